@@ -1,0 +1,24 @@
+#pragma once
+// CP932 (Shift-JIS) at the file edge, UTF-8 inside.
+//
+// The codec is lossless: DecodeCp932 then EncodeCp932 gives back the original
+// bytes for every byte string. Bytes that do not decode, and double-byte codes
+// that a plain round trip would turn into other bytes (CP932's duplicate codes),
+// become escape code points outside the Unicode ranges CP932 maps to:
+//   U+10FF00 + b      a single byte b that is not valid CP932
+//   U+F0000 + (l<<8|t) a valid double-byte code l,t that is not the canonical
+//                      encoding of its character
+// EncodeCp932 turns them back into the same bytes. A UTF-8 character that CP932
+// cannot hold is encoded as "?".
+#include <string>
+#include <string_view>
+
+namespace common {
+
+std::string DecodeCp932(std::string_view bytes);
+std::string EncodeCp932(std::string_view utf8);
+
+// True for the escape code points above.
+bool IsEscapeCodePoint(char32_t cp);
+
+} // namespace common

@@ -1,0 +1,29 @@
+#pragma once
+// Paths are UTF-8 texts with the platform's separator; directories are kept
+// without a trailing separator and joined with one.
+#include <string>
+#include <string_view>
+
+namespace common {
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+// The characters after the last separator.
+std::string FileNamePart(std::string_view path);
+// Removes one trailing separator if present; a lone root separator stays.
+std::string StripTrailingSeparator(std::string_view path);
+std::string JoinPath(std::string_view dir, std::string_view name);
+// True when `name` is a plain file name: not empty, no separator of either kind,
+// no drive colon, not "." or "..", no control character. Names taken from outside
+// input must pass this before they become a path.
+bool IsPlainFileName(std::string_view name);
+// Case-insensitive (ASCII) match of a file name against a pattern with * and ?
+// ("*.LOG"); ? takes one character. As on Windows, a trailing ".*" also matches
+// a name without an extension, so "*.*" matches every name.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+} // namespace common

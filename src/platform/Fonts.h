@@ -1,0 +1,13 @@
+#pragma once
+// The fonts the display font settings offer.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Family names of the fonts available on screen, sorted and unique. A font
+// known by several names (a Japanese and a Latin one) gives each of them.
+// Empty when the font system cannot be asked.
+std::vector<std::string> ScreenFonts();
+
+} // namespace platform

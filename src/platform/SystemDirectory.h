@@ -1,0 +1,19 @@
+#pragma once
+// The folder that holds quillbay.ini and hideterm.ini. The command-line
+// override comes first, then QUILLBAY_WINDIR; after that the system's own
+// folder: the Windows directory on Windows, elsewhere the user's
+// configuration folder ($XDG_CONFIG_HOME/quillbay or ~/.config/quillbay),
+// created when missing.
+#include <string>
+
+namespace platform {
+
+// From --windows-dir; an empty text clears it.
+void SetSystemDirectoryOverride(std::string dir);
+
+// Absolute, without a trailing separator. Empty when no folder can be found:
+// an override or QUILLBAY_WINDIR naming a folder that does not exist counts as
+// none, so a mistyped option is reported at start-up instead of failing later.
+std::string SystemDirectory();
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// Serves the command line: messages go to standard error as "TITLE: TEXT",
+// questions take the reply given by --yes or --no (none given: the question is
+// printed and the command stops with exit status 2), and a window that would
+// open is reported and not opened.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Host.h"
+
+namespace ui {
+
+class ConsoleHost : public Host {
+public:
+    enum class Reply { None, Yes, No };
+    explicit ConsoleHost(Reply reply, std::ostream& out);
+
+    static constexpr int kUnansweredExit = 2;
+
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    void showModal(Window& window) override;
+    void setBusy(bool) override {}
+    void showHelp(int) override {}
+    void showHelpIndex() override {}
+    void closeHelp() override {}
+    ScreenSize screenSize() const override { return {1024, 768}; }
+    std::vector<std::string> fonts() const override;
+    void yield() override {}
+
+protected:
+    Answer showMessage(const Message& message) override;
+    void runModal(Window&) override {}
+
+private:
+    void print(const std::string& title, const std::string& text);
+
+    Reply m_reply;
+    std::ostream& m_out;
+};
+
+} // namespace ui

@@ -1,0 +1,74 @@
+#include "ui/Host.h"
+
+#include <cstdlib>
+
+#include "common/Text.h"
+#include "ui/Window.h"
+
+namespace ui {
+
+Answer Host::message(std::string text, std::string title, Icon icon, Buttons buttons) {
+    return showMessage(Message{std::move(text), std::move(title), icon, buttons});
+}
+
+bool Host::ask(std::string text, std::string title) {
+    return message(std::move(text), std::move(title), Icon::Question, Buttons::YesNo) == Answer::Yes;
+}
+
+void Host::showModal(Window& window) {
+    window.load(*this);
+    if (!window.isOpen()) return;  // closed itself while loading
+    prepare(window);
+    placeWindow(window);
+    m_stack.push_back(&window);
+    try {
+        runModal(window);
+    } catch (...) {
+        m_stack.pop_back();
+        window.close();
+        throw;
+    }
+    m_stack.pop_back();
+    window.close();
+    if (!m_stack.empty()) m_stack.back()->activate();
+}
+
+void Host::open(Window& window) {
+    window.load(*this);
+    if (!window.isOpen()) return;
+    prepare(window);
+    placeWindow(window);
+    m_stack.push_back(&window);
+    show(window);
+    window.activate();
+}
+
+DisplayFont Host::displayFont() const {
+    DisplayFont font;
+    if (m_settings.fonttype && !common::SameText(*m_settings.fonttype, "system")) font.family = *m_settings.fonttype;
+    if (m_settings.fontsize) font.pointSize = std::strtod(m_settings.fontsize->c_str(), nullptr);
+    return font;
+}
+
+void Host::placeWindow(Window& window) const {
+    if (!m_settings.centerscreen) return;
+    if (*m_settings.centerscreen == "on") {
+        if (window.state() != WindowState::Normal) return;
+        ScreenSize screen = screenSize();
+        window.setPosition((screen.width - window.width()) / 2, (screen.height - window.height()) / 2);
+    } else {
+        auto pixels = [](const std::string* twips) {
+            return twips ? static_cast<int>(common::NumericValue(*twips) / kTwipsPerPixel) : 0;
+        };
+        window.setPosition(pixels(m_settings.ileft), pixels(m_settings.itop));
+    }
+}
+
+void Host::rememberWindowPlace(const Window& window) {
+    if (m_settings.ileft) *m_settings.ileft = TwipsText(window.left() * kTwipsPerPixel);
+    if (m_settings.itop) *m_settings.itop = TwipsText(window.top() * kTwipsPerPixel);
+}
+
+std::string TwipsText(int twips) { return (twips >= 0 ? " " : "") + std::to_string(twips); }
+
+} // namespace ui

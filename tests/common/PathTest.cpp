@@ -1,0 +1,80 @@
+#include "common/Path.h"
+
+#include <gtest/gtest.h>
+
+namespace common {
+namespace {
+
+const std::string S(1, kSeparator);
+
+TEST(PathTest, FileNamePart)
+{
+    EXPECT_EQ(FileNamePart("dir" + S + "sub" + S + "a.log"), "a.log");
+    EXPECT_EQ(FileNamePart("a.log"), "a.log");
+    EXPECT_EQ(FileNamePart("dir" + S), "");
+    EXPECT_EQ(FileNamePart(""), "");
+    EXPECT_EQ(FileNamePart("ログ" + S + "日本.txt"), "日本.txt");
+}
+
+TEST(PathTest, StripTrailingSeparatorRemovesOne)
+{
+    EXPECT_EQ(StripTrailingSeparator("dir" + S), "dir");
+    EXPECT_EQ(StripTrailingSeparator("dir" + S + S), "dir" + S);
+    EXPECT_EQ(StripTrailingSeparator("dir"), "dir");
+    EXPECT_EQ(StripTrailingSeparator(""), "");
+    EXPECT_EQ(StripTrailingSeparator(S), S);  // the root stays the root
+}
+
+TEST(PathTest, JoinPath)
+{
+    EXPECT_EQ(JoinPath("dir", "a.txt"), "dir" + S + "a.txt");
+    EXPECT_EQ(JoinPath("dir" + S, "a.txt"), "dir" + S + "a.txt");
+    EXPECT_EQ(JoinPath("", "a.txt"), "a.txt");
+    EXPECT_EQ(JoinPath(JoinPath("a", "b"), "c"), "a" + S + "b" + S + "c");
+}
+
+TEST(PathTest, IsPlainFileName)
+{
+    for (const char* good : {"a.txt", "ASCMAIL.LOG", "日本語.dat", "a..b", ".hidden", "a b"})
+        EXPECT_TRUE(IsPlainFileName(good)) << good;
+    const std::string bad[] = {"", ".", "..", "a/b", "a\\b", "/", "\\", "c:x", "C:",
+                               "..\\x", "../x", "a\tb", "a\nb", std::string("a\0b", 3), "a\x7f"};
+    for (const auto& name : bad)
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+struct PatternCase {
+    const char* name;
+    const char* pattern;
+    bool matches;
+};
+
+TEST(PathTest, MatchesPattern)
+{
+    const PatternCase cases[] = {
+        {"a.log", "*.LOG", true},
+        {"A.LOG", "*.log", true},
+        {"a.log.bak", "*.log", false},
+        {"a.lo", "*.log", false},
+        {"readme", "*.*", true},
+        {"a.b.c", "*.*", true},
+        {"", "*", true},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"あc", "?c", true},  // ? takes a whole character
+        {"あc", "??c", false},
+        {"日本.txt", "日*.TXT", true},
+        {"forum01.log", "forum??.log", true},
+        {"forum1.log", "forum??.log", false},
+        {"abcbcd", "a*bcd", true},
+        {"abcbce", "a*bcd", false},
+        {"readme", "read*.*", true},
+        {"readme", "*.txt", false},
+        {"x", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+} // namespace
+} // namespace common

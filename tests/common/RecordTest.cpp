@@ -1,0 +1,88 @@
+#include "common/Record.h"
+
+#include "common/TextFile.h"
+#include "support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace common {
+namespace {
+
+struct SplitCase {
+    const char* line;
+    Fields fields;
+};
+
+TEST(RecordTest, SplitRecord)
+{
+    const SplitCase cases[] = {
+        {R"("a,b",3,"c")", {"a,b", "3", "c"}},
+        {R"("日本語","ｶﾀｶﾅ",12)", {"日本語", "ｶﾀｶﾅ", "12"}},
+        {R"("",,"")", {"", "", ""}},
+        {"", {""}},
+        {",", {"", ""}},
+        {"1,2,", {"1", "2", ""}},
+        {R"("unterminated,rest,of line)", {"unterminated,rest,of line"}},
+        {R"(1,"open,2)", {"1", "open,2"}},
+        {R"("ab"cd,e)", {"abcd", "e"}},
+        {R"( "a" , b )", {" a ", " b "}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitRecord(c.line), c.fields) << c.line;
+        EXPECT_TRUE(HasFields(c.line, c.fields.size())) << c.line;
+        EXPECT_FALSE(HasFields(c.line, c.fields.size() + 1)) << c.line;
+    }
+}
+
+TEST(RecordTest, QuoteTextBlanksQuotesAndLineBreaks)
+{
+    EXPECT_EQ(QuoteText("abc"), R"("abc")");
+    EXPECT_EQ(QuoteText(""), R"("")");
+    EXPECT_EQ(QuoteText(R"(say "hi")"), R"("say  hi ")");
+    EXPECT_EQ(QuoteText("a,b"), R"("a,b")");
+    EXPECT_EQ(QuoteText("一行\r\n二行"), "\"一行  二行\"");
+}
+
+TEST(RecordTest, FormatRecordRoundTrips)
+{
+    EXPECT_EQ(FormatRecord({"TOV00001", "山田", 3, RecordField::Bare("1997-04-15"), 0LL}),
+              R"("TOV00001","山田",3,1997-04-15,0)");
+    EXPECT_EQ(FormatRecord({}), "");
+
+    const std::vector<RecordField> record = {"a,b", std::string("引用\"符"), "", -12};
+    EXPECT_EQ(SplitRecord(FormatRecord(record)), (Fields{"a,b", "引用 符", "", "-12"}));
+}
+
+class RepairRecordFileTest : public testsupport::Sandbox {
+protected:
+    std::string path() const { return root() + "/forum.dat"; }
+};
+
+TEST_F(RepairRecordFileTest, KeepsOnlyLinesWithTheFieldCount)
+{
+    // "日本","x",1 in CP932, then damaged lines.
+    const std::string good1 = "\"\x93\xfa\x96\x7b\",\"x\",1";
+    const std::string good2 = "\"a,b\",\"\",2";
+    writeFile(path(), good1 + "\r\n" + "\"cut\r\n" + good2 + "\r\n" + "\r\n" + "1,2,3,4\r\n");
+
+    EXPECT_EQ(RepairRecordFile(path(), 3), 3u);
+    EXPECT_EQ(readFile(path()), good1 + "\r\n" + good2 + "\r\n");
+    EXPECT_FALSE(FileExists(path() + ".new"));
+}
+
+TEST_F(RepairRecordFileTest, LeavesASoundFileAlone)
+{
+    const std::string bytes = "\"a\",1\r\n\"b\",2";  // not even the missing line end is added
+    writeFile(path(), bytes);
+    EXPECT_EQ(RepairRecordFile(path(), 2), 0u);
+    EXPECT_EQ(readFile(path()), bytes);
+}
+
+TEST_F(RepairRecordFileTest, MissingFileIsNothing)
+{
+    EXPECT_EQ(RepairRecordFile(path(), 2), 0u);
+    EXPECT_FALSE(FileExists(path()));
+}
+
+} // namespace
+} // namespace common

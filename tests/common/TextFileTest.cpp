@@ -1,0 +1,204 @@
+#include "common/TextFile.h"
+
+#include "support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace common {
+namespace {
+
+class TextFileTest : public testsupport::Sandbox {
+protected:
+    std::string file(const char* name) const { return root() + "/" + name; }
+};
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+TEST_F(TextFileTest, ReadsLinesAtLineEnds)
+{
+    const LineCase cases[] = {
+        {"empty file", "", {}},
+        {"crlf", "a\r\nb\r\n", {"a", "b"}},
+        {"last line without line end", "a\r\nb", {"a", "b"}},
+        {"lone lf", "a\nb\n", {"a", "b"}},
+        {"lone cr stays in the line", "a\rb\r\n", {"a\rb"}},
+        {"cr at the very end stays", "a\r", {"a\r"}},
+        {"empty lines", "\r\n\r\n", {"", ""}},
+        {"cp932 decoded", "\x93\xfa\x96\x7b\x8c\xea\r\n\xb1\xb2", {"日本語", "ｱｲ"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file("in.txt"), c.bytes);
+        EXPECT_EQ(ReadLines(file("in.txt")), c.lines);
+    }
+}
+
+TEST_F(TextFileTest, WritesCp932WithCrLf)
+{
+    WriteLines(file("out.txt"), {"日本語", "", "abc"});
+    EXPECT_EQ(readFile(file("out.txt")), "\x93\xfa\x96\x7b\x8c\xea\r\n\r\nabc\r\n");
+
+    WriteLines(file("out.txt"), {"x"});  // truncates
+    EXPECT_EQ(readFile(file("out.txt")), "x\r\n");
+
+    WriteLines(file("out.txt"), {});
+    EXPECT_EQ(readFile(file("out.txt")), "");
+}
+
+TEST_F(TextFileTest, ReadThenWriteKeepsEveryByte)
+{
+    // Line noise and a duplicate code (NEC-selected IBM extension) must survive.
+    const std::string bytes = "\x80\xff\xa0 \x82\r\n\xed\x40\xfa\x55\r\n";
+    writeFile(file("noise.txt"), bytes);
+    WriteLines(file("copy.txt"), ReadLines(file("noise.txt")));
+    EXPECT_EQ(readFile(file("copy.txt")), bytes);
+}
+
+TEST_F(TextFileTest, ReaderGivesTextOrRawBytes)
+{
+    writeFile(file("in.txt"), "\x93\xfa\r\n\x96\x7b\r\nend");
+    LineReader reader(file("in.txt"));
+    std::string line;
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "日");
+    ASSERT_TRUE(reader.nextBytes(line));
+    EXPECT_EQ(line, "\x96\x7b");
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "end");
+    EXPECT_FALSE(reader.next(line));
+    EXPECT_FALSE(reader.nextBytes(line));
+}
+
+TEST_F(TextFileTest, MissingFileIsNotFoundAndNamesThePath)
+{
+    const std::string path = file("missing.txt");
+    try {
+        ReadLines(path);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.kind(), FileError::Kind::NotFound);
+        EXPECT_EQ(e.path(), path);
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+    }
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST_F(TextFileTest, OtherFailuresAreOther)
+{
+    auto kindOf = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const FileError& e) {
+            return e.kind();
+        }
+        ADD_FAILURE() << "no error";
+        return FileError::Kind::NotFound;
+    };
+    EXPECT_EQ(kindOf([&] { LineReader reader(logDir()); }), FileError::Kind::Other);
+    EXPECT_EQ(kindOf([&] { WriteLines(file("no-dir/out.txt"), {"a"}); }), FileError::Kind::Other);
+    EXPECT_TRUE(DirectoryExists(logDir()));
+    EXPECT_FALSE(FileExists(logDir()));
+}
+
+TEST_F(TextFileTest, AppendStartsANewLineAfterAnUnendedLastLine)
+{
+    AppendLines(file("a.txt"), {"one"});
+    EXPECT_EQ(readFile(file("a.txt")), "one\r\n");
+
+    writeFile(file("a.txt"), "one\r\ntwo");
+    AppendLines(file("a.txt"), {"三"});
+    EXPECT_EQ(readFile(file("a.txt")), "one\r\ntwo\r\n\x8e\x4f\r\n");
+}
+
+TEST_F(TextFileTest, AppendFileLines)
+{
+    const std::string source = file("src.txt"), target = file("dst.txt");
+
+    AppendFileLines(source, target);  // no source: nothing, not even an empty target
+    EXPECT_FALSE(FileExists(target));
+
+    writeFile(source, "s1\r\ns2");
+    AppendFileLines(source, target);  // no target: an exact copy
+    EXPECT_EQ(readFile(target), "s1\r\ns2");
+
+    writeFile(target, "t1\r\n");
+    AppendFileLines(source, target);
+    EXPECT_EQ(readFile(target), "t1\r\ns1\r\ns2\r\n");
+    EXPECT_EQ(readFile(source), "s1\r\ns2");
+
+    EXPECT_THROW(AppendFileLines(target, target), FileError);
+    EXPECT_EQ(readFile(target), "t1\r\ns1\r\ns2\r\n");
+}
+
+TEST_F(TextFileTest, RewriteReplacesThroughCompanionAndKeepsOld)
+{
+    const std::string target = file("data.dat");
+    writeFile(target, "old\r\n");
+
+    RewriteFile(target, [](LineWriter& w) { w.write("new"); }, ".new", ".old");
+    EXPECT_EQ(readFile(target), "new\r\n");
+    EXPECT_EQ(readFile(target + ".old"), "old\r\n");
+    EXPECT_FALSE(FileExists(target + ".new"));
+
+    RewriteFile(target, [](LineWriter& w) { w.writeBytes("\x82\xa0"); });
+    EXPECT_EQ(readFile(target), "\x82\xa0\r\n");
+    EXPECT_EQ(readFile(target + ".old"), "old\r\n");  // untouched without keepOldSuffix
+}
+
+TEST_F(TextFileTest, RewriteCreatesAMissingTarget)
+{
+    const std::string target = file("fresh.dat");
+    RewriteFile(target, [](LineWriter& w) { w.write("a"); }, ".new", ".old");
+    EXPECT_EQ(readFile(target), "a\r\n");
+    EXPECT_FALSE(FileExists(target + ".old"));
+}
+
+TEST_F(TextFileTest, FailedRewriteLeavesTargetAsItWas)
+{
+    const std::string target = file("data.dat");
+    writeFile(target, "keep me\r\n");
+    auto failing = [](LineWriter& w) {
+        w.write("half");
+        throw std::runtime_error("stopped");
+    };
+    EXPECT_THROW(RewriteFile(target, failing, ".new", ".old"), std::runtime_error);
+    EXPECT_EQ(readFile(target), "keep me\r\n");
+    EXPECT_FALSE(FileExists(target + ".new"));
+    EXPECT_FALSE(FileExists(target + ".old"));
+}
+
+TEST_F(TextFileTest, ReplaceCopyRemove)
+{
+    const std::string a = file("a"), b = file("b");
+    writeFile(a, "A");
+    writeFile(b, "B");
+    CopyFile(a, b);
+    EXPECT_EQ(readFile(b), "A");
+
+    writeFile(a, "A2");
+    ReplaceFile(a, b);
+    EXPECT_EQ(readFile(b), "A2");
+    EXPECT_FALSE(FileExists(a));
+
+    RemoveFile(b);
+    EXPECT_FALSE(FileExists(b));
+    EXPECT_NO_THROW(RemoveFile(b));
+
+    for (auto action : {+[](const std::string& s, const std::string& t) { CopyFile(s, t); },
+                        +[](const std::string& s, const std::string& t) { ReplaceFile(s, t); }}) {
+        try {
+            action(a, b);
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.kind(), FileError::Kind::NotFound);
+            EXPECT_EQ(e.path(), a);
+        }
+    }
+}
+
+} // namespace
+} // namespace common

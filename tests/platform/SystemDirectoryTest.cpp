@@ -1,0 +1,110 @@
+#include "platform/SystemDirectory.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace platform {
+namespace {
+
+using platformtest::TempDir;
+
+// Sets (or unsets, for nullopt) one variable and restores it afterwards.
+class EnvVar {
+public:
+    EnvVar(const char* name, const std::optional<std::string>& value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvVar()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    EnvVar(const EnvVar&) = delete;
+    EnvVar& operator=(const EnvVar&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+// Paths are relative to the test's folder, which holds "given/" and "windir/";
+// an empty expectation means no folder is found.
+struct Case {
+    const char* name;
+    std::optional<std::string> overrideDir, windir, xdg, home;
+    std::string expected;
+};
+
+const Case kCases[] = {
+    {"OverrideFirst", "given/", "windir", "xdg", "home", "given"},
+    {"EnvironmentNext", std::nullopt, "windir/", "xdg", "home", "windir"},
+    {"EmptyEnvironmentIsUnset", std::nullopt, "", "xdg", "home", "xdg/quillbay"},
+    {"MissingOverrideIsNone", "absent", "windir", "xdg", "home", ""},
+    {"MissingWindirIsNone", std::nullopt, "absent", "xdg", "home", ""},
+    {"XdgConfigHome", std::nullopt, std::nullopt, "xdg", "home", "xdg/quillbay"},
+    {"HomeConfig", std::nullopt, std::nullopt, std::nullopt, "home", "home/.config/quillbay"},
+    {"RelativeXdgIgnored", std::nullopt, std::nullopt, "relative", "home", "home/.config/quillbay"},
+    {"NoneAtAll", std::nullopt, std::nullopt, std::nullopt, std::nullopt, ""},
+};
+
+class SystemDirectoryTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SystemDirectoryTest, FindsTheFolderInOrder)
+{
+    const Case& c = GetParam();
+    TempDir tmp;
+    std::filesystem::create_directories(tmp.path() / "given");
+    std::filesystem::create_directories(tmp.path() / "windir");
+    const auto inTmp = [&](const std::optional<std::string>& p) -> std::optional<std::string> {
+        if (!p || p->empty() || *p == "relative")
+            return p;
+        return tmp / *p;
+    };
+    EnvVar windir("QUILLBAY_WINDIR", inTmp(c.windir));
+    EnvVar xdg("XDG_CONFIG_HOME", inTmp(c.xdg));
+    EnvVar home("HOME", inTmp(c.home));
+    SetSystemDirectoryOverride(inTmp(c.overrideDir).value_or(""));
+
+    const std::string found = SystemDirectory();
+    SetSystemDirectoryOverride("");
+
+    if (c.expected.empty()) {
+        EXPECT_EQ(found, "");
+    } else {
+        EXPECT_EQ(found, tmp / c.expected);
+        EXPECT_TRUE(std::filesystem::is_directory(found));
+    }
+    EXPECT_FALSE(std::filesystem::exists("relative"));  // a relative XDG folder is never made
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SystemDirectoryTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(SystemDirectory, RelativeOverrideBecomesAbsolute)
+{
+    TempDir tmp;
+    std::filesystem::create_directories(tmp.path() / "given");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.path());
+    SetSystemDirectoryOverride("given");
+    const std::string found = SystemDirectory();
+    SetSystemDirectoryOverride("");
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(found, tmp / "given");
+}
+
+} // namespace
+} // namespace platform

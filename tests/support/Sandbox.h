@@ -1,0 +1,55 @@
+#pragma once
+// A fresh folder tree per test, removed afterwards:
+//   <root>/windows          the system directory (QUILLBAY_WINDIR)
+//   <root>/tov              the program directory
+//   <root>/hideterm         the terminal directory, with upload/, download/, log/
+// QUILLBAY_TODAY is fixed to kToday for the test; both variables get their
+// previous values back at the end.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace testsupport {
+
+class Sandbox : public ::testing::Test {
+public:
+    static constexpr const char* kToday = "1997-04-15";
+
+protected:
+    Sandbox();
+    ~Sandbox() override;
+
+    const std::string& root() const { return m_root; }
+    const std::string& systemDir() const { return m_systemDir; }
+    const std::string& programDir() const { return m_programDir; }
+    const std::string& terminalDir() const { return m_terminalDir; }
+    const std::string& uploadDir() const { return m_uploadDir; }
+    const std::string& downloadDir() const { return m_downloadDir; }
+    const std::string& logDir() const { return m_logDir; }
+
+    // Raw bytes, no conversion; writeFile creates missing parent folders.
+    static void writeFile(const std::string& path, const std::string& bytes);
+    static std::string readFile(const std::string& path);
+
+private:
+    // Sets an environment variable for the test and puts the old value back.
+    class EnvOverride {
+    public:
+        EnvOverride(const char* name, const std::string& value);
+        ~EnvOverride();
+        EnvOverride(const EnvOverride&) = delete;
+        EnvOverride& operator=(const EnvOverride&) = delete;
+
+    private:
+        const char* m_name;
+        std::optional<std::string> m_previous;
+    };
+
+    std::string m_root;
+    std::string m_systemDir, m_programDir, m_terminalDir;
+    std::string m_uploadDir, m_downloadDir, m_logDir;
+    std::optional<EnvOverride> m_windir, m_today;
+};
+
+} // namespace testsupport
