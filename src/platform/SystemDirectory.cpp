@@ -92,3 +92,21 @@ std::string SystemDirectory()
 }
 
 } // namespace platform
+
+namespace platform {
+
+std::string RunningProgramDirectory() {
+    std::error_code ec;
+#ifdef _WIN32
+    wchar_t buffer[1024];
+    DWORD n = GetModuleFileNameW(nullptr, buffer, 1024);
+    if (n == 0 || n == 1024) return {};
+    auto self = std::filesystem::path(std::wstring(buffer, n));
+#else
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+#endif
+    return self.parent_path().string();
+}
+
+} // namespace platform

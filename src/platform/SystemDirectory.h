@@ -17,3 +17,10 @@ void SetSystemDirectoryOverride(std::string dir);
 std::string SystemDirectory();
 
 } // namespace platform
+
+namespace platform {
+
+// The folder of the running program's file; empty when it cannot be told.
+std::string RunningProgramDirectory();
+
+} // namespace platform

@@ -41,7 +41,10 @@ void Control::setSizeHint(int widthChars, int heightLines) {
 
 void Control::click() { fire(onClick); }
 void Control::doubleClick() { fire(onDoubleClick); }
-void Control::mouseEnter() { fire(onMouseEnter); }
+// Hover help shows on disabled controls too.
+void Control::mouseEnter() {
+    if (onMouseEnter) onMouseEnter();
+}
 
 int Control::keyPress(int key) {
     if (m_enabled && onKeyPress) onKeyPress(key);

@@ -49,7 +49,7 @@ public:
     // The key code may be changed or set to 0 to swallow the key.
     std::function<void(int& key)> onKeyPress;
 
-    // Raise the events as the user would; nothing happens on a disabled control.
+    // Raise the events as the user would; nothing but mouseEnter happens on a disabled control.
     void click();
     void doubleClick();
     void mouseEnter();

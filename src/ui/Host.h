@@ -64,6 +64,9 @@ public:
     void open(Window& window);
 
     virtual void setBusy(bool busy) = 0;
+    // The help file the help commands open.
+    virtual void setHelpFile(const std::string& path) { m_helpFile = path; }
+    const std::string& helpFile() const { return m_helpFile; }
     virtual void showHelp(int topic) = 0;
     virtual void showHelpIndex() = 0;
     virtual void closeHelp() = 0;
@@ -94,6 +97,7 @@ protected:
 
 private:
     WindowSettings m_settings;
+    std::string m_helpFile;
     std::vector<Window*> m_stack;
 };
 

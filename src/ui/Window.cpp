@@ -56,8 +56,8 @@ void Window::activate() {
 void Window::close() {
     if (!m_open) return;
     m_open = false;
-    onUnload();
     if (m_host) m_host->rememberWindowPlace(*this);
+    onUnload();
     if (m_closeView) m_closeView();
 }
 

@@ -60,7 +60,7 @@ public:
     // Lifecycle, driven by the Host.
     void load(Host& host);
     void activate();
-    // Unloads the window: unload event, the place remembered, the view closed.
+    // Unloads the window: the place remembered, the unload event, the view closed.
     void close();
     // The user closes it by the system menu; query-unload may refuse.
     void requestClose();

@@ -1,0 +1,16 @@
+#pragma once
+// The commands of the command line, run through the console host.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "settings/App.h"
+
+namespace app {
+
+constexpr int kUsageExit = 2;
+
+// Runs one command with its arguments; returns the exit status.
+int RunCommand(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace app

@@ -1,0 +1,121 @@
+#include "app/MainWindow.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "outbox/UnsentCount.h"
+#include "platform/ProgramFiles.h"
+#include "settings/SettingsFile.h"
+#include "terminal/Terminal.h"
+
+namespace app {
+
+namespace {
+
+struct ToolButton {
+    ui::PictureButton MainWindow::*button;
+    const char* status;
+};
+
+const ToolButton kToolButtons[] = {
+    {&MainWindow::Image1, "通常巡回ｽｹｼﾞｭｰﾙに沿ってASCII netに接続します"},
+    {&MainWindow::Image2, "ﾗｲﾌﾞﾗﾘｰからのﾀﾞｳﾝﾛｰﾄﾞのためにASCII netに接続します"},
+    {&MainWindow::Image3, "ASCII netの未読ﾛｸﾞを参照します"},
+    {&MainWindow::Image4, "ASCII netの最新のﾛｸﾞを参照します"},
+    {&MainWindow::Image5, "ASCII netの過去のﾛｸﾞを参照します"},
+    {&MainWindow::Image6, "ASCII netの受信ﾒｰﾙを参照します"},
+    {&MainWindow::Image7, "ﾌｧｲﾙを指定してASCII netのﾛｸﾞを参照します"},
+};
+
+// Date and time of a file as "yyyy/mm/dd hh:mm:ss"; "" when it cannot be read.
+std::string FileTimeText(const std::string& path) {
+    std::error_code ec;
+    auto written = std::filesystem::last_write_time(path, ec);
+    if (ec) return {};
+    std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
+    return text;
+}
+
+// Disables every item below `menu` that has no action yet.
+void DisableItemsWithoutAction(ui::MenuItem& menu) {
+    for (ui::MenuItem* item : menu.items()) {
+        if (!item->items().empty()) {
+            DisableItemsWithoutAction(*item);
+        } else if (!item->onClick) {
+            item->setEnabled(false);
+        }
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(settings::App& app) : Window("QUILL_BAY", "Quillbay for ASCII net"), m_app(app) {
+    setMainWindow(true);
+    setHelpTopic(3000);
+
+    menuenv.setItems({&menusystem, &MENULOGENV, &MENUEDITENV, &MENUJUNKAIENV, &MENULIBFNC, &MENUDIR});
+    menutblsetting.setItems({&menuuserid, &menuforumsetting});
+    MENUCFG.setItems({&menuenv, &menuforumset, &menuforuminit, &menutblsetting, &MENUSCEDULE, &menunetwork,
+                      &menuenvcommunication, &menuoldverlog, &MENUQUIT});
+    menuedit.setItems({&MENUMAKEBASE, &MENUMAKERES, &menueditcmnt, &MENUMEDIT, &menumailedit});
+    MENUBRO.setItems({&menunewlogview, &menunewlogshow, &MENUPASTLOGVIEW, &MENUMBRO, &menusendmail,
+                      &menuowncommentview, &MENUINFBRO, &MENUFILELOG, &MENULOGVIEW});
+    MUNEACESS.setItems({&MENUACHIDEJ, &MENUACHIDEY, &MENULIBHYO, &MENULIBDOWN});
+    MENUHELPT.setItems({&MENUHELPIDX, &MENUGROHELP, &menuinstst, &MENUPROHELP, &menuslimemail});
+    menuforumset.setSeparatorBefore(true);
+    MENUSCEDULE.setSeparatorBefore(true);
+    MENUQUIT.setSeparatorBefore(true);
+    menueditcmnt.setSeparatorBefore(true);
+    MENUMEDIT.setSeparatorBefore(true);
+    menusendmail.setSeparatorBefore(true);
+    MENUFILELOG.setSeparatorBefore(true);
+    MENULIBHYO.setSeparatorBefore(true);
+    MENUPROHELP.setSeparatorBefore(true);
+    setMenuBar({&MENUCFG, &menuedit, &MENUBRO, &MUNEACESS, &MENUHELPT});
+
+    MENUQUIT.onClick = [this] { requestClose(); };
+    MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
+    MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };
+    MENUGROHELP.onClick = [this] { m_app.host.showHelp(3000); };
+    MENUPROHELP.onClick = [this] { showProductInformation(); };
+    for (ui::MenuItem* menu : menuBar()) DisableItemsWithoutAction(*menu);
+
+    setUpToolBar();
+    lblstatus.setSizeHint(48);
+    lblcount.setSizeHint(30);
+    setLayout(ui::Column({ui::Framed(toolpict, ui::Row({Image1, Image2, Image3, Image4, Image5, Image6, Image7,
+                                                        ui::Stretch()})),
+                          ui::Row({lblstatus, ui::Stretch(), lblcount})}));
+}
+
+void MainWindow::setUpToolBar() {
+    toolpict.onMouseEnter = [this] { lblstatus.setCaption(""); };
+    for (const ToolButton& tool : kToolButtons) {
+        ui::PictureButton& button = this->*tool.button;
+        button.setToolTip(tool.status);
+        button.onMouseEnter = [this, status = tool.status] { lblstatus.setCaption(status); };
+        button.onMouseDown = [&button] { button.setPressed(true); };
+        button.onMouseUp = [&button] { button.setPressed(false); };
+        // Each button's work comes with the part it starts.
+        button.setEnabled(false);
+    }
+}
+
+void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }
+
+void MainWindow::onUnload() {
+    settings::SaveSettings(m_app);
+    m_app.host.closeHelp();
+}
+
+void MainWindow::showProductInformation() {
+    std::string program = m_app.dataPath(std::string(platform::kProgramFileName));
+    m_app.host.message(m_app.programVersion + " release " + FileTimeText(program), "TOVからの報告", ui::Icon::Information);
+}
+
+} // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// The start-up sequence before the main window is shown. Each step either
+// carries on or ends the program by throwing ui::ProgramEnd.
+#include "settings/App.h"
+
+namespace app {
+
+// Connects the steps of loading the settings that belong to other parts.
+void ConnectSettingsHooks(settings::App& app);
+
+// Steps 1 to 4: platform flag, version, system directory, settings.
+void PrepareSettings(settings::App& app);
+// Steps 5 to 10: archiver probe, help file, directories, user ID, host entry,
+// agreement with the terminal's settings.
+void CheckEnvironment(settings::App& app);
+
+// The directories of the settings do not name the program's and the terminal's folders.
+bool DirectoriesMissing(const settings::App& app);
+
+} // namespace app

@@ -1,0 +1,26 @@
+#include "settings/App.h"
+
+#include "common/Path.h"
+#include "platform/ProgramFiles.h"
+#include "platform/SystemDirectory.h"
+
+namespace settings {
+
+App::App(ui::Host& h, std::string dir, common::Clock c)
+    : host(h), clock(c), systemDir(std::move(dir)), installSource(platform::RunningProgramDirectory()),
+      is32BitPlatform(platform::kIs32BitPlatform),
+      m_yield([&h] { h.yield(); }) {
+    host.setWindowSettings({&settings.centerscreen, &settings.ileft, &settings.itop, &settings.fonttype,
+                            &settings.fontsize});
+}
+
+bool App::yield(long count) {
+    m_yield.setBackCount(static_cast<int>(settings.windowsbackcount));
+    return m_yield(count);
+}
+
+std::string App::iniPath() const { return common::JoinPath(systemDir, "quillbay.ini"); }
+std::string App::oldPath() const { return dataPath("quillbay.old"); }
+std::string App::dataPath(const std::string& name) const { return common::JoinPath(settings.tovdir, name); }
+
+} // namespace settings

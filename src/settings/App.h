@@ -1,0 +1,64 @@
+#pragma once
+// The application context: what the rules call global. Windows and operations
+// take App&, so a test builds one on a temporary folder and runs anything alone.
+#include <functional>
+#include <string>
+
+#include "common/Clock.h"
+#include "common/Yield.h"
+#include "settings/Settings.h"
+#include "ui/Host.h"
+
+namespace settings {
+
+class App;
+
+// Steps of loading the settings that belong to other parts of the program.
+struct SettingsHooks {
+    std::function<void(App&)> install;                    // quillbay.ini is missing
+    std::function<void(App&)> openCommunicationSettings;  // after an upgrade, not cancellable
+    std::function<void(App&)> copyInstallationFiles;      // after an upgrade, when agreed
+    std::function<void(App&, const std::string& olderVersion)> repairOldData;
+    std::function<void(App&)> openDirectorySettings;      // the directories need correcting
+    std::function<void(App&)> registerHost;               // the terminal has no host entry for the service
+};
+
+class App {
+public:
+    App(ui::Host& host, std::string systemDir, common::Clock clock = common::Clock::FromEnvironment());
+
+    ui::Host& host;
+    common::Clock clock;
+    std::string systemDir;  // holds quillbay.ini and hideterm.ini
+    // Where a first installation takes the program's files from: the running program's folder.
+    std::string installSource;
+    Settings settings;
+    LastSaved lastSaved;
+    SettingsHooks hooks;
+
+    // The version the settings are read against; stands in for an older one while upgrading.
+    std::string programVersion = kProgramVersion;
+    std::string olderVersion;  // of an upgraded settings file, for the rest of the run
+    bool copyInstallationAnswer = false;
+    int decodeFailures = 0;
+
+    bool is32BitPlatform;
+    bool archiverAvailable = false;
+
+    // Set to 0 by registration routines on success, non-zero otherwise.
+    int errorFlag = 0;
+    // Set to 1 by a modal window when it is cancelled, 0 when confirmed.
+    int cancelFlag = 0;
+
+    // The shared yield routine; long loops call it with a running count.
+    bool yield(long count);
+
+    std::string iniPath() const;
+    std::string oldPath() const;  // quillbay.old in the program directory
+    std::string dataPath(const std::string& name) const;  // a file of the program directory
+
+private:
+    common::YieldRoutine m_yield;
+};
+
+} // namespace settings

@@ -1,0 +1,22 @@
+#include "settings/Settings.h"
+
+namespace settings {
+
+LastSaved TakeLastSaved(const Settings& s) {
+    return {s.tovdir, s.hidetermdir, s.logdir, s.uploaddir, s.userid, s.hndl, s.editor};
+}
+
+void ResetLogEnvironmentDefaults(Settings& s) {
+    s.lineleftcheck = {" Note", "[ ", "Title:", "Bytes:"};
+    s.linecheck = {{{"(", ")", "", ""}, {"]", "", "", ""}, {"", "", "", ""}, {"Author:", "Date :", "(", ")"}}};
+    s.logmemorycheck = 0;
+    s.logcommentonly = 0;
+    s.logmaxline = 20000;
+    s.linecheckon = {1, 1, 1, 1};
+    s.windowsbackcount = 0;
+    s.fontsize = "13.8";
+    s.lowspeedrescount = 512;
+    s.highspeedrescount = 4096;
+}
+
+} // namespace settings

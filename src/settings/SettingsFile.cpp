@@ -1,0 +1,255 @@
+#include "settings/SettingsFile.h"
+
+#include <cstring>
+
+#include "common/KeyFile.h"
+#include "common/Path.h"
+#include "common/Permissions.h"
+#include "common/Text.h"
+#include "settings/PasswordCodec.h"
+#include "settings/SettingsKeys.h"
+
+namespace settings {
+
+namespace {
+
+using common::FileError;
+using ui::Icon;
+
+const char* kSupportSentence = "ｻﾎﾟｰﾄ係のASCII net IDは %s です。";
+
+std::string DecodeFailureMessage(const Settings& s) {
+    std::string sentence = kSupportSentence;
+    sentence.replace(sentence.find("%s"), 2, s.supportid);
+    return "ﾌｧｲﾙの複合化で失敗しました。\r\n"
+           "設定ﾌｧｲﾙに何らかの操作をしたときは、QuillbayのﾃﾞｨﾚｸﾄﾘｰのすべてのﾌｧｲﾙとWindowsのﾃﾞｨﾚｸﾄﾘｰにあるquillbay.ini"
+           "を削除した上で、再導入をしてください。\r\n"
+           "もし、突然このﾒｯｾｰｼﾞがでたときは、ｻﾎﾟｰﾄ係まで連絡してください。" +
+           sentence;
+}
+
+void ClearFooters(Settings& s) {
+    s.footerbase.clear();
+    s.footerres.clear();
+    s.footermail.clear();
+}
+
+void ApplyLine(App& app, const SettingsKey& key, const std::string& value) {
+    SettingsKey::Field field = key.field(app.settings);
+    switch (key.kind) {
+    case SettingsKey::Kind::Text: *std::get<std::string*>(field) = value; break;
+    case SettingsKey::Kind::Number: *std::get<long long*>(field) = common::NumericValue(value); break;
+    case SettingsKey::Kind::Footer: *std::get<std::string*>(field) += value + "\r\n"; break;
+    case SettingsKey::Kind::Password:
+        if (auto password = DecodePassword(value)) {
+            *std::get<std::string*>(field) = *password;
+        } else {
+            ++app.decodeFailures;
+        }
+        break;
+    }
+}
+
+// The settings file was written by an older version: rewrite it in the
+// current layout, then let the user check the connection settings.
+void Upgrade(App& app, const std::string& storedVersion) {
+    app.olderVersion = storedVersion;
+    app.host.message("環境設定ファイルのバージョンが異なります。プログラムのバージョンが正しいものと看過します。次回環境設定時は、"
+                     "最新のバージョンで環境設定がなされます。なお、Quillbay ver0.8xのログはメニューの設定で変換する事ができます。",
+                     "TOVからの警告", Icon::Exclamation);
+    app.settings.itop = "0";
+    app.settings.ileft = "0";
+    std::string current = app.programVersion;
+    app.programVersion = storedVersion;
+    LoadSettings(app);
+    app.programVersion = current;
+    SaveSettings(app);
+    if (app.hooks.openCommunicationSettings) app.hooks.openCommunicationSettings(app);
+    app.copyInstallationAnswer = app.host.ask("インストール用ファイルをコピーしていいですか?", "TOVから親切な質問");
+}
+
+void ReadSettingsFile(App& app) {
+    common::Lines lines = common::ReadLines(app.iniPath());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SettingsKey* key = KeyOfLine(lines[i]);
+        if (!key) continue;
+        std::string value = lines[i].substr(std::strlen(key->key));
+        ApplyLine(app, *key, value);
+        if (std::strcmp(key->key, "tovver=") == 0 && value < app.programVersion) {
+            Upgrade(app, value);
+            lines = common::ReadLines(app.iniPath());
+            // Read again from the first line; the footers start afresh so they are not doubled.
+            ClearFooters(app.settings);
+            i = static_cast<std::size_t>(-1);
+        }
+    }
+}
+
+void ApplyRepairs(Settings& s) {
+    if (s.fontsize.empty()) s.fontsize = "14.4";
+    if (s.fonttype.empty()) s.fonttype = "system";
+    if (s.centerscreen.empty()) s.centerscreen = "off";
+    if (s.itop.empty()) s.itop = "0";
+    if (s.ileft.empty()) s.ileft = "0";
+    if (s.limitline < 20) s.limitline = 40;
+    if (s.lowspeedrescount < 10) s.lowspeedrescount = 512;
+    if (s.highspeedrescount < 10) s.highspeedrescount = 32767;
+}
+
+void CreateDataFolders(const App& app) {
+    namespace fs = std::filesystem;
+    for (const char* folder : {"tovlib", "mail", "sysinfo", "comment", "profile"}) {
+        std::error_code ec;
+        fs::create_directory(fs::path(app.dataPath(folder)), ec);
+    }
+    std::string chg = app.dataPath("forum.chg");
+    if (!common::FileExists(chg)) {
+        try {
+            common::WriteLines(chg, {});
+        } catch (const FileError&) {
+            // The program directory is checked right after loading; its message covers this.
+        }
+    }
+}
+
+void RepairDownloadDirectory(App& app) {
+    Settings& s = app.settings;
+    if (!s.downloaddir.empty() && common::DirectoryExists(s.downloaddir)) return;
+    try {
+        auto lines = common::ReadLines(common::JoinPath(app.systemDir, "hideterm.ini"));
+        s.downloaddir = common::StripTrailingSeparator(common::FindKeyValue(lines, "DownloadPath=").value_or(""));
+        SaveSettings(app);
+    } catch (const FileError&) {
+        app.host.message("ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。", "TOVの悲鳴", Icon::Exclamation);
+        if (app.hooks.openDirectorySettings) app.hooks.openDirectorySettings(app);
+    }
+}
+
+// The value of a key in a settings file, recognised as LoadSettings does; "" when absent.
+std::string ValueIn(const std::string& path, const char* key) {
+    if (!common::FileExists(path)) return {};
+    for (const std::string& line : common::ReadLines(path)) {
+        if (common::StartsWith(line, key)) return line.substr(std::strlen(key));
+    }
+    return {};
+}
+
+const char* kFatalAdvice =
+    "現在のバージョンでは、対した環境設定情報をもっていないので、Quillbayのディレクトリ上のQUIL_BAY.INIというファイルの削除をした方がいいでしょう。";
+
+// A failed save step: the user stops the program or goes on with the next step.
+void ReportSaveError(App& app) {
+    if (app.host.message("致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?", "TOVからの緊急通告",
+                         Icon::Stop, ui::Buttons::YesNo) == ui::Answer::Yes) {
+        app.host.message(kFatalAdvice, "TOVからの推奨", Icon::Exclamation);
+        throw ui::ProgramEnd{1};
+    }
+    app.host.message(std::string("極めて厳しい状況です。一度処理を中断することをお勧めします。") + kFatalAdvice, "TOVからの推奨",
+                     Icon::Exclamation);
+}
+
+void CheckBackupVersion(App& app) {
+    std::string old = app.oldPath();
+    if (!common::FileExists(old)) return;
+    std::string oldVersion = ValueIn(old, "tovver=");
+    std::string oldWindows = ValueIn(old, "pastwindows=");
+    std::string iniVersion = ValueIn(app.iniPath(), "tovver=");
+    if (app.programVersion < oldVersion || (iniVersion < oldVersion && app.systemDir == oldWindows)) {
+        app.host.message("Quillbayのﾊﾞｰｼﾞｮﾝが正しくありません。Quillbayのすべてのﾌｧｲﾙと、Windowsﾃﾞｨﾚｸﾄﾘｰのquillbay.iniを削除した上で、"
+                         "再導入してください。",
+                         "TOVの悲鳴", Icon::Exclamation);
+        throw ui::ProgramEnd{1};
+    }
+    common::RemoveFile(old);
+}
+
+void BackUpSettingsFile(App& app) {
+    if (!common::FileExists(app.iniPath())) {
+        app.host.message("環境設定用のファイルが見つかりません。新規に環境設定用ファイルを再作成して処理を継続します。", "TOVの当惑",
+                         Icon::Exclamation);
+        return;
+    }
+    common::CopyFile(app.iniPath(), app.oldPath());
+    common::MakeOwnerOnly(app.oldPath());
+}
+
+void WriteSettingsFile(App& app) {
+    common::Lines lines = FormatSettings(app);
+    std::string companion = app.iniPath() + ".new";
+    common::WriteLines(companion, {});
+    common::MakeOwnerOnly(companion);  // the password is protected, not encrypted: keep others out
+    common::RewriteFile(app.iniPath(), [&](common::LineWriter& out) {
+        for (const std::string& line : lines) out.write(line);
+    });
+}
+
+} // namespace
+
+void LoadSettings(App& app) {
+    ClearFooters(app.settings);
+    if (!common::FileExists(app.iniPath()) && app.hooks.install) app.hooks.install(app);
+    app.decodeFailures = 0;
+    ReadSettingsFile(app);
+    if (app.decodeFailures > 0) {
+        app.host.message(DecodeFailureMessage(app.settings), "TOVの大混乱", Icon::Exclamation);
+        throw ui::ProgramEnd{1};
+    }
+    if (app.copyInstallationAnswer && app.hooks.copyInstallationFiles) {
+        app.copyInstallationAnswer = false;
+        app.hooks.copyInstallationFiles(app);
+    }
+    app.lastSaved = TakeLastSaved(app.settings);
+    ApplyRepairs(app.settings);
+    CreateDataFolders(app);
+    if (!app.olderVersion.empty() && app.hooks.repairOldData) app.hooks.repairOldData(app, app.olderVersion);
+    RepairDownloadDirectory(app);
+}
+
+void SaveSettings(App& app) {
+    app.settings.tovver = app.programVersion;
+    app.settings.pastwindows = app.systemDir;
+    CheckBackupVersion(app);
+    for (auto step : {BackUpSettingsFile, WriteSettingsFile}) {
+        try {
+            step(app);
+        } catch (const FileError&) {
+            ReportSaveError(app);
+        }
+    }
+    app.lastSaved = TakeLastSaved(app.settings);
+}
+
+common::Lines FormatSettings(const App& app, bool maskPassword) {
+    Settings s = app.settings;  // the field accessors take a mutable record
+    common::Lines lines;
+    for (const SettingsKey& key : SettingsKeys()) {
+        SettingsKey::Field field = key.field(s);
+        switch (key.kind) {
+        case SettingsKey::Kind::Text: lines.push_back(key.key + *std::get<std::string*>(field)); break;
+        case SettingsKey::Kind::Number: lines.push_back(key.key + std::to_string(*std::get<long long*>(field))); break;
+        case SettingsKey::Kind::Password: {
+            const std::string& password = *std::get<std::string*>(field);
+            std::string shown = maskPassword ? (password.empty() ? "" : "********") : EncodePassword(password);
+            lines.push_back(key.key + shown);
+            break;
+        }
+        case SettingsKey::Kind::Footer: {
+            // One key line per non-empty line of the text; empty lines are not kept.
+            const std::string& text = *std::get<std::string*>(field);
+            std::size_t start = 0;
+            while (start < text.size()) {
+                std::size_t end = text.find('\n', start);
+                if (end == std::string::npos) end = text.size();
+                std::string line = text.substr(start, end - start);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (!line.empty()) lines.push_back(key.key + line);
+                start = end + 1;
+            }
+            break;
+        }
+        }
+    }
+    return lines;
+}
+
+} // namespace settings

@@ -1,0 +1,24 @@
+#pragma once
+// The keys of quillbay.ini in file order, each tied to its field of Settings.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "settings/Settings.h"
+
+namespace settings {
+
+struct SettingsKey {
+    enum class Kind { Text, Number, Password, Footer };
+    using Field = std::variant<std::string*, long long*>;
+
+    const char* key;  // "tovver=" ...
+    Kind kind;
+    Field (*field)(Settings&);
+};
+
+const std::vector<SettingsKey>& SettingsKeys();
+// The key a line belongs to: the first, in file order, that the line begins with.
+const SettingsKey* KeyOfLine(const std::string& line);
+
+} // namespace settings

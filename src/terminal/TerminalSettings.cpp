@@ -1,0 +1,61 @@
+#include "terminal/TerminalSettings.h"
+
+#include "common/KeyFile.h"
+#include "common/Path.h"
+#include "common/Text.h"
+
+namespace terminal {
+
+namespace {
+
+std::string ReadKey(settings::App& app, const std::string& path, std::string_view key) {
+    app.errorFlag = 1;
+    if (!common::FileExists(path)) return {};
+    try {
+        auto value = common::FindKeyValue(common::ReadLines(path), key);
+        if (!value) return {};
+        app.errorFlag = 0;
+        return *value;
+    } catch (const common::FileError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+std::string TerminalIniPath(const settings::App& app) { return common::JoinPath(app.systemDir, "hideterm.ini"); }
+
+std::string ReadTerminalSetting(settings::App& app, std::string_view key) {
+    return ReadKey(app, TerminalIniPath(app), key);
+}
+
+std::string ReadScriptVariable(settings::App& app, std::string_view key) {
+    return ReadKey(app, common::JoinPath(app.settings.hidetermdir, "variable.txt"), key);
+}
+
+bool HostEntryPresent(settings::App& app) {
+    ReadTerminalSetting(app, std::string("[") + kHostName);
+    return app.errorFlag == 0;
+}
+
+void CheckHostEntry(settings::App& app) {
+    if (HostEntryPresent(app)) return;
+    if (app.host.ask("秀termのホスト一覧に「TOVASCII」が登録されていないようです。\r秀termにホスト登録していいですか?",
+                     "TOVからの通告")) {
+        if (app.hooks.registerHost) app.hooks.registerHost(app);
+        return;
+    }
+    app.host.message("秀termに「TOVASCII」と言う名前のホストを登録し、スクリプトに「QUILBAY.SCR」を指定して下さい。",
+                     "TOVからの作業指示", ui::Icon::Information);
+}
+
+void CheckUserId(settings::App& app) {
+    std::string id = ReadScriptVariable(app, "ASCIINETID=");
+    if (app.errorFlag != 0 || common::SameText(id, app.settings.userid)) return;
+    app.host.message("秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII net関係の全ての変数を"
+                     "削除してください。",
+                     "TOVの混乱", ui::Icon::Exclamation);
+    throw ui::ProgramEnd{1};
+}
+
+} // namespace terminal

@@ -1,0 +1,26 @@
+#pragma once
+// Readers of the terminal program's files: hideterm.ini in the system directory
+// and its script variables in variable.txt. Both set the shared error flag: 0
+// when the key was found, 1 when the file or the key is missing (value "").
+#include <string>
+#include <string_view>
+
+#include "settings/App.h"
+
+namespace terminal {
+
+inline constexpr const char* kHostName = "TOVASCII";
+
+std::string TerminalIniPath(const settings::App& app);
+std::string ReadTerminalSetting(settings::App& app, std::string_view key);
+std::string ReadScriptVariable(settings::App& app, std::string_view key);
+
+// True when hideterm.ini has a line containing "[TOVASCII" (any case).
+bool HostEntryPresent(settings::App& app);
+// Start-up's host check: asks whether to register the missing host entry.
+void CheckHostEntry(settings::App& app);
+// Start-up's user-ID check: ends the program when the terminal's ASCIINETID
+// differs from the user ID of the settings.
+void CheckUserId(settings::App& app);
+
+} // namespace terminal

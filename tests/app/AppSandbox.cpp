@@ -1,0 +1,46 @@
+#include "app/AppSandbox.h"
+
+#include "common/Path.h"
+#include "platform/ProgramFiles.h"
+#include "settings/SettingsFile.h"
+
+namespace testsupport {
+
+using common::JoinPath;
+
+AppSandbox::AppSandbox() : app(host, systemDir()) {
+    writeFile(JoinPath(programDir(), std::string(platform::kProgramFileName)), "program");
+    writeFile(JoinPath(programDir(), "quillbay.hlp"), "@topic 3000 説明\r\n");
+    writeFile(JoinPath(terminalDir(), std::string(platform::kTerminalFileName)), "terminal");
+    writeTerminalIni();
+    writeVariables("QLB12345");
+    writeSettings();
+}
+
+std::string AppSandbox::terminalIni() const { return JoinPath(systemDir(), "hideterm.ini"); }
+
+void AppSandbox::writeTerminalIni(const std::string& extraLines) {
+    writeFile(terminalIni(), "[Environment]\r\nExeDir=" + terminalDir() + "\r\nLogPath=" + logDir() +
+                                 "\r\nUploadPath=" + uploadDir() + "/\r\nDownloadPath=" + downloadDir() +
+                                 "\r\nScriptPath=" + terminalDir() + "\r\n" + extraLines);
+}
+
+void AppSandbox::writeVariables(const std::string& userId) {
+    writeFile(JoinPath(terminalDir(), "variable.txt"), "ASCIINETID=" + userId + "\r\n");
+}
+
+void AppSandbox::writeSettings() {
+    settings::Settings& s = app.settings;
+    s.tovdir = programDir();
+    s.hidetermdir = terminalDir();
+    s.logdir = logDir();
+    s.uploaddir = uploadDir();
+    s.downloaddir = downloadDir();
+    s.userid = "qlb12345";
+    settings::ResetLogEnvironmentDefaults(s);
+    writeFile(app.iniPath(), "dummy\r\n");
+    settings::SaveSettings(app);
+    host.clearMessages();
+}
+
+} // namespace testsupport

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "app/AppSandbox.h"
+#include "app/MainWindow.h"
+#include "common/Path.h"
+#include "common/TextFile.h"
+#include "settings/SettingsFile.h"
+
+namespace app {
+namespace {
+
+class MainWindowTest : public testsupport::AppSandbox {
+protected:
+    MainWindowTest() { settings::LoadSettings(app); }
+    void writeOutbox(const common::Lines& comments, const common::Lines& mails) {
+        common::WriteLines(app.dataPath("comment.dat"), comments);
+        common::WriteLines(app.dataPath("email.dat"), mails);
+    }
+};
+
+TEST_F(MainWindowTest, CountsUnsentItemsOnEveryActivation) {
+    const struct {
+        common::Lines comments, mails;
+        const char* expected;
+    } cases[] = {
+        {{R"("SPC","BASE","題",0,"noup","1997-04-01","base1.txt","")",
+          R"("SPC","RES","題",3,"NOUP"," ","res1.txt"," ")",
+          R"("SPC","RES","題",4,"noup"," ","res2.txt"," ")",
+          R"("SPC","RES","題",5,"updt"," ","res3.txt"," ")", "damaged,line"},
+         {R"("QLB00001","mail1.txt","件名","send","1997-04-02")"},
+         "未送信数　3 発言 / 0 電子メール"},
+        {{}, {}, "未送信数　なし"},
+        {{}, {R"("QLB00001 QLB00002","mail2.txt","件名","NOSEND","1997-04-02")"}, "未送信数　0 発言 / 1 電子メール"},
+    };
+    MainWindow w(app);
+    host.open(w);
+    for (const auto& c : cases) {
+        writeOutbox(c.comments, c.mails);
+        w.activate();
+        EXPECT_EQ(w.lblcount.caption(), c.expected);
+    }
+}
+
+TEST_F(MainWindowTest, QuittingSavesTheSettingsAndClosesHelp) {
+    MainWindow w(app);
+    host.open(w);
+    w.setPosition(40, 20);
+    app.settings.hndl = "はなこ";
+    w.MENUQUIT.click();
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(host.helpCalls(), std::vector<int>{0});
+    settings::App reread(host, systemDir());
+    settings::LoadSettings(reread);
+    EXPECT_EQ(reread.settings.hndl, "はなこ");
+    EXPECT_EQ(reread.settings.ileft, " 600") << "the window place is remembered before saving";
+    EXPECT_EQ(reread.settings.itop, " 300");
+}
+
+TEST_F(MainWindowTest, ToolBarShowsStatusTextsAndThePressedLook) {
+    MainWindow w(app);
+    host.open(w);
+    w.Image3.mouseEnter();
+    EXPECT_EQ(w.lblstatus.caption(), "ASCII netの未読ﾛｸﾞを参照します");
+    w.toolpict.mouseEnter();
+    EXPECT_EQ(w.lblstatus.caption(), "");
+    w.Image1.onMouseDown();
+    EXPECT_TRUE(w.Image1.pressed());
+    w.Image1.onMouseUp();
+    EXPECT_FALSE(w.Image1.pressed());
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
+    MainWindow w(app);
+    EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
+    EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
+    for (const char* on : {"MENUQUIT", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP", "MENUPROHELP"}) {
+        EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
+    }
+    for (const char* off : {"menusystem", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
+        EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
+    }
+    EXPECT_TRUE(w.findMenu("menuenv")->enabled()) << "submenus stay open to show what is coming";
+}
+
+TEST_F(MainWindowTest, HelpAndProductInformation) {
+    MainWindow w(app);
+    host.open(w);
+    w.MENUHELPIDX.click();
+    w.MENUGROHELP.click();
+    EXPECT_EQ(host.helpCalls(), (std::vector<int>{-1, 3000}));
+    w.MENUPROHELP.click();
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].text.rfind("Quillbay ver1.00 release ", 0), 0u);
+    EXPECT_EQ(host.messages()[0].text.size(), std::string("Quillbay ver1.00 release 1997/04/15 12:00:00").size());
+}
+
+TEST_F(MainWindowTest, StartingTheTerminalAloneChecksItsDirectory) {
+    app.settings.hidetermdir = common::JoinPath(root(), "nowhere");
+    MainWindow w(app);
+    host.open(w);
+    w.MENUACHIDEY.click();
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの問題提示");
+
+    app.settings.hidetermdir = terminalDir();  // holds a file that is not a program
+    host.clearMessages();
+    w.MENUACHIDEY.click();
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].text, "既に秀termが起動しているか、よくわからない理由で何かが起きたかもしれない。");
+}
+
+} // namespace
+} // namespace app

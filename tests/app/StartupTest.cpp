@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "app/AppSandbox.h"
+#include "app/Startup.h"
+#include "common/Path.h"
+#include "common/TextFile.h"
+#include "platform/ProgramFiles.h"
+#include "settings/SettingsFile.h"
+
+namespace app {
+namespace {
+
+using common::JoinPath;
+
+class StartupTest : public testsupport::AppSandbox {
+protected:
+    void start() {
+        ConnectSettingsHooks(app);
+        app.hooks.openDirectorySettings = [this](settings::App&) { ++directoryWindows; };
+        app.hooks.registerHost = [this](settings::App&) { ++registrations; };
+        PrepareSettings(app);
+        CheckEnvironment(app);
+    }
+    std::vector<std::string> titles() const {
+        std::vector<std::string> out;
+        for (const auto& m : host.messages()) out.push_back(m.title);
+        return out;
+    }
+    int directoryWindows = 0;
+    int registrations = 0;
+};
+
+TEST_F(StartupTest, CompleteInstallationStartsWithoutAMessage) {
+    start();
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(host.helpFile(), JoinPath(programDir(), "quillbay.hlp"));
+    EXPECT_EQ(directoryWindows, 0);
+}
+
+class StartupEndingTest : public StartupTest {
+public:
+    void removeHelp() { common::RemoveFile(JoinPath(programDir(), "quillbay.hlp")); }
+    void otherUser() { writeVariables("QLB99999"); }
+    void noSystemDirectory() { app.systemDir.clear(); }
+};
+
+TEST_F(StartupEndingTest, EndingConditions) {
+    const std::pair<void (StartupEndingTest::*)(), const char*> cases[] = {
+        {&StartupEndingTest::noSystemDirectory, "Windows ﾃﾞｨﾚｸﾄﾘが発見出来ません。"},
+        {&StartupEndingTest::removeHelp, "Quillbayのﾍﾙﾌﾟﾌｧｲﾙが発見出来ません。"},
+        {&StartupEndingTest::otherUser, "秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII net関係の全ての変数を削除してください。"},
+    };
+    for (const auto& [breakIt, message] : cases) {
+        std::string systemDir = app.systemDir;
+        (this->*breakIt)();
+        host.clearMessages();
+        EXPECT_THROW(start(), ui::ProgramEnd) << message;
+        ASSERT_FALSE(host.messages().empty());
+        EXPECT_EQ(host.messages().back().text, message);
+        // Put the installation back for the next case.
+        app.systemDir = systemDir;
+        writeFile(JoinPath(programDir(), "quillbay.hlp"), "@topic 3000 説明\r\n");
+        writeVariables("QLB12345");
+    }
+}
+
+TEST_F(StartupTest, UnreadableVariablesDoNotEndTheProgram) {
+    common::RemoveFile(JoinPath(terminalDir(), "variable.txt"));
+    start();
+    EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(StartupTest, WrongDirectoriesOpenTheDirectorySettings) {
+    common::RemoveFile(JoinPath(programDir(), std::string(platform::kProgramFileName)));
+    start();
+    EXPECT_EQ(titles(), std::vector<std::string>{"TOVの悲鳴"});
+    EXPECT_EQ(directoryWindows, 1);
+}
+
+TEST_F(StartupTest, MissingDownloadDirectoryIsTakenOverSilently) {
+    app.settings.downloaddir.clear();
+    settings::SaveSettings(app);
+    start();
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(app.settings.downloaddir, downloadDir());
+}
+
+TEST_F(StartupTest, MissingHostEntryIsOfferedForRegistration) {
+    writeTerminalIni("");
+    host.answer(ui::Answer::Yes);
+    start();
+    EXPECT_EQ(registrations, 1);
+    EXPECT_EQ(host.messages().at(0).text,
+              "秀termのホスト一覧に「TOVASCII」が登録されていないようです。\r秀termにホスト登録していいですか?");
+
+    host.clearMessages();
+    host.answer(ui::Answer::No);
+    CheckEnvironment(app);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"TOVからの通告", "TOVからの作業指示"})) << "declining goes on";
+}
+
+TEST_F(StartupTest, TerminalDirectoriesMustAgree) {
+    // Without ExeDir= alone there is nothing to complain about.
+    writeFile(terminalIni(), "LogPath=" + logDir() + "\r\nUploadPath=" + uploadDir() + "\r\nDownloadPath=" + downloadDir() +
+                                 "\r\n[TOVASCII]\r\n");
+    start();
+    EXPECT_TRUE(host.messages().empty());
+
+    writeFile(terminalIni(), "LogPath=/elsewhere\r\nUploadPath=" + uploadDir() + "\r\nDownloadPath=" + downloadDir() +
+                                 "\r\n[TOVASCII]\r\n");
+    CheckEnvironment(app);
+    EXPECT_EQ(titles(), std::vector<std::string>{"TOVからの勧告"});
+    EXPECT_EQ(directoryWindows, 1);
+}
+
+TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
+    common::RemoveFile(app.iniPath());
+    common::RemoveFile(app.oldPath());
+    settings::App fresh(host, systemDir());
+    fresh.installSource = programDir();
+    ConnectSettingsHooks(fresh);
+    PrepareSettings(fresh);
+    EXPECT_EQ(fresh.settings.tovdir, programDir());
+    EXPECT_EQ(fresh.settings.userid, "QLB12345");
+    EXPECT_EQ(fresh.settings.uploaddir, uploadDir()) << "the trailing separator is stripped";
+    EXPECT_EQ(fresh.settings.logmaxline, 20000);
+    EXPECT_TRUE(common::FileExists(fresh.iniPath()));
+}
+
+} // namespace
+} // namespace app

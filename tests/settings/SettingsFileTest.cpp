@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "common/Path.h"
+#include "common/TextFile.h"
+#include "settings/AddressLine.h"
+#include "settings/PasswordCodec.h"
+#include "settings/SettingsFile.h"
+#include "support/Bytes.h"
+#include "support/Sandbox.h"
+#include "ui/ScriptedHost.h"
+
+namespace settings {
+namespace {
+
+using common::Lines;
+
+// Whole files compare as one text, so a failure shows a line diff.
+std::string Joined(const Lines& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+class SettingsFileTest : public testsupport::Sandbox {
+protected:
+    SettingsFileTest() : app(host, systemDir()) {}
+
+    // A settings file as this version writes it, for the sandbox's folders.
+    Lines currentFile() {
+        App writer(host, systemDir());
+        Settings& s = writer.settings;
+        s.tovdir = programDir();
+        s.hidetermdir = terminalDir();
+        s.logdir = logDir();
+        s.uploaddir = uploadDir();
+        s.downloaddir = downloadDir();
+        s.userid = "QLB12345";
+        s.password = "ab12CD34";
+        s.hndl = "たろう";
+        ResetLogEnvironmentDefaults(s);
+        s.footerbase = "--\r\n山田太郎\r\n";
+        s.fonttype = "IPAGothic";
+        s.centerscreen = "off";
+        s.itop = " 1200";
+        s.ileft = " 300";
+        s.pastwindows = systemDir();
+        return FormatSettings(writer);
+    }
+
+    void writeIni(const Lines& lines) { common::WriteLines(app.iniPath(), lines); }
+    Lines iniLines() { return common::ReadLines(app.iniPath()); }
+    std::string iniText() { return Joined(iniLines()); }
+    void writeTerminalIni() {
+        common::WriteLines(common::JoinPath(systemDir(), "hideterm.ini"),
+                           {"[Environment]", "ExeDir=" + terminalDir(), "DownloadPath=" + downloadDir() + "/"});
+    }
+
+    ui::ScriptedHost host;
+    App app;
+};
+
+Lines Replace(Lines lines, const std::string& key, const std::string& line) {
+    for (auto& l : lines) {
+        if (l.rfind(key, 0) == 0) l = line;
+    }
+    return lines;
+}
+
+TEST_F(SettingsFileTest, CurrentFileLoadsSilentlyAndIsWrittenBackUnchanged) {
+    Lines file = currentFile();
+    Lines withNoise = file;
+    // An empty footer line and another system directory are the only things a save changes.
+    withNoise.insert(withNoise.begin() + 45, "footerbase=");
+    withNoise = Replace(withNoise, "pastwindows=", "pastwindows=/somewhere/else");
+    writeIni(withNoise);
+
+    LoadSettings(app);
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(app.settings.password, "ab12CD34");
+    EXPECT_EQ(app.settings.footerbase, "--\r\n\r\n山田太郎\r\n");
+    SaveSettings(app);
+    EXPECT_EQ(iniText(), Joined(file));
+    EXPECT_EQ(Joined(common::ReadLines(app.oldPath())), Joined(withNoise)) << "the previous file is kept as quillbay.old";
+}
+
+TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
+    Lines file = currentFile();
+    writeIni(Replace(file, "tovver=", "tovver=Quillbay ver0.95"));
+    host.answer(ui::Answer::No);  // do not copy the installation files
+
+    LoadSettings(app);
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
+    EXPECT_EQ(host.messages()[1].text, "インストール用ファイルをコピーしていいですか?");
+    EXPECT_EQ(app.olderVersion, "Quillbay ver0.95");
+    EXPECT_EQ(app.settings.footerbase, "--\r\n山田太郎\r\n") << "footers are not read twice";
+    EXPECT_EQ(iniText(), Joined(file)) << "rewritten with the current version, every value kept";
+}
+
+struct RepairCase {
+    const char* line;
+    std::function<bool(const Settings&)> holds;
+    const char* what;
+};
+
+TEST_F(SettingsFileTest, ValuesAreRepairedAndKeysMatchOnlyTheirOwnLines) {
+    const RepairCase cases[] = {
+        {"limitline=19", [](const Settings& s) { return s.limitline == 40; }, "limitline below 20"},
+        {"limitline=20", [](const Settings& s) { return s.limitline == 20; }, "limitline 20 stays"},
+        {"highspeedrescount=9", [](const Settings& s) { return s.highspeedrescount == 32767; }, "highspeed below 10"},
+        {"fontsize=", [](const Settings& s) { return s.fontsize == "14.4"; }, "empty fontsize"},
+        {"lowspeedrescount=5", [](const Settings& s) { return s.lowspeedrescount == 512 && s.rescount == 1; },
+         "lowspeedrescount never sets rescount"},
+        {"pastpassword=1997-01-02",
+         [](const Settings& s) { return s.pastpassword == "1997-01-02" && s.password == "ab12CD34"; },
+         "pastpassword never touches password"},
+        {"basecount= 12x", [](const Settings& s) { return s.basecount == 12; }, "numbers by their leading digits"},
+    };
+    for (const auto& c : cases) {
+        std::string key = std::string(c.line).substr(0, std::string(c.line).find('=') + 1);
+        Lines file = Replace(currentFile(), key, c.line);
+        if (key == "lowspeedrescount=") file = Replace(file, "rescount=", "rescount=1");
+        writeIni(file);
+        App fresh(host, systemDir());
+        LoadSettings(fresh);
+        EXPECT_TRUE(c.holds(fresh.settings)) << c.what;
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(SettingsFileTest, EmptyFooterLinesAreDropped) {
+    app.settings.tovdir = programDir();
+    app.settings.downloaddir = downloadDir();
+    app.settings.footerres = "一行目\r\n\r\n三行目\r\n";
+    writeIni({"dummy"});
+    SaveSettings(app);
+    Lines lines = iniLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "footerres=一行目"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "footerres=三行目"), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.rfind("footerres=", 0) == 0; }), 2);
+
+    App fresh(host, systemDir());
+    LoadSettings(fresh);
+    EXPECT_EQ(fresh.settings.footerres, "一行目\r\n三行目\r\n");
+}
+
+TEST_F(SettingsFileTest, MissingDownloadDirectoryIsTakenFromTheTerminalAndSaved) {
+    writeTerminalIni();
+    writeIni(Replace(currentFile(), "downloaddir=", "downloaddir=/no/such/folder"));
+    LoadSettings(app);
+    EXPECT_EQ(app.settings.downloaddir, downloadDir());
+    EXPECT_TRUE(host.messages().empty());
+    Lines saved = iniLines();
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "downloaddir=" + downloadDir()), saved.end());
+}
+
+TEST_F(SettingsFileTest, UnreadableTerminalSettingsReportTheDownloadDirectory) {
+    writeIni(Replace(currentFile(), "downloaddir=", "downloaddir="));
+    int opened = 0;
+    app.hooks.openDirectorySettings = [&](App&) { ++opened; };
+    LoadSettings(app);
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].text, "ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。");
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(SettingsFileTest, LoadCreatesTheDataFolders) {
+    writeIni(currentFile());
+    LoadSettings(app);
+    for (const char* folder : {"tovlib", "mail", "sysinfo", "comment", "profile"}) {
+        EXPECT_TRUE(common::DirectoryExists(common::JoinPath(programDir(), folder))) << folder;
+    }
+    EXPECT_TRUE(common::FileExists(common::JoinPath(programDir(), "forum.chg")));
+}
+
+TEST_F(SettingsFileTest, OlderProgramStopsBeforeTouchingTheSettingsOfANewerOne) {
+    Lines file = currentFile();
+    writeIni(file);
+    LoadSettings(app);
+    common::WriteLines(app.oldPath(), Replace(file, "tovver=", "tovver=Quillbay ver2.00"));
+    app.settings.hndl = "changed";
+    EXPECT_THROW(SaveSettings(app), ui::ProgramEnd);
+    EXPECT_EQ(host.messages().back().title, "TOVの悲鳴");
+    EXPECT_EQ(iniText(), Joined(file));
+}
+
+TEST_F(SettingsFileTest, MissingSettingsFileIsCreatedAnewWithAWarning) {
+    app.settings.tovdir = programDir();
+    SaveSettings(app);
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].title, "TOVの当惑");
+    EXPECT_TRUE(common::FileExists(app.iniPath()));
+}
+
+TEST_F(SettingsFileTest, SettingsFilesAreReadableByTheirOwnerOnly) {
+    namespace fs = std::filesystem;
+    writeIni(currentFile());
+    LoadSettings(app);
+    SaveSettings(app);
+    for (const std::string& path : {app.iniPath(), app.oldPath()}) {
+        auto perms = fs::status(path).permissions();
+        EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << path;
+    }
+}
+
+TEST_F(SettingsFileTest, TamperedPasswordEndsTheProgram) {
+    Lines file = currentFile();
+    std::string stored;
+    for (auto& l : file) {
+        if (l.rfind("password=", 0) == 0) stored = l.substr(9);
+    }
+    ASSERT_EQ(stored.find("ab12CD34"), std::string::npos) << "never in the clear";
+    std::string tampered = stored;
+    tampered[3] = tampered[3] == 'A' ? 'B' : 'A';
+    writeIni(Replace(file, "password=", "password=" + tampered));
+    EXPECT_THROW(LoadSettings(app), ui::ProgramEnd);
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].title, "TOVの大混乱");
+    EXPECT_NE(host.messages()[0].text.find(app.settings.supportid), std::string::npos);
+}
+
+TEST(PasswordCodec, EveryShortAlphanumericPasswordDecodesBack) {
+    const std::string chars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::mt19937 random(42);
+    for (int i = 0; i < 2000; ++i) {
+        std::string password;
+        for (int j = 0; j < 8; ++j) password += chars[random() % chars.size()];
+        std::string stored = EncodePassword(password);
+        ASSERT_EQ(stored.find(password), std::string::npos);
+        ASSERT_EQ(DecodePassword(stored), password);
+        // Any single changed character is detected.
+        std::string edited = stored;
+        std::size_t at = 1 + random() % (edited.size() - 1);
+        edited[at] = edited[at] == '0' ? '1' : '0';
+        ASSERT_EQ(DecodePassword(edited), std::nullopt) << stored << " -> " << edited;
+    }
+    EXPECT_EQ(DecodePassword(""), "");
+    for (const char* bad : {"ab12CD34", "*", "*12", "*zz0000000000", "*4142434445464748494A"}) {
+        EXPECT_EQ(DecodePassword(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(AddressLine, HonorificGuard) {
+    struct Case {
+        const char* handle;
+        long long kun;
+        const char* expected;
+    } cases[] = {
+        {"やまだくん", 1, "やまだくん、"},
+        {"ひろくん", 1, "ひろくん、"},
+        {"たくん", 1, "たくんさん、"},  // exactly three characters
+        {"やまだくん", 0, "やまだくんさん、"},
+        {"はなこちゃん", 1, "はなこちゃん、"},
+        {"Taro", 1, "Taroさん、"},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        s.tovbusterkun = c.kun;
+        EXPECT_EQ(AddressLine(s, c.handle), c.expected) << c.handle;
+    }
+}
+
+} // namespace
+} // namespace settings
