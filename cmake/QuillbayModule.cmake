@@ -29,7 +29,7 @@ function(quillbay_add_test name)
     QUILLBAY_RELEASE_DIR="${QUILLBAY_RELEASE_DIR}"
     QUILLBAY_BUILD_DIR="${CMAKE_BINARY_DIR}")
   # Tests read the release folder (help file, release files).
-  add_dependencies(test_${name} helpfile)
+  add_dependencies(test_${name} helpfile install_release_files)
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -9,21 +9,46 @@ namespace app {
 
 namespace {
 
+using Args = std::vector<std::string>;
+
 // Loads the settings as start-up does and prints them as they would be saved.
-int ShowSettings(settings::App& app, std::ostream& out) {
+int ShowSettings(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1) {
+        err << "settings takes no arguments\n";
+        return kUsageExit;
+    }
     PrepareSettings(app);
     for (const std::string& line : settings::FormatSettings(app, true)) out << line << '\n';
     return 0;
 }
 
+struct Command {
+    const char* name;
+    const char* synopsis;
+    int (*run)(settings::App&, const Args&, std::ostream& out, std::ostream& err);
+};
+
+// One line per command.
+const Command kCommands[] = {
+    {"settings", "settings             load the settings as start-up does and print them", ShowSettings},
+};
+
 } // namespace
 
-int RunCommand(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) return kUsageExit;
-    const std::string& command = args.front();
-    if (command == "settings" && args.size() == 1) return ShowSettings(app, out);
-    err << "unknown command or arguments: " << command << "\n";
+int RunCommand(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    for (const Command& command : kCommands) {
+        if (!args.empty() && args.front() == command.name) return command.run(app, args, out, err);
+    }
+    err << "unknown command: " << (args.empty() ? "" : args.front()) << "\n";
+    PrintUsage(err);
     return kUsageExit;
+}
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: quillbay [--windows-dir DIR] [--yes|--no] [COMMAND ARGS...]\n"
+           "       quillbay --version\n"
+           "Without a command the desktop program starts. Commands:\n";
+    for (const Command& command : kCommands) out << "  " << command.synopsis << '\n';
 }
 
 } // namespace app

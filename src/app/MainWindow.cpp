@@ -7,6 +7,7 @@
 #include "outbox/UnsentCount.h"
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
+#include "terminal/CommunicationSettings.h"
 #include "terminal/Terminal.h"
 
 namespace app {
@@ -79,6 +80,7 @@ MainWindow::MainWindow(settings::App& app) : Window("QUILL_BAY", "Quillbay for A
     setMenuBar({&MENUCFG, &menuedit, &MENUBRO, &MUNEACESS, &MENUHELPT});
 
     MENUQUIT.onClick = [this] { requestClose(); };
+    menuenvcommunication.onClick = [this] { terminal::OpenCommunicationSettings(m_app, true); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };
     MENUGROHELP.onClick = [this] { m_app.host.showHelp(3000); };

@@ -6,6 +6,8 @@
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
+#include "terminal/CommunicationSettings.h"
+#include "terminal/HostEntry.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalSettings.h"
 
@@ -50,6 +52,8 @@ bool DisagreesWithTerminal(settings::App& app) {
 void ConnectSettingsHooks(settings::App& app) {
     app.hooks.install = Install;
     app.hooks.openDirectorySettings = OpenDirectorySettings;
+    app.hooks.registerHost = terminal::RegisterHost;
+    app.hooks.openCommunicationSettings = [](settings::App& a) { terminal::OpenCommunicationSettings(a, false); };
 }
 
 bool DirectoriesMissing(const settings::App& app) {

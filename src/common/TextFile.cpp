@@ -191,20 +191,28 @@ void LineWriter::close()
 void RewriteFile(const std::string& target, const std::function<void(LineWriter&)>& write,
                  const std::string& companionSuffix, const std::string& keepOldSuffix)
 {
-    const std::string companion = target + companionSuffix;
+    const std::string companion = CompanionPath(target, companionSuffix);
     try {
         LineWriter writer(companion);
         write(writer);
         writer.close();
         SyncFile(companion);
         if (!keepOldSuffix.empty() && FileExists(target))
-            CopyFile(target, target + keepOldSuffix);
+            CopyFile(target, CompanionPath(target, keepOldSuffix));
         ReplaceFile(companion, target);
     } catch (...) {
         std::error_code ec;
         fs::remove(FsPath(companion), ec);
         throw;
     }
+}
+
+std::string CompanionPath(const std::string& target, const std::string& suffix)
+{
+    fs::path path = FsPath(target);
+    if (!path.has_extension())
+        return target + suffix;
+    return target.substr(0, target.size() - path.extension().string().size()) + suffix;
 }
 
 void ReplaceFile(const std::string& source, const std::string& target)

@@ -67,13 +67,17 @@ private:
     std::string m_path;
 };
 
-// Rewrites `target` through the companion file target + companionSuffix (".new"):
+// Rewrites `target` through its companion file (CompanionPath(target, ".new")):
 // `write` fills the companion; after it has been flushed the companion replaces
 // the target by an atomic rename. When keepOldSuffix is not empty, the previous
-// target is first copied to target + keepOldSuffix (".old"). When `write` throws,
-// the target stays as it was and the companion is removed.
+// target is first copied to CompanionPath(target, keepOldSuffix) (".old"). When
+// `write` throws, the target stays as it was and the companion is removed.
 void RewriteFile(const std::string& target, const std::function<void(LineWriter&)>& write,
                  const std::string& companionSuffix = ".new", const std::string& keepOldSuffix = "");
+
+// The companion of a file: its extension replaced ("forum.dat" -> "forum.new"),
+// or the suffix appended when the name has no extension.
+std::string CompanionPath(const std::string& target, const std::string& suffix);
 
 // Replace `target` by `source` atomically (rename over it).
 void ReplaceFile(const std::string& source, const std::string& target);

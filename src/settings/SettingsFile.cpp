@@ -175,7 +175,7 @@ void BackUpSettingsFile(App& app) {
 
 void WriteSettingsFile(App& app) {
     common::Lines lines = FormatSettings(app);
-    std::string companion = app.iniPath() + ".new";
+    std::string companion = common::CompanionPath(app.iniPath(), ".new");
     common::WriteLines(companion, {});
     common::MakeOwnerOnly(companion);  // the password is protected, not encrypted: keep others out
     common::RewriteFile(app.iniPath(), [&](common::LineWriter& out) {

@@ -1,6 +1,13 @@
 #pragma once
-// Starting the terminal program.
+// Starting the terminal program, alone or on the service's host, and following
+// a connection through the marker file the patrol script keeps in the log
+// directory while it is connected.
+#include <functional>
+#include <string>
+
+#include "platform/Process.h"
 #include "settings/App.h"
+#include "ui/Host.h"
 
 namespace terminal {
 
@@ -10,5 +17,29 @@ bool TerminalProgramPresent(const settings::App& app);
 
 // Starts the terminal alone, in a normal window, for the user to work in.
 void StartTerminalAlone(settings::App& app);
+
+// What the patrol tells the user when the terminal cannot be started; the
+// other callers each have their own text.
+const ui::Message& ConnectionStartFailure();
+
+// Starts the terminal minimised on the service's host, in its own folder.
+// When it cannot be started, shows `failure` and returns a process that is not started().
+platform::Process StartConnection(settings::App& app, const ui::Message& failure = ConnectionStartFailure());
+
+std::string ConnectionMarkerPath(const settings::App& app);
+
+enum class ConnectionPhase { Connecting, Connected };  // before and after the marker appeared
+enum class ConnectionEnd { Normal, EndedAbnormally, Cancelled };
+
+// Called on every poll of the wait with the phase reached; returning false
+// stops waiting (a progress window's cancel button).
+using ConnectionPoll = std::function<bool(ConnectionPhase)>;
+
+// Waits until the marker has appeared and gone again, running pending window
+// events on every poll. When the terminal ends first, a marker it left is
+// removed and the user is told that the connection ended abnormally, so a
+// terminal that dies never leaves the program waiting. A cancelled wait leaves
+// the terminal and its marker alone.
+ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal, const ConnectionPoll& poll = {});
 
 } // namespace terminal

@@ -22,6 +22,7 @@ void Host::showModal(Window& window) {
     placeWindow(window);
     m_stack.push_back(&window);
     try {
+        window.activate();
         runModal(window);
     } catch (...) {
         m_stack.pop_back();

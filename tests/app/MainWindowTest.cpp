@@ -73,7 +73,8 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     MainWindow w(app);
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
-    for (const char* on : {"MENUQUIT", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP", "MENUPROHELP"}) {
+    for (const char* on :
+         {"MENUQUIT", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP", "MENUPROHELP"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (const char* off : {"menusystem", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {

@@ -67,7 +67,7 @@ TEST_F(RepairRecordFileTest, KeepsOnlyLinesWithTheFieldCount)
 
     EXPECT_EQ(RepairRecordFile(path(), 3), 3u);
     EXPECT_EQ(readFile(path()), good1 + "\r\n" + good2 + "\r\n");
-    EXPECT_FALSE(FileExists(path() + ".new"));
+    EXPECT_FALSE(FileExists(CompanionPath(path(), ".new")));
 }
 
 TEST_F(RepairRecordFileTest, LeavesASoundFileAlone)

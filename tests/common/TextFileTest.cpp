@@ -141,12 +141,12 @@ TEST_F(TextFileTest, RewriteReplacesThroughCompanionAndKeepsOld)
 
     RewriteFile(target, [](LineWriter& w) { w.write("new"); }, ".new", ".old");
     EXPECT_EQ(readFile(target), "new\r\n");
-    EXPECT_EQ(readFile(target + ".old"), "old\r\n");
-    EXPECT_FALSE(FileExists(target + ".new"));
+    EXPECT_EQ(readFile(file("data.old")), "old\r\n");
+    EXPECT_FALSE(FileExists(file("data.new")));
 
     RewriteFile(target, [](LineWriter& w) { w.writeBytes("\x82\xa0"); });
     EXPECT_EQ(readFile(target), "\x82\xa0\r\n");
-    EXPECT_EQ(readFile(target + ".old"), "old\r\n");  // untouched without keepOldSuffix
+    EXPECT_EQ(readFile(file("data.old")), "old\r\n");  // untouched without keepOldSuffix
 }
 
 TEST_F(TextFileTest, RewriteCreatesAMissingTarget)
@@ -154,7 +154,7 @@ TEST_F(TextFileTest, RewriteCreatesAMissingTarget)
     const std::string target = file("fresh.dat");
     RewriteFile(target, [](LineWriter& w) { w.write("a"); }, ".new", ".old");
     EXPECT_EQ(readFile(target), "a\r\n");
-    EXPECT_FALSE(FileExists(target + ".old"));
+    EXPECT_FALSE(FileExists(file("fresh.old")));
 }
 
 TEST_F(TextFileTest, FailedRewriteLeavesTargetAsItWas)
@@ -167,8 +167,15 @@ TEST_F(TextFileTest, FailedRewriteLeavesTargetAsItWas)
     };
     EXPECT_THROW(RewriteFile(target, failing, ".new", ".old"), std::runtime_error);
     EXPECT_EQ(readFile(target), "keep me\r\n");
-    EXPECT_FALSE(FileExists(target + ".new"));
-    EXPECT_FALSE(FileExists(target + ".old"));
+    EXPECT_FALSE(FileExists(file("data.new")));
+    EXPECT_FALSE(FileExists(file("data.old")));
+}
+
+TEST(CompanionPath, ReplacesTheExtension)
+{
+    EXPECT_EQ(CompanionPath("/d/forum.dat", ".new"), "/d/forum.new");
+    EXPECT_EQ(CompanionPath("/d/hideterm.ini", ".old"), "/d/hideterm.old");
+    EXPECT_EQ(CompanionPath("/d/a.b/noext", ".new"), "/d/a.b/noext.new");
 }
 
 TEST_F(TextFileTest, ReplaceCopyRemove)

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds Quillbay, lays out a throw-away demo folder (system directory, program
+# directory, terminal directories) and starts the program on it. Without a
+# display it runs on the offscreen platform and writes a picture of the main window.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/build.sh"
+
+demo="$root/demo"
+rm -rf "$demo"
+mkdir -p "$demo/windows" "$demo/tov" "$demo/hideterm/upload" "$demo/hideterm/download" "$demo/hideterm/log"
+cp -r "$root/build/release/." "$demo/tov/"
+term="$demo/hideterm"
+if [ -x "$demo/tov/hideterm" ]; then
+  mv "$demo/tov/hideterm" "$term/hideterm"
+else
+  printf '#!/bin/sh\necho "terminal stand-in"\n' > "$term/hideterm"
+  chmod +x "$term/hideterm"
+fi
+crlf() { sed 's/$/\r/'; }
+crlf > "$demo/windows/hideterm.ini" <<INI
+[Environment]
+ExeDir=$term
+LogPath=$term/log
+UploadPath=$term/upload
+DownloadPath=$term/download
+ScriptPath=$term
+[HostList]
+TOVASCII=1
+
+[TOVASCII]
+Baudrate=19200
+ScriptFile=QUILBAY.SCR
+
+[_NewHost]
+TOVASCII=1
+INI
+echo "ASCIINETID=QLB12345" | crlf > "$term/variable.txt"
+
+export QUILLBAY_WINDIR="$demo/windows"
+cd "$demo/tov"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+  exec ./quillbay
+fi
+QT_QPA_PLATFORM=offscreen ./quillbay --screenshot "$demo/main-window.png"
+echo "no display: the main window was drawn offscreen into $demo/main-window.png"
+echo "the demo's settings: $demo/windows/quillbay.ini"

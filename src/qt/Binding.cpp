@@ -1,0 +1,80 @@
+#include "qt/Binding.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+#include <algorithm>
+
+#include "qt/WindowView.h"
+
+namespace qtfront {
+
+Binding::Binding(WindowView& view, ui::Control& control) : m_view(view), m_control(control) {}
+
+void Binding::setWidget(QWidget* widget) {
+    m_widget = widget;
+    widget->setObjectName(QString::fromStdString(m_control.name()));
+    widget->setProperty(kControlProperty, true);
+}
+
+void Binding::refresh() {
+    if (!m_view.alive()) return;
+    WindowView::Updating updating(m_view);
+    if (m_widget) {
+        m_widget->setEnabled(m_control.enabled());
+        m_widget->setVisible(m_placed && m_control.visible());
+        m_widget->setToolTip(QString::fromStdString(m_control.toolTip()));
+    }
+    update();
+}
+
+void Binding::detach() {
+    if (!m_widget) return;
+    m_widget->blockSignals(true);
+    for (QObject* child : m_widget->findChildren<QObject*>()) child->blockSignals(true);
+}
+
+void Binding::toModel(const std::function<void()>& call) {
+    if (m_view.updating() || !m_view.alive()) return;
+    m_view.callModel(call);
+    refresh();
+}
+
+QSize CharHint::apply(const QWidget& widget, QSize natural) const {
+    const QFontMetrics metrics = widget.fontMetrics();
+    if (chars > 0) natural.setWidth(chars * metrics.horizontalAdvance(QLatin1Char('0')) + padWidth);
+    if (lines > 0) natural.setHeight(lines * std::max(metrics.lineSpacing(), minLine) + padHeight);
+    return natural;
+}
+
+QString StripMnemonic(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;  // "&&" stays one "&"
+        shown += caption[i];
+    }
+    return shown;
+}
+
+std::unique_ptr<Binding> MakeBinding(WindowView& view, ui::Control& control, QWidget* parent) {
+    using K = ui::ControlKind;
+    switch (control.kind()) {
+    case K::Label: return BindLabel(view, static_cast<ui::Label&>(control), parent);
+    case K::Button: return BindButton(view, static_cast<ui::Button&>(control), parent);
+    case K::PictureButton: return BindPictureButton(view, static_cast<ui::PictureButton&>(control), parent);
+    case K::TextBox: return BindTextBox(view, static_cast<ui::TextBox&>(control), parent);
+    case K::CheckBox: return BindCheckBox(view, static_cast<ui::CheckBox&>(control), parent);
+    case K::OptionButton: return BindOptionButton(view, static_cast<ui::OptionButton&>(control), parent);
+    case K::Frame: return BindFrame(view, static_cast<ui::Frame&>(control), parent);
+    case K::Slider: return BindSlider(view, static_cast<ui::Slider&>(control), parent);
+    case K::Timer: return BindTimer(view, static_cast<ui::Timer&>(control), parent);
+    case K::ListBox: return BindListBox(view, static_cast<ui::ListBox&>(control), parent);
+    case K::ComboBox: return BindComboBox(view, static_cast<ui::ComboBox&>(control), parent);
+    case K::Grid: return BindGrid(view, static_cast<ui::Grid&>(control), parent);
+    case K::DriveList: return BindDriveList(view, static_cast<ui::DriveList&>(control), parent);
+    case K::DirList: return BindDirList(view, static_cast<ui::DirList&>(control), parent);
+    case K::FileList: return BindFileList(view, static_cast<ui::FileList&>(control), parent);
+    }
+    return nullptr;
+}
+
+} // namespace qtfront

@@ -1,0 +1,123 @@
+#include "qt/HelpViewer.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+
+namespace qtfront {
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+QString Joined(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) out << Text(line);
+    return out.join(u'\n');
+}
+
+} // namespace
+
+HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
+    setObjectName(QStringLiteral("helpviewer"));
+    setWindowTitle(QStringLiteral("Quillbayの説明"));
+    setAttribute(Qt::WA_QuitOnClose, false);  // the main window alone ends the program
+
+    m_topics = new QListWidget;
+    m_topics->setObjectName(QStringLiteral("helptopics"));
+    m_title = new QLabel;
+    QFont titleFont = m_title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_text = new QPlainTextEdit;
+    m_text->setObjectName(QStringLiteral("helptext"));
+    m_text->setReadOnly(true);
+
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(m_title);
+    pageLayout->addWidget(m_text, 1);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_topics);
+    splitter->addWidget(page);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({200, 520});
+
+    auto* close = new QPushButton(QStringLiteral("閉じる(&C)"));
+    QObject::connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    resize(760, 520);
+
+    QObject::connect(m_topics, &QListWidget::currentRowChanged, this, [this](int row) { select(row); });
+}
+
+bool HelpViewer::load(const std::string& path) {
+    m_file = platform::HelpFile::Load(path);
+    const QSignalBlocker blocker(m_topics);
+    m_topics->clear();
+    if (!m_file) {
+        present(QStringLiteral("説明ファイルがありません"),
+                path.empty() ? QStringLiteral("説明ファイルが指定されていません。")
+                             : QStringLiteral("説明ファイル「%1」を読めませんでした。").arg(Text(path)));
+        return false;
+    }
+    m_topics->addItem(QStringLiteral("索引"));
+    for (const platform::HelpTopic& topic : m_file->topics()) {
+        auto* item = new QListWidgetItem(QStringLiteral("%1  %2").arg(topic.number).arg(Text(topic.title)), m_topics);
+        item->setData(Qt::UserRole, topic.number);
+    }
+    return true;
+}
+
+void HelpViewer::showTopic(const std::string& path, int topic) {
+    if (load(path)) {
+        int row = -1;
+        for (int i = 1; i < m_topics->count(); ++i) {
+            if (m_topics->item(i)->data(Qt::UserRole).toInt() == topic) row = i;
+        }
+        if (row < 0) {
+            present(QStringLiteral("項目がありません"), QStringLiteral("説明の項目 %1 は説明ファイルにありません。").arg(topic));
+        } else {
+            m_topics->setCurrentRow(row);
+        }
+    }
+    show();
+    raise();
+}
+
+void HelpViewer::showIndex(const std::string& path) {
+    if (load(path)) m_topics->setCurrentRow(0);
+    show();
+    raise();
+}
+
+void HelpViewer::select(int row) {
+    if (!m_file || row < 0) return;
+    if (row == 0) {
+        present(QStringLiteral("索引"), Joined(m_file->indexText()));
+        return;
+    }
+    const platform::HelpTopic* topic = m_file->topic(m_topics->item(row)->data(Qt::UserRole).toInt());
+    if (topic) present(Text(topic->title), Joined(topic->lines));
+}
+
+void HelpViewer::present(const QString& title, const QString& text) {
+    m_title->setText(title);
+    m_text->setPlainText(text);
+}
+
+} // namespace qtfront

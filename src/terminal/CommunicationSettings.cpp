@@ -1,0 +1,211 @@
+#include "terminal/CommunicationSettings.h"
+
+#include "common/Path.h"
+#include "common/TextFile.h"
+#include "terminal/HostEntry.h"
+#include "terminal/TerminalSettings.h"
+#include "ui/FatalError.h"
+#include "ui/Host.h"
+
+namespace terminal {
+
+namespace {
+
+using ui::Icon;
+
+struct SpeedOption {
+    ui::OptionButton CommunicationSettingsWindow::*button;
+    long long speed;
+};
+
+const SpeedOption kSpeedOptions[] = {
+    {&CommunicationSettingsWindow::opt300bps, 300},     {&CommunicationSettingsWindow::opt1200bps, 1200},
+    {&CommunicationSettingsWindow::opt2400bps, 2400},   {&CommunicationSettingsWindow::opt9600bps, 9600},
+    {&CommunicationSettingsWindow::opt14400bps, 14400}, {&CommunicationSettingsWindow::opt19200bps, 19200},
+    {&CommunicationSettingsWindow::opt38400bps, 38400}, {&CommunicationSettingsWindow::opt57600bps, 57600},
+};
+
+// A new host entry's speed, also taken when the entry holds none of the speeds offered.
+constexpr long long kDefaultSpeed = 19200;
+constexpr const char* kUnknown = "不明";
+
+} // namespace
+
+CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, bool cancellable)
+    : Window("hidecntrolsetting", "通信環境の設定"), m_app(app) {
+    setHelpTopic(3038);
+    for (ui::ComboBox* combo : {&cmbtelno1, &cmbtelno2}) combo->setSizeHint(40);
+    for (ui::Label* label : {&lblarea1, &lblarea2, &lblspeed1, &lblspeed2, &lbltelno1, &lbltelno2})
+        label->setSizeHint(20);
+
+    cmbtelno1.onChange = cmbtelno1.onClick = [this] { chooseFirst(); };
+    cmbtelno2.onChange = cmbtelno2.onClick = [this] { chooseSecond(); };
+    for (const SpeedOption& option : kSpeedOptions) {
+        (this->*option.button).onClick = [this, speed = option.speed] { m_speed = speed; };
+    }
+    swenvok.setDefault(true);
+    swenvok.onClick = [this] { registerSettings(); };
+    swenvcan.setEnabled(cancellable);
+    swenvcan.setCancel(cancellable);
+    swenvcan.onClick = [this] {
+        m_app.cancelFlag = 1;
+        close();
+    };
+    swenvhelp.onClick = [this] { m_app.host.showHelp(helpTopic()); };
+
+    auto number = [](ui::Frame& frame, ui::ComboBox& combo, ui::Label& areaCap, ui::Label& area, ui::Label& speedCap,
+                     ui::Label& speed, ui::Label& telnoCap, ui::Label& telno) {
+        return ui::Framed(frame,
+                          ui::Column({combo, ui::Form({{areaCap, area}, {speedCap, speed}, {telnoCap, telno}})}));
+    };
+    setLayout(ui::Column({
+        ui::Framed(frmtelconnect, ui::Row({number(frmfirst, cmbtelno1, lblareacap1, lblarea1, lblspeedcap1, lblspeed1,
+                                                  lbltelnocap1, lbltelno1),
+                                           number(frmsecond, cmbtelno2, lblareacap2, lblarea2, lblspeedcap2, lblspeed2,
+                                                  lbltelnocap2, lbltelno2)})),
+        ui::Framed(frmbpsrate,
+                   ui::Column({ui::Row({opt300bps, opt1200bps, opt2400bps, opt9600bps, ui::Stretch()}),
+                               ui::Row({opt14400bps, opt19200bps, opt38400bps, opt57600bps, ui::Stretch()})})),
+        ui::Row({ui::Stretch(), swenvok, swenvcan, swenvhelp}),
+    }));
+}
+
+void CommunicationSettingsWindow::onLoad() {
+    m_app.cancelFlag = 1;
+    try {
+        load();
+    } catch (const common::FileError&) {
+        ui::ReportFatalError(m_app.host);
+        close();
+    }
+}
+
+void CommunicationSettingsWindow::load() {
+    const HostSettings host = ReadHostSettings(m_app);
+    std::string first = host.dialNo;
+    std::string second = host.dialNo2;
+    if (SwitchAccessList(m_app)) {
+        first = kNewListDialNo;
+        second = kNewListDialNo2;
+    }
+    const std::string list = AccessListPath(m_app);
+    if (common::FileExists(list)) {
+        m_points = ReadAccessPoints(list);
+    } else {
+        m_app.host.message("アクセスポイントの一覧(tellist.txt)がQuillbayのディレクトリーにありません。"
+                           "電話番号を直接入力してください。",
+                           "TOVからの報告", Icon::Information);
+    }
+    std::vector<std::string> items;
+    for (const AccessPoint& point : m_points) items.push_back(point.displayText());
+    cmbtelno1.setItems(items);
+    cmbtelno2.setItems(items);
+
+    const AccessPoint* firstPoint = lookUp(first);
+    m_kind = firstPoint ? firstPoint->kind : "";
+    m_first = choiceOf(first);
+    m_second = choiceOf(second);
+    show(cmbtelno1, lblarea1, lblspeed1, lbltelno1, m_first);
+    show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);
+
+    auto option = [](long long speed) -> const SpeedOption* {
+        for (const SpeedOption& o : kSpeedOptions) {
+            if (o.speed == speed) return &o;
+        }
+        return nullptr;
+    };
+    const SpeedOption* selected = option(host.baudrate);
+    if (!selected) selected = option(kDefaultSpeed);
+    (this->*selected->button).setValue(true);
+    m_speed = selected->speed;
+}
+
+const AccessPoint* CommunicationSettingsWindow::lookUp(const std::string& text) const {
+    const std::string plain = PlainNumber(text);
+    if (plain.empty()) return nullptr;
+    for (const AccessPoint& point : m_points) {
+        if (point.displayText() == text || PlainNumber(point.number) == plain) return &point;
+    }
+    return nullptr;
+}
+
+CommunicationSettingsWindow::Choice CommunicationSettingsWindow::choiceOf(const std::string& text) const {
+    if (const AccessPoint* point = lookUp(text))
+        return {point->number, point->area, point->speed, point->displayText()};
+    return {text, kUnknown, kUnknown, text};
+}
+
+void CommunicationSettingsWindow::chooseFirst() {
+    if (m_showing) return;
+    const std::string text = cmbtelno1.text();
+    if (const AccessPoint* point = lookUp(text)) m_kind = point->kind;
+    m_first = choiceOf(text);
+    m_first.shown = text;
+    show(cmbtelno1, lblarea1, lblspeed1, lbltelno1, m_first);
+}
+
+void CommunicationSettingsWindow::chooseSecond() {
+    if (m_showing) return;
+    const std::string text = cmbtelno2.text();
+    const AccessPoint* point = lookUp(text);
+    if (point && point->kind != m_kind) {
+        m_app.host.message("東京直通はそれ以外の地方と複数の指定ができません。", "TOVの指摘", Icon::Exclamation);
+        show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);  // back to the number that stands
+        return;
+    }
+    m_second = choiceOf(text);
+    m_second.shown = text;
+    show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);
+}
+
+void CommunicationSettingsWindow::show(ui::ComboBox& combo, ui::Label& area, ui::Label& speed, ui::Label& number,
+                                       const Choice& choice) {
+    m_showing = true;
+    combo.setText(choice.shown);
+    m_showing = false;
+    area.setCaption(choice.area);
+    speed.setCaption(choice.speed);
+    number.setCaption(choice.number);
+}
+
+void CommunicationSettingsWindow::registerSettings() {
+    if (m_kind != "0" && m_kind != "1" && m_kind != "2") {
+        m_app.host.message("電話番号の指定が正しくありません。", "TOVからの疑問", Icon::Exclamation);
+        return;
+    }
+    // The kind, checked above, names the variant. Both checks below come before
+    // hideterm.ini changes, so a refusal leaves it as it was.
+    const std::string variantName = "quilbay" + m_kind + ".scr";
+    const std::string variant = m_app.dataPath(variantName);
+    if (!common::FileExists(variant)) {
+        m_app.host.message("この電話番号の接続に使う秀termのスクリプト「" + variantName +
+                               "」がQuillbayのディレクトリーにありません。秀termの設定は変更していません。"
+                               "別の電話番号を指定してください。",
+                           "TOVからの指摘", Icon::Exclamation);
+        return;
+    }
+    const std::string scriptDir = common::StripTrailingSeparator(ReadTerminalSetting(m_app, "ScriptPath="));
+    if (m_app.errorFlag != 0 || !common::DirectoryExists(scriptDir)) {
+        m_app.host.message(
+            "秀termのスクリプトのディレクトリー(ScriptPath=)が見つかりません。秀termの設定は変更していません。"
+            "秀termの環境設定を確認してください。",
+            "TOVからの指摘", Icon::Exclamation);
+        return;
+    }
+    try {
+        WriteHostSettings(m_app, {m_first.number, m_second.number, m_speed});
+        common::CopyFile(variant, common::JoinPath(scriptDir, "quilbay.scr"));
+    } catch (const common::FileError&) {
+        ui::ReportFatalError(m_app.host);
+        return;
+    }
+    m_app.cancelFlag = 0;
+    close();
+}
+
+void OpenCommunicationSettings(settings::App& app, bool cancellable) {
+    CommunicationSettingsWindow window(app, cancellable);
+    app.host.showModal(window);
+}
+
+} // namespace terminal

@@ -1,0 +1,80 @@
+#pragma once
+// hidecntrolsetting, the communication settings window: the two access-point
+// numbers the terminal dials and the line speed of the service's host entry.
+// Register stores them in hideterm.ini and installs the patrol script variant
+// of the first number's access kind as quilbay.scr in the terminal's script folder.
+#include <string>
+#include <vector>
+
+#include "settings/App.h"
+#include "terminal/AccessPoints.h"
+#include "ui/Control.h"
+#include "ui/ListControls.h"
+#include "ui/Window.h"
+
+namespace terminal {
+
+class CommunicationSettingsWindow : public ui::Window {
+public:
+    // Not cancellable right after the host was registered and after an upgrade.
+    CommunicationSettingsWindow(settings::App& app, bool cancellable);
+
+    ui::Frame frmtelconnect{*this, "frmtelconnect", "接続方法"};
+    ui::Frame frmfirst{*this, "frmfirst", "第１回"};
+    ui::ComboBox cmbtelno1{*this, "cmbtelno1", true};
+    ui::Label lblareacap1{*this, "lblareacap1", "地域"};
+    ui::Label lblarea1{*this, "lblarea1"};
+    ui::Label lblspeedcap1{*this, "lblspeedcap1", "速度"};
+    ui::Label lblspeed1{*this, "lblspeed1"};
+    ui::Label lbltelnocap1{*this, "lbltelnocap1", "電話番号"};
+    ui::Label lbltelno1{*this, "lbltelno1"};
+    ui::Frame frmsecond{*this, "frmsecond", "第２回"};
+    ui::ComboBox cmbtelno2{*this, "cmbtelno2", true};
+    ui::Label lblareacap2{*this, "lblareacap2", "地域"};
+    ui::Label lblarea2{*this, "lblarea2"};
+    ui::Label lblspeedcap2{*this, "lblspeedcap2", "速度"};
+    ui::Label lblspeed2{*this, "lblspeed2"};
+    ui::Label lbltelnocap2{*this, "lbltelnocap2", "電話番号"};
+    ui::Label lbltelno2{*this, "lbltelno2"};
+    ui::Frame frmbpsrate{*this, "frmbpsrate", "ﾎｽﾄﾓﾃﾞﾑ間ﾎﾞｰﾚｰﾄ"};
+    ui::OptionButton opt300bps{*this, "opt300bps", "300", &frmbpsrate};
+    ui::OptionButton opt1200bps{*this, "opt1200bps", "1200", &frmbpsrate};
+    ui::OptionButton opt2400bps{*this, "opt2400bps", "2400", &frmbpsrate};
+    ui::OptionButton opt9600bps{*this, "opt9600bps", "9600", &frmbpsrate};
+    ui::OptionButton opt14400bps{*this, "opt14400bps", "14.4K", &frmbpsrate};
+    ui::OptionButton opt19200bps{*this, "opt19200bps", "19.2K", &frmbpsrate};
+    ui::OptionButton opt38400bps{*this, "opt38400bps", "38.4K", &frmbpsrate};
+    ui::OptionButton opt57600bps{*this, "opt57600bps", "57.6K", &frmbpsrate};
+    ui::Button swenvok{*this, "swenvok", "登録(&U)"};
+    ui::Button swenvcan{*this, "swenvcan", "取消(&C)"};
+    ui::Button swenvhelp{*this, "swenvhelp", "説明(&H)"};
+
+protected:
+    void onLoad() override;
+
+private:
+    // A chosen number with what the access list says of it.
+    struct Choice {
+        std::string number, area, speed;
+        std::string shown;  // the text of its combo box
+    };
+
+    void load();
+    const AccessPoint* lookUp(const std::string& text) const;
+    Choice choiceOf(const std::string& number) const;
+    void chooseFirst();
+    void chooseSecond();
+    void show(ui::ComboBox& combo, ui::Label& area, ui::Label& speed, ui::Label& number, const Choice& choice);
+    void registerSettings();
+
+    settings::App& m_app;
+    std::vector<AccessPoint> m_points;
+    Choice m_first, m_second;
+    std::string m_kind;  // access kind of the first number
+    long long m_speed = 0;
+    bool m_showing = false;  // set while the window itself fills the combo boxes
+};
+
+void OpenCommunicationSettings(settings::App& app, bool cancellable);
+
+} // namespace terminal

@@ -1,0 +1,287 @@
+// The Qt host: modal runs and how they end, window places, errors thrown
+// inside a window, message and input boxes, help, the busy pointer.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "ControlSampler.h"
+#include "QtTestHelpers.h"
+#include "qt/Inspect.h"
+#include "qt/QtHost.h"
+
+namespace qttest {
+namespace {
+
+using ui::Answer;
+
+class AskWindow : public ui::Window {
+public:
+    AskWindow() : Window("frmask", "確認") {
+        setLayout(ui::Column({ui::Form({{lblname, txtname}}), ui::Row({ui::Stretch(), swok, swcan})}));
+        swok.setDefault(true);
+        swcan.setCancel(true);
+        swok.onClick = [this] { finish("ok"); };
+        swcan.onClick = [this] { finish("cancel"); };
+    }
+    ui::Label lblname{*this, "lblname", "名前(&N):"};
+    ui::TextBox txtname{*this, "txtname"};
+    ui::Button swok{*this, "swok", "決定(&S)"};
+    ui::Button swcan{*this, "swcan", "取消(&C)"};
+    std::string result;
+    int refusals = 0;
+
+protected:
+    bool onQueryUnload() override { return refusals-- <= 0; }
+
+private:
+    void finish(const char* how) {
+        result = how;
+        close();
+    }
+};
+
+// Runs check on the window that is modal once the event loop runs.
+void WhenModal(std::function<void(QWidget&)> check) {
+    QTimer::singleShot(0, [check = std::move(check)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        check(*modal);
+    });
+}
+
+TEST(QtHostModal, TheModelClosingTheWindowEndsTheRun) {
+    qtfront::QtHost host;
+    AskWindow w;
+    QPointer<QWidget> shown;
+    WhenModal([&](QWidget& dialog) {
+        shown = &dialog;
+        EXPECT_EQ(dialog.windowTitle(), "確認");
+        EXPECT_GE(dialog.width(), dialog.sizeHint().width());
+        EXPECT_EQ(dialog.minimumSize(), dialog.size()) << "not resizable below its size";
+        w.close();
+    });
+    host.showModal(w);
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_TRUE(shown.isNull()) << "the dialog is gone once the run ends";
+}
+
+struct Ending {
+    const char* how;
+    std::function<void(QWidget& dialog, AskWindow& w)> act;
+    const char* result;
+};
+
+const Ending kEndings[] = {
+    {"Escape presses the cancel button", [](QWidget& d, AskWindow&) { Key(&d, Qt::Key_Escape); }, "cancel"},
+    {"Enter presses the default button", [](QWidget& d, AskWindow&) { Key(&d, Qt::Key_Return); }, "ok"},
+    {"the title bar asks the window, which may refuse",
+     [](QWidget& d, AskWindow& w) {
+         w.refusals = 1;
+         d.close();
+         EXPECT_TRUE(w.isOpen());
+         EXPECT_TRUE(d.isVisible());
+         d.close();
+     },
+     ""},
+};
+
+TEST(QtHostModal, UserEndsTheRunThroughTheModel) {
+    for (const Ending& ending : kEndings) {
+        SCOPED_TRACE(ending.how);
+        qtfront::QtHost host;
+        AskWindow w;
+        WhenModal([&](QWidget& dialog) { ending.act(dialog, w); });
+        host.showModal(w);
+        EXPECT_FALSE(w.isOpen());
+        EXPECT_EQ(w.result, ending.result);
+    }
+}
+
+TEST(QtHostModal, WindowPlaceIsAppliedAndTheUsersMoveIsRemembered) {
+    qtfront::QtHost host;
+    std::string center = "off", left = " 1500", top = " 750";
+    host.setWindowSettings(ui::WindowSettings{&center, &left, &top, nullptr, nullptr});
+    AskWindow w;
+    WhenModal([&](QWidget& dialog) {
+        EXPECT_EQ(dialog.pos(), QPoint(100, 50));
+        dialog.move(200, 120);
+        QCoreApplication::processEvents();
+        w.close();
+    });
+    host.showModal(w);
+    EXPECT_EQ(left, " 3000");
+    EXPECT_EQ(top, " 1800");
+}
+
+void ClickModal(const char* button) {
+    WhenModal([button](QWidget& dialog) { dialog.findChild<QPushButton*>(button)->click(); });
+}
+
+TEST(QtHostModal, AnErrorInsideAWindowEndsEveryRunAndIsThrownAgain) {
+    qtfront::QtHost host;
+    AskWindow outer, inner;
+    outer.swok.onClick = [&] {
+        ClickModal("swok");
+        host.showModal(inner);
+    };
+    inner.swok.onClick = [] { throw ui::ProgramEnd{3}; };
+    ClickModal("swok");
+    try {
+        host.showModal(outer);
+        FAIL() << "the error did not come through";
+    } catch (const ui::ProgramEnd& end) {
+        EXPECT_EQ(end.exitCode, 3);
+    }
+    EXPECT_FALSE(inner.isOpen());
+    EXPECT_FALSE(outer.isOpen());
+}
+
+QWidget* ShownWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+TEST(QtHostMain, MainWindowRunsUntilItClosesAndPassesErrorsOn) {
+    qtfront::QtHost host;
+    ControlSampler main(true, SamplerFolder());
+    host.open(main);
+    auto* shown = qobject_cast<QMainWindow*>(ShownWindow("ControlSampler"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->menuBar()->objectName(), "menubar");
+    QTimer::singleShot(0, [&] { main.menuquit.click(); });
+    EXPECT_EQ(host.exec(), 0);
+    EXPECT_FALSE(shown->isVisible());
+
+    ControlSampler failing(true, SamplerFolder());
+    failing.swapply.onClick = [] { throw ui::ProgramEnd{2}; };
+    host.open(failing);
+    QTimer::singleShot(0, [] { ShownWindow("ControlSampler")->findChild<QPushButton*>("swapply")->click(); });
+    EXPECT_THROW(host.exec(), ui::ProgramEnd);
+    failing.close();
+}
+
+// Answers the message box that opens next and reports what it showed.
+struct Shown {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+Answer Respond(qtfront::QtHost& host, const ui::Message& message, QMessageBox::StandardButton press, Shown& shown) {
+    WhenModal([&shown, press](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        shown = {box->windowTitle(), box->text(), box->icon()};
+        box->button(press)->click();
+    });
+    return host.message(message.text, message.title, message.icon, message.buttons);
+}
+
+TEST(QtHostMessages, MessageBoxShowsTitleTextIconAndButtons) {
+    struct Case {
+        ui::Icon icon;
+        QMessageBox::Icon shown;
+        ui::Buttons buttons;
+        QMessageBox::StandardButton press;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {ui::Icon::Exclamation, QMessageBox::Warning, ui::Buttons::OK, QMessageBox::Ok, Answer::OK},
+        {ui::Icon::Information, QMessageBox::Information, ui::Buttons::OKCancel, QMessageBox::Cancel, Answer::Cancel},
+        {ui::Icon::Question, QMessageBox::Question, ui::Buttons::YesNo, QMessageBox::Yes, Answer::Yes},
+        {ui::Icon::Stop, QMessageBox::Critical, ui::Buttons::YesNo, QMessageBox::No, Answer::No},
+    };
+    qtfront::QtHost host;
+    for (const Case& c : cases) {
+        Shown shown;
+        const Answer answer = Respond(host, {"一行目\r\n二行目", "TOVからの報告", c.icon, c.buttons}, c.press, shown);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(shown.title, "TOVからの報告");
+        EXPECT_EQ(shown.text, "一行目\n二行目");
+        EXPECT_EQ(shown.icon, c.shown);
+    }
+}
+
+TEST(QtHostMessages, InputBoxReturnsTheTextOrNothingOnCancel) {
+    qtfront::QtHost host;
+    WhenModal([](QWidget& modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->textValue(), "既定");
+        dialog->setTextValue("山田");
+        dialog->accept();
+    });
+    EXPECT_EQ(host.inputBox("名前:", "入力", "既定"), std::optional<std::string>("山田"));
+    WhenModal([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
+    EXPECT_EQ(host.inputBox("名前:", "入力", ""), std::nullopt);
+}
+
+TEST(QtHostHelp, ViewerShowsTopicsAndSaysWhatIsMissing) {
+    const auto path = std::filesystem::temp_directory_path() / "quillbay-qt-help.hlp";
+    std::ofstream(path, std::ios::binary) << "@index\r\nIndex text\r\n@topic 5 Alpha\r\nfirst line\r\nsecond line\r\n";
+    qtfront::QtHost host;
+    host.setHelpFile(path.string());
+    host.showHelp(5);
+    QWidget* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "helpviewer") viewer = w;
+    }
+    ASSERT_NE(viewer, nullptr);
+    auto* text = viewer->findChild<QPlainTextEdit*>("helptext");
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(text->toPlainText(), "first line\nsecond line");
+
+    host.showHelpIndex();
+    EXPECT_EQ(text->toPlainText(), "Index text");
+    host.showHelp(99);
+    EXPECT_TRUE(text->toPlainText().contains("99"));
+    host.setHelpFile((std::filesystem::temp_directory_path() / "quillbay-no-such.hlp").string());
+    host.showHelp(5);
+    EXPECT_TRUE(text->toPlainText().contains("quillbay-no-such.hlp"));
+
+    host.closeHelp();
+    EXPECT_FALSE(viewer->isVisible());
+    std::filesystem::remove(path);
+}
+
+TEST(QtHostHelp, ShippedHelpFileOpensAtItsFirstTopic) {
+    qtfront::QtHost host;
+    host.setHelpFile(QUILLBAY_RELEASE_DIR "/quillbay.hlp");
+    host.showHelp(3000);
+    QWidget* viewer = ShownWindow("helpviewer");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(viewer->findChild<QPlainTextEdit*>("helptext")->toPlainText().isEmpty());
+    EXPECT_THAT(qtfront::LayoutProblems(viewer), testing::IsEmpty());
+    EXPECT_TRUE(qtfront::SaveScreenshot(viewer, QUILLBAY_BUILD_DIR "/screenshots/HelpViewer.png"));
+    host.closeHelp();
+}
+
+TEST(QtHost, BusyPointerScreenAndFonts) {
+    qtfront::QtHost host;
+    {
+        ui::BusyPointer busy(host);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    host.setBusy(false);  // unbalanced: nothing to restore
+    EXPECT_GT(host.screenSize().width, 0);
+    const auto fonts = host.fonts();
+    EXPECT_NE(std::find(fonts.begin(), fonts.end(), "IPAGothic"), fonts.end());
+    EXPECT_EQ(QApplication::font().family(), "IPAGothic");
+}
+
+} // namespace
+} // namespace qttest

@@ -1,0 +1,58 @@
+// Every window is rendered offscreen, checked for controls that are cut off,
+// stick out of their window or frame, or overlap, and saved as
+// <build>/screenshots/<name>.png for a look by eye.
+//
+// A window joins by one line in kWindows: its file name and a factory,
+//   {"frmjunkai", [] { return std::make_unique<ForumListWindow>(...); }},
+// The window is loaded (its load event runs) before it is rendered.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "ControlSampler.h"
+#include "SampleApp.h"
+#include "app/MainWindow.h"
+#include "qt/Inspect.h"
+#include "qt/QtHost.h"
+#include "terminal/CommunicationSettings.h"
+
+namespace qttest {
+namespace {
+
+struct WindowCase {
+    const char* name;
+    std::function<std::unique_ptr<ui::Window>()> make;
+};
+
+const WindowCase kWindows[] = {
+    {"ControlSampler", [] { return std::make_unique<ControlSampler>(true, SamplerFolder()); }},
+    {"ControlSamplerDialog", [] { return std::make_unique<ControlSampler>(false, SamplerFolder()); }},
+    {"QUILL_BAY", [] { return std::make_unique<app::MainWindow>(SampleApp()); }},
+    {"hidecntrolsetting", [] { return std::make_unique<terminal::CommunicationSettingsWindow>(SampleApp(), true); }},
+};
+
+class Screenshot : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(Screenshot, RendersWithoutLayoutProblems) {
+    qtfront::QtHost host;
+    std::unique_ptr<ui::Window> window = GetParam().make();
+    window->load(host);
+    QWidget* widget = host.build(*window);
+    widget->show();
+    QCoreApplication::processEvents();
+
+    EXPECT_THAT(qtfront::LayoutProblems(widget), testing::IsEmpty());
+    const std::string path = std::string(QUILLBAY_BUILD_DIR) + "/screenshots/" + GetParam().name + ".png";
+    EXPECT_TRUE(qtfront::SaveScreenshot(widget, path)) << path;
+    window->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Screenshot, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qttest
