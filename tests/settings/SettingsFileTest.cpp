@@ -197,6 +197,21 @@ TEST_F(SettingsFileTest, MissingSettingsFileIsCreatedAnewWithAWarning) {
     EXPECT_TRUE(common::FileExists(app.iniPath()));
 }
 
+TEST_F(SettingsFileTest, FailedBackupAsksWhetherToStop) {
+    writeIni(currentFile());
+    LoadSettings(app);
+    app.settings.tovdir = common::JoinPath(root(), "gone");  // the backup cannot be written there
+    host.answer(ui::Answer::No);
+    SaveSettings(app);
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_EQ(host.messages()[1].title, "TOVからの推奨");
+    EXPECT_NE(iniText().find("tovdir=" + app.settings.tovdir), std::string::npos) << "the next step still ran";
+
+    host.answer(ui::Answer::Yes);
+    EXPECT_THROW(SaveSettings(app), ui::ProgramEnd);
+}
+
 TEST_F(SettingsFileTest, SettingsFilesAreReadableByTheirOwnerOnly) {
     namespace fs = std::filesystem;
     writeIni(currentFile());
