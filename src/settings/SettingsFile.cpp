@@ -6,7 +6,7 @@
 #include "common/Path.h"
 #include "common/Permissions.h"
 #include "common/Text.h"
-#include "settings/PasswordCodec.h"
+#include "common/ProtectedText.h"
 #include "settings/SettingsKeys.h"
 
 namespace settings {
@@ -41,7 +41,7 @@ void ApplyLine(App& app, const SettingsKey& key, const std::string& value) {
     case SettingsKey::Kind::Number: *std::get<long long*>(field) = common::NumericValue(value); break;
     case SettingsKey::Kind::Footer: *std::get<std::string*>(field) += value + "\r\n"; break;
     case SettingsKey::Kind::Password:
-        if (auto password = DecodePassword(value)) {
+        if (auto password = common::RevealText(value)) {
             *std::get<std::string*>(field) = *password;
         } else {
             ++app.decodeFailures;
@@ -229,7 +229,7 @@ common::Lines FormatSettings(const App& app, bool maskPassword) {
         case SettingsKey::Kind::Number: lines.push_back(key.key + std::to_string(*std::get<long long*>(field))); break;
         case SettingsKey::Kind::Password: {
             const std::string& password = *std::get<std::string*>(field);
-            std::string shown = maskPassword ? (password.empty() ? "" : "********") : EncodePassword(password);
+            std::string shown = maskPassword ? (password.empty() ? "" : "********") : common::ProtectText(password);
             lines.push_back(key.key + shown);
             break;
         }

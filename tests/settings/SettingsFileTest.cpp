@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <random>
 
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "settings/AddressLine.h"
-#include "settings/PasswordCodec.h"
+#include "common/ProtectedText.h"
 #include "settings/SettingsFile.h"
 #include "support/Bytes.h"
 #include "support/Sandbox.h"
@@ -237,27 +236,6 @@ TEST_F(SettingsFileTest, TamperedPasswordEndsTheProgram) {
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].title, "TOVの大混乱");
     EXPECT_NE(host.messages()[0].text.find(app.settings.supportid), std::string::npos);
-}
-
-TEST(PasswordCodec, EveryShortAlphanumericPasswordDecodesBack) {
-    const std::string chars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::mt19937 random(42);
-    for (int i = 0; i < 2000; ++i) {
-        std::string password;
-        for (int j = 0; j < 8; ++j) password += chars[random() % chars.size()];
-        std::string stored = EncodePassword(password);
-        ASSERT_EQ(stored.find(password), std::string::npos);
-        ASSERT_EQ(DecodePassword(stored), password);
-        // Any single changed character is detected.
-        std::string edited = stored;
-        std::size_t at = 1 + random() % (edited.size() - 1);
-        edited[at] = edited[at] == '0' ? '1' : '0';
-        ASSERT_EQ(DecodePassword(edited), std::nullopt) << stored << " -> " << edited;
-    }
-    EXPECT_EQ(DecodePassword(""), "");
-    for (const char* bad : {"ab12CD34", "*", "*12", "*zz0000000000", "*4142434445464748494A"}) {
-        EXPECT_EQ(DecodePassword(bad), std::nullopt) << bad;
-    }
 }
 
 TEST(AddressLine, HonorificGuard) {

@@ -1,8 +1,8 @@
-#include "settings/PasswordCodec.h"
+#include "common/ProtectedText.h"
 
 #include <cstdint>
 
-namespace settings {
+namespace common {
 
 namespace {
 
@@ -41,7 +41,7 @@ std::optional<std::uint32_t> ParseHex(std::string_view digits) {
 
 } // namespace
 
-std::string EncodePassword(std::string_view password) {
+std::string ProtectText(std::string_view password) {
     if (password.empty()) return {};
     std::string out = "*";
     for (std::size_t i = 0; i < password.size(); ++i) {
@@ -51,7 +51,7 @@ std::string EncodePassword(std::string_view password) {
     return out;
 }
 
-std::optional<std::string> DecodePassword(std::string_view stored) {
+std::optional<std::string> RevealText(std::string_view stored) {
     if (stored.empty()) return std::string();
     if (stored[0] != '*' || stored.size() < 1 + 2 + 8 || (stored.size() - 1) % 2 != 0) return std::nullopt;
     std::string_view body = stored.substr(1, stored.size() - 9);
@@ -66,4 +66,4 @@ std::optional<std::string> DecodePassword(std::string_view stored) {
     return password;
 }
 
-} // namespace settings
+} // namespace common

@@ -1,0 +1,44 @@
+#pragma once
+// What the stand-in terminal writes while connected: the captures in the log
+// folder, which grow like any terminal log (appended, never truncated), and
+// its own transcript of the run.
+#include <string>
+
+#include "common/TextFile.h"
+#include "standin/Faults.h"
+
+namespace standin {
+
+// Thrown when the drop fault cuts the line.
+struct LineDropped {};
+
+class Captures {
+public:
+    // The instruction files' name for output that nobody reads.
+    static constexpr const char* kDiscard = "dummy.txt";
+
+    Captures(std::string logDir, const Faults& faults);
+    // Appends to the capture `name` (a plain file name) in the log folder.
+    // Throws LineDropped after the lines that came through before the drop.
+    void write(const std::string& name, const common::Lines& lines);
+
+private:
+    std::string garbled(const std::string& line);
+
+    std::string m_logDir;
+    Faults m_faults;
+    long long m_written = 0;
+    long long m_garbleCount = 0;
+};
+
+class Transcript {
+public:
+    // Starts the file afresh.
+    explicit Transcript(std::string path);
+    void note(const std::string& line);
+
+private:
+    std::string m_path;
+};
+
+} // namespace standin

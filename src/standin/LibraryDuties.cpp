@@ -1,0 +1,61 @@
+#include "common/Path.h"
+#include "common/Record.h"
+#include "common/Text.h"
+#include "standin/Folders.h"
+#include "standin/Patrol.h"
+
+namespace standin {
+
+void Patrol::library()
+{
+    auto lines = readUpload("tovscrpt.scr", false);
+    for (const auto& line : lines.value_or(common::Lines{})) {
+        if (common::Trim(line).empty())
+            continue;
+        auto f = common::SplitRecord(line);
+        std::string file = f.size() == 3 ? common::Trim(f[2]) : "";
+        if (!common::IsPlainFileName(file)) {
+            m_transcript.note("tovscrpt.scr: stopped at: " + line);
+            return;
+        }
+        auto exchange = converse(f[1], f[0]);
+        m_captures.write(file, exchange.lines);
+        if (!exchange.arrived) {
+            m_transcript.note("tovscrpt.scr: the prompt " + f[0] + " never came");
+            return;
+        }
+        if (m_session->ended())
+            return;
+    }
+}
+
+void Patrol::download()
+{
+    std::string list = common::JoinPath(m_setup.downloadPath, "downfile.txt");
+    if (!common::FileExists(list))
+        return;
+    common::Lines lines = common::ReadLines(list);
+    if (lines.empty())
+        return;
+    converse("pool " + common::Trim(lines[0]), "");
+    if (!m_session->prompt().starts_with("POOL(")) {
+        m_transcript.note("downfile.txt: no library " + lines[0]);
+        return;
+    }
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string number = common::Trim(lines[i]);
+        if (number.empty())
+            continue;
+        converse("get " + number, "");
+        auto transfer = m_session->takeTransfer();
+        if (!transfer || !common::IsPlainFileName(transfer->name)) {
+            m_transcript.note("not received: " + number);
+            continue;
+        }
+        WriteBytes(common::JoinPath(m_setup.downloadPath, transfer->name), transfer->bytes);
+        m_transcript.note("received: " + transfer->name);
+    }
+    converse("q", "menu");
+}
+
+} // namespace standin

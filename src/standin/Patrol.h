@@ -1,0 +1,76 @@
+#pragma once
+// One run of a patrol script: the duties of Script.h carried out against a
+// session with the simulated service.
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "standin/Captures.h"
+#include "standin/Faults.h"
+#include "standin/HostSetup.h"
+#include "standin/Script.h"
+#include "standin/Session.h"
+
+namespace standin {
+
+class Patrol {
+public:
+    Patrol(const HostSetup& setup, const ServiceState& state, const common::Clock& clock, const Faults& faults,
+           const std::string& programDir, Transcript& transcript);
+
+    // Runs the script to its end or to the first failure; a kRun... status.
+    int run(const Script& script);
+
+private:
+    // False when the run cannot go on.
+    bool execute(const ScriptLine& line);
+    bool dial();
+    bool login();
+    void marker(bool create);
+    void environment();
+    void readForums();
+    void fetchIndexes();
+    // Captures the reply to `command` into `file` when it holds a line that
+    // begins with `mark` (nothing is written for "nothing new").
+    void capture(const std::string& command, const std::string& file, const std::string& mark);
+    void openCheck(const std::string& file);
+    void post();
+    void sendMail();
+    void fetchProfiles();
+    void download();
+    void library();
+
+    // The terminal's view of one command: its echo after the prompt, the
+    // reply, the next prompt; pager and return prompts are answered on the way
+    // to `wanted` (a prompt's tail, "menu" for the main menu, "" not to wait).
+    struct Exchange {
+        common::Lines lines;
+        bool arrived = true;  // false when `wanted` never came
+    };
+    Exchange converse(const std::string& text, const std::string& wanted);
+    // A file of the upload folder named by an instruction file; nullopt (and
+    // a note) when the name is not a plain file name.
+    std::optional<std::string> uploadPath(const std::string& name);
+    // Its lines; nullopt when it is missing, noted when it is `required`.
+    std::optional<common::Lines> readUpload(const std::string& name, bool required);
+    void removeUpload(const std::string& name);
+    // Rewrites an instruction file with what could not be sent, or removes it.
+    void keepUnsent(const std::string& name, const common::Lines& unsent);
+
+    HostSetup m_setup;
+    ServiceState m_state;
+    common::Clock m_clock;
+    Faults m_faults;
+    Variables m_variables;
+    std::string m_phonePath;
+    Transcript& m_transcript;
+    Captures m_captures;
+    std::optional<Session> m_session;
+    bool m_connected = false, m_markerCreated = false;
+    // The connection marker stays at least this long, as on a real line.
+    static constexpr std::chrono::milliseconds kMarkerHold{250};
+    std::chrono::steady_clock::time_point m_markerSince;
+    int m_status = 0;
+};
+
+} // namespace standin

@@ -1,0 +1,74 @@
+// The stand-in terminal program, installed under the terminal program's name.
+//   hideterm "tovascii"   run the host's patrol script against the simulated service
+//   hideterm              a session with the simulated service on this terminal
+#include "common/Clock.h"
+#include "common/TextFile.h"
+#include "platform/SystemDirectory.h"
+#include "standin/Interactive.h"
+#include "standin/Terminal.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#ifndef _WIN32
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+bool ReadPassword(std::string& password)
+{
+#ifndef _WIN32
+    termios saved{};
+    bool hidden = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (hidden) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    bool ok = static_cast<bool>(std::getline(std::cin, password));
+    if (hidden) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::cout << '\n';
+    }
+    return ok;
+#else
+    return static_cast<bool>(std::getline(std::cin, password));
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string programDir = platform::RunningProgramDirectory();
+    if (programDir.empty())
+        programDir = std::filesystem::current_path().string();
+    const common::Clock clock = common::Clock::FromEnvironment();
+    const std::string serviceDir = standin::ServiceDirectory(programDir);
+
+    if (argc > 2 || (argc == 2 && std::string(argv[1]).starts_with("--"))) {
+        std::cerr << "usage: " << argv[0] << " [HOST]\n"
+                  << "  HOST  run the host's patrol script of hideterm.ini (\"tovascii\")\n"
+                  << "  none  a session with the simulated service on this terminal\n";
+        return 2;
+    }
+    if (argc == 2) {
+        std::string systemDir = platform::SystemDirectory();
+        if (systemDir.empty()) {
+            std::cerr << "no system folder for hideterm.ini (QUILLBAY_WINDIR)\n";
+            return standin::kRunNotConnected;
+        }
+        return standin::RunHost(argv[1], {systemDir, programDir, serviceDir}, clock,
+                                std::getenv("QUILLBAY_STANDIN_FAULTS"));
+    }
+    try {
+        return standin::RunInteractive(std::cin, std::cout, ReadPassword, standin::OpenService(serviceDir), clock);
+    } catch (const common::FileError& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
+}

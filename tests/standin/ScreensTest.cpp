@@ -1,0 +1,83 @@
+// The service's output against docs/service-formats.md, and the fixed
+// columns that the readers of the captures cut the fields from.
+#include <gtest/gtest.h>
+
+#include "common/Text.h"
+#include "standin/Screens.h"
+#include "standin/StandinSandbox.h"
+
+namespace standin {
+namespace {
+
+class ScreensTest : public StandinSandbox {};
+
+TEST_F(ScreensTest, APatrolOfTheDemoStateCapturesTheDocumentedExamples)
+{
+    upload("tovforum.txt", {"FCOMM,FCOMM.log", "-o \"04/10/97\" -s 1 -e 1 -n FBOOK,FBOOK.log", "bye"});
+    upload("tovinit.txt", {"FCOMM,FCOMM.ini"});
+    upload("rcvchk.txt", {"メール開封確認"});
+    upload("getprof.txt", {"QLB00001,QLB00001.prf"});
+    upload("tovscrpt.scr", {"\"menu\",\"pool\",\"tovpool.txt\"", "\"POOL(PCSOFT)>> \",\"pool PCSOFT\",\"dummy.txt\"",
+                            "\"POOL(PCSOFT)>> \",\"info\",\"PCSOFT.inf\"", "\"KIND> \",\"kind\",\"PCSOFT.knd\"",
+                            "\"POOL(PCSOFT)>> \",\"q\",\"dummy.txt\"", "\"POOL(PCSOFT)>> \",\"all\",\"dummy.txt\"",
+                            "\"POOL(PCSOFT)>> \",\"dir\",\"PCSOFT.lib\"", "\"menu\",\"q\",\"dummy.txt\"",
+                            "\"menu\",\"bye\",\"dummy.txt\""});
+    ASSERT_EQ(patrol(), 0);
+
+    const struct {
+        const char* example;
+        const char* capture;
+    } cases[] = {
+        {"forum-capture", "FCOMM.log"},  {"forum-capture-chosen", "FBOOK.log"}, {"index-listing", "FCOMM.ini"},
+        {"mail-listing", "ascmail.log"}, {"bulletins", "ascinfo.log"},          {"open-check", "rcvchk.log"},
+        {"profile", "QLB00001.prf"},     {"library-menu", "tovpool.txt"},       {"library-info", "PCSOFT.inf"},
+        {"library-kinds", "PCSOFT.knd"}, {"library-listing", "PCSOFT.lib"},
+    };
+    auto examples = DocumentedExamples();
+    ASSERT_EQ(examples.size(), std::size(cases)) << "every documented example has its case";
+    for (const auto& c : cases) {
+        ASSERT_TRUE(examples.contains(c.example)) << c.example;
+        EXPECT_EQ(captured(c.capture).value_or(common::Lines{"(missing)"}), examples[c.example]) << c.capture;
+    }
+    EXPECT_FALSE(common::FileExists(logPath("dummy.txt")));
+}
+
+// Base-note numbers of one to four digits, as the splitter cuts them.
+TEST(NoteHeader, FieldsSitInTheColumnsTheSplitterReads)
+{
+    const Forum forum{"FPC.MAC", "パソコン Macintoshフォーラム", ""};
+    for (int base : {7, 42, 123, 1234}) {
+        Message m{base, 5, "QLB00002", "たろう", {{1996, 3, 5}, 8, 7, 0}, "", false, {"本文です。"}};
+        common::Lines header = NoteLines(forum, m, "題名", 9);
+        SCOPED_TRACE(header[0]);
+        const std::string& line1 = header[0];
+        long long number = common::NumericValue(common::Mid(line1, 7, 4));
+        EXPECT_EQ(number, base);
+        bool digit9 = std::isdigit(static_cast<unsigned char>(common::Mid(line1, 9, 1)[0]));
+        bool digit10 = std::isdigit(static_cast<unsigned char>(common::Mid(line1, 10, 1)[0]));
+        std::size_t k = digit9 && digit10 ? 11 : digit9 ? 10 : 9;
+        std::size_t paren = common::Find(line1, "(" + forum.id);
+        EXPECT_EQ(common::Trim(common::Mid(line1, k, paren - k)), forum.title);
+        EXPECT_EQ(header[1], "[ RESPONSE: 5 of 9 ]");
+        EXPECT_EQ(header[2], "Title:題名");
+        const std::string& line4 = header[3];
+        EXPECT_EQ(common::Mid(line4, common::Find(line4, "Date :") + 15, 8), "03/05/96");
+        EXPECT_EQ(common::Mid(line4, common::Find(line4, "Author:") + 7, 8), "QLB00002");
+        EXPECT_TRUE(line4.ends_with("(たろう)"));
+        EXPECT_TRUE(line4.starts_with("Bytes:    12")) << "10 CP932 bytes and CR LF";
+    }
+}
+
+TEST(IndexListing, LeavesOutBaseNotesThatDoNotFitTheNumberColumn)
+{
+    const Forum forum{"FCOMM", "通信", ""};
+    std::vector<Message> messages{{999, 0, "QLB00001", "さくら", {{1997, 4, 1}, 0, 0, 0}, "最後", false, {}},
+                                  {999, 1, "QLB00002", "たろう", {{1997, 4, 2}, 0, 0, 0}, "", false, {}},
+                                  {1000, 0, "QLB00001", "さくら", {{1997, 4, 3}, 0, 0, 0}, "入らない", false, {}}};
+    EXPECT_EQ(IndexLines(forum, messages),
+              (common::Lines{"[ INDEX ] 通信(FCOMM)", "Date___No_Creator_Res_Title______________",
+                             "970401999 QLB00001  1 最後", "** End **"}));
+}
+
+} // namespace
+} // namespace standin
