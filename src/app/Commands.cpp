@@ -4,6 +4,7 @@
 
 #include "app/Startup.h"
 #include "settings/SettingsFile.h"
+#include "store/StoreCommands.h"
 
 namespace app {
 
@@ -22,6 +23,13 @@ int ShowSettings(settings::App& app, const Args& args, std::ostream& out, std::o
     return 0;
 }
 
+// A command on the program's files: the settings are loaded first, as start-up does.
+template <int (*Run)(settings::App&, const Args&, std::ostream&, std::ostream&)>
+int WithSettings(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    PrepareSettings(app);
+    return Run(app, args, out, err);
+}
+
 struct Command {
     const char* name;
     const char* synopsis;
@@ -31,6 +39,9 @@ struct Command {
 // One line per command.
 const Command kCommands[] = {
     {"settings", "settings             load the settings as start-up does and print them", ShowSettings},
+    {"split", "split CAPTURE...     split forum captures into the store as after a patrol", WithSettings<store::RunSplit>},
+    {"register-log", "register-log FILE... register the forums and messages of log files", WithSettings<store::RunRegisterLog>},
+    {"forums", "forums               list the registered forums, tab-separated", WithSettings<store::RunForums>},
 };
 
 } // namespace

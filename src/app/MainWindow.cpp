@@ -7,6 +7,8 @@
 #include "outbox/UnsentCount.h"
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
+#include "store/ForumSettingWindow.h"
+#include "store/ForumTorokuWindow.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/Terminal.h"
 
@@ -80,6 +82,14 @@ MainWindow::MainWindow(settings::App& app) : Window("QUILL_BAY", "Quillbay for A
     setMenuBar({&MENUCFG, &menuedit, &MENUBRO, &MUNEACESS, &MENUHELPT});
 
     MENUQUIT.onClick = [this] { requestClose(); };
+    menuforumset.onClick = [this] {
+        store::ForumSettingWindow window(m_app, {});  // 追加 waits for the multi-file picker
+        m_app.host.showModal(window);
+    };
+    menuforuminit.onClick = [this] {
+        store::ForumTorokuWindow window(m_app, {});  // the patrol settings window joins when it lands
+        m_app.host.showModal(window);
+    };
     menuenvcommunication.onClick = [this] { terminal::OpenCommunicationSettings(m_app, true); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };

@@ -18,6 +18,14 @@
 #include "app/MainWindow.h"
 #include "qt/Inspect.h"
 #include "qt/QtHost.h"
+#include "store/BaseNoteChooser.h"
+#include "store/BaseNoteList.h"
+#include "store/BaseNoteNumberWindow.h"
+#include "store/ForumChooser.h"
+#include "store/ForumRegistry.h"
+#include "store/ForumSettingWindow.h"
+#include "store/ForumTorokuWindow.h"
+#include "store/ForumUpdateWindow.h"
 #include "terminal/CommunicationSettings.h"
 
 namespace qttest {
@@ -33,6 +41,13 @@ const WindowCase kWindows[] = {
     {"ControlSamplerDialog", [] { return std::make_unique<ControlSampler>(false, SamplerFolder()); }},
     {"QUILL_BAY", [] { return std::make_unique<app::MainWindow>(SampleApp()); }},
     {"hidecntrolsetting", [] { return std::make_unique<terminal::CommunicationSettingsWindow>(SampleApp(), true); }},
+    {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp(), nullptr); }},
+    {"frmupdate", [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
+    {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp(), store::ForumTorokuHooks{}); }},
+    {"FRMSET", [] { store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム"); return std::make_unique<store::ForumChooser>(SampleApp()); }},
+    {"FRMSET2", [] { return std::make_unique<store::LogForumChooser>(SampleApp(), SampleApp().dataPath("frmlist.txt"), nullptr); }},
+    {"baseselmk", [] { store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム"); store::AddBaseNoteEntry(SampleApp(), "FPC", 1, "モデムの初期化について", "none", "QLB00001"); return std::make_unique<store::BaseNoteChooser>(SampleApp(), "FPC", "パソコン通信フォーラム", nullptr); }},
+    {"basenoset", [] { return std::make_unique<store::BaseNoteNumberWindow>(SampleApp(), "FPC"); }},
 };
 
 class Screenshot : public testing::TestWithParam<WindowCase> {};

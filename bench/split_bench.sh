@@ -1,0 +1,102 @@
+#!/bin/bash
+# The log splitter against one conversion of the same capture from CP932:
+#   bench/split_bench.sh BUILD [MEGABYTES] [STORE_MESSAGES] [RUNS]
+# BUILD is a release build folder holding release/quillbay and bench/bench_capture
+# (see bench/CMakeLists.txt). Reports, as the median of RUNS runs (default 3),
+# the time and peak memory of `quillbay split` on a capture of MEGABYTES
+# (default 100) into an empty store, of `iconv -f CP932 -t UTF-8` on it, and
+# of the same split into a store that already holds STORE_MESSAGES messages
+# (default 1000000). Work files go to BENCH_WORK (default a fresh folder under
+# /tmp) and are removed at the end.
+set -euo pipefail
+
+build=$(realpath "${1:?usage: split_bench.sh BUILD [MEGABYTES] [STORE_MESSAGES] [RUNS]}")
+megabytes=${2:-100}
+store_messages=${3:-1000000}
+runs=${4:-3}
+quillbay=$build/release/quillbay
+generate=$build/bench/bench_capture
+for program in "$quillbay" "$generate" /usr/bin/time; do
+    [ -x "$program" ] || { echo "missing $program (apt-get install time for /usr/bin/time)" >&2; exit 2; }
+done
+
+work=${BENCH_WORK:-$(mktemp -d /tmp/quillbay-bench.XXXXXX)}
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+# The capture is split on 20 May, the store's own messages a month before, so
+# that both splits of the capture create the same past-log files and differ
+# only by what the store already holds.
+export QUILLBAY_TODAY=1997-05-20
+
+forums=50
+base_notes=200
+authors=20000
+
+# A program directory, the terminal's folders and a quillbay.ini naming them.
+make_store() {
+    local root=$work/$1
+    mkdir -p "$root/windows" "$root/tov" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download"
+    printf 'tovver=Quillbay ver1.00\r\ntovdir=%s\r\nhidetermdir=%s\r\nlogdir=%s\r\nuploaddir=%s\r\ndownloaddir=%s\r\n' \
+        "$root/tov" "$root/hideterm" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download" \
+        > "$root/windows/quillbay.ini"
+}
+
+# Runs a command under /usr/bin/time; prints "seconds peak-kilobytes".
+measure() {
+    local report=$work/time.txt
+    /usr/bin/time -f '%e %M' -o "$report" "$@" > /dev/null
+    cat "$report"
+}
+
+split_into() {
+    measure "$quillbay" --windows-dir "$work/$1/windows" --yes split "$2"
+}
+
+# The median of "seconds kilobytes" lines by seconds, and the largest kilobytes.
+summary() {
+    sort -n | awk '{ s[NR] = $1; if ($2 > kb) kb = $2 } END { print s[int((NR + 1) / 2)], kb }'
+}
+
+echo "generating captures in $work ..."
+"$generate" "$work/capture.log" "$megabytes" --forums $forums --base-notes $base_notes --authors $authors \
+    --first-response 1001 --month 05 --seed 2
+# The store's own messages: short ones, the same forums and base notes, earlier responses.
+seed_megabytes=$(( store_messages * 330 / 1048576 + 1 ))
+"$generate" "$work/store.log" "$seed_megabytes" --forums $forums --base-notes $base_notes --authors $authors \
+    --first-response 1 --body-lines 1 --month 04 --seed 3
+capture_bytes=$(stat -c %s "$work/capture.log")
+capture_messages=$(grep -c '^ Note' "$work/capture.log")
+seed_messages=$(grep -c '^ Note' "$work/store.log")
+
+make_store seeded
+read -r seed_s seed_kb < <(QUILLBAY_TODAY=1997-04-20 split_into seeded "$work/store.log")
+store_files=$(find "$work/seeded/tov" -type f | wc -l)
+store_size=$(du -sh "$work/seeded/tov" | cut -f1)
+
+for run in $(seq "$runs"); do
+    measure iconv -f CP932 -t UTF-8 "$work/capture.log" >> "$work/iconv.txt"
+    make_store "empty$run"
+    split_into "empty$run" "$work/capture.log" >> "$work/first.txt"
+    rm -rf "$work/empty$run"
+    cp -a "$work/seeded" "$work/large$run"
+    sed -i "s|$work/seeded|$work/large$run|g" "$work/large$run/windows/quillbay.ini"
+    split_into "large$run" "$work/capture.log" >> "$work/second.txt"
+    rm -rf "$work/large$run"
+done
+read -r iconv_s iconv_kb < <(summary < "$work/iconv.txt")
+read -r first_s first_kb < <(summary < "$work/first.txt")
+read -r second_s second_kb < <(summary < "$work/second.txt")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+
+echo
+echo "capture: $(( capture_bytes / 1048576 )) MB, $capture_messages messages in $forums forums x $base_notes base notes, $authors authors"
+echo "store: $seed_messages messages in $store_files files, $store_size (filled in $seed_s s, peak $(( seed_kb / 1024 )) MB)"
+echo "median of $runs runs:"
+printf '  %-44s %6s s %6s MB\n' "iconv -f CP932 -t UTF-8" "$iconv_s" $(( iconv_kb / 1024 ))
+printf '  %-44s %6s s %6s MB\n' "quillbay split into an empty store" "$first_s" $(( first_kb / 1024 ))
+printf '  %-44s %6s s %6s MB\n' "quillbay split into the store" "$second_s" $(( second_kb / 1024 ))
+echo
+echo "split / iconv:            $(ratio "$first_s" "$iconv_s")   (target: at most 4)"
+echo "peak memory of the split: $(( (first_kb > second_kb ? first_kb : second_kb) / 1024 )) MB   (target: under 64)"
+echo "store / empty store:      $(ratio "$second_s" "$first_s")   (target: at most 1.2)"

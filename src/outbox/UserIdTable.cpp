@@ -1,0 +1,101 @@
+#include "outbox/UserIdTable.h"
+
+#include <algorithm>
+
+#include "common/Record.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+
+namespace outbox {
+
+namespace {
+
+constexpr std::size_t kFields = 3;
+
+// Exactly three fields, and the quotes balanced: a line with an odd number of
+// double quotes has no valid field count.
+bool IsRecordLine(std::string_view line) {
+    return std::count(line.begin(), line.end(), '"') % 2 == 0 && common::HasFields(line, kFields);
+}
+
+std::string FormatUserId(const UserIdRecord& record) {
+    return common::FormatRecord({record.id, record.handle, record.state});
+}
+
+} // namespace
+
+UserIdTable UserIdTable::Load(const std::string& path) {
+    UserIdTable table;
+    if (!common::FileExists(path)) return table;
+    common::LineReader reader(path);
+    for (std::string line; reader.next(line);) {
+        Entry entry;
+        if (IsRecordLine(line)) {
+            common::Fields fields = common::SplitRecord(line);
+            entry.record = {common::Trim(fields[0]), common::Trim(fields[1]), common::Trim(fields[2])};
+            entry.valid = true;
+            table.m_byId[entry.record.id].push_back(table.m_entries.size());
+        } else {
+            entry.line = std::move(line);
+            table.m_damaged = true;
+        }
+        table.m_entries.push_back(std::move(entry));
+    }
+    return table;
+}
+
+std::vector<UserIdRecord> UserIdTable::records() const {
+    std::vector<UserIdRecord> out;
+    for (const Entry& entry : m_entries) {
+        if (entry.valid && !entry.removed) out.push_back(entry.record);
+    }
+    return out;
+}
+
+void UserIdTable::add(std::string_view id, std::string_view handle, std::string_view state) {
+    if (handle.find('"') != std::string_view::npos) return;
+    UserIdRecord record{common::Trim(id), common::Trim(handle), common::Trim(state)};
+    std::vector<std::size_t>& positions = m_byId[record.id];
+    for (std::size_t position : positions) m_entries[position].removed = true;
+    positions.assign(1, m_entries.size());
+    Entry entry;
+    entry.record = std::move(record);
+    entry.valid = true;
+    m_entries.push_back(std::move(entry));
+    m_changed = true;
+}
+
+void UserIdTable::save(const std::string& path) const {
+    common::RewriteFile(path, [this](common::LineWriter& out) {
+        for (const Entry& entry : m_entries) {
+            if (entry.removed) continue;
+            out.write(entry.valid ? FormatUserId(entry.record) : entry.line);
+        }
+    });
+}
+
+void AddUserId(settings::App& app, std::string_view id, std::string_view handle, std::string_view state) {
+    if (handle.find('"') != std::string_view::npos) return;
+    const std::string path = app.dataPath(kUserIdFile);
+    UserIdTable table = UserIdTable::Load(path);
+    table.add(id, handle, state);
+    table.save(path);
+}
+
+void RepairUserIdFile(settings::App& app, int errorNumber) {
+    const std::string path = app.dataPath(kUserIdFile);
+    if (!common::FileExists(path)) return;
+    app.host.message("ユーザーID情報不正につき修正中します" + std::to_string(errorNumber), "", ui::Icon::None);
+    const std::string old = app.dataPath("userid.old");
+    common::RemoveFile(old);
+    common::CopyFile(path, old);
+    common::RewriteFile(path, [&path](common::LineWriter& out) {
+        common::LineReader reader(path);
+        // Raw bytes: no CP932 trail byte is a comma or a double quote.
+        for (std::string bytes; reader.nextBytes(bytes);) {
+            if (IsRecordLine(bytes)) out.writeBytes(bytes);
+        }
+    });
+}
+
+} // namespace outbox

@@ -1,0 +1,66 @@
+#pragma once
+// userid.dat, the table of every user ID met: one record per user, three
+// quoted fields, each trimmed of blanks:
+//   "QLB12345","handle","none"   user ID (8 characters), handle, mail state
+// Mail states: "none", "nosend", "send", "rcv". An ID occurs at most once.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "settings/App.h"
+
+namespace outbox {
+
+inline constexpr const char* kUserIdFile = "userid.dat";
+
+struct UserIdRecord {
+    std::string id;
+    std::string handle;
+    std::string state;
+    bool operator==(const UserIdRecord&) const = default;
+};
+
+// The table in memory, for callers that add many users in a row (the log
+// splitter): the file is read once and written once. Lines that are not
+// records of three fields are kept as they are; only the repair drops them.
+class UserIdTable {
+public:
+    // A missing file gives an empty table.
+    static UserIdTable Load(const std::string& path);
+
+    // True when some line is not a record of exactly three fields.
+    bool damaged() const { return m_damaged; }
+    std::vector<UserIdRecord> records() const;
+
+    // Nothing when the handle holds a double quote; otherwise every record of
+    // the ID goes and the new record is appended.
+    void add(std::string_view id, std::string_view handle, std::string_view state);
+    bool changed() const { return m_changed; }
+    // Rewrites the file through its ".new" companion.
+    void save(const std::string& path) const;
+
+private:
+    struct Entry {
+        std::string line;  // as read, for lines that are no record
+        UserIdRecord record;
+        bool valid = false;
+        bool removed = false;
+    };
+
+    std::vector<Entry> m_entries;
+    std::unordered_map<std::string, std::vector<std::size_t>> m_byId;
+    bool m_damaged = false;
+    bool m_changed = false;
+};
+
+// AddUserId of the rules: the table read, the user added, the file rewritten.
+void AddUserId(settings::App& app, std::string_view id, std::string_view handle, std::string_view state);
+
+// The repair the log splitter runs on a damaged userid.dat: the message with
+// the error number, then only the records of three fields kept; the previous
+// file stays as userid.old. Nothing when the file is missing.
+void RepairUserIdFile(settings::App& app, int errorNumber);
+
+} // namespace outbox

@@ -1,0 +1,46 @@
+#pragma once
+// baseselmk, "ベースノートの選択": picks the base note of the current forum
+// that a response answers, then opens the response composition for it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "settings/App.h"
+#include "ui/Control.h"
+#include "ui/ListControls.h"
+#include "ui/Window.h"
+
+namespace store {
+
+// The response composition window for a base note of a forum.
+using OpenResponse = std::function<void(settings::App&, const std::string& forumId, const std::string& forumTitle,
+                                        long long baseNote)>;
+
+class BaseNoteChooser : public ui::Window {
+public:
+    BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle, OpenResponse openResponse);
+
+    ui::Label NOTEFILE{*this, "NOTEFILE"};
+    ui::ListBox NOTELIST{*this, "NOTELIST"};
+    ui::Button SWNOTEOK{*this, "SWNOTEOK", "決定(&S)"};
+    ui::Button SWNOTECAN{*this, "SWNOTECAN", "取消(&C)"};
+    ui::Button SWNOTEHELP{*this, "SWNOTEHELP", "説明(&H)"};
+
+protected:
+    void onLoad() override;
+
+private:
+    void choose();
+
+    settings::App& m_app;
+    std::string m_forumId, m_forumTitle;
+    OpenResponse m_openResponse;
+    std::vector<long long> m_numbers;
+};
+
+// A line of NOTELIST: "Note", the number right-aligned in four characters,
+// the title padded or cut to 20 characters, the creator, a blank and whether
+// the note may be answered.
+std::string BaseNoteLine(long long number, const std::string& title, const std::string& creator, const std::string& flag);
+
+} // namespace store

@@ -1,0 +1,42 @@
+#include "store/Cp932Length.h"
+
+#include <bitset>
+
+#include "common/Cp932.h"
+#include "common/Text.h"
+
+namespace store {
+
+namespace {
+
+// lead<<8|trail for every byte pair that decodes to one character; asking the
+// codec itself keeps the count in step with it, unassigned codes included.
+using PairTable = std::bitset<0x10000>;
+
+PairTable BuildPairTable() {
+    PairTable pairs;
+    for (unsigned lead = 0x80; lead < 0x100; ++lead) {
+        for (unsigned trail = 0; trail < 0x100; ++trail) {
+            const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            if (common::CharLength(common::DecodeCp932(std::string_view(bytes, 2))) == 1) pairs.set(lead << 8 | trail);
+        }
+    }
+    return pairs;
+}
+
+} // namespace
+
+std::size_t Cp932CharLength(std::string_view bytes) {
+    static const PairTable pairs = BuildPairTable();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead >= 0x80 && i + 1 < bytes.size() && pairs.test(lead << 8 | static_cast<unsigned char>(bytes[i + 1])))
+            i += 2;
+        else
+            ++i;
+    }
+    return count;
+}
+
+} // namespace store

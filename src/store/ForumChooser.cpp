@@ -1,0 +1,119 @@
+#include "store/ForumChooser.h"
+
+#include <algorithm>
+
+#include "common/Path.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "store/ForumRegistry.h"
+#include "store/HeaderTest.h"
+#include "store/LogName.h"
+#include "ui/FatalError.h"
+#include "ui/Host.h"
+
+namespace store {
+
+ForumListWindow::ForumListWindow(settings::App& app, std::string name, std::string chooseCaption)
+    : Window(std::move(name), "フォーラムの指定"), swsetfrm(*this, "swsetfrm", std::move(chooseCaption)), m_app(app) {
+    setHelpTopic(18000);
+    FORUMLISTSEL.setSizeHint(40, 12);
+    FORUMLISTSEL.onDoubleClick = [this] { choose(); };
+    swsetfrm.onClick = [this] { choose(); };
+    swsetfrm.setDefault(true);
+    swfrmsetcan.setCancel(true);
+    SWFORUMSELHELP.onClick = [this] { m_app.host.showHelp(helpTopic()); };
+    setLayout(ui::Column({FORUMLISTSEL, ui::Row({ui::Stretch(), swsetfrm, swfrmsetcan, SWFORUMSELHELP})}));
+}
+
+ForumChooser::ForumChooser(settings::App& app) : ForumListWindow(app, "FRMSET", "指定(&S)") {
+    swfrmsetcan.onClick = [this] {
+        m_app.cancelFlag = 1;
+        close();
+    };
+}
+
+void ForumChooser::onLoad() {
+    m_app.cancelFlag = 1;
+    std::vector<ForumRecord> forums;
+    try {
+        forums = ReadForums(m_app);
+    } catch (const common::FileError&) {
+        m_app.host.message("致命的なエラーが生じました。処理の続行を断念します。", "TOVからの叫び", ui::Icon::Stop);
+        throw ui::ProgramEnd{1};
+    }
+    if (forums.empty()) {
+        m_app.host.message("フォーラムが１つも登録されていません。", "TOVからの通告", ui::Icon::Exclamation);
+        close();
+        return;
+    }
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < forums.size(); ++i) {
+        items.push_back("(" + forums[i].id + ")" + forums[i].title);
+        m_ids.push_back(forums[i].id);
+        m_titles.push_back(forums[i].title);
+        m_app.yield(static_cast<long>(i));
+    }
+    FORUMLISTSEL.setItems(std::move(items));
+    FORUMLISTSEL.setListIndex(0);
+}
+
+void ForumChooser::choose() {
+    const int index = FORUMLISTSEL.listIndex();
+    if (index < 0) {
+        m_app.cancelFlag = 1;
+        close();
+        return;
+    }
+    // The record's own ID, not the one read back from the line: an ID may itself hold parentheses.
+    m_forumId = m_ids[index];
+    m_forumTitle = m_titles[index];
+    const std::string logName = LogName(m_app, m_forumId);
+    m_logPath = common::JoinPath(StoreFolderPath(m_app, logName), logName + ".log");
+    m_app.cancelFlag = 0;
+    close();
+}
+
+LogForumChooser::LogForumChooser(settings::App& app, std::string logPath, OpenLogView openLogView)
+    : ForumListWindow(app, "FRMSET2", "指定(&I)"), m_logPath(std::move(logPath)), m_openLogView(std::move(openLogView)) {
+    swfrmsetcan.onClick = [this] { close(); };
+}
+
+void LogForumChooser::onLoad() {
+    try {
+        HeaderTest headers = HeaderTest::Keywords(m_app.settings);
+        LineWindow window;
+        ScanLog(m_app, m_logPath, headers, window, [this](const LineWindow&, const HeaderLines* lines) {
+            const std::string id = lines ? ParenText((*lines)[0]) : std::string();
+            if (!id.empty() && std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end()) {
+                m_ids.push_back(id);
+                m_titles.push_back(HeaderForumTitle((*lines)[0], id));
+            }
+            return true;
+        });
+    } catch (const common::FileError&) {
+        ui::ReportFatalError(m_app.host);
+        close();
+        return;
+    }
+    if (m_ids.empty()) {
+        m_app.host.message("ログファイルにASCII netと思えるフォーラムが確認できませんでした。\r"
+                           "原因が通信回線の不良による文字化けであった場合、メニューから設定-環境設定-動作環境-参照設定を選択し、"
+                           "ログの分割パラメーターを緩やかに設定すれば、分割できる可能性もあります。",
+                           "TOVからの報告", ui::Icon::Exclamation);
+        close();
+        return;
+    }
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < m_ids.size(); ++i) items.push_back("(" + m_ids[i] + ")" + m_titles[i]);
+    FORUMLISTSEL.setItems(std::move(items));
+    FORUMLISTSEL.setListIndex(0);
+}
+
+void LogForumChooser::choose() {
+    const int index = FORUMLISTSEL.listIndex();
+    if (index < 0) return;
+    close();
+    if (m_openLogView) m_openLogView(m_app, m_ids[index], m_titles[index], m_logPath);
+}
+
+} // namespace store

@@ -1,0 +1,55 @@
+#pragma once
+// forum.dat, the registry of the forums the program knows, one record per
+// forum in order of registration:
+//   "FPC","パソコン通信","always","none","none"
+//   forum ID (compared exactly), title, schedule value (0 not patrolled,
+//   positive one-step, negative two-step; "always" from a log), date of the
+//   last patrol, next patrol date or "none".
+// Every registered forum owns its base-note list L.dat and store folder L.
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "settings/App.h"
+
+namespace store {
+
+struct ForumRecord {
+    std::string id;
+    std::string title;
+    std::string schedule;
+    std::string lastPatrol;
+    std::string nextPatrol;
+    bool operator==(const ForumRecord&) const = default;
+};
+
+// The records of forum.dat with exactly five fields; empty when it is missing,
+// common::FileError when it cannot be read.
+std::vector<ForumRecord> ReadForums(const settings::App& app);
+// The IDs of those records; `damaged` tells whether some line was no record.
+std::unordered_set<std::string> ReadForumIds(const settings::App& app, bool& damaged);
+
+bool IsRegistered(const settings::App& app, std::string_view forumId);
+// The title of the first record of the ID; "" when there is none.
+std::string ForumTitle(const settings::App& app, std::string_view forumId);
+
+// Appends the record (ID, title, "always", "none", "none") and creates the
+// base-note list and the store folder; another forum's list of the same
+// name makes the log name unique first.
+void RegisterForumFromLog(settings::App& app, std::string_view forumId, std::string_view title);
+// The same with 0 as the schedule value, and only for an ID not registered yet.
+void RegisterForumFromIndex(settings::App& app, std::string_view forumId, std::string_view title);
+
+// Replace the forum's record; a forum that is not registered gets the
+// message and error flag 1, and nothing changes.
+void UpdateForum(settings::App& app, const ForumRecord& record);
+// Removes the record and the base-note list; the store folder goes only when
+// the user agrees. Error flag 1 when the forum is not registered.
+void DeleteForum(settings::App& app, std::string_view forumId);
+
+// The repair of a damaged forum.dat: the message, then only the records of
+// five fields kept; the previous file stays as forum.old.
+void RepairForumFile(settings::App& app);
+
+} // namespace store

@@ -1,0 +1,59 @@
+#include "store/ForumSettingWindow.h"
+
+#include <algorithm>
+
+#include "store/ForumUpdateWindow.h"
+#include "ui/Host.h"
+
+namespace store {
+
+ForumSettingWindow::ForumSettingWindow(settings::App& app, ChooseFiles chooseFiles)
+    : Window("forumsetting", "ログの登録"), m_app(app), m_chooseFiles(std::move(chooseFiles)) {
+    setHelpTopic(3028);
+    logfilelist.setSizeHint(50, 10);
+    swforumfilesel.onClick = [this] { addFiles(); };
+    swforumfilesel.setEnabled(static_cast<bool>(m_chooseFiles));
+    swdeletelog.onClick = [this] { deleteFile(); };
+    swfrmsellectend.onClick = [this] { registerFiles(); };
+    swfrmsellectend.setDefault(true);
+    swfrmsettingcan.onClick = [this] { close(); };
+    swfrmsettingcan.setCancel(true);
+    swforumsettinghelp.onClick = [this] { m_app.host.showHelp(helpTopic()); };
+    setLayout(ui::Row({logfilelist, ui::Column({swforumfilesel, swdeletelog, swfrmsellectend, swfrmsettingcan,
+                                                swforumsettinghelp, ui::Stretch()})}));
+}
+
+void ForumSettingWindow::addFiles() {
+    const auto chosen = m_chooseFiles(m_app.settings.logdir, {"*.log;*.txt", "*.*"});
+    if (!chosen) return;
+    for (const std::string& file : *chosen) {
+        const auto& items = logfilelist.items();
+        if (std::find(items.begin(), items.end(), file) == items.end()) logfilelist.addItem(file);
+    }
+}
+
+void ForumSettingWindow::deleteFile() {
+    if (logfilelist.listIndex() < 0) {
+        m_app.host.message("削除するログが指定されていません。", "TOVからの文句", ui::Icon::Information);
+        return;
+    }
+    logfilelist.removeItem(logfilelist.listIndex());
+}
+
+void ForumSettingWindow::registerFiles() {
+    if (logfilelist.count() == 0) {
+        m_app.host.message("ログ登録を行うファイルを「一覧表の追加」で指定して下さい。", "TOVからの指摘",
+                           ui::Icon::Information);
+        return;
+    }
+    for (long count = 0; logfilelist.count() > 0; ++count) {
+        ForumUpdateWindow progress(m_app, logfilelist.item(0));
+        m_app.host.showModal(progress);
+        logfilelist.removeItem(0);
+        m_app.yield(count);
+    }
+    m_app.host.message("フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information);
+    close();
+}
+
+} // namespace store

@@ -1,0 +1,170 @@
+#include "store/ForumTorokuWindow.h"
+
+#include "common/Path.h"
+#include "common/Record.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "store/ForumRegistry.h"
+#include "store/IndexFile.h"
+#include "store/NoteHeader.h"
+#include "store/StoreFiles.h"
+#include "terminal/Terminal.h"
+#include "ui/FatalError.h"
+#include "ui/Host.h"
+
+namespace store {
+
+namespace {
+
+constexpr const char* kInstructionFile = "tovinit.txt";
+
+// Count texts of the failure message carry a blank before the digits.
+std::string CountText(int n) { return " " + std::to_string(n); }
+
+bool ConnectToService(settings::App& app) {
+    static const ui::Message kStartFailure{
+        "たぶん秀termがすでに起動しているせいで、秀termが起動できません。秀termを終了してください。", "", ui::Icon::None};
+    platform::Process process = terminal::StartConnection(app, kStartFailure);
+    if (!process.started()) return false;
+    // An abnormal end is reported by the wait; the indexes that did arrive still count.
+    terminal::WaitForConnection(app, process);
+    return true;
+}
+
+} // namespace
+
+std::string ForumEntryKey(const std::string& entry) {
+    return entry.find('(') != std::string::npos ? ParenText(entry) : entry;
+}
+
+ForumTorokuWindow::ForumTorokuWindow(settings::App& app, ForumTorokuHooks hooks)
+    : Window("forumtoroku", "フォーラムの登録"), m_app(app), m_hooks(std::move(hooks)) {
+    if (!m_hooks.connect) m_hooks.connect = ConnectToService;
+    setHelpTopic(3029);
+    newfrmlist.setSizeHint(40, 12);
+    frmList.setSizeHint(40, 12);
+    txtnewfrmname.setSizeHint(40);
+    optnew.onClick = [this] { showNewForums(); };
+    optold.onClick = [this] { showRegisteredForums(); };
+    newfrmlist.onClick = [this] {
+        if (newfrmlist.listIndex() >= 0) txtnewfrmname.setText(newfrmlist.item(newfrmlist.listIndex()));
+    };
+    swinsert.onClick = [this] { insert(); };
+    swdelete.onClick = [this] { remove(); };
+    swend.onClick = [this] { connect(); };
+    swcan.onClick = [this] { close(); };
+    swcan.setCancel(true);
+    swhelp.onClick = [this] { m_app.host.showHelp(helpTopic()); };
+    setLayout(ui::Column({ui::Row({ui::Column({ui::Row({optnew, optold, ui::Stretch()}), newfrmlist, txtnewfrmname}),
+                                   ui::Column({ui::Stretch(), swinsert, swdelete, ui::Stretch()}), frmList}),
+                          ui::Row({ui::Stretch(), swend, swcan, swhelp})}));
+}
+
+void ForumTorokuWindow::onLoad() { optnew.setValue(true); }
+
+void ForumTorokuWindow::showNewForums() {
+    txtnewfrmname.setText("");
+    std::vector<std::string> items;
+    const std::string path = m_app.dataPath(kForumListFile);
+    if (common::FileExists(path)) {
+        for (const std::string& line : common::ReadLines(path)) {
+            const common::Fields fields = common::SplitRecord(line);
+            if (fields.size() >= 2) items.push_back("(" + fields[0] + ")" + fields[1]);
+        }
+    }
+    newfrmlist.setItems(std::move(items));
+    txtnewfrmname.setEnabled(true);
+}
+
+void ForumTorokuWindow::showRegisteredForums() {
+    txtnewfrmname.setText("");
+    std::vector<std::string> items;
+    for (const ForumRecord& forum : ReadForums(m_app)) items.push_back(forum.title + "(" + forum.id + ")");
+    newfrmlist.setItems(std::move(items));
+    txtnewfrmname.setEnabled(false);
+}
+
+void ForumTorokuWindow::insert() {
+    const std::string text = txtnewfrmname.text();
+    if (common::Trim(text).empty()) return;
+    const std::string key = ForumEntryKey(text);
+    for (const std::string& entry : frmList.items()) {
+        if (ForumEntryKey(entry) == key) {
+            m_app.host.message("同一のフォーラムは複数登録出来ません。", "TOVからの問題提議", ui::Icon::Exclamation);
+            return;
+        }
+    }
+    frmList.addItem(text);
+}
+
+void ForumTorokuWindow::remove() {
+    if (frmList.listIndex() < 0) {
+        m_app.host.message("削除したいフォーラムを選択してください。", "TOVの抗議", ui::Icon::Information);
+        return;
+    }
+    frmList.removeItem(frmList.listIndex());
+}
+
+void ForumTorokuWindow::connect() {
+    const std::string instructions = common::JoinPath(m_app.settings.uploaddir, kInstructionFile);
+    ui::Host& host = m_app.host;
+    host.setBusy(true);
+    try {
+        // One index file per entry, captured by the patrol script into the log directory.
+        common::Lines lines;
+        for (std::size_t i = 0; i < frmList.items().size(); ++i)
+            lines.push_back(ForumEntryKey(frmList.item(static_cast<int>(i))) + ",#" + std::to_string(i + 1) + ".ini");
+        common::WriteLines(instructions, lines);
+        if (!m_hooks.connect(m_app)) {
+            host.setBusy(false);
+            common::RemoveFile(instructions);
+            return;
+        }
+        int total = 0;
+        const int failures = registerIndexes(instructions, total);
+        if (failures > 0) {
+            host.message(CountText(total) + "のフォーラムのうち、" + CountText(failures) +
+                             "が登録できませんでした。再度ASCII netに接続してください。",
+                         "TOVの説明", ui::Icon::Exclamation);
+            common::RemoveFile(instructions);
+            host.setBusy(false);
+            return;
+        }
+        host.message("フォーラムの登録が完了しました。続いてスケジュールの登録を行ってください。", "TOVからの説明",
+                     ui::Icon::Exclamation);
+        host.setBusy(false);
+        if (m_hooks.openPatrolSettings) m_hooks.openPatrolSettings(m_app);
+        close();
+        common::RemoveFile(instructions);
+    } catch (const common::FileError&) {
+        host.setBusy(false);
+        ui::ReportFatalError(host);
+    }
+}
+
+int ForumTorokuWindow::registerIndexes(const std::string& instructionPath, int& total) {
+    int failures = 0;
+    total = 0;
+    for (const std::string& line : common::ReadLines(instructionPath)) {
+        const common::Fields fields = common::SplitRecord(line);
+        ++total;
+        const std::string file = fields.size() >= 2 ? fields[1] : std::string();
+        const std::string path = common::JoinPath(m_app.settings.logdir, file);
+        if (!common::IsPlainFileName(file) || !common::FileExists(path)) {
+            ++failures;
+            continue;
+        }
+        const auto& entries = frmList.items();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (ForumEntryKey(entries[i]) == fields[0]) {
+                frmList.removeItem(static_cast<int>(i));
+                break;
+            }
+        }
+        RegisterIndexFile(m_app, path);
+        common::RemoveFile(path);
+    }
+    return failures;
+}
+
+} // namespace store

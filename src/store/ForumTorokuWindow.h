@@ -1,0 +1,57 @@
+#pragma once
+// forumtoroku, "フォーラムの登録": builds a list of forums whose base-note
+// indexes are then fetched online and registered.
+#include <functional>
+#include <string>
+
+#include "settings/App.h"
+#include "ui/Control.h"
+#include "ui/ListControls.h"
+#include "ui/Window.h"
+
+namespace store {
+
+struct ForumTorokuHooks {
+    // Starts the terminal on the service's host and waits until the
+    // connection marker has come and gone; false, the user told, when the
+    // terminal could not be started. Empty: the terminal itself.
+    std::function<bool(settings::App&)> connect;
+    // The patrol settings window, where the schedule is registered next.
+    std::function<void(settings::App&)> openPatrolSettings;
+};
+
+class ForumTorokuWindow : public ui::Window {
+public:
+    ForumTorokuWindow(settings::App& app, ForumTorokuHooks hooks);
+
+    ui::OptionButton optnew{*this, "optnew", "新規"};
+    ui::OptionButton optold{*this, "optold", "既存"};
+    ui::ListBox newfrmlist{*this, "newfrmlist"};
+    ui::TextBox txtnewfrmname{*this, "txtnewfrmname"};
+    ui::Button swinsert{*this, "swinsert", "登録リストに追加(&I)"};
+    ui::Button swdelete{*this, "swdelete", "登録リストから削除(&D)"};
+    ui::ListBox frmList{*this, "frmList"};
+    ui::Button swend{*this, "swend", "ASCII netに接続(&A)"};
+    ui::Button swcan{*this, "swcan", "取消(&C)"};
+    ui::Button swhelp{*this, "swhelp", "説明(&H)"};
+
+protected:
+    void onLoad() override;
+
+private:
+    void showNewForums();
+    void showRegisteredForums();
+    void insert();
+    void remove();
+    void connect();
+    // Registers the indexes the terminal captured; returns the failures.
+    int registerIndexes(const std::string& instructionPath, int& total);
+
+    settings::App& m_app;
+    ForumTorokuHooks m_hooks;
+};
+
+// The key of an entry: the forum ID in its parentheses, else the entry itself.
+std::string ForumEntryKey(const std::string& entry);
+
+} // namespace store

@@ -1,0 +1,44 @@
+#include "store/HeaderTest.h"
+
+#include "common/Cp932.h"
+#include "common/TextFile.h"
+
+namespace store {
+
+HeaderTest HeaderTest::Fixed() {
+    HeaderTest test;
+    test.m_leading = {" Note", "[ ", "Title:", "Bytes:"};
+    return test;
+}
+
+HeaderTest HeaderTest::Keywords(const settings::Settings& settings) {
+    HeaderTest test;
+    test.m_keywords = &settings;
+    for (std::size_t i = 0; i < 4; ++i) {
+        // Decoding goes character by character, so a line that decodes to a
+        // text beginning with the keyword begins with its bytes.
+        if (settings.linecheckon[i] == 1) test.m_leading[i] = common::EncodeCp932(settings.lineleftcheck[i]);
+    }
+    return test;
+}
+
+const HeaderLines* HeaderTest::match(const LineWindow& window) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!window[i].starts_with(m_leading[i])) return nullptr;
+    }
+    for (std::size_t i = 0; i < 4; ++i) m_lines[i] = common::DecodeCp932(window[i]);
+    const bool header = m_keywords ? NoteHeaderKeywords(*m_keywords, m_lines) : NoteHeaderFixed(m_lines);
+    return header ? &m_lines : nullptr;
+}
+
+void ScanLog(settings::App& app, const std::string& path, HeaderTest& headers, LineWindow& window,
+             const LineHandler& onLine) {
+    common::LineReader reader(path);
+    long count = 0;
+    for (std::string line; reader.nextBytes(line); app.yield(count++)) {
+        window.push(line);
+        if (!onLine(window, headers.match(window))) return;
+    }
+}
+
+} // namespace store

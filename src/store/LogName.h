@@ -1,0 +1,54 @@
+#pragma once
+// A forum's log name: at most eight characters derived from its forum ID,
+// naming its base-note list L.dat, its store folder L and its capture and
+// index files. forum.chg maps the IDs whose names had to change:
+//   "FPC.MAC","FPCMAC~1"   forum ID (compared without regard to case), log name
+// Forum IDs come from captures, so besides the characters the service's IDs
+// may carry (".", blank, "*", double quote, CR, LF, TAB, backspace) every
+// character that could change what a path does is dropped as well.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "settings/App.h"
+
+namespace store {
+
+// The first eight characters of the text that are kept.
+std::string FilterLogName(std::string_view text);
+// False for a name that must not name store files: empty, a device of the
+// system, or one of the program's own files and folders.
+bool IsUsableLogName(std::string_view name);
+
+// forum.chg read once, for callers that need many log names (the splitter).
+class LogNameTable {
+public:
+    explicit LogNameTable(const settings::App& app);
+    // Reads forum.chg again, after a registration changed it.
+    void reload(const settings::App& app);
+    std::string logName(std::string_view forumId) const;
+    // True when forum.chg holds a record of the ID.
+    bool hasChange(std::string_view forumId) const { return change(forumId) != nullptr; }
+
+private:
+    const std::string* change(std::string_view forumId) const;
+
+    std::vector<std::pair<std::string, std::string>> m_changes;  // lower-case ID, log name
+    mutable std::unordered_map<std::string, std::string> m_known;
+};
+
+std::string LogName(const settings::App& app, std::string_view forumId);
+// A log name whose L.dat does not exist yet: the ID's own, else the first
+// six characters it keeps, "~" and a counter (1 to 9, A to Z, then two
+// characters on a shorter stem). A changed name is recorded in forum.chg,
+// in place of an earlier record of the ID.
+std::string UniqueLogName(settings::App& app, std::string_view forumId);
+// Rewrites forum.chg without the records of the ID.
+void RemoveLogNameChanges(settings::App& app, std::string_view forumId);
+
+// Paths in the program directory: the base-note list L.dat and the store folder L.
+std::string BaseNoteListPath(const settings::App& app, std::string_view logName);
+std::string StoreFolderPath(const settings::App& app, std::string_view logName);
+
+} // namespace store

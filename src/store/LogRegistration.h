@@ -1,0 +1,22 @@
+#pragma once
+// Log registration: what the window frmupdate does with one log file the
+// user chose, without the window: the registration pass by the configurable
+// keywords, then the note split.
+#include <functional>
+#include <string>
+
+#include "settings/App.h"
+
+namespace store {
+
+struct LogRegistrationProgress {
+    std::function<void(const std::string& forumId)> onForum;  // each forum when it is met
+    std::function<void()> onNoteSplit;                        // the pass is over, the split begins
+};
+
+// True when the file was registered and split. The keywords being too loose
+// to cut the fields out stop it with their message; a file error goes to the
+// common error report.
+bool RegisterLogFile(settings::App& app, const std::string& path, const LogRegistrationProgress& progress);
+
+} // namespace store

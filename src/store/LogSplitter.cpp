@@ -1,0 +1,38 @@
+#include "store/LogSplitter.h"
+
+#include "common/TextFile.h"
+#include "store/HeaderTest.h"
+#include "store/NoteSplit.h"
+#include "store/RegistrationPass.h"
+#include "ui/FatalError.h"
+
+namespace store {
+
+void SplitCapturedLog(settings::App& app, const std::string& path) {
+    ui::BusyPointer busy(app.host);
+    app.errorFlag = 1;
+    try {
+        // One reading serves both passes: each header is registered before its
+        // message is split, which leaves the files of the two passes run one
+        // after the other. The registration goes on when the user stops the split.
+        LogNameTable logNames(app);
+        RegistrationPass registration(app, {}, logNames);
+        NoteSplit split(app, logNames);
+        HeaderTest headers = HeaderTest::Fixed();
+        LineWindow window;
+        bool splitting = true;
+        ScanLog(app, path, headers, window, [&](const LineWindow& w, const HeaderLines* header) {
+            if (header) registration.header(*header);
+            if (splitting) splitting = split.line(w, header);
+            return true;
+        });
+        const long found = registration.finish();
+        app.host.yield();
+        if (splitting) split.finish(window);
+        app.errorFlag = found > 0 ? 0 : 1;
+    } catch (const common::FileError&) {
+        ui::ReportFatalError(app.host);
+    }
+}
+
+} // namespace store

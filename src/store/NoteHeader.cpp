@@ -1,0 +1,104 @@
+#include "store/NoteHeader.h"
+
+#include "common/Text.h"
+
+namespace store {
+
+using common::Mid;
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+constexpr std::string_view kFixedLeading[4] = {" Note", "[ ", "Title:", "Bytes:"};
+
+bool Contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
+
+bool IsDigitColumn(std::string_view line, std::size_t column) {
+    const std::string c = common::Columns(line, column, 1);
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+}
+
+} // namespace
+
+std::string ParenText(std::string_view text) {
+    const std::size_t open = text.find('(');
+    const std::size_t close = text.find(')');
+    if (open == npos || close == npos || close <= open + 1) return {};
+    const std::string_view inside = text.substr(open + 1, close - open - 1);
+    if (common::NumericValue(inside) > 0 && text.find('(', open + 1) != npos && text.find(')', close + 1) != npos)
+        return ParenText(text.substr(close + 1));
+    return std::string(inside);
+}
+
+bool NoteHeaderFixed(const HeaderLines& lines) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!common::StartsWith(lines[i], kFixedLeading[i])) return false;
+    }
+    const std::string_view line1 = lines[0], line4 = lines[3];
+    return Contains(line1, "(") && Contains(line1, ")") && Contains(line4, "Date :") && Contains(line4, "Author:")
+           && Contains(line4, "(") && Contains(line4, ")");
+}
+
+bool NoteHeaderKeywords(const settings::Settings& settings, const HeaderLines& lines) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (settings.linecheckon[i] != 1) continue;
+        const std::string& leading = settings.lineleftcheck[i];
+        if (!leading.empty() && !common::StartsWith(lines[i], leading)) return false;
+        for (const std::string& contained : settings.linecheck[i]) {
+            if (!contained.empty() && !Contains(lines[i], contained)) return false;
+        }
+    }
+    return true;
+}
+
+long long NoteNumber(std::string_view line1) {
+    for (std::size_t count : {4, 3, 2}) {
+        const long long value = common::NumericValue(common::Columns(line1, 7, count));
+        if (value != 0) return value;
+    }
+    return 0;
+}
+
+std::string HeaderForumTitle(std::string_view line1, std::string_view forumId) {
+    const std::size_t end = line1.find("(" + std::string(forumId));
+    const std::string_view before = line1.substr(0, end == std::string_view::npos ? line1.size() : end);
+    const std::size_t from = IsDigitColumn(line1, 9) ? (IsDigitColumn(line1, 10) ? 11 : 10) : 9;
+    return common::Trim(common::Columns(before, from));
+}
+
+bool IsBaseNoteLine(std::string_view line2) { return Mid(line2, 3, 8) == "BASENOTE"; }
+
+std::string ResponseNumber(std::string_view line2) {
+    constexpr std::string_view kResponse = "[ RESPONSE:";
+    const std::size_t p = line2.find(kResponse);
+    const std::size_t q = line2.find("of");
+    if (p == npos || q == npos || q <= p + kResponse.size()) return "0";
+    return std::string(line2.substr(p + kResponse.size(), q - p - kResponse.size()));
+}
+
+std::string MessageTitle(std::string_view line3) { return Mid(line3, 7); }
+
+std::string AuthorId(std::string_view line4) {
+    constexpr std::string_view kAuthor = "Author:";
+    const std::size_t p = line4.find(kAuthor);
+    return p == npos ? std::string() : common::Left(line4.substr(p + kAuthor.size()), 8);
+}
+
+std::string AuthorHandle(std::string_view line4) {
+    const std::size_t open = line4.find('(');
+    const std::size_t close = line4.find(')');
+    if (open == npos || close == npos || close <= open) return {};
+    return std::string(line4.substr(open + 1, close - open - 1));
+}
+
+std::string HeaderDate(std::string_view line4) {
+    const std::size_t p = line4.find("Date :");
+    return p == npos ? std::string() : Mid(line4.substr(p), 16, 8);
+}
+
+bool HasHeaderFields(const HeaderLines& lines) {
+    return !ParenText(lines[0]).empty() && common::CharLength(lines[2]) >= 6 && Contains(lines[3], "Author:");
+}
+
+} // namespace store

@@ -1,0 +1,48 @@
+#pragma once
+// The note header: the four lines of the service's output that introduce one
+// message, a base note or a response:
+//    Note 3 通信ソフトとモデムのフォーラム (FCOMM)
+//   [ BASENOTE ]                      or  [ RESPONSE: 5 of 9 ]
+//   Title:ログの文字化け
+//   Bytes:    62  Date : Thu Apr 04/10/97 20:00  Author:QLB00005 (ゆうこ)
+// Line 1 holds the base-note number from column 7, the forum title and the
+// forum ID in parentheses; line 4 the author's ID after "Author:", the handle
+// in the first parentheses and the date 15 characters after "Date :".
+// Everything here works on decoded (UTF-8) lines; the searches for ASCII
+// texts go by bytes, which no character of another length can hold.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "settings/Settings.h"
+
+namespace store {
+
+using HeaderLines = std::array<std::string, 4>;
+
+// The text in the first parentheses; when they hold a number and further
+// parentheses follow, the text of those instead. "" when there is none.
+std::string ParenText(std::string_view text);
+
+// The fixed patterns of the splitter.
+bool NoteHeaderFixed(const HeaderLines& lines);
+// The configurable keywords of the settings (line i checked when its switch is 1).
+bool NoteHeaderKeywords(const settings::Settings& settings, const HeaderLines& lines);
+
+long long NoteNumber(std::string_view line1);
+// Line 1 from column 9, 10 or 11 (after the number) up to "(" and the forum ID, trimmed.
+std::string HeaderForumTitle(std::string_view line1, std::string_view forumId);
+bool IsBaseNoteLine(std::string_view line2);
+// The text between "[ RESPONSE:" and "of"; "0" when line 2 has no such part.
+std::string ResponseNumber(std::string_view line2);
+std::string MessageTitle(std::string_view line3);
+std::string AuthorId(std::string_view line4);
+std::string AuthorHandle(std::string_view line4);
+// mm/dd/yy as the header shows it; "" without "Date :".
+std::string HeaderDate(std::string_view line4);
+
+// Whether the registration pass can cut its fields out of a header: a forum
+// ID, a line 3 of six characters at least and "Author:" in line 4.
+bool HasHeaderFields(const HeaderLines& lines);
+
+} // namespace store

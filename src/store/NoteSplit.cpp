@@ -1,0 +1,123 @@
+#include "store/NoteSplit.h"
+
+#include "common/Path.h"
+#include "store/Cp932Length.h"
+#include "store/HeaderTest.h"
+#include "store/PastLog.h"
+#include "store/StoreFiles.h"
+
+namespace store {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+} // namespace
+
+NoteSplit::NoteSplit(settings::App& app, const LogNameTable& logNames)
+    : m_app(app), m_logNames(logNames), m_readCheck(app, logNames), m_limit(app.settings.logmaxline) {}
+
+bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
+    if (header) {
+        if (m_collecting) flush();
+        startMessage(*header);
+    }
+    if (m_collecting && !collect(window[0])) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void NoteSplit::finish(const LineWindow& window) {
+    if (m_collecting) {
+        for (std::size_t i : {1, 2}) {
+            m_buffer += kLineEnd;
+            m_buffer += window[i];
+        }
+        flush();
+    }
+    if (m_out) m_out->close();
+    m_out.reset();
+    m_readCheck.end();
+}
+
+void NoteSplit::startMessage(const HeaderLines& lines) {
+    const std::string forumId = ParenText(lines[0]);
+    const long long number = NoteNumber(lines[0]);
+    const std::string date = HeaderDate(lines[3]);
+    m_collecting = !forumId.empty() && m_readCheck.check(forumId, number, date, ResponseNumber(lines[1]));
+    if (!m_collecting) return;
+    const std::string logName = m_logNames.logName(forumId);
+    // A base note is filed under the day it was read.
+    const std::string name =
+        PastLogName(number, IsBaseNoteLine(lines[1]) ? common::ServiceDateText(m_app.clock.today()) : date);
+    if (!IsUsableLogName(logName) || name.empty()) {
+        m_collecting = false;
+        return;
+    }
+    const std::string folder = StoreFolderPath(m_app, logName);
+    if (folder != m_folder) {
+        EnsureFolder(folder);
+        m_folder = folder;
+    }
+    m_target = common::JoinPath(folder, name);
+}
+
+bool NoteSplit::collect(const std::string& line) {
+    if (m_bufferChars < m_limit) {
+        m_buffer += kLineEnd;
+        m_buffer += line;
+        m_bufferChars += static_cast<long long>(kLineEnd.size() + Cp932CharLength(line));
+        return true;
+    }
+    if (m_overflow) return true;  // dropped until the next header
+    m_buffer += kLineEnd;
+    m_buffer += line;
+    m_chunks.push_back(std::move(m_buffer));
+    m_buffer.clear();
+    m_bufferChars = 0;
+    if (m_chunks.size() < kMaxChunks) return true;
+    const bool goOn = m_app.host.message(
+        "一部のコメントで、最大文字数を超えました。このコメントについてはこれ以降メッセージを無視します。処理を継続しますか?",
+        "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo) == ui::Answer::Yes;
+    m_overflow = goOn;
+    return goOn;
+}
+
+void NoteSplit::flush() {
+    if (!m_out || m_outPath != m_target) {
+        if (m_out) m_out->close();
+        m_out.emplace(m_target, true);
+        m_outPath = m_target;
+    }
+    for (const std::string& chunk : m_chunks) m_out->writeBytes(chunk);
+    m_out->writeBytes(m_buffer);
+    m_chunks.clear();
+    m_buffer.clear();
+    m_bufferChars = 0;
+    m_overflow = false;
+}
+
+// The message cut short is not written; what the read check learnt so far is.
+void NoteSplit::stop() {
+    m_out.reset();
+    m_collecting = false;
+    m_readCheck.end();
+}
+
+bool SplitIntoNoteLogs(settings::App& app, const std::string& path) {
+    ui::BusyPointer busy(app.host);
+    const LogNameTable logNames(app);
+    NoteSplit split(app, logNames);
+    HeaderTest headers = HeaderTest::Fixed();
+    LineWindow window;
+    bool finished = true;
+    ScanLog(app, path, headers, window, [&](const LineWindow& w, const HeaderLines* header) {
+        return finished = split.line(w, header);
+    });
+    if (finished) split.finish(window);
+    return finished;
+}
+
+} // namespace store

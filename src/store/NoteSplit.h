@@ -1,0 +1,61 @@
+#pragma once
+// The note split: every message of a log copied, block by block, into the
+// past-log file of its base note and month in its forum's store folder,
+// except responses that earlier splits stored already (the read check).
+// Lines stay CP932 bytes from the capture to the file.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/TextFile.h"
+#include "settings/App.h"
+#include "store/LineWindow.h"
+#include "store/LogName.h"
+#include "store/NoteHeader.h"
+#include "store/ReadCheck.h"
+
+namespace store {
+
+inline constexpr std::size_t kMaxChunks = 99;
+
+class NoteSplit {
+public:
+    NoteSplit(settings::App& app, const LogNameTable& logNames);
+
+    // After each line, with the header the window holds (or nullptr). A
+    // message longer than logmaxline= characters is kept in chunks; at the
+    // 99th the user is asked whether to go on without the rest of it. False
+    // when the answer was No, which ends the split of this file.
+    bool line(const LineWindow& window, const HeaderLines* header);
+    // At the end of the file; its last line is the terminal's and not stored.
+    void finish(const LineWindow& window);
+
+private:
+    void startMessage(const HeaderLines& lines);
+    bool collect(const std::string& line);
+    void flush();
+    void stop();
+
+    settings::App& m_app;
+    const LogNameTable& m_logNames;
+    ReadCheck m_readCheck;
+    const long long m_limit;
+
+    // The message being collected: full chunks, then the buffer.
+    std::string m_buffer;
+    long long m_bufferChars = 0;
+    std::vector<std::string> m_chunks;
+    bool m_collecting = false;
+    bool m_overflow = false;
+    std::string m_folder;  // the store folder made sure of last
+    std::string m_target;
+    // The past-log file written last stays open while messages go to it.
+    std::optional<common::LineWriter> m_out;
+    std::string m_outPath;
+};
+
+// SplitIntoNoteLogs of the rules: the note split alone over a log, with the
+// hourglass shown. Returns false when the user stopped it.
+bool SplitIntoNoteLogs(settings::App& app, const std::string& path);
+
+} // namespace store

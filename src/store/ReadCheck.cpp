@@ -1,0 +1,131 @@
+#include "store/ReadCheck.h"
+
+#include "common/Path.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "store/StoreFiles.h"
+
+namespace store {
+
+namespace {
+
+// A number as the file holds it: a blank before the digits.
+std::string NumberText(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+std::string FieldOf(const common::Fields& record, std::size_t i) { return i < record.size() ? record[i] : std::string(); }
+
+std::string ReadCheckPath(const std::string& folder) { return common::JoinPath(folder, kReadCheckFile); }
+
+std::vector<common::Fields> ReadRecords(const std::string& path) {
+    std::vector<common::Fields> records;
+    if (!common::FileExists(path)) return records;
+    common::LineReader reader(path);
+    for (std::string line; reader.next(line);) {
+        if (!line.empty()) records.push_back(common::SplitRecord(line));
+    }
+    return records;
+}
+
+void WriteRecords(const std::string& path, const std::vector<common::Fields>& records) {
+    common::RewriteFile(path, [&records](common::LineWriter& out) {
+        for (const common::Fields& record : records)
+            out.write(common::FormatRecord(std::vector<common::RecordField>(record.begin(), record.end())));
+    });
+}
+
+} // namespace
+
+std::string ReadCheckDateKey(std::string_view date) {
+    if (date.find('-') != std::string_view::npos || date.size() != 8) return std::string(date);
+    const std::string_view yy = date.substr(6, 2);
+    const std::string century = common::NumericValue(yy) >= 30 ? "19" : "20";
+    return century + std::string(yy) + "-" + std::string(date.substr(0, 2)) + "-" + std::string(date.substr(3, 2));
+}
+
+ReadCheck::ReadCheck(const settings::App& app, const LogNameTable& logNames) : m_app(app), m_logNames(logNames) {}
+
+bool ReadCheck::check(std::string_view forumId, long long number, std::string_view date, std::string_view response) {
+    const long long r = common::NumericValue(response);
+    if (r == 0) return true;
+    const std::string key = ReadCheckDateKey(date);
+    if (m_active && forumId == m_forum && number == m_number) {
+        if (r <= m_lastResponse && key <= ReadCheckDateKey(m_lastDate)) return false;
+        m_lastResponse = r;
+        m_lastDate = std::string(date);
+        return true;
+    }
+    if (m_active) storeState();
+    m_active = true;
+    m_forum = std::string(forumId);
+    m_number = number;
+    const std::string logName = m_logNames.logName(forumId);
+    openFolder(IsUsableLogName(logName) ? StoreFolderPath(m_app, logName) : std::string());
+    const common::Fields* stored = record(number);
+    if (stored && r <= common::NumericValue(FieldOf(*stored, 1)) && key <= ReadCheckDateKey(FieldOf(*stored, 2))) {
+        m_lastResponse = common::NumericValue(FieldOf(*stored, 1));
+        m_lastDate = FieldOf(*stored, 2);
+        return false;
+    }
+    m_lastResponse = r;
+    m_lastDate = std::string(date);
+    return true;
+}
+
+void ReadCheck::end() {
+    if (m_active) storeState();
+    saveFolder();
+    m_active = false;
+    m_folder.clear();
+    m_records.clear();
+    m_byNumber.clear();
+}
+
+void ReadCheck::storeState() {
+    if (m_folder.empty()) return;
+    common::Fields state{NumberText(m_number), NumberText(m_lastResponse), m_lastDate};
+    auto found = m_byNumber.find(m_number);
+    if (found != m_byNumber.end()) {
+        for (std::size_t i : found->second) m_records[i] = state;
+    } else {
+        m_byNumber[m_number].push_back(m_records.size());
+        m_records.push_back(std::move(state));
+    }
+    m_dirty = true;
+}
+
+void ReadCheck::openFolder(const std::string& folder) {
+    if (folder == m_folder && !folder.empty()) return;
+    saveFolder();
+    m_folder = folder;
+    m_records = folder.empty() ? std::vector<common::Fields>() : ReadRecords(ReadCheckPath(folder));
+    m_byNumber.clear();
+    for (std::size_t i = 0; i < m_records.size(); ++i)
+        m_byNumber[common::NumericValue(m_records[i][0])].push_back(i);
+}
+
+void ReadCheck::saveFolder() {
+    if (!m_dirty || m_folder.empty()) return;
+    EnsureFolder(m_folder);
+    WriteRecords(ReadCheckPath(m_folder), m_records);
+    m_dirty = false;
+}
+
+const common::Fields* ReadCheck::record(long long number) const {
+    auto found = m_byNumber.find(number);
+    return found == m_byNumber.end() ? nullptr : &m_records[found->second.front()];
+}
+
+void ResetReadChecks(const std::string& folder, const std::set<long long>& numbers) {
+    const std::string path = ReadCheckPath(folder);
+    if (numbers.empty() || !common::FileExists(path)) return;
+    std::vector<common::Fields> records;
+    for (common::Fields& record : ReadRecords(path)) {
+        const long long number = common::NumericValue(record[0]);
+        if (number == 0) continue;
+        if (numbers.count(number) > 0) record = {std::to_string(number), "0", "01/01/90"};
+        records.push_back(std::move(record));
+    }
+    WriteRecords(path, records);
+}
+
+} // namespace store

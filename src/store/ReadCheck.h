@@ -1,0 +1,62 @@
+#pragma once
+// The read check: which responses of a base note earlier splits have stored
+// already. Each forum's store folder holds L\nnncheck.dat, one record per
+// base note the note split has seen:
+//   " 123"," 5","12/01/95"   base-note number, last response stored, its date
+// Numbers carry a leading blank; a record reset by the base-note index reads
+// "123","0","01/01/90". Rewrites go through the ".new" companion.
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "common/Record.h"
+#include "store/LogName.h"
+
+namespace store {
+
+// Dates of the headers (mm/dd/yy) as comparable text, yyyy-mm-dd with the
+// years 30 to 99 in the 1900s; a text holding "-" is taken as it is.
+std::string ReadCheckDateKey(std::string_view date);
+
+class ReadCheck {
+public:
+    ReadCheck(const settings::App& app, const LogNameTable& logNames);
+
+    // True when the message is to be stored: a base note (response number 0)
+    // always; a response when its number is above the last one stored for
+    // its base note, or else its date is later.
+    bool check(std::string_view forumId, long long number, std::string_view date, std::string_view response);
+    // The state written to the forum's nnncheck.dat. The next check reads the
+    // file again, so that a reset by the base-note index in between counts.
+    void end();
+
+private:
+    void storeState();
+    void openFolder(const std::string& folder);
+    void saveFolder();
+    const common::Fields* record(long long number) const;
+
+    const settings::App& m_app;
+    const LogNameTable& m_logNames;
+
+    bool m_active = false;
+    std::string m_forum;
+    long long m_number = 0;
+    long long m_lastResponse = 0;
+    std::string m_lastDate;
+
+    // nnncheck.dat of the current forum's folder, written when the split leaves it.
+    std::string m_folder;
+    std::vector<common::Fields> m_records;
+    std::unordered_map<long long, std::vector<std::size_t>> m_byNumber;
+    bool m_dirty = false;
+};
+
+// ApplyIndexEntry's reset: the records of the numbers become (n, "0",
+// "01/01/90") and records numbered 0 go. Nothing without nnncheck.dat.
+void ResetReadChecks(const std::string& folder, const std::set<long long>& numbers);
+
+} // namespace store

@@ -1,0 +1,163 @@
+#include "store/RegistrationPass.h"
+
+#include "common/Record.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "outbox/UserIdTable.h"
+#include "store/BaseNoteList.h"
+#include "store/ForumRegistry.h"
+#include "store/HeaderTest.h"
+#include "store/LogName.h"
+#include "store/ScrFile.h"
+#include "store/StoreFiles.h"
+
+namespace store {
+
+namespace {
+
+// ID and handle as the table compares them; written into `key`, which keeps its capacity.
+void AuthorKey(std::string_view id, std::string_view handle, std::string& key) {
+    key = common::Trim(id);
+    key += '\n';
+    key += common::Trim(handle);
+}
+
+} // namespace
+
+RegistrationPass::RegistrationPass(settings::App& app, RegistrationOptions options, LogNameTable& logNames)
+    : m_app(app), m_options(std::move(options)), m_logNames(logNames) {
+    loadForums();
+    loadUsers();
+}
+
+void RegistrationPass::header(const HeaderLines& lines) {
+    if (!HasHeaderFields(lines)) {
+        // The fixed patterns guarantee every field but the forum ID; such a header is noise.
+        if (m_options.keywords) throw AmbiguousKeywords();
+        return;
+    }
+    // Only what each header needs is cut out; titles only when they are stored.
+    const std::string forumId = ParenText(lines[0]);
+    const long long number = NoteNumber(lines[0]);
+    if (forumId != m_forum) {
+        enterForum(forumId, HeaderForumTitle(lines[0], forumId));
+        processBaseNote(number, lines);
+    } else if (number != m_baseNote) {
+        processBaseNote(number, lines);
+    }
+    addAuthor(lines[3]);
+    ++m_count;
+}
+
+long RegistrationPass::finish() {
+    saveList();
+    if (m_users.changed()) m_users.save(m_app.dataPath(outbox::kUserIdFile));
+    return m_count;
+}
+
+void RegistrationPass::loadForums() {
+    bool damaged = false;
+    m_forums = ReadForumIds(m_app, damaged);
+    if (damaged && !m_options.keywords) {
+        RepairForumFile(m_app);
+        m_forums = ReadForumIds(m_app, damaged);
+    }
+}
+
+void RegistrationPass::loadUsers() {
+    const std::string path = m_app.dataPath(outbox::kUserIdFile);
+    m_users = outbox::UserIdTable::Load(path);
+    if (m_users.damaged() && !m_options.keywords) {
+        outbox::RepairUserIdFile(m_app, kInputPastEndError);
+        m_users = outbox::UserIdTable::Load(path);
+    }
+    for (const outbox::UserIdRecord& record : m_users.records()) {
+        AuthorKey(record.id, record.handle, m_authorKey);
+        m_authors.insert(m_authorKey);
+    }
+}
+
+void RegistrationPass::enterForum(const std::string& forumId, const std::string& forumTitle) {
+    if (m_forums.insert(forumId).second) {
+        RegisterForumFromLog(m_app, forumId, forumTitle);
+        m_logNames.reload(m_app);
+    }
+    saveList();
+    m_forum = forumId;
+    if (m_options.onForum) m_options.onForum(forumId);
+    m_list.reset();
+    m_scr.reset();
+    const std::string logName = m_logNames.logName(forumId);
+    if (!IsUsableLogName(logName)) return;  // such an ID never gets files
+    m_listPath = BaseNoteListPath(m_app, logName);
+    if (!common::FileExists(m_listPath)) CreateBaseNoteList(m_listPath, forumTitle);
+    m_list = BaseNoteList::Read(m_listPath);
+    if (m_list && m_list->damaged()) {
+        RepairBaseNoteList(m_app, m_listPath, forumTitle);
+        m_list = BaseNoteList::Read(m_listPath);
+    }
+    m_scrPath = ScrPath(m_app, logName);
+    m_scr = ScrFile::Read(m_scrPath);
+}
+
+void RegistrationPass::processBaseNote(long long number, const HeaderLines& lines) {
+    m_baseNote = number;
+    if (!m_list) return;
+    const std::string title = MessageTitle(lines[2]);
+    const std::string creator = AuthorId(lines[3]);
+    if (!m_list->contains(number)) {
+        m_list->add(number, title, "none", creator);
+        return;
+    }
+    m_list->update(number, title, "none", creator);
+    if (m_scr) m_scr->setTitle(number, title);
+}
+
+void RegistrationPass::addAuthor(const std::string& line4) {
+    const std::string id = AuthorId(line4);
+    if (common::Trim(id).empty()) return;
+    const std::string handle = AuthorHandle(line4);
+    AuthorKey(id, handle, m_authorKey);
+    if (m_authors.count(m_authorKey) > 0) return;
+    m_authors.insert(m_authorKey);
+    m_users.add(id, handle, "none");
+}
+
+void RegistrationPass::saveList() {
+    if (m_list && m_list->changed()) m_list->save(m_listPath);
+    if (m_scr && m_scr->changed()) m_scr->save(m_scrPath);
+    m_list.reset();
+    m_scr.reset();
+}
+
+long RunRegistrationPass(settings::App& app, const std::string& path, const RegistrationOptions& options) {
+    LogNameTable logNames(app);
+    RegistrationPass pass(app, options, logNames);
+    HeaderTest headers = options.keywords ? HeaderTest::Keywords(app.settings) : HeaderTest::Fixed();
+    LineWindow window;
+    ScanLog(app, path, headers, window, [&pass](const LineWindow&, const HeaderLines* header) {
+        if (header) pass.header(*header);
+        return true;
+    });
+    return pass.finish();
+}
+
+void RepairBaseNoteList(settings::App& app, const std::string& path, std::string_view forumTitle) {
+    app.host.message(path + "フォーラム情報不正につき修正します" + std::to_string(kInputPastEndError), "", ui::Icon::None);
+    common::RewriteFile(path, [&](common::LineWriter& out) {
+        common::LineReader reader(path);
+        std::string bytes;
+        if (reader.nextBytes(bytes) && IsValidRecord(bytes, 2)) {
+            out.writeBytes(bytes);
+            while (reader.nextBytes(bytes)) {
+                if (IsValidRecord(bytes, 4)) out.writeBytes(bytes);
+            }
+            return;
+        }
+        // Quoted, unlike the rules' bare title: a title with a comma would
+        // otherwise be damaged again at the next reading.
+        out.write(common::QuoteText(forumTitle) + "," + kBaseNoteMakeOk);
+    }, ".dum");
+}
+
+} // namespace store

@@ -1,0 +1,80 @@
+#pragma once
+// The registration pass: every note header of a log registers what is new
+// to the store. Forums the registry does not know are registered from the
+// log, each base note is added to (or updated in) its forum's base-note
+// list, and each author joins the user-ID table. The tables stay in memory
+// for the whole pass; a base-note list is written when the pass moves on to
+// another forum, the user table at the end, which leaves the files that
+// writing them for every header would.
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+
+#include "outbox/UserIdTable.h"
+#include "settings/App.h"
+#include "store/BaseNoteList.h"
+#include "store/LogName.h"
+#include "store/NoteHeader.h"
+#include "store/ScrFile.h"
+
+namespace store {
+
+struct RegistrationOptions {
+    // The log registration window's variant: headers by the configurable
+    // keywords, and damaged tables are read as far as they go, not repaired.
+    bool keywords = false;
+    // Called with each forum ID when the pass meets it.
+    std::function<void(const std::string& forumId)> onForum;
+};
+
+// In the keyword variant: a header from which the fields cannot be cut out.
+class AmbiguousKeywords : public std::runtime_error {
+public:
+    AmbiguousKeywords() : std::runtime_error("the log-splitting keywords are too loose") {}
+};
+
+class RegistrationPass {
+public:
+    // Reads the forum and user tables, repairing them unless in the keyword
+    // variant. A forum registered here reloads `logNames`.
+    RegistrationPass(settings::App& app, RegistrationOptions options, LogNameTable& logNames);
+
+    void header(const HeaderLines& lines);
+    // Writes what is still in memory; returns the number of headers.
+    long finish();
+
+private:
+    void loadForums();
+    void loadUsers();
+    void enterForum(const std::string& forumId, const std::string& forumTitle);
+    void processBaseNote(long long number, const HeaderLines& lines);
+    void addAuthor(const std::string& line4);
+    void saveList();
+
+    settings::App& m_app;
+    RegistrationOptions m_options;
+    LogNameTable& m_logNames;
+    std::unordered_set<std::string> m_forums;
+    outbox::UserIdTable m_users;
+    std::unordered_set<std::string> m_authors;  // ID and handle, as AuthorKey makes them
+    std::string m_authorKey;
+    long m_count = 0;
+
+    std::optional<std::string> m_forum;
+    std::optional<long long> m_baseNote;
+    // The current forum's base-note list and L.scr.
+    std::string m_listPath;
+    std::optional<BaseNoteList> m_list;
+    std::string m_scrPath;
+    std::optional<ScrFile> m_scr;
+};
+
+// The pass alone over a log; returns the number of note headers found.
+long RunRegistrationPass(settings::App& app, const std::string& path, const RegistrationOptions& options);
+
+// The repair of a damaged base-note list L.dat, with its message.
+void RepairBaseNoteList(settings::App& app, const std::string& path, std::string_view forumTitle);
+
+} // namespace store

@@ -1,0 +1,28 @@
+#pragma once
+// What the store's files share: their names in the program directory and the
+// test for a record line.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace store {
+
+inline constexpr const char* kForumFile = "forum.dat";
+inline constexpr const char* kForumChangeFile = "forum.chg";
+inline constexpr const char* kForumOldFile = "forum.old";
+inline constexpr const char* kReadCheckFile = "nnncheck.dat";
+inline constexpr const char* kArrivalFile = "newrept.dat";
+inline constexpr const char* kForumListFile = "frmlist.txt";
+inline constexpr const char* kBaseNoteMakeOk = "basemakeok";
+
+// The error number shown by the repairs: input past the end of the file.
+inline constexpr int kInputPastEndError = 62;
+
+// Exactly n fields (n - 1 commas outside double quotes) and an even number of
+// double quotes: a line with unbalanced quotes has no valid field count.
+bool IsValidRecord(std::string_view line, std::size_t n);
+
+// Creates the folder when it is missing; throws common::FileError when it cannot.
+void EnsureFolder(const std::string& path);
+
+} // namespace store

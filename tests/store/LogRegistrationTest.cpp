@@ -1,0 +1,71 @@
+#include "store/LogRegistration.h"
+
+#include <gtest/gtest.h>
+
+#include "common/TextFile.h"
+#include "store/StoreSandbox.h"
+
+namespace store {
+namespace {
+
+using testsupport::Header;
+using Lines = std::vector<std::string>;
+
+class LogRegistrationTest : public testsupport::StoreSandbox {
+protected:
+    bool registerLog(const Lines& body) {
+        Lines file = body;
+        file.push_back("end of log");
+        writeLines(log("old.txt"), file);
+        LogRegistrationProgress progress;
+        progress.onForum = [this](const std::string& id) { events.push_back("forum " + id); };
+        progress.onNoteSplit = [this] { events.push_back("split"); };
+        return RegisterLogFile(app, log("old.txt"), progress);
+    }
+    static Lines Message(Lines header, const std::string& text) {
+        header.push_back(text);
+        return header;
+    }
+
+    Lines events;
+};
+
+TEST_F(LogRegistrationTest, RegistersAndSplitsByTheKeywords) {
+    Lines body = Message(Header("FPC", "通信", 3, 0, "04/14/97"), "本文");
+    // Headers the fixed patterns would not take: line 4 in another order.
+    body[3] = "Bytes: 10 Date :         04/14/97 Author:QLB00009 (別人)";
+    Lines more = Message(Header("MAC", "林檎", 4, 2, "04/10/97"), "返事");
+    body.insert(body.end(), more.begin(), more.end());
+    EXPECT_TRUE(registerLog(body));
+    EXPECT_EQ(events, (Lines{"forum FPC", "forum MAC", "split"}));
+    EXPECT_EQ(lines(data("forum.dat")), (Lines{R"("FPC","通信","always","none","none")",
+                                               R"("MAC","林檎","always","none","none")"}));
+    EXPECT_EQ(lines(data("userid.dat")), (Lines{R"("QLB00009","別人","none")", R"("QLB00001","山田","none")"}));
+    EXPECT_TRUE(common::FileExists(data("FPC/%0039704.log")));
+    EXPECT_TRUE(common::FileExists(data("MAC/%0049704.log")));
+}
+
+TEST_F(LogRegistrationTest, DamagedTablesAreReadAsFarAsTheyGoAndLeftAlone) {
+    writeLines(data("forum.dat"), {R"("FPC","通信","always","none","none")", R"("cut)"});
+    writeLines(data("userid.dat"), {R"("QLB00001","山田","send")", R"("damaged)"});
+    EXPECT_TRUE(registerLog(Message(Header("FPC", "通信", 3, 0, "04/14/97", "QLB00002", "鈴木"), "本文")));
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(lines(data("forum.dat")), (Lines{R"("FPC","通信","always","none","none")", R"("cut)"}))
+        << "the known forum is not registered a second time";
+    EXPECT_EQ(lines(data("userid.dat")),
+              (Lines{R"("QLB00001","山田","send")", R"("damaged)", R"("QLB00002","鈴木","none")"}));
+}
+
+TEST_F(LogRegistrationTest, LooseKeywordsStopThePass) {
+    app.settings.linecheck[0] = {"", "", "", ""};
+    Lines body = Message(Header("FPC", "通信", 3, 0, "04/14/97"), "本文");
+    body[0] = " Note 3 括弧のないフォーラム";
+    EXPECT_FALSE(registerLog(body));
+    EXPECT_EQ(host.messages(),
+              (std::vector<ui::Message>{{"ログの分割に使用するキーワードが曖昧過ぎて、フォーラムの判別に不適格です。初期設定に戻して、再実行してください。",
+                                         "TOVからのお願い", ui::Icon::Exclamation}}));
+    EXPECT_EQ(events, Lines{}) << "no split after the pass stopped";
+}
+
+} // namespace
+} // namespace store

@@ -1,0 +1,274 @@
+#include "store/LogSplitter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "common/Path.h"
+#include "common/TextFile.h"
+#include "store/NoteSplit.h"
+#include "store/RegistrationPass.h"
+#include "store/StoreSandbox.h"
+#include "support/Bytes.h"
+
+namespace store {
+namespace {
+
+using testsupport::Header;
+using Lines = std::vector<std::string>;
+
+const std::string kFixtures = std::string(QUILLBAY_TEST_DATA) + "/store/split";
+
+class LogSplitterTest : public testsupport::StoreSandbox {
+protected:
+    // A capture of the given lines, then a terminal line that is never stored.
+    void split(const Lines& body, const std::string& name = "FPC.log") {
+        Lines capture = body;
+        capture.push_back("Logged off");
+        writeLines(log(name), capture);
+        SplitCapturedLog(app, log(name));
+    }
+    static Lines Message(const Lines& header, const Lines& text) {
+        Lines lines = header;
+        lines.insert(lines.end(), text.begin(), text.end());
+        return lines;
+    }
+    static Lines Join(std::initializer_list<Lines> parts) {
+        Lines all;
+        for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }
+    // The file as its blocks: each a line end, then the message's lines.
+    static Lines Blocks(std::initializer_list<Lines> messages) {
+        Lines all;
+        for (const Lines& message : messages) {
+            all.push_back("");
+            all.insert(all.end(), message.begin(), message.end());
+        }
+        return all;
+    }
+};
+
+TEST_F(LogSplitterTest, ACaptureLeavesTheStoreByteForByte) {
+    common::CopyFile(kFixtures + "/capture.log", log("FPC.log"));
+    SplitCapturedLog(app, log("FPC.log"));
+    EXPECT_EQ(app.errorFlag, 0);
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_TRUE(common::FileExists(log("FPC.log"))) << "the capture stays where it is";
+
+    std::vector<std::string> expected;
+    const std::filesystem::path root(kFixtures + "/expected");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+        expected.push_back(name);
+        EXPECT_TRUE(testsupport::SameBytes(readFile(data(name)), readFile(entry.path().string()))) << name;
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(storeFiles(), expected);
+}
+
+TEST_F(LogSplitterTest, ResponsesReadAgainAreNotStoredTwice) {
+    const Lines base = Message(Header("FPC", "通信", 12, 0, "04/14/97"), {"本文"});
+    const Lines first = Message(Header("FPC", "通信", 12, 1, "04/14/97"), {"一"});
+    const Lines second = Message(Header("FPC", "通信", 12, 2, "04/15/97"), {"二"});
+    split(Join({base, first}));
+    split(Join({base, first, second}), "FPC2.log");
+    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({base, first, base, second}))
+        << "the base note is stored each time, response 1 once";
+
+    const Lines firstLater = Message(Header("FPC", "通信", 12, 1, "04/16/97"), {"一 改"});
+    split(firstLater, "FPC3.log");
+    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({base, first, base, second, firstLater}))
+        << "the same response number with a later date is stored again";
+}
+
+TEST_F(LogSplitterTest, TwoCapturesInARowShareNoText) {
+    const Lines one = Message(Header("ONE", "一", 1, 1, "04/14/97"), {"一の本文"});
+    const Lines two = Message(Header("TWO", "二", 1, 1, "04/14/97"), {"二の本文"});
+    split(one, "one.log");
+    split(two, "two.log");
+    EXPECT_EQ(lines(data("ONE/%0019704.log")), Blocks({one}));
+    EXPECT_EQ(lines(data("TWO/%0019704.log")), Blocks({two}));
+}
+
+TEST_F(LogSplitterTest, ACaptureWithoutHeadersSetsTheErrorFlag) {
+    split({" Note 12 括弧なし", "[ BASENOTE ]", "Title: x", "Bytes: 1 Author:QLB00001 (a) Date : 04/15/97"});
+    EXPECT_EQ(app.errorFlag, 1);
+    EXPECT_EQ(storeFiles(), Lines{}) << "nothing written, not even a registry";
+}
+
+TEST_F(LogSplitterTest, AuthorsJoinTheUserTableOnce) {
+    writeLines(data("userid.dat"), {R"("QLB00001","山田","send")", R"("QLB00002","旧名","rcv")"});
+    split(Join({Message(Header("FPC", "通信", 1, 1, "04/14/97", "QLB00001", "山田"), {"a"}),
+                Message(Header("FPC", "通信", 1, 2, "04/14/97", "QLB00002", "新名"), {"b"}),
+                Message(Header("FPC", "通信", 1, 3, "04/14/97", "QLB00003", "引用\"符"), {"c"}),
+                Message(Header("FPC", "通信", 1, 4, "04/14/97", "QLB00004", "佐藤"), {"d"}),
+                Message(Header("FPC", "通信", 1, 5, "04/14/97", "QLB00004", "佐藤"), {"e"})}));
+    EXPECT_EQ(lines(data("userid.dat")),
+              (Lines{R"("QLB00001","山田","send")", R"("QLB00002","新名","none")", R"("QLB00004","佐藤","none")"}))
+        << "a known pair stays, a new handle replaces the record, a handle with a quote is never stored";
+}
+
+TEST_F(LogSplitterTest, BaseNotesAreAddedThenUpdated) {
+    writeLines(data("forum.dat"), {R"("FPC","通信",3,"none","none")"});
+    writeLines(data("FPC.dat"), {R"("通信","basemakeok")", R"("5","五","readonly","QLB00005")"});
+    split(Join({Message(Header("FPC", "通信", 5, 1, "04/14/97", "QLB00001", "a", "五の返事"), {"a"}),
+                Message(Header("FPC", "通信", 6, 0, "04/14/97", "QLB00006", "b", "六"), {"b"})}));
+    EXPECT_EQ(lines(data("FPC.dat")),
+              (Lines{R"("通信","basemakeok")", R"(5," 五の返事","none","QLB00001")", R"("6"," 六","none","QLB00006")"}));
+    EXPECT_EQ(lines(data("forum.dat")), Lines{R"("FPC","通信",3,"none","none")"}) << "a known forum is not registered again";
+}
+
+TEST_F(LogSplitterTest, OneReadingLeavesTheFilesOfTheTwoPasses) {
+    // Forums whose names collide, met again later, base notes and responses mixed.
+    Lines capture;
+    const char* forums[] = {"FPC.MAC", "FPCMAC", "FPC MAC", "OTHER"};
+    for (int round = 0; round < 3; ++round) {
+        for (int f = 0; f < 4; ++f) {
+            for (int r = 0; r < 3; ++r) {
+                const Lines message = Message(Header(forums[f], "会議室", 10 + f, r == 0 ? 0 : round * 3 + r, "04/1" +
+                                                     std::to_string(round) + "/97", "QLB0000" + std::to_string(r)),
+                                              {"本文 " + std::to_string(round), "二行目"});
+                capture.insert(capture.end(), message.begin(), message.end());
+            }
+        }
+    }
+    capture.push_back("MENU>> ");
+    writeLines(log("mixed.log"), capture);
+
+    SplitCapturedLog(app, log("mixed.log"));
+    const Lines once = storeFiles();
+
+    const std::string twice = root() + "/twice";
+    std::filesystem::create_directories(twice);
+    app.settings.tovdir = twice;
+    RunRegistrationPass(app, log("mixed.log"), {});
+    SplitIntoNoteLogs(app, log("mixed.log"));
+    app.settings.tovdir = programDir();
+
+    std::vector<std::string> second;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(twice))
+        if (entry.is_regular_file()) second.push_back(std::filesystem::relative(entry.path(), twice).generic_string());
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(second, once);
+    for (const std::string& name : once)
+        EXPECT_TRUE(testsupport::SameBytes(readFile(twice + "/" + name), readFile(data(name)))) << name;
+    EXPECT_GT(once.size(), 12u);
+}
+
+TEST_F(LogSplitterTest, MoreUsersThanTheOriginalTablesHeld) {
+    Lines capture;
+    for (int i = 0; i < 20001; ++i) {
+        char id[16];
+        std::snprintf(id, sizeof id, "Q%07d", i);
+        const Lines header = Header("FPC", "通信", 1 + i % 100, 1, "04/14/97", id, "h");
+        capture.insert(capture.end(), header.begin(), header.end());
+    }
+    split(capture);
+    EXPECT_EQ(lines(data("userid.dat")).size(), 20001u);
+    EXPECT_EQ(lines(data("FPC.dat")).size(), 1u + 100u);
+}
+
+class ChunkTest : public LogSplitterTest {
+protected:
+    ChunkTest() { app.settings.logmaxline = 10; }
+    // Lines of 4 characters: with its line end each adds 6 to the buffer,
+    // so a buffer holds two of them and the third closes a chunk.
+    static Lines Body(int count) {
+        Lines body;
+        for (int i = 0; i < count; ++i) body.push_back("行" + std::string(1, char('a' + i % 26)) + "あい");
+        return body;
+    }
+};
+
+TEST_F(ChunkTest, LongMessagesAreWrittenInBlocks) {
+    const Lines header = Header("FPC", "通信", 1, 1, "04/14/97");
+    const Lines body = Body(2);
+    split(Message(header, body));
+    // A header line fills the buffer at once, so the line after it closes a chunk.
+    EXPECT_EQ(lines(data("FPC/%0019704.log")),
+              (Lines{"", header[0], header[1], "", header[2], header[3], "", body[0], body[1]}));
+}
+
+TEST_F(ChunkTest, TheNinetyNinthChunkAsksWhetherToGoOn) {
+    const Lines header = Header("FPC", "通信", 1, 1, "04/14/97");
+    const Lines body = Body(320);
+    const Lines nextHeader = Header("FPC", "通信", 1, 2, "04/14/97");
+    const Lines nextBody = Body(3);
+    host.answer(ui::Answer::Yes);
+    split(Join({Message(header, body), Message(nextHeader, nextBody)}));
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0],
+              (ui::Message{"一部のコメントで、最大文字数を超えました。このコメントについてはこれ以降メッセージを無視します。処理を継続しますか?",
+                           "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo}));
+
+    Lines expected;
+    auto block = [&expected](const Lines& part) {
+        expected.push_back("");
+        expected.insert(expected.end(), part.begin(), part.end());
+    };
+    block({header[0], header[1]});
+    block({header[2], header[3]});
+    for (int k = 0; k < 97; ++k) block({body[3 * k], body[3 * k + 1], body[3 * k + 2]});
+    block({body[291], body[292]});  // after the 99th chunk one buffer more; the rest is dropped
+    block({nextHeader[0], nextHeader[1]});
+    block({nextHeader[2], nextHeader[3]});
+    block(nextBody);  // the end of the file adds its lines without the size test
+    EXPECT_EQ(lines(data("FPC/%0019704.log")), expected) << "after Yes the next note is chunked normally again";
+}
+
+TEST_F(ChunkTest, NoEndsTheSplitOfThisFile) {
+    host.answer(ui::Answer::No);
+    split(Join({Message(Header("FPC", "通信", 1, 1, "04/14/97"), Body(320)),
+                Message(Header("FPC", "通信", 2, 1, "04/14/97"), Body(3))}));
+    EXPECT_EQ(app.errorFlag, 0) << "the registration pass found the headers";
+    EXPECT_FALSE(common::FileExists(data("FPC/%0019704.log")));
+    EXPECT_FALSE(common::FileExists(data("FPC/%0029704.log")));
+    EXPECT_EQ(lines(data("FPC.dat")).size(), 3u);
+}
+
+TEST_F(LogSplitterTest, ADamagedRegistryIsRepairedAndReadAgain) {
+    const std::string good = R"("FPC","通信","always","none","none")";
+    writeLines(data("forum.dat"), {good, R"("BAD","odd"quote","always","none","none")", R"("SHORT","x")"});
+    const std::string before = readFile(data("forum.dat"));
+    writeLines(data("FPC.dat"), {R"("通信","basemakeok")"});
+    split(Message(Header("FPC", "通信", 1, 0, "04/14/97"), {"a"}));
+    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"フォーラム情報不正につき修正中します62", "", ui::Icon::None}}));
+    EXPECT_EQ(lines(data("forum.dat")), Lines{good}) << "FPC was known after the repair";
+    EXPECT_EQ(readFile(data("forum.old")), before);
+}
+
+TEST_F(LogSplitterTest, ADamagedUserTableIsRepairedAndReadAgain) {
+    writeLines(data("userid.dat"), {R"("QLB00001","山田","send")", R"("QLB00002","鈴木")", R"("QLB00003","odd"quote","rcv")"});
+    const std::string before = readFile(data("userid.dat"));
+    split(Message(Header("FPC", "通信", 1, 0, "04/14/97", "QLB00004", "佐藤"), {"a"}));
+    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"ユーザーID情報不正につき修正中します62", "", ui::Icon::None}}));
+    EXPECT_EQ(lines(data("userid.dat")), (Lines{R"("QLB00001","山田","send")", R"("QLB00004","佐藤","none")"}));
+    EXPECT_EQ(readFile(data("userid.old")), before);
+}
+
+TEST_F(LogSplitterTest, ADamagedBaseNoteListIsRepaired) {
+    writeLines(data("forum.dat"), {R"("FPC","通信","always","none","none")", R"("MAC","林檎","always","none","none")"});
+    writeLines(data("FPC.dat"), {R"("通信","basemakeok")", R"("5","五","none","QLB00005")", R"("6","cut")"});
+    writeLines(data("MAC.dat"), {R"("林檎,"basemakeok")", R"("5","五","none","QLB00005")"});
+    split(Join({Message(Header("FPC", "通信", 5, 0, "04/14/97"), {"a"}),
+                Message(Header("MAC", "林檎, 青森", 7, 0, "04/14/97"), {"b"})}));
+    EXPECT_EQ(host.messages(),
+              (std::vector<ui::Message>{{data("FPC.dat") + "フォーラム情報不正につき修正します62", "", ui::Icon::None},
+                                        {data("MAC.dat") + "フォーラム情報不正につき修正します62", "", ui::Icon::None}}));
+    EXPECT_EQ(lines(data("FPC.dat")), (Lines{R"("通信","basemakeok")", R"(5," 題名","none","QLB00001")"}));
+    EXPECT_EQ(lines(data("MAC.dat")), (Lines{R"("林檎, 青森",basemakeok)", R"("7"," 題名","none","QLB00001")"}))
+        << "a damaged first record leaves the forum's title alone, quoted";
+}
+
+TEST_F(LogSplitterTest, AnUnusableForumIdGetsFilesOfItsOwn) {
+    split(Message(Header("../..", "外へ", 1, 1, "04/14/97"), {"a"}));
+    EXPECT_EQ(lines(data("forum.dat")), Lines{R"("../..","外へ","always","none","none")"});
+    EXPECT_EQ(lines(data("forum.chg")), Lines{R"("../..","~1")"});
+    EXPECT_EQ(lines(data("~1/%0019704.log")), Blocks({Message(Header("../..", "外へ", 1, 1, "04/14/97"), {"a"})}));
+}
+
+} // namespace
+} // namespace store

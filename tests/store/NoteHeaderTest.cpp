@@ -1,0 +1,125 @@
+#include "store/NoteHeader.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Text.h"
+#include "settings/Settings.h"
+
+namespace store {
+namespace {
+
+const HeaderLines kHeader = {" Note 123 Mac の広場 (FPC.MAC)", "[ RESPONSE: 5 of 9 ]", "Title: 林檎",
+                             "Bytes:    60 Author:QLB00001 (山田)  Date :  (Sat)  12/02/95 10:00"};
+
+TEST(NoteHeaderTest, ParenText) {
+    const struct {
+        const char* text;
+        const char* id;
+    } cases[] = {
+        {" Note 12 パソコン通信 (FPC)", "FPC"},
+        {"(12) 番号の後に (FORUM) が続く", "FORUM"},
+        {"(12) 後ろに括弧がない", "12"},
+        {"(0) (FORUM)", "0"},
+        {"()", ""},
+        {")(", ""},
+        {"括弧なし", ""},
+        {"(12)(34)(ID)", "ID"},
+        {"[ INDEX ] 漢字の題 (KANJI)", "KANJI"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParenText(c.text), c.id) << c.text;
+}
+
+TEST(NoteHeaderTest, FixedPatterns) {
+    EXPECT_TRUE(NoteHeaderFixed(kHeader));
+    const struct {
+        std::size_t line;
+        const char* text;
+    } broken[] = {
+        {0, " Note 123 括弧なし"},          // no parentheses: not a line 1
+        {0, "Note 123 (FPC)"},              // must begin with a blank
+        {1, "[RESPONSE: 5 of 9 ]"},
+        {2, "title: 林檎"},
+        {3, "Bytes: 60 Author:QLB00001 (山田)"},  // no date
+        {3, "Bytes: 60 QLB00001 (山田) Date : 12/02/95"},
+    };
+    for (const auto& b : broken) {
+        HeaderLines lines = kHeader;
+        lines[b.line] = b.text;
+        EXPECT_FALSE(NoteHeaderFixed(lines)) << b.text;
+    }
+}
+
+TEST(NoteHeaderTest, KeywordsFollowTheSettings) {
+    settings::Settings s;
+    settings::ResetLogEnvironmentDefaults(s);
+    EXPECT_TRUE(NoteHeaderKeywords(s, kHeader));
+
+    HeaderLines loose = kHeader;
+    loose[3] = "Bytes: 60 (山田)";
+    EXPECT_FALSE(NoteHeaderKeywords(s, loose)) << "Author: and Date : are required by default";
+    s.linecheckon[3] = 0;
+    EXPECT_TRUE(NoteHeaderKeywords(s, loose)) << "a line whose switch is off is not tested";
+
+    s.lineleftcheck[0] = "";
+    s.linecheck[0] = {"(", ")", "", ""};
+    HeaderLines anyStart = kHeader;
+    anyStart[0] = "Note 123 Mac (FPC.MAC)";
+    EXPECT_TRUE(NoteHeaderKeywords(s, anyStart)) << "an empty leading text tests nothing";
+    s.linecheck[1][0] = "RESPONSE";
+    HeaderLines baseNote = kHeader;
+    baseNote[1] = "[ BASENOTE ]";
+    EXPECT_FALSE(NoteHeaderKeywords(s, baseNote));
+}
+
+TEST(NoteHeaderTest, FieldsOfLineOne) {
+    const struct {
+        const char* line;
+        long long number;
+        const char* title;
+    } cases[] = {
+        {" Note 1 短い (A)", 1, "短い"},
+        {" Note 12 パソコン通信 (FPC)", 12, "パソコン通信"},
+        {" Note 123 Mac の広場 (FPC.MAC)", 123, "Mac の広場"},
+        {" Note 1234 大きな番号 (BIG)", 1234, "大きな番号"},
+        {" Note 12 (12)の会 (NUM)", 12, "(12)の会"},
+        {" Note xx 番号なし (X)", 0, "番号なし"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NoteNumber(c.line), c.number) << c.line;
+        EXPECT_EQ(HeaderForumTitle(c.line, ParenText(c.line)), c.title) << c.line;
+    }
+}
+
+TEST(NoteHeaderTest, FieldsOfLinesTwoToFour) {
+    EXPECT_TRUE(IsBaseNoteLine("[ BASENOTE ]"));
+    EXPECT_FALSE(IsBaseNoteLine("[ RESPONSE: 5 of 9 ]"));
+    EXPECT_EQ(common::NumericValue(ResponseNumber("[ RESPONSE: 5 of 9 ]")), 5);
+    EXPECT_EQ(ResponseNumber("[ RESPONSE: 12 of 40 ]"), " 12 ");
+    EXPECT_EQ(ResponseNumber("[ BASENOTE ]"), "0");
+    EXPECT_EQ(MessageTitle("Title: 林檎"), " 林檎");
+    EXPECT_EQ(AuthorId(kHeader[3]), "QLB00001");
+    EXPECT_EQ(AuthorHandle(kHeader[3]), "山田");
+    EXPECT_EQ(HeaderDate(kHeader[3]), "12/02/95");
+    EXPECT_EQ(HeaderDate("Bytes: 60 Author:QLB00001 (山田)"), "");
+}
+
+TEST(NoteHeaderTest, TellsWhenFieldsCannotBeCut) {
+    EXPECT_TRUE(HasHeaderFields(kHeader));
+    const struct {
+        std::size_t line;
+        const char* text;
+    } loose[] = {
+        {0, " Note 123 Mac の広場"},
+        {0, " Note 123 Mac の広場 ()"},
+        {2, "Tit"},
+        {3, "Bytes: 60 (山田) Date :  (Sat)  12/02/95"},
+    };
+    for (const auto& l : loose) {
+        HeaderLines lines = kHeader;
+        lines[l.line] = l.text;
+        EXPECT_FALSE(HasHeaderFields(lines)) << l.text;
+    }
+}
+
+} // namespace
+} // namespace store

@@ -1,0 +1,85 @@
+#include "store/StoreCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/TextFile.h"
+#include "store/StoreSandbox.h"
+#include "ui/ConsoleHost.h"
+
+namespace store {
+namespace {
+
+using testsupport::Header;
+using Lines = std::vector<std::string>;
+
+class StoreCommandsTest : public testsupport::StoreSandbox {
+protected:
+    void writeCapture(const std::string& name, const std::string& forum) {
+        Lines lines = Header(forum, "題", 1, 0, "04/14/97");
+        lines.push_back("本文");
+        lines.push_back("end");
+        writeLines(log(name), lines);
+    }
+
+    std::ostringstream out, err;
+};
+
+TEST_F(StoreCommandsTest, SplitSucceedsWhenEveryCaptureHadAHeader) {
+    writeCapture("a.log", "AAA");
+    writeCapture("b.log", "BBB");
+    EXPECT_EQ(RunSplit(app, {"split", log("a.log"), log("b.log")}, out, err), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log")));
+    EXPECT_TRUE(common::FileExists(data("BBB/%0019704.log")));
+    EXPECT_TRUE(common::FileExists(log("a.log"))) << "the capture stays";
+}
+
+TEST_F(StoreCommandsTest, SplitFailsOnAMissingFileOrACaptureWithoutHeaders) {
+    writeLines(log("noise.log"), {"NO CARRIER"});
+    writeCapture("a.log", "AAA");
+    EXPECT_EQ(RunSplit(app, {"split", log("none.log"), log("noise.log"), log("a.log")}, out, err), 1);
+    EXPECT_EQ(err.str(), log("none.log") + ": no such file\n" + log("noise.log") + ": no note header\n");
+    EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log"))) << "the other files are split all the same";
+    EXPECT_EQ(RunSplit(app, {"split"}, out, err), 2);
+}
+
+TEST_F(StoreCommandsTest, RegisterLogRegistersEachFile) {
+    writeCapture("old.txt", "OLD");
+    EXPECT_EQ(RunRegisterLog(app, {"register-log", log("old.txt")}, out, err), 0);
+    EXPECT_EQ(host.messages(),
+              (std::vector<ui::Message>{{"フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information}}));
+    EXPECT_EQ(lines(data("forum.dat")), Lines{R"("OLD","題","always","none","none")"});
+    EXPECT_EQ(RunRegisterLog(app, {"register-log"}, out, err), 2);
+}
+
+TEST_F(StoreCommandsTest, ForumsPrintsOneLinePerForum) {
+    writeLines(data("forum.dat"), {R"("FPC.MAC","Mac の広場","always","none","none")",
+                                   R"("IDX","索引",-2,"1997-04-14","1997-04-16")"});
+    EXPECT_EQ(RunForums(app, {"forums"}, out, err), 0);
+    EXPECT_EQ(out.str(), "FPC.MAC\tFPCMAC\tMac の広場\talways\tnone\tnone\n"
+                         "IDX\tIDX\t索引\t-2\t1997-04-14\t1997-04-16\n");
+    EXPECT_EQ(RunForums(app, {"forums", "extra"}, out, err), 2);
+}
+
+TEST_F(StoreCommandsTest, QuestionsTakeTheAnswerOfTheCommandLine) {
+    std::ostringstream console;
+    ui::ConsoleHost unanswered(ui::ConsoleHost::Reply::None, console);
+    settings::App consoleApp(unanswered, systemDir());
+    consoleApp.settings = app.settings;
+    consoleApp.settings.logmaxline = 1;
+    Lines lines = Header("FPC", "題", 1, 1, "04/14/97");
+    lines.insert(lines.end(), 200, "行");
+    writeLines(log("long.log"), lines);
+    EXPECT_THROW(RunSplit(consoleApp, {"split", log("long.log")}, out, err), ui::ProgramEnd);
+    EXPECT_NE(console.str().find("TOVの警告: 一部のコメントで"), std::string::npos);
+
+    ui::ConsoleHost yes(ui::ConsoleHost::Reply::Yes, console);
+    settings::App yesApp(yes, systemDir());
+    yesApp.settings = consoleApp.settings;
+    EXPECT_EQ(RunSplit(yesApp, {"split", log("long.log")}, out, err), 0);
+}
+
+} // namespace
+} // namespace store

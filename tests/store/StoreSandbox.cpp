@@ -1,0 +1,56 @@
+#include "store/StoreSandbox.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/Path.h"
+#include "common/TextFile.h"
+
+namespace testsupport {
+
+StoreSandbox::StoreSandbox() : app(host, systemDir()) {
+    settings::Settings& s = app.settings;
+    s.tovdir = programDir();
+    s.hidetermdir = terminalDir();
+    s.logdir = logDir();
+    s.uploaddir = uploadDir();
+    s.downloaddir = downloadDir();
+    settings::ResetLogEnvironmentDefaults(s);
+}
+
+void StoreSandbox::writeLines(const std::string& path, std::initializer_list<std::string> lines) {
+    writeLines(path, std::vector<std::string>(lines));
+}
+
+void StoreSandbox::writeLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    common::WriteLines(path, lines);
+}
+
+std::vector<std::string> StoreSandbox::lines(const std::string& path) { return common::ReadLines(path); }
+
+std::string StoreSandbox::data(const std::string& name) const { return common::JoinPath(programDir(), name); }
+
+std::string StoreSandbox::log(const std::string& name) const { return common::JoinPath(logDir(), name); }
+
+std::vector<std::string> StoreSandbox::storeFiles() const {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(programDir()))) {
+        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), fs::path(programDir())).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::string> Header(const std::string& forumId, const std::string& forumTitle, int number, int response,
+                                const std::string& date, const std::string& author, const std::string& handle,
+                                const std::string& title) {
+    const std::string kind = response == 0 ? "[ BASENOTE ]"
+                                           : "[ RESPONSE: " + std::to_string(response) + " of " +
+                                                 std::to_string(response) + " ]";
+    return {" Note " + std::to_string(number) + " " + forumTitle + " (" + forumId + ")", kind, "Title: " + title,
+            "Bytes:   100 Author:" + author + " (" + handle + ")  Date :  (Mon)  " + date + " 12:00"};
+}
+
+} // namespace testsupport
