@@ -30,15 +30,27 @@ TOVASCII=1
 
 [TOVASCII]
 Baudrate=19200
+DialNo=0334510101
+DialNo2=0334510102
+AutoZmodem = yes
 ScriptFile=QUILBAY.SCR
 
 [_NewHost]
 TOVASCII=1
 INI
 echo "ASCIINETID=QLB12345" | crlf > "$term/variable.txt"
+[ -f "$demo/tov/quilbay1.scr" ] && cp "$demo/tov/quilbay1.scr" "$term/quilbay.scr"
 
 export QUILLBAY_WINDIR="$demo/windows"
+export QUILLBAY_TODAY="${QUILLBAY_TODAY:-1997-04-15}"
 cd "$demo/tov"
+
+# One connection to the simulated service for two forums, and the captures filed into the store.
+printf 'FCOMM,FCOMM.log\r\nFCHAT,FCHAT.log\r\nbye\r\n' > "$term/upload/tovforum.txt"
+(cd "$term" && ./hideterm '"tovascii"') || echo "the stand-in terminal did not finish its run"
+./quillbay --yes split "$term/log/FCOMM.log" "$term/log/FCHAT.log" || true
+echo "registered forums:"
+./quillbay forums || true
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
   exec ./quillbay
 fi

@@ -1,0 +1,99 @@
+// The whole road of a patrol with the real stand-in terminal: instruction
+// files in the upload folder, the terminal started and followed as Quillbay
+// does, the captures split into the store.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/AppSandbox.h"
+#include "common/Path.h"
+#include "common/TextFile.h"
+#include "platform/ProgramFiles.h"
+#include "settings/SettingsFile.h"
+#include "store/ForumRegistry.h"
+#include "store/LogName.h"
+#include "store/LogSplitter.h"
+#include "terminal/HostEntry.h"
+#include "terminal/Terminal.h"
+
+namespace app {
+namespace {
+
+using common::JoinPath;
+
+class PatrolEndToEndTest : public testsupport::AppSandbox {
+protected:
+    PatrolEndToEndTest() {
+        std::string terminal = JoinPath(terminalDir(), std::string(platform::kTerminalFileName));
+        std::filesystem::copy_file(JoinPath(QUILLBAY_RELEASE_DIR, std::string(platform::kTerminalFileName)), terminal,
+                                   std::filesystem::copy_options::overwrite_existing);
+        common::CopyFile(JoinPath(QUILLBAY_RELEASE_DIR, "quilbay1.scr"), JoinPath(terminalDir(), "quilbay.scr"));
+        writeTerminalIni("[HostList]\r\nHOME=1\r\n");
+        settings::LoadSettings(app);
+        terminal::WriteHostEntry(app);  // the service's host, as Quillbay registers it
+        ::setenv("QUILLBAY_SERVICE_DIR", JoinPath(root(), "service").c_str(), 1);
+    }
+    ~PatrolEndToEndTest() override {
+        if (HasFailure()) std::cerr << readFile(JoinPath(terminalDir(), "standin.log"));
+        ::unsetenv("QUILLBAY_SERVICE_DIR");
+    }
+
+    void upload(const std::string& name, const common::Lines& lines) {
+        common::WriteLines(JoinPath(uploadDir(), name), lines);
+    }
+    std::string capture(const std::string& name) const { return JoinPath(logDir(), name); }
+
+    void connect() {
+        platform::Process terminal = terminal::StartConnection(app);
+        ASSERT_TRUE(terminal.started());
+        EXPECT_EQ(terminal::WaitForConnection(app, terminal), terminal::ConnectionEnd::Normal);
+        EXPECT_FALSE(common::FileExists(capture("tov.txt")));
+    }
+
+    void split(const std::string& name) {
+        store::SplitCapturedLog(app, capture(name));
+        EXPECT_EQ(app.errorFlag, 0) << name;
+    }
+
+    // Every message the store holds for a forum, as text.
+    std::string storedText(const std::string& logName) const {
+        std::string text;
+        for (const auto& entry : std::filesystem::directory_iterator(JoinPath(programDir(), logName))) {
+            for (const std::string& line : common::ReadLines(entry.path().string())) text += line + "\n";
+        }
+        return text;
+    }
+};
+
+TEST_F(PatrolEndToEndTest, TwoForumsAPostAndAMailComeHomeAndAreFiled) {
+    upload("tovforum.txt", {"FCOMM,FCOMM.log", "FCHAT,FCHAT.log", "bye"});
+    upload("upload.txt", {"FCHAT,R,3,res1.txt"});
+    upload("res1.txt", {"私はほうじ茶です。"});
+    upload("sendmail.txt", {"QLB00003 ", "オフ会に参加します", "mail1.txt"});
+    upload("mail1.txt", {"よろしくお願いします。"});
+
+    connect();
+    for (const char* name : {"FCOMM.log", "FCHAT.log", "ascmail.log"}) {
+        EXPECT_TRUE(common::FileExists(capture(name))) << name;
+    }
+    EXPECT_FALSE(common::FileExists(JoinPath(uploadDir(), "upload.txt"))) << "the post was sent";
+    EXPECT_FALSE(common::FileExists(JoinPath(uploadDir(), "sendmail.txt"))) << "the mail was sent";
+    split("FCOMM.log");
+    split("FCHAT.log");
+    EXPECT_TRUE(store::IsRegistered(app, "FCOMM"));
+    EXPECT_TRUE(store::IsRegistered(app, "FCHAT"));
+    std::string chat = storedText(store::LogName(app, "FCHAT"));
+    EXPECT_EQ(chat.find("私はほうじ茶です。"), std::string::npos) << "posted after the forum was read";
+
+    // The next patrol brings the posted response home.
+    for (const char* name : {"FCOMM.log", "FCHAT.log", "ascmail.log", "ascinfo.log"}) common::RemoveFile(capture(name));
+    upload("tovforum.txt", {"FCHAT,FCHAT.log", "bye"});
+    connect();
+    split("FCHAT.log");
+    EXPECT_NE(storedText(store::LogName(app, "FCHAT")).find("私はほうじ茶です。"), std::string::npos);
+}
+
+} // namespace
+} // namespace app
