@@ -207,6 +207,17 @@ void RewriteFile(const std::string& target, const std::function<void(LineWriter&
     }
 }
 
+void RewriteLines(const std::string& target, const Lines& lines, const std::string& companionSuffix,
+                  const std::string& keepOldSuffix)
+{
+    RewriteFile(
+        target, [&lines](LineWriter& out) {
+            for (const std::string& line : lines)
+                out.write(line);
+        },
+        companionSuffix, keepOldSuffix);
+}
+
 std::string CompanionPath(const std::string& target, const std::string& suffix)
 {
     fs::path path = FsPath(target);

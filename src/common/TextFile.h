@@ -75,6 +75,10 @@ private:
 void RewriteFile(const std::string& target, const std::function<void(LineWriter&)>& write,
                  const std::string& companionSuffix = ".new", const std::string& keepOldSuffix = "");
 
+// RewriteFile with the given lines as the new content.
+void RewriteLines(const std::string& target, const Lines& lines, const std::string& companionSuffix = ".new",
+                  const std::string& keepOldSuffix = "");
+
 // The companion of a file: its extension replaced ("forum.dat" -> "forum.new"),
 // or the suffix appended when the name has no extension.
 std::string CompanionPath(const std::string& target, const std::string& suffix);

@@ -178,9 +178,7 @@ void WriteSettingsFile(App& app) {
     std::string companion = common::CompanionPath(app.iniPath(), ".new");
     common::WriteLines(companion, {});
     common::MakeOwnerOnly(companion);  // the password is protected, not encrypted: keep others out
-    common::RewriteFile(app.iniPath(), [&](common::LineWriter& out) {
-        for (const std::string& line : lines) out.write(line);
-    });
+    common::RewriteLines(app.iniPath(), lines);
 }
 
 } // namespace

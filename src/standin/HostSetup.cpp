@@ -101,10 +101,7 @@ void Variables::set(std::string_view name, const std::string& value) const
     }
     if (!replaced)
         lines.push_back(line);
-    common::RewriteFile(m_path, [&](common::LineWriter& out) {
-        for (const auto& l : lines)
-            out.write(l);
-    });
+    common::RewriteLines(m_path, lines);
     common::MakeOwnerOnly(m_path);
 }
 
@@ -124,10 +121,7 @@ void StampPhone(const std::string& path, const std::string& hostName, const comm
     }
     if (!replaced)
         lines.push_back(stamp);
-    common::RewriteFile(path, [&](common::LineWriter& out) {
-        for (const auto& line : lines)
-            out.write(line);
-    });
+    common::RewriteLines(path, lines);
 }
 
 } // namespace standin

@@ -227,10 +227,7 @@ void Patrol::keepUnsent(const std::string& name, const common::Lines& unsent)
         removeUpload(name);
         return;
     }
-    common::RewriteFile(common::JoinPath(m_setup.uploadPath, name), [&](common::LineWriter& out) {
-        for (const auto& line : unsent)
-            out.write(line);
-    });
+    common::RewriteLines(common::JoinPath(m_setup.uploadPath, name), unsent);
 }
 
 } // namespace standin

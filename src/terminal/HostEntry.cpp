@@ -141,11 +141,7 @@ Lines UpdateHostSection(const Lines& ini, const HostSettings& host) {
 
 // Through hideterm.new; the previous file stays as hideterm.old.
 void RewriteTerminalIni(settings::App& app, const Lines& lines) {
-    common::RewriteFile(
-        TerminalIniPath(app), [&lines](common::LineWriter& out) {
-            for (const std::string& line : lines) out.write(line);
-        },
-        ".new", ".old");
+    common::RewriteLines(TerminalIniPath(app), lines, ".new", ".old");
 }
 
 } // namespace
