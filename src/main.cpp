@@ -11,7 +11,7 @@
 #include "app/Startup.h"
 #include "common/TextFile.h"
 #include "platform/SystemDirectory.h"
-#include "qt/Inspect.h"
+#include "qt/WindowCheck.h"
 #include "qt/QtHost.h"
 #include "ui/ConsoleHost.h"
 

@@ -12,13 +12,13 @@ namespace {
 
 enum class Argument { None, Name, File, MarkerAction };
 
-struct CommandSpec {
+struct CommandForm {
     const char* word;
     Command command;
     Argument argument;
 };
 
-constexpr std::array<CommandSpec, 17> kCommands{{
+constexpr std::array<CommandForm, 17> kCommands{{
     {"dial", Command::Dial, Argument::None},
     {"network", Command::Network, Argument::Name},
     {"marker", Command::Marker, Argument::MarkerAction},
@@ -48,14 +48,14 @@ std::vector<std::string> Words(const std::string& text)
 }
 
 // "" when the arguments suit the command, else what is wrong.
-std::string CheckArguments(const CommandSpec& spec, const std::vector<std::string>& arguments)
+std::string CheckArguments(const CommandForm& form, const std::vector<std::string>& arguments)
 {
-    std::size_t wanted = spec.argument == Argument::None ? 0 : 1;
+    std::size_t wanted = form.argument == Argument::None ? 0 : 1;
     if (arguments.size() != wanted)
-        return std::string(spec.word) + (wanted == 0 ? " takes no argument" : " takes one argument");
-    if (spec.argument == Argument::File && !common::IsPlainFileName(arguments[0]))
+        return std::string(form.word) + (wanted == 0 ? " takes no argument" : " takes one argument");
+    if (form.argument == Argument::File && !common::IsPlainFileName(arguments[0]))
         return arguments[0] + " is not a plain file name";
-    if (spec.argument == Argument::MarkerAction && arguments[0] != "create" && arguments[0] != "remove")
+    if (form.argument == Argument::MarkerAction && arguments[0] != "create" && arguments[0] != "remove")
         return "marker takes create or remove";
     return "";
 }
@@ -71,18 +71,18 @@ Script ParseScript(const common::Lines& text)
         if (words.empty())
             continue;
         std::string word = common::ToLowerAscii(words[0]);
-        const CommandSpec* spec = nullptr;
+        const CommandForm* form = nullptr;
         for (const auto& candidate : kCommands) {
             if (word == candidate.word)
-                spec = &candidate;
+                form = &candidate;
         }
         std::vector<std::string> arguments(words.begin() + 1, words.end());
-        std::string error = spec ? CheckArguments(*spec, arguments) : "unknown command " + words[0];
+        std::string error = form ? CheckArguments(*form, arguments) : "unknown command " + words[0];
         if (!error.empty()) {
             script.errors.push_back("line " + std::to_string(lineNumber) + ": " + error);
             continue;
         }
-        script.lines.push_back({spec->command, word, arguments});
+        script.lines.push_back({form->command, word, arguments});
     }
     return script;
 }

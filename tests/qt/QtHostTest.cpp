@@ -17,7 +17,7 @@
 
 #include "ControlSampler.h"
 #include "QtTestHelpers.h"
-#include "qt/Inspect.h"
+#include "qt/WindowCheck.h"
 #include "qt/QtHost.h"
 
 namespace qttest {

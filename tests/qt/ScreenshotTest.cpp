@@ -16,7 +16,7 @@
 #include "ControlSampler.h"
 #include "SampleApp.h"
 #include "app/MainWindow.h"
-#include "qt/Inspect.h"
+#include "qt/WindowCheck.h"
 #include "qt/QtHost.h"
 #include "store/BaseNoteChooser.h"
 #include "store/BaseNoteList.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "qt/Binding.h"
-#include "qt/Inspect.h"
+#include "qt/WindowCheck.h"
 #include "qt/Pictures.h"
 
 namespace qttest {

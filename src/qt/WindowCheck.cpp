@@ -1,4 +1,4 @@
-#include "qt/Inspect.h"
+#include "qt/WindowCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
