@@ -123,7 +123,16 @@ protected:
         } else {
             m_area->setReadOnly(m_model.readOnly());
             const QString text = ToView(m_model.text());
-            if (m_area->toPlainText() != text) m_area->setPlainText(text);
+            const QString shown = m_area->toPlainText();
+            if (shown == text) return;
+            if (m_model.readOnly() && !shown.isEmpty() && text.startsWith(shown)) {
+                // A read-only box that grows at its end (a session screen) follows its last line.
+                m_area->moveCursor(QTextCursor::End);
+                m_area->insertPlainText(text.mid(shown.size()));
+                m_area->ensureCursorVisible();
+            } else {
+                m_area->setPlainText(text);
+            }
         }
     }
 

@@ -95,5 +95,17 @@ TEST_F(PatrolEndToEndTest, TwoForumsAPostAndAMailComeHomeAndAreFiled) {
     EXPECT_NE(storedText(store::LogName(app, "FCHAT")).find("私はほうじ茶です。"), std::string::npos);
 }
 
+TEST_F(PatrolEndToEndTest, ATerminalThatCrashesDoesNotLeaveTheWaitHanging) {
+    upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
+    ::setenv("QUILLBAY_STANDIN_FAULTS", "crash", 1);
+    platform::Process terminal = terminal::StartConnection(app);
+    ASSERT_TRUE(terminal.started());
+    EXPECT_EQ(terminal::WaitForConnection(app, terminal), terminal::ConnectionEnd::EndedAbnormally);
+    ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+    EXPECT_FALSE(common::FileExists(capture("tov.txt"))) << "the marker the crash left is removed";
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
+}
+
 } // namespace
 } // namespace app

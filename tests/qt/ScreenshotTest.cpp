@@ -26,6 +26,8 @@
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
 #include "store/ForumUpdateWindow.h"
+#include "standin/DemoState.h"
+#include "standin/window/SessionWindow.h"
 #include "terminal/CommunicationSettings.h"
 
 namespace qttest {
@@ -35,6 +37,25 @@ struct WindowCase {
     const char* name;
     std::function<std::unique_ptr<ui::Window>()> make;
 };
+
+// The simulated service's demo state, for the stand-in terminal's window.
+const standin::ServiceState& SampleService() {
+    static const standin::ServiceState state = [] {
+        standin::ServiceState seeded(std::string(QUILLBAY_BUILD_DIR) + "/screenshots/sample-service");
+        standin::SeedDemoState(seeded);
+        return seeded;
+    }();
+    return state;
+}
+
+std::unique_ptr<ui::Window> SampleSession() {
+    auto window = std::make_unique<standin::SessionWindow>(SampleService(), common::Clock::FromEnvironment());
+    for (const char* line : {standin::kDemoMemberId, standin::kDemoPassword, "forums"}) {
+        window->txtinput.setText(line);
+        window->swsend.click();
+    }
+    return window;
+}
 
 const WindowCase kWindows[] = {
     {"ControlSampler", [] { return std::make_unique<ControlSampler>(true, SamplerFolder()); }},
@@ -47,6 +68,7 @@ const WindowCase kWindows[] = {
     {"FRMSET", [] { store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム"); return std::make_unique<store::ForumChooser>(SampleApp()); }},
     {"FRMSET2", [] { return std::make_unique<store::LogForumChooser>(SampleApp(), SampleApp().dataPath("frmlist.txt"), nullptr); }},
     {"baseselmk", [] { store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム"); store::AddBaseNoteEntry(SampleApp(), "FPC", 1, "モデムの初期化について", "none", "QLB00001"); return std::make_unique<store::BaseNoteChooser>(SampleApp(), "FPC", "パソコン通信フォーラム", nullptr); }},
+    {"hideterm", SampleSession},
     {"basenoset", [] { return std::make_unique<store::BaseNoteNumberWindow>(SampleApp(), "FPC"); }},
 };
 

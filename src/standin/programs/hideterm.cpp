@@ -1,11 +1,16 @@
 // The stand-in terminal program, installed under the terminal program's name.
 //   hideterm "tovascii"   run the host's patrol script against the simulated service
-//   hideterm              a session with the simulated service on this terminal
+//   hideterm              a session with the simulated service: on this terminal
+//                         when started from one, else in a window of its own
+#include <QApplication>
+
 #include "common/Clock.h"
 #include "common/TextFile.h"
 #include "platform/SystemDirectory.h"
 #include "standin/Interactive.h"
 #include "standin/Terminal.h"
+#include "standin/window/SessionWindow.h"
+#include "qt/QtHost.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +45,26 @@ bool ReadPassword(std::string& password)
 #endif
 }
 
+// Started from a desktop (the program's own menu) rather than from a terminal.
+bool WantsWindow()
+{
+#ifndef _WIN32
+    if (::isatty(STDIN_FILENO))
+        return false;
+#endif
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+}
+
+int RunWindow(int argc, char** argv, const std::string& serviceDir, const common::Clock& clock)
+{
+    QApplication application(argc, argv);
+    qtfront::QtHost host;
+    standin::ServiceState state = standin::OpenService(serviceDir);
+    standin::SessionWindow window(state, clock);
+    host.open(window);
+    return host.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,6 +91,8 @@ int main(int argc, char** argv)
                                 std::getenv("QUILLBAY_STANDIN_FAULTS"));
     }
     try {
+        if (WantsWindow())
+            return RunWindow(argc, argv, serviceDir, clock);
         return standin::RunInteractive(std::cin, std::cout, ReadPassword, standin::OpenService(serviceDir), clock);
     } catch (const common::FileError& e) {
         std::cerr << e.what() << '\n';
