@@ -6,6 +6,7 @@
 
 #include "outbox/UnsentCount.h"
 #include "platform/ProgramFiles.h"
+#include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
@@ -83,7 +84,9 @@ MainWindow::MainWindow(settings::App& app) : Window("QUILL_BAY", "Quillbay for A
 
     MENUQUIT.onClick = [this] { requestClose(); };
     menuforumset.onClick = [this] {
-        store::ForumSettingWindow window(m_app, {});  // 追加 waits for the multi-file picker
+        store::ForumSettingWindow window(m_app, [this](const std::string& folder, const auto& patterns) {
+            return settings::ChooseFiles(m_app, folder, patterns);
+        });
         m_app.host.showModal(window);
     };
     menuforuminit.onClick = [this] {

@@ -294,12 +294,20 @@ private:
     std::vector<std::string> m_shown;
 };
 
+// With multiple selection the files are chosen as in a file dialog: a click
+// takes one, Ctrl adds or removes one, Shift a range.
 class FileListBinding : public Binding {
 public:
     FileListBinding(WindowView& view, ui::FileList& files, QWidget* parent) : Binding(view, files), m_model(files) {
         m_list = NewList(files, parent, true);
-        QObject::connect(m_list, &QListWidget::currentRowChanged, m_list,
-                         [this](int row) { toModel([this, row] { m_model.setListIndex(row); }); });
+        if (files.multiSelect()) {
+            m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            QObject::connect(m_list, &QListWidget::itemSelectionChanged, m_list,
+                             [this] { toModel([this] { selectionToModel(); }); });
+        } else {
+            QObject::connect(m_list, &QListWidget::currentRowChanged, m_list,
+                             [this](int row) { toModel([this, row] { m_model.setListIndex(row); }); });
+        }
         QObject::connect(m_list, &QListWidget::itemDoubleClicked, m_list,
                          [this] { toModel([this] { m_model.doubleClick(); }); });
         setWidget(m_list);
@@ -308,11 +316,27 @@ public:
 protected:
     void update() override {
         ShowItems(*m_list, m_model.files(), m_shown, StandardIcon(QStyle::SP_FileIcon));
-        m_list->setCurrentRow(m_model.listIndex());
-        if (m_model.listIndex() < 0) m_list->clearSelection();
+        if (m_model.multiSelect()) {
+            for (int i = 0; i < m_list->count(); ++i) m_list->item(i)->setSelected(m_model.selected(i));
+            m_list->setCurrentRow(m_model.listIndex(), QItemSelectionModel::NoUpdate);
+        } else {
+            m_list->setCurrentRow(m_model.listIndex());
+            if (m_model.listIndex() < 0) m_list->clearSelection();
+        }
     }
 
 private:
+    // The file under the cursor is touched last, so listIndex ends on it.
+    void selectionToModel() {
+        const int current = m_list->currentRow();
+        for (int i = 0; i < m_list->count(); ++i) {
+            const bool on = m_list->item(i)->isSelected();
+            if (i != current && on != m_model.selected(i)) m_model.setSelected(i, on);
+        }
+        if (current >= 0 && m_list->item(current)->isSelected() != m_model.selected(current))
+            m_model.setSelected(current, m_list->item(current)->isSelected());
+    }
+
     ui::FileList& m_model;
     Hinted<QListWidget>* m_list;
     std::vector<std::string> m_shown;

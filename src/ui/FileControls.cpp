@@ -13,6 +13,18 @@ namespace ui {
 
 namespace {
 
+bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+
+// A pattern may hold several, separated by ";".
+bool MatchesAny(const std::string& name, const std::string& patterns) {
+    for (std::size_t from = 0; from <= patterns.size();) {
+        std::size_t end = std::min(patterns.find(';', from), patterns.size());
+        if (end > from && common::MatchesPattern(name, std::string_view(patterns).substr(from, end - from))) return true;
+        from = end + 1;
+    }
+    return false;
+}
+
 std::vector<std::string> ListEntries(const std::string& path, bool folders, const std::string& pattern) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -21,7 +33,7 @@ std::vector<std::string> ListEntries(const std::string& path, bool folders, cons
         bool isFolder = it->is_directory(typeError);
         if (typeError || isFolder != folders) continue;
         std::string name = it->path().filename().string();
-        if (!folders && !common::MatchesPattern(name, pattern)) continue;
+        if (!folders && !MatchesAny(name, pattern)) continue;
         names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
@@ -68,7 +80,8 @@ void DirList::refresh() {
     changed();
 }
 
-FileList::FileList(Window& owner, std::string name) : Control(owner, ControlKind::FileList, std::move(name)) {}
+FileList::FileList(Window& owner, std::string name, bool multiSelect)
+    : Control(owner, ControlKind::FileList, std::move(name)), m_multi(multiSelect) {}
 
 void FileList::setPath(std::string path) {
     m_path = std::move(path);
@@ -81,7 +94,7 @@ void FileList::setPattern(std::string pattern) {
 }
 
 void FileList::setListIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(m_files.size())) index = -1;
+    if (!InRange(index, m_files.size())) index = -1;
     if (index == m_index) return;
     m_index = index;
     changed();
@@ -92,8 +105,34 @@ std::string FileList::fileName() const { return m_index < 0 ? std::string() : m_
 
 void FileList::refresh() {
     m_files = ListEntries(m_path, false, m_pattern);
+    m_selected.assign(m_files.size(), false);
     m_index = -1;
     changed();
+}
+
+bool FileList::selected(int index) const {
+    if (!m_multi) return index >= 0 && index == m_index;
+    return InRange(index, m_selected.size()) && m_selected[index];
+}
+
+void FileList::setSelected(int index, bool on) {
+    if (!InRange(index, m_files.size())) return;
+    if (!m_multi) {
+        setListIndex(on ? index : -1);
+        return;
+    }
+    m_selected[index] = on;
+    m_index = index;
+    changed();
+    if (onClick) onClick();
+}
+
+std::vector<std::string> FileList::selectedFiles() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < static_cast<int>(m_files.size()); ++i) {
+        if (selected(i)) names.push_back(m_files[i]);
+    }
+    return names;
 }
 
 } // namespace ui

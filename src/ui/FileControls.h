@@ -39,10 +39,12 @@ private:
     std::vector<std::string> m_folders;
 };
 
-// The files of a folder that match a pattern ("*.log"), without regard to case.
+// The files of a folder that match a pattern ("*.log", or several as
+// "*.log;*.txt"), without regard to case. With multiple selection each file is
+// selected on its own; listIndex is then the file the user last touched.
 class FileList : public Control {
 public:
-    FileList(Window& owner, std::string name);
+    FileList(Window& owner, std::string name, bool multiSelect = false);
     const std::string& path() const { return m_path; }
     void setPath(std::string path);
     const std::string& pattern() const { return m_pattern; }
@@ -51,13 +53,22 @@ public:
     // Raises onClick when it changes.
     int listIndex() const { return m_index; }
     void setListIndex(int index);
-    std::string fileName() const;  // the selected one, or ""
+    std::string fileName() const;  // the one at listIndex, or ""
     void refresh();
+
+    bool multiSelect() const { return m_multi; }
+    bool selected(int index) const;
+    // Raises onClick; without multiple selection it moves listIndex.
+    void setSelected(int index, bool on);
+    // The names of the selected files, in list order.
+    std::vector<std::string> selectedFiles() const;
 
 private:
     std::string m_path;
     std::string m_pattern = "*.*";
     std::vector<std::string> m_files;
+    std::vector<bool> m_selected;
+    bool m_multi;
     int m_index = -1;
 };
 

@@ -5,6 +5,8 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "settings/SettingsFile.h"
+#include "ui/FileControls.h"
+#include "ui/ListControls.h"
 
 namespace app {
 namespace {
@@ -74,13 +76,33 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     for (const char* on :
-         {"MENUQUIT", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP", "MENUPROHELP"}) {
+         {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP", "MENUPROHELP"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (const char* off : {"menusystem", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
     EXPECT_TRUE(w.findMenu("menuenv")->enabled()) << "submenus stay open to show what is coming";
+}
+
+TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {
+    common::WriteLines(common::JoinPath(app.settings.logdir, "0414.log"), {"log"});
+    MainWindow w(app);
+    host.open(w);
+    std::vector<std::string> patterns, added;
+    host.onWindow("filesellect", [&](ui::Window& picker) {
+        patterns = static_cast<ui::ComboBox*>(picker.find("FILETYPECMB"))->items();
+        static_cast<ui::FileList*>(picker.find("Filesel"))->setSelected(0, true);
+        picker.find("SWOK")->click();
+    });
+    host.onWindow("forumsetting", [&](ui::Window& registration) {
+        registration.find("swforumfilesel")->click();
+        added = static_cast<ui::ListBox*>(registration.find("logfilelist"))->items();
+        registration.close();
+    });
+    w.menuforumset.click();
+    EXPECT_EQ(patterns, (std::vector<std::string>{"*.log;*.txt", "*.*"}));
+    EXPECT_EQ(added, std::vector<std::string>{common::JoinPath(app.settings.logdir, "0414.log")});
 }
 
 TEST_F(MainWindowTest, HelpAndProductInformation) {

@@ -17,7 +17,9 @@
 #include "SampleApp.h"
 #include "app/MainWindow.h"
 #include "qt/WindowCheck.h"
+#include "platform/HelpFile.h"
 #include "qt/QtHost.h"
+#include "settings/FilePicker.h"
 #include "store/BaseNoteChooser.h"
 #include "store/BaseNoteList.h"
 #include "store/BaseNoteNumberWindow.h"
@@ -62,7 +64,7 @@ const WindowCase kWindows[] = {
     {"ControlSamplerDialog", [] { return std::make_unique<ControlSampler>(false, SamplerFolder()); }},
     {"QUILL_BAY", [] { return std::make_unique<app::MainWindow>(SampleApp()); }},
     {"hidecntrolsetting", [] { return std::make_unique<terminal::CommunicationSettingsWindow>(SampleApp(), true); }},
-    {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp(), nullptr); }},
+    {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp(), [](const std::string& folder, const auto& patterns) { return settings::ChooseFiles(SampleApp(), folder, patterns); }); }},
     {"frmupdate", [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
     {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp(), store::ForumTorokuHooks{}); }},
     {"FRMSET", [] { store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム"); return std::make_unique<store::ForumChooser>(SampleApp()); }},
@@ -70,6 +72,7 @@ const WindowCase kWindows[] = {
     {"baseselmk", [] { store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム"); store::AddBaseNoteEntry(SampleApp(), "FPC", 1, "モデムの初期化について", "none", "QLB00001"); return std::make_unique<store::BaseNoteChooser>(SampleApp(), "FPC", "パソコン通信フォーラム", nullptr); }},
     {"hideterm", SampleSession},
     {"basenoset", [] { return std::make_unique<store::BaseNoteNumberWindow>(SampleApp(), "FPC"); }},
+    {"filesellect", [] { return std::make_unique<settings::FilePicker>(SampleApp(), SamplerFolder(), std::vector<std::string>{"*.log;*.txt", "*.*"}); }},
 };
 
 class Screenshot : public testing::TestWithParam<WindowCase> {};
@@ -86,6 +89,15 @@ TEST_P(Screenshot, RendersWithoutLayoutProblems) {
     const std::string path = std::string(QUILLBAY_BUILD_DIR) + "/screenshots/" + GetParam().name + ".png";
     EXPECT_TRUE(qtfront::SaveScreenshot(widget, path)) << path;
     window->close();
+}
+
+// The help button of every window opens a topic the shipped help file has.
+TEST_P(Screenshot, HasItsHelpTopic) {
+    static const auto help = platform::HelpFile::Load(std::string(QUILLBAY_RELEASE_DIR) + "/quillbay.hlp");
+    ASSERT_TRUE(help.has_value());
+    std::unique_ptr<ui::Window> window = GetParam().make();
+    if (window->helpTopic() == 0) return;
+    EXPECT_NE(help->topic(window->helpTopic()), nullptr) << "topic " << window->helpTopic();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Screenshot, testing::ValuesIn(kWindows),

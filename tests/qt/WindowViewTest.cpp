@@ -21,8 +21,10 @@
 
 #include "ControlSampler.h"
 #include "QtTestHelpers.h"
+#include "SampleApp.h"
 #include "qt/PictureButtonWidget.h"
 #include "qt/QtHost.h"
+#include "settings/FilePicker.h"
 
 namespace qttest {
 namespace {
@@ -269,6 +271,28 @@ TEST_F(ViewSync, FileControlsListTheFolderAndOpenSubfolders) {
     auto* drives = find<QComboBox>("DRIVESEL");
     EXPECT_EQ(drives->itemText(0), "/");
     EXPECT_EQ(drives->currentText(), QString::fromStdString(sampler.DRIVESEL.drive()));
+}
+
+TEST(FileListView, SeveralFilesAreSelectedBothWays) {
+    qtfront::QtHost host;
+    settings::FilePicker picker(SampleApp(), SamplerFolder(), {"*.log", "*.*"});
+    picker.load(host);
+    QWidget* widget = host.build(picker);
+    widget->show();
+    auto* files = widget->findChild<QListWidget*>("Filesel");
+    ASSERT_EQ(files->count(), 3);
+    EXPECT_EQ(files->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    files->setCurrentRow(2, QItemSelectionModel::Select);
+    files->setCurrentRow(0, QItemSelectionModel::Select);
+    EXPECT_EQ(picker.Filesel.selectedFiles(), (std::vector<std::string>{"0412.log", "0414.log"}));
+    EXPECT_EQ(picker.filename.text(), "0412.log") << "the file clicked last";
+    picker.Filesel.setSelected(1, true);
+    EXPECT_TRUE(files->item(1)->isSelected());
+
+    emit files->itemDoubleClicked(files->item(1));
+    EXPECT_FALSE(picker.isOpen());
+    EXPECT_EQ(picker.chosenFiles().size(), 3u);
 }
 
 } // namespace
