@@ -50,11 +50,23 @@ private:
 };
 
 const char* const kPhrases[] = {
-    "今日は朝から雨が降っていました。", "モデムの初期化コマンドを見直したところ、", "接続が安定するようになりました。",
-    "ところで、", "ログの文字化けについて質問です。", "ｶﾀｶﾅの半角文字も混ざります。", "皆さんはどう思われますか？",
-    "先日のオフ会は楽しかったですね。", "ＡＳＣＩＩ　ｎｅｔの料金が改定されるそうです。", "28.8Kのアクセスポイントが増えました。",
-    "パソコン通信の楽しみ方はいろいろあります。", "よろしくお願いします。", "（笑）", "では、また。",
-    "巡回ソフトで自動的にログを取っています。", "①②③の機種依存文字はやめましょう。", "秋葉原で部品を買いました。",
+    "今日は朝から雨が降っていました。",
+    "モデムの初期化コマンドを見直したところ、",
+    "接続が安定するようになりました。",
+    "ところで、",
+    "ログの文字化けについて質問です。",
+    "ｶﾀｶﾅの半角文字も混ざります。",
+    "皆さんはどう思われますか？",
+    "先日のオフ会は楽しかったですね。",
+    "ＡＳＣＩＩ　ｎｅｔの料金が改定されるそうです。",
+    "28.8Kのアクセスポイントが増えました。",
+    "パソコン通信の楽しみ方はいろいろあります。",
+    "よろしくお願いします。",
+    "（笑）",
+    "では、また。",
+    "巡回ソフトで自動的にログを取っています。",
+    "①②③の機種依存文字はやめましょう。",
+    "秋葉原で部品を買いました。",
 };
 const char* const kHandles[] = {"たろう", "はなこ", "けんじ", "ゆうこ", "まこと", "さくら", "ひろし", "みどり"};
 const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -63,11 +75,13 @@ std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 class Capture {
 public:
-    explicit Capture(const Options& options) : m_options(options), m_random(options.seed), m_out(options.out, std::ios::binary) {}
+    explicit Capture(const Options& options)
+        : m_options(options), m_random(options.seed), m_out(options.out, std::ios::binary) {}
 
     bool write() {
         line("MENU>> read ALL");
-        const long long perBaseNote = m_options.bytes / (static_cast<long long>(m_options.forums) * m_options.baseNotes);
+        const long long perBaseNote =
+            m_options.bytes / (static_cast<long long>(m_options.forums) * m_options.baseNotes);
         for (int f = 0; f < m_options.forums; ++f) {
             // Some IDs carry a full stop, as the service's do.
             const std::string id = f % 5 == 0 ? "FPC.B" + std::to_string(f) : "FBENCH" + std::to_string(f);
@@ -95,7 +109,8 @@ private:
         const int author = m_random.below(m_options.authors);
         const int day = 1 + (baseNote + response) % 28;
         line(" Note " + std::to_string(baseNote) + " " + title + " (" + id + ")");
-        line(response == 0 ? "[ BASENOTE ]" : "[ RESPONSE: " + std::to_string(response) + " of " + std::to_string(response) + " ]");
+        line(response == 0 ? "[ BASENOTE ]"
+                           : "[ RESPONSE: " + std::to_string(response) + " of " + std::to_string(response) + " ]");
         line("Title:話題その" + std::to_string(baseNote));
         char author8[16];
         std::snprintf(author8, sizeof author8, "QLB%05d", author);
@@ -124,7 +139,7 @@ int Usage() {
     return 2;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) return Usage();
@@ -134,16 +149,25 @@ int main(int argc, char** argv) {
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         const int value = std::atoi(argv[i + 1]);
-        if (name == "--forums") options.forums = value;
-        else if (name == "--base-notes") options.baseNotes = value;
-        else if (name == "--authors") options.authors = value;
-        else if (name == "--first-response") options.firstResponse = value;
-        else if (name == "--body-lines") options.bodyLines = value;
-        else if (name == "--month") options.month = value;
-        else if (name == "--seed") options.seed = static_cast<std::uint64_t>(value);
-        else return Usage();
+        if (name == "--forums")
+            options.forums = value;
+        else if (name == "--base-notes")
+            options.baseNotes = value;
+        else if (name == "--authors")
+            options.authors = value;
+        else if (name == "--first-response")
+            options.firstResponse = value;
+        else if (name == "--body-lines")
+            options.bodyLines = value;
+        else if (name == "--month")
+            options.month = value;
+        else if (name == "--seed")
+            options.seed = static_cast<std::uint64_t>(value);
+        else
+            return Usage();
     }
-    if (options.bytes <= 0 || options.forums <= 0 || options.baseNotes <= 0 || options.authors <= 0 || options.bodyLines <= 0)
+    if (options.bytes <= 0 || options.forums <= 0 || options.baseNotes <= 0 || options.authors <= 0 ||
+        options.bodyLines <= 0)
         return Usage();
     return Capture(options).write() ? 0 : 1;
 }

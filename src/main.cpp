@@ -54,7 +54,7 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     app::CommandLine line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

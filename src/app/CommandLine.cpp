@@ -32,4 +32,4 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return line;
 }
 
-} // namespace app
+}  // namespace app

@@ -20,4 +20,4 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-} // namespace app
+}  // namespace app

@@ -39,12 +39,14 @@ struct Command {
 // One line per command.
 const Command kCommands[] = {
     {"settings", "settings             load the settings as start-up does and print them", ShowSettings},
-    {"split", "split CAPTURE...     split forum captures into the store as after a patrol", WithSettings<store::RunSplit>},
-    {"register-log", "register-log FILE... register the forums and messages of log files", WithSettings<store::RunRegisterLog>},
+    {"split", "split CAPTURE...     split forum captures into the store as after a patrol",
+     WithSettings<store::RunSplit>},
+    {"register-log", "register-log FILE... register the forums and messages of log files",
+     WithSettings<store::RunRegisterLog>},
     {"forums", "forums               list the registered forums, tab-separated", WithSettings<store::RunForums>},
 };
 
-} // namespace
+}  // namespace
 
 int RunCommand(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     for (const Command& command : kCommands) {
@@ -62,4 +64,4 @@ void PrintUsage(std::ostream& out) {
     for (const Command& command : kCommands) out << "  " << command.synopsis << '\n';
 }
 
-} // namespace app
+}  // namespace app

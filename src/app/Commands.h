@@ -15,4 +15,4 @@ int RunCommand(settings::App& app, const std::vector<std::string>& args, std::os
 // The usage text with one line per command.
 void PrintUsage(std::ostream& out);
 
-} // namespace app
+}  // namespace app

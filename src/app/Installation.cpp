@@ -26,9 +26,10 @@ std::string AskUserId(settings::App& app) {
 std::string TerminalUserId(settings::App& app) {
     std::string variables = common::JoinPath(app.settings.hidetermdir, "variable.txt");
     if (!common::FileExists(variables)) {
-        app.host.message("あなたは秀termをインストールした直後のように見えます。\r"
-                         "この場合、最初のアクセス時にユーザーIDとパスワードを秀termから聞いてきます。",
-                         "TOVからの報告", Icon::Exclamation);
+        app.host.message(
+            "あなたは秀termをインストールした直後のように見えます。\r"
+            "この場合、最初のアクセス時にユーザーIDとパスワードを秀termから聞いてきます。",
+            "TOVからの報告", Icon::Exclamation);
         return AskUserId(app);
     }
     for (const std::string& line : common::ReadLines(variables)) {
@@ -43,9 +44,11 @@ std::string TerminalUserId(settings::App& app) {
 void TakeTerminalDirectories(settings::App& app) {
     std::string ini = common::JoinPath(app.systemDir, "hideterm.ini");
     if (!common::FileExists(ini)) {
-        app.host.message("秀termがインストールされていないように見えます。もし、すでにインストールされているなら、秀termのディレクトリに"
-                         "あるhideterm.iniというファイルをwindowsのディレクトリに移動して下さい。とりあえず、処理を中断します。",
-                         "TOVからの通告", Icon::Question);
+        app.host.message(
+            "秀termがインストールされていないように見えます。もし、すでにインストールされているなら、秀termのディレクト"
+            "リに"
+            "あるhideterm.iniというファイルをwindowsのディレクトリに移動して下さい。とりあえず、処理を中断します。",
+            "TOVからの通告", Icon::Question);
         throw ui::ProgramEnd{1};
     }
     common::Lines lines = common::ReadLines(ini);
@@ -79,7 +82,7 @@ void SetInstallationDefaults(settings::Settings& s) {
     s.basecount = s.rescount = s.mailcount = 1;
 }
 
-} // namespace
+}  // namespace
 
 void Install(settings::App& app) {
     std::string backup = common::JoinPath(std::filesystem::current_path().string(), "quillbay.old");
@@ -97,4 +100,4 @@ void Install(settings::App& app) {
     settings::SaveSettings(app);
 }
 
-} // namespace app
+}  // namespace app

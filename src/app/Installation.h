@@ -10,4 +10,4 @@ namespace app {
 // variables, and writes the first settings file.
 void Install(settings::App& app);
 
-} // namespace app
+}  // namespace app

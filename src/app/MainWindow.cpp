@@ -56,7 +56,7 @@ void DisableItemsWithoutAction(ui::MenuItem& menu) {
     }
 }
 
-} // namespace
+}  // namespace
 
 MainWindow::MainWindow(settings::App& app) : Window("QUILL_BAY", "Quillbay for ASCII net"), m_app(app) {
     setMainWindow(true);
@@ -67,8 +67,8 @@ MainWindow::MainWindow(settings::App& app) : Window("QUILL_BAY", "Quillbay for A
     MENUCFG.setItems({&menuenv, &menuforumset, &menuforuminit, &menutblsetting, &MENUSCEDULE, &menunetwork,
                       &menuenvcommunication, &menuoldverlog, &MENUQUIT});
     menuedit.setItems({&MENUMAKEBASE, &MENUMAKERES, &menueditcmnt, &MENUMEDIT, &menumailedit});
-    MENUBRO.setItems({&menunewlogview, &menunewlogshow, &MENUPASTLOGVIEW, &MENUMBRO, &menusendmail,
-                      &menuowncommentview, &MENUINFBRO, &MENUFILELOG, &MENULOGVIEW});
+    MENUBRO.setItems({&menunewlogview, &menunewlogshow, &MENUPASTLOGVIEW, &MENUMBRO, &menusendmail, &menuowncommentview,
+                      &MENUINFBRO, &MENUFILELOG, &MENULOGVIEW});
     MUNEACESS.setItems({&MENUACHIDEJ, &MENUACHIDEY, &MENULIBHYO, &MENULIBDOWN});
     MENUHELPT.setItems({&MENUHELPIDX, &MENUGROHELP, &menuinstst, &MENUPROHELP, &menuslimemail});
     menuforumset.setSeparatorBefore(true);
@@ -103,9 +103,9 @@ MainWindow::MainWindow(settings::App& app) : Window("QUILL_BAY", "Quillbay for A
     setUpToolBar();
     lblstatus.setSizeHint(48);
     lblcount.setSizeHint(30);
-    setLayout(ui::Column({ui::Framed(toolpict, ui::Row({Image1, Image2, Image3, Image4, Image5, Image6, Image7,
-                                                        ui::Stretch()})),
-                          ui::Row({lblstatus, ui::Stretch(), lblcount})}));
+    setLayout(ui::Column(
+        {ui::Framed(toolpict, ui::Row({Image1, Image2, Image3, Image4, Image5, Image6, Image7, ui::Stretch()})),
+         ui::Row({lblstatus, ui::Stretch(), lblcount})}));
 }
 
 void MainWindow::setUpToolBar() {
@@ -130,7 +130,8 @@ void MainWindow::onUnload() {
 
 void MainWindow::showProductInformation() {
     std::string program = m_app.dataPath(std::string(platform::kProgramFileName));
-    m_app.host.message(m_app.programVersion + " release " + FileTimeText(program), "TOVからの報告", ui::Icon::Information);
+    m_app.host.message(m_app.programVersion + " release " + FileTimeText(program), "TOVからの報告",
+                       ui::Icon::Information);
 }
 
-} // namespace app
+}  // namespace app

@@ -85,4 +85,4 @@ private:
     settings::App& m_app;
 };
 
-} // namespace app
+}  // namespace app

@@ -47,7 +47,7 @@ bool DisagreesWithTerminal(settings::App& app) {
            !SamePath(terminal::ReadTerminalSetting(app, "DownloadPath="), s.downloaddir);
 }
 
-} // namespace
+}  // namespace
 
 void ConnectSettingsHooks(settings::App& app) {
     app.hooks.install = Install;
@@ -90,4 +90,4 @@ void CheckEnvironment(settings::App& app) {
     }
 }
 
-} // namespace app
+}  // namespace app

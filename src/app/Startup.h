@@ -17,4 +17,4 @@ void CheckEnvironment(settings::App& app);
 // The directories of the settings do not name the program's and the terminal's folders.
 bool DirectoriesMissing(const settings::App& app);
 
-} // namespace app
+}  // namespace app

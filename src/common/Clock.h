@@ -51,4 +51,4 @@ Date AddMonths(const Date& d, int months);
 long DaysBetween(const Date& from, const Date& to);  // to - from
 int Weekday(const Date& d);                          // 0 Sunday ... 6 Saturday
 
-} // namespace common
+}  // namespace common

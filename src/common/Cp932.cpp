@@ -13,16 +13,15 @@
 namespace common {
 namespace {
 
-constexpr char32_t kLead = 0xFFFFFFFF;       // in the single-byte table: needs a trail byte
+constexpr char32_t kLead = 0xFFFFFFFF;  // in the single-byte table: needs a trail byte
 constexpr char32_t kByteEscape = 0x10FF00;
 constexpr char32_t kPairEscape = 0xF0000;
-constexpr std::uint16_t kNoCode = 0xFFFF;    // no CP932 code; 0xFFFF is no valid code
+constexpr std::uint16_t kNoCode = 0xFFFF;  // no CP932 code; 0xFFFF is no valid code
 
 // One iconv conversion direction; used only while the tables are built.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from))
-    {
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
         if (m_cd == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error("The CP932 converter of the system is not available.");
     }
@@ -31,16 +30,15 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     // The whole input converted; nothing when any part of it does not convert.
-    std::optional<std::string> operator()(std::string_view in)
-    {
+    std::optional<std::string> operator()(std::string_view in) {
         char buffer[16];
         char* inPtr = const_cast<char*>(in.data());
         std::size_t inLeft = in.size();
         char* outPtr = buffer;
         std::size_t outLeft = sizeof buffer;
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)
-            || iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+        if (iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+            iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
             return std::nullopt;
         return std::string(buffer, outPtr);
     }
@@ -50,21 +48,18 @@ private:
 };
 
 // The code point of a UTF-8 text holding exactly one.
-std::optional<char32_t> SoleCodePoint(const std::optional<std::string>& utf8)
-{
-    if (!utf8 || utf8->empty())
-        return std::nullopt;
+std::optional<char32_t> SoleCodePoint(const std::optional<std::string>& utf8) {
+    if (!utf8 || utf8->empty()) return std::nullopt;
     std::size_t pos = 0;
     const char32_t cp = NextCodePoint(*utf8, pos);
-    if (pos != utf8->size())
-        return std::nullopt;
+    if (pos != utf8->size()) return std::nullopt;
     return cp;
 }
 
 struct Tables {
-    std::array<char32_t, 256> single{};   // code point, byte escape or kLead
-    std::vector<char32_t> pair;           // by lead<<8|trail: code point or pair escape; 0 when none
-    std::vector<std::uint16_t> encode;    // by BMP code point: byte, lead<<8|trail, or kNoCode
+    std::array<char32_t, 256> single{};  // code point, byte escape or kLead
+    std::vector<char32_t> pair;          // by lead<<8|trail: code point or pair escape; 0 when none
+    std::vector<std::uint16_t> encode;   // by BMP code point: byte, lead<<8|trail, or kNoCode
 
     char32_t pairAt(unsigned char lead, unsigned char trail) const { return pair[lead << 8 | trail]; }
 };
@@ -72,8 +67,7 @@ struct Tables {
 // Everything comes from iconv: each byte, each byte pair and each BMP code point
 // is converted once, and a decoded code that does not encode back to itself
 // (a duplicate code) is escaped instead.
-Tables BuildTables()
-{
+Tables BuildTables() {
     Converter decode("UTF-8", "CP932");
     Converter encode("CP932", "UTF-8");
     Tables t;
@@ -81,20 +75,16 @@ Tables BuildTables()
     t.encode.assign(0x10000, kNoCode);
 
     for (char32_t cp = 0; cp < 0x10000; ++cp) {
-        if (cp >= 0xD800 && cp <= 0xDFFF)
-            continue;
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
         std::string utf8;
         AppendUtf8(utf8, cp);
         const auto bytes = encode(utf8);
-        if (!bytes || bytes->empty() || bytes->size() > 2)
-            continue;
+        if (!bytes || bytes->empty() || bytes->size() > 2) continue;
         const auto b0 = static_cast<unsigned char>((*bytes)[0]);
-        t.encode[cp] = bytes->size() == 1
-            ? b0 : static_cast<std::uint16_t>(b0 << 8 | static_cast<unsigned char>((*bytes)[1]));
+        t.encode[cp] =
+            bytes->size() == 1 ? b0 : static_cast<std::uint16_t>(b0 << 8 | static_cast<unsigned char>((*bytes)[1]));
     }
-    const auto canonical = [&t](char32_t cp, unsigned code) {
-        return cp < 0x10000 && t.encode[cp] == code;
-    };
+    const auto canonical = [&t](char32_t cp, unsigned code) { return cp < 0x10000 && t.encode[cp] == code; };
 
     for (unsigned b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
@@ -102,35 +92,29 @@ Tables BuildTables()
         t.single[b] = cp && canonical(*cp, b) ? *cp : kByteEscape + b;
     }
     for (unsigned lead = 0; lead < 256; ++lead) {
-        if (t.single[lead] != kByteEscape + lead)
-            continue;
+        if (t.single[lead] != kByteEscape + lead) continue;
         bool isLead = false;
         for (unsigned trail = 0; trail < 256; ++trail) {
             const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
             const auto cp = SoleCodePoint(decode(std::string_view(bytes, 2)));
-            if (!cp)
-                continue;
+            if (!cp) continue;
             const unsigned code = lead << 8 | trail;
             t.pair[code] = canonical(*cp, code) ? *cp : kPairEscape + code;
             isLead = true;
         }
-        if (isLead)
-            t.single[lead] = kLead;
+        if (isLead) t.single[lead] = kLead;
     }
     return t;
 }
 
-const Tables& GetTables()
-{
+const Tables& GetTables() {
     static const Tables tables = BuildTables();
     return tables;
 }
 
 // The CP932 code that gives back cp, or kNoCode.
-std::uint16_t CodeOf(const Tables& t, char32_t cp)
-{
-    if (cp < 0x10000)
-        return t.encode[cp];
+std::uint16_t CodeOf(const Tables& t, char32_t cp) {
+    if (cp < 0x10000) return t.encode[cp];
     if (cp >= kByteEscape && cp <= kByteEscape + 0xFF) {
         const auto b = static_cast<std::uint16_t>(cp - kByteEscape);
         return t.single[b] == kLead || t.single[b] == cp ? b : kNoCode;
@@ -142,10 +126,9 @@ std::uint16_t CodeOf(const Tables& t, char32_t cp)
     return kNoCode;
 }
 
-} // namespace
+}  // namespace
 
-std::string DecodeCp932(std::string_view bytes)
-{
+std::string DecodeCp932(std::string_view bytes) {
     const Tables& t = GetTables();
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 2);
@@ -171,8 +154,7 @@ std::string DecodeCp932(std::string_view bytes)
     return out;
 }
 
-std::string EncodeCp932(std::string_view utf8)
-{
+std::string EncodeCp932(std::string_view utf8) {
     const Tables& t = GetTables();
     std::string out;
     out.reserve(utf8.size());
@@ -191,9 +173,6 @@ std::string EncodeCp932(std::string_view utf8)
     return out;
 }
 
-bool IsEscapeCodePoint(char32_t cp)
-{
-    return cp >= 0x10000 && CodeOf(GetTables(), cp) != kNoCode;
-}
+bool IsEscapeCodePoint(char32_t cp) { return cp >= 0x10000 && CodeOf(GetTables(), cp) != kNoCode; }
 
-} // namespace common
+}  // namespace common

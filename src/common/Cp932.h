@@ -21,4 +21,4 @@ std::string EncodeCp932(std::string_view utf8);
 // True for the escape code points above.
 bool IsEscapeCodePoint(char32_t cp);
 
-} // namespace common
+}  // namespace common

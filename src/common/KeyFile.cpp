@@ -13,4 +13,4 @@ std::optional<std::string> FindKeyValue(const Lines& lines, std::string_view key
     return std::nullopt;
 }
 
-} // namespace common
+}  // namespace common

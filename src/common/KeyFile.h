@@ -12,4 +12,4 @@ namespace common {
 
 std::optional<std::string> FindKeyValue(const Lines& lines, std::string_view key);
 
-} // namespace common
+}  // namespace common

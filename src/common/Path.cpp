@@ -5,28 +5,19 @@ namespace common {
 namespace {
 
 // Windows takes either slash; elsewhere a backslash is an ordinary character.
-bool IsSeparator(char c)
-{
-    return c == kSeparator || c == '/';
-}
+bool IsSeparator(char c) { return c == kSeparator || c == '/'; }
 
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The position after the UTF-8 character that starts at i, so that ? takes one
 // character, not one byte.
-std::size_t NextChar(std::string_view s, std::size_t i)
-{
+std::size_t NextChar(std::string_view s, std::size_t i) {
     ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-        ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
     return i;
 }
 
-bool Matches(std::string_view name, std::string_view pattern)
-{
+bool Matches(std::string_view name, std::string_view pattern) {
     std::size_t n = 0, p = 0;
     std::size_t starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
@@ -47,57 +38,45 @@ bool Matches(std::string_view name, std::string_view pattern)
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
+    while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
 }
 
-} // namespace
+}  // namespace
 
-std::string FileNamePart(std::string_view path)
-{
+std::string FileNamePart(std::string_view path) {
     std::size_t i = path.size();
-    while (i > 0 && !IsSeparator(path[i - 1]))
-        --i;
+    while (i > 0 && !IsSeparator(path[i - 1])) --i;
     return std::string(path.substr(i));
 }
 
-std::string StripTrailingSeparator(std::string_view path)
-{
+std::string StripTrailingSeparator(std::string_view path) {
     // A lone root separator stays: without it the path would mean the current folder.
-    if (path.size() > 1 && IsSeparator(path.back()))
-        path.remove_suffix(1);
+    if (path.size() > 1 && IsSeparator(path.back())) path.remove_suffix(1);
     return std::string(path);
 }
 
-std::string JoinPath(std::string_view dir, std::string_view name)
-{
+std::string JoinPath(std::string_view dir, std::string_view name) {
     std::string joined(dir);
-    if (!joined.empty() && !IsSeparator(joined.back()))
-        joined += kSeparator;
+    if (!joined.empty() && !IsSeparator(joined.back())) joined += kSeparator;
     joined += name;
     return joined;
 }
 
-bool IsPlainFileName(std::string_view name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
     for (char c : name) {
         auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F)
-            return false;
+        if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F) return false;
     }
     return true;
 }
 
-bool MatchesPattern(std::string_view name, std::string_view pattern)
-{
-    if (Matches(name, pattern))
-        return true;
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+    if (Matches(name, pattern)) return true;
     // As on Windows, a trailing ".*" also matches a name without an extension,
     // so "*.*" takes every name.
     return pattern.ends_with(".*") && Matches(name, pattern.substr(0, pattern.size() - 2));
 }
 
-} // namespace common
+}  // namespace common

@@ -26,4 +26,4 @@ bool IsPlainFileName(std::string_view name);
 // a name without an extension, so "*.*" matches every name.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
-} // namespace common
+}  // namespace common

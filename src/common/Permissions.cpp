@@ -14,4 +14,4 @@ void MakeOwnerOnly(const std::string& path) {
     if (ec) throw FileError(FileError::Kind::Other, path, ec.message());
 }
 
-} // namespace common
+}  // namespace common

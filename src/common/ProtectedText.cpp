@@ -39,7 +39,7 @@ std::optional<std::uint32_t> ParseHex(std::string_view digits) {
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::string ProtectText(std::string_view password) {
     if (password.empty()) return {};
@@ -66,4 +66,4 @@ std::optional<std::string> RevealText(std::string_view stored) {
     return password;
 }
 
-} // namespace common
+}  // namespace common

@@ -13,4 +13,4 @@ std::string ProtectText(std::string_view password);
 // nullopt when the value is not one ProtectText wrote (damaged or edited).
 std::optional<std::string> RevealText(std::string_view stored);
 
-} // namespace common
+}  // namespace common

@@ -4,8 +4,7 @@
 
 namespace common {
 
-Fields SplitRecord(std::string_view line)
-{
+Fields SplitRecord(std::string_view line) {
     Fields fields(1);
     bool inQuotes = false;
     for (char c : line) {
@@ -19,20 +18,15 @@ Fields SplitRecord(std::string_view line)
     return fields;
 }
 
-bool HasFields(std::string_view line, std::size_t n)
-{
-    return SplitRecord(line).size() == n;
-}
+bool HasFields(std::string_view line, std::size_t n) { return SplitRecord(line).size() == n; }
 
-RecordField RecordField::Bare(std::string text)
-{
+RecordField RecordField::Bare(std::string text) {
     RecordField field(std::move(text));
     field.quoted = false;
     return field;
 }
 
-std::string QuoteText(std::string_view text)
-{
+std::string QuoteText(std::string_view text) {
     std::string quoted = "\"";
     for (char c : text) {
         // A line break would split the record in two, and repair would drop both halves.
@@ -42,40 +36,33 @@ std::string QuoteText(std::string_view text)
     return quoted;
 }
 
-std::string FormatRecord(const std::vector<RecordField>& fields)
-{
+std::string FormatRecord(const std::vector<RecordField>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            line += ',';
+        if (i > 0) line += ',';
         line += fields[i].quoted ? QuoteText(fields[i].value) : fields[i].value;
     }
     return line;
 }
 
-std::size_t RepairRecordFile(const std::string& path, std::size_t n)
-{
-    if (!FileExists(path))
-        return 0;
+std::size_t RepairRecordFile(const std::string& path, std::size_t n) {
+    if (!FileExists(path)) return 0;
     // Raw bytes are safe to split: no CP932 trail byte is a comma or a double quote.
     std::size_t dropped = 0;
     {
         LineReader reader(path);
         std::string bytes;
-        while (reader.nextBytes(bytes))
-            dropped += HasFields(bytes, n) ? 0 : 1;
+        while (reader.nextBytes(bytes)) dropped += HasFields(bytes, n) ? 0 : 1;
     }
-    if (dropped == 0)
-        return 0;
+    if (dropped == 0) return 0;
     RewriteFile(path, [&](LineWriter& writer) {
         LineReader reader(path);
         std::string bytes;
         while (reader.nextBytes(bytes)) {
-            if (HasFields(bytes, n))
-                writer.writeBytes(bytes);
+            if (HasFields(bytes, n)) writer.writeBytes(bytes);
         }
     });
     return dropped;
 }
 
-} // namespace common
+}  // namespace common

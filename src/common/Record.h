@@ -36,4 +36,4 @@ std::string FormatRecord(const std::vector<RecordField>& fields);
 // line was dropped. Returns the number of lines dropped; nothing when missing.
 std::size_t RepairRecordFile(const std::string& path, std::size_t n);
 
-} // namespace common
+}  // namespace common

@@ -21,7 +21,7 @@ std::string Mid(std::string_view s, std::size_t start, std::size_t n = kAll);
 // or when start lies beyond the text. An empty `what` is found at start itself
 // while start is at most one past the end.
 std::size_t Find(std::string_view s, std::string_view what, std::size_t start = 1);
-std::string Trim(std::string_view s);   // half-width blanks (spaces) on both sides; not U+3000
+std::string Trim(std::string_view s);  // half-width blanks (spaces) on both sides; not U+3000
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 
@@ -51,4 +51,4 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos);
 std::string FromCodePoints(std::u32string_view cps);
 void AppendUtf8(std::string& out, char32_t cp);
 
-} // namespace common
+}  // namespace common

@@ -16,29 +16,21 @@ namespace fs = std::filesystem;
 namespace {
 
 // Our paths are UTF-8; a plain std::string would be read in the ANSI code page on Windows.
-fs::path FsPath(const std::string& path)
-{
-    return fs::path(std::u8string(path.begin(), path.end()));
-}
+fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what, const std::error_code& ec)
-{
-    auto kind = ec == std::errc::no_such_file_or_directory ? FileError::Kind::NotFound
-                                                           : FileError::Kind::Other;
+[[noreturn]] void Fail(const std::string& path, const std::string& what, const std::error_code& ec) {
+    auto kind = ec == std::errc::no_such_file_or_directory ? FileError::Kind::NotFound : FileError::Kind::Other;
     throw FileError(kind, path, what + ": " + ec.message());
 }
 
 // Makes the companion's bytes durable before it replaces the target.
-void SyncFile(const std::string& path)
-{
+void SyncFile(const std::string& path) {
 #ifndef _WIN32
     int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        throw FileError(FileError::Kind::Other, path, "cannot open to sync");
+    if (fd < 0) throw FileError(FileError::Kind::Other, path, "cannot open to sync");
     bool ok = ::fsync(fd) == 0;
     ::close(fd);
-    if (!ok)
-        throw FileError(FileError::Kind::Other, path, "cannot sync");
+    if (!ok) throw FileError(FileError::Kind::Other, path, "cannot sync");
 #else
     (void)path;
 #endif
@@ -46,64 +38,50 @@ void SyncFile(const std::string& path)
 
 // True when the file has bytes and the last one is not a line end, so that
 // appended lines would run into its last line.
-bool EndsInsideLine(const std::string& path)
-{
+bool EndsInsideLine(const std::string& path) {
     std::ifstream in(FsPath(path), std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0)
-        return false;
+    if (!in || in.tellg() <= 0) return false;
     in.seekg(-1, std::ios::end);
     return in.get() != '\n';
 }
 
-} // namespace
+}  // namespace
 
 FileError::FileError(Kind kind, const std::string& path, const std::string& what)
-    : std::runtime_error(path + ": " + what), m_kind(kind), m_path(path)
-{
-}
+    : std::runtime_error(path + ": " + what), m_kind(kind), m_path(path) {}
 
-bool FileExists(const std::string& path)
-{
+bool FileExists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(FsPath(path), ec);
 }
 
-bool DirectoryExists(const std::string& path)
-{
+bool DirectoryExists(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(FsPath(path), ec);
 }
 
-Lines ReadLines(const std::string& path)
-{
+Lines ReadLines(const std::string& path) {
     LineReader reader(path);
     Lines lines;
     std::string line;
-    while (reader.next(line))
-        lines.push_back(std::move(line));
+    while (reader.next(line)) lines.push_back(std::move(line));
     return lines;
 }
 
-void WriteLines(const std::string& path, const Lines& lines)
-{
+void WriteLines(const std::string& path, const Lines& lines) {
     LineWriter writer(path);
-    for (const auto& line : lines)
-        writer.write(line);
+    for (const auto& line : lines) writer.write(line);
     writer.close();
 }
 
-void AppendLines(const std::string& path, const Lines& lines)
-{
+void AppendLines(const std::string& path, const Lines& lines) {
     LineWriter writer(path, true);
-    for (const auto& line : lines)
-        writer.write(line);
+    for (const auto& line : lines) writer.write(line);
     writer.close();
 }
 
-void AppendFileLines(const std::string& source, const std::string& target)
-{
-    if (!FileExists(source))
-        return;
+void AppendFileLines(const std::string& source, const std::string& target) {
+    if (!FileExists(source)) return;
     if (!FileExists(target)) {
         CopyFile(source, target);
         return;
@@ -115,90 +93,67 @@ void AppendFileLines(const std::string& source, const std::string& target)
     LineReader reader(source);
     LineWriter writer(target, true);
     std::string bytes;
-    while (reader.nextBytes(bytes))
-        writer.writeBytes(bytes);
+    while (reader.nextBytes(bytes)) writer.writeBytes(bytes);
     writer.close();
 }
 
-LineReader::LineReader(const std::string& path) : m_path(path)
-{
+LineReader::LineReader(const std::string& path) : m_path(path) {
     std::error_code ec;
     auto status = fs::status(FsPath(path), ec);
-    if (!fs::exists(status))
-        throw FileError(FileError::Kind::NotFound, path, "file not found");
-    if (!fs::is_regular_file(status))
-        throw FileError(FileError::Kind::Other, path, "not a file");
+    if (!fs::exists(status)) throw FileError(FileError::Kind::NotFound, path, "file not found");
+    if (!fs::is_regular_file(status)) throw FileError(FileError::Kind::Other, path, "not a file");
     m_in.open(FsPath(path), std::ios::binary);
-    if (!m_in)
-        throw FileError(FileError::Kind::Other, path, "cannot open for reading");
+    if (!m_in) throw FileError(FileError::Kind::Other, path, "cannot open for reading");
 }
 
-bool LineReader::next(std::string& line)
-{
-    if (!nextBytes(line))
-        return false;
+bool LineReader::next(std::string& line) {
+    if (!nextBytes(line)) return false;
     line = DecodeCp932(line);
     return true;
 }
 
-bool LineReader::nextBytes(std::string& bytes)
-{
+bool LineReader::nextBytes(std::string& bytes) {
     if (!std::getline(m_in, bytes)) {
-        if (m_in.bad())
-            throw FileError(FileError::Kind::Other, m_path, "read error");
+        if (m_in.bad()) throw FileError(FileError::Kind::Other, m_path, "read error");
         return false;
     }
     // A CR belongs to the line end only right before the LF; a lone CR stays.
-    if (!m_in.eof() && !bytes.empty() && bytes.back() == '\r')
-        bytes.pop_back();
+    if (!m_in.eof() && !bytes.empty() && bytes.back() == '\r') bytes.pop_back();
     return true;
 }
 
-LineWriter::LineWriter(const std::string& path, bool append) : m_path(path)
-{
+LineWriter::LineWriter(const std::string& path, bool append) : m_path(path) {
     bool needsLineEnd = append && EndsInsideLine(path);
     m_out.open(FsPath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-    if (!m_out)
-        throw FileError(FileError::Kind::Other, path, "cannot open for writing");
-    if (needsLineEnd)
-        m_out << "\r\n";
+    if (!m_out) throw FileError(FileError::Kind::Other, path, "cannot open for writing");
+    if (needsLineEnd) m_out << "\r\n";
 }
 
-void LineWriter::write(std::string_view line)
-{
-    writeBytes(EncodeCp932(line));
-}
+void LineWriter::write(std::string_view line) { writeBytes(EncodeCp932(line)); }
 
-void LineWriter::writeBytes(std::string_view bytes)
-{
+void LineWriter::writeBytes(std::string_view bytes) {
     m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     m_out.write("\r\n", 2);
-    if (!m_out)
-        throw FileError(FileError::Kind::Other, m_path, "write error");
+    if (!m_out) throw FileError(FileError::Kind::Other, m_path, "write error");
 }
 
-void LineWriter::close()
-{
-    if (!m_out.is_open())
-        return;
+void LineWriter::close() {
+    if (!m_out.is_open()) return;
     m_out.flush();
     bool ok = static_cast<bool>(m_out);
     m_out.close();
-    if (!ok || !m_out)
-        throw FileError(FileError::Kind::Other, m_path, "write error on close");
+    if (!ok || !m_out) throw FileError(FileError::Kind::Other, m_path, "write error on close");
 }
 
 void RewriteFile(const std::string& target, const std::function<void(LineWriter&)>& write,
-                 const std::string& companionSuffix, const std::string& keepOldSuffix)
-{
+                 const std::string& companionSuffix, const std::string& keepOldSuffix) {
     const std::string companion = CompanionPath(target, companionSuffix);
     try {
         LineWriter writer(companion);
         write(writer);
         writer.close();
         SyncFile(companion);
-        if (!keepOldSuffix.empty() && FileExists(target))
-            CopyFile(target, CompanionPath(target, keepOldSuffix));
+        if (!keepOldSuffix.empty() && FileExists(target)) CopyFile(target, CompanionPath(target, keepOldSuffix));
         ReplaceFile(companion, target);
     } catch (...) {
         std::error_code ec;
@@ -208,50 +163,39 @@ void RewriteFile(const std::string& target, const std::function<void(LineWriter&
 }
 
 void RewriteLines(const std::string& target, const Lines& lines, const std::string& companionSuffix,
-                  const std::string& keepOldSuffix)
-{
+                  const std::string& keepOldSuffix) {
     RewriteFile(
-        target, [&lines](LineWriter& out) {
-            for (const std::string& line : lines)
-                out.write(line);
+        target,
+        [&lines](LineWriter& out) {
+            for (const std::string& line : lines) out.write(line);
         },
         companionSuffix, keepOldSuffix);
 }
 
-std::string CompanionPath(const std::string& target, const std::string& suffix)
-{
+std::string CompanionPath(const std::string& target, const std::string& suffix) {
     fs::path path = FsPath(target);
-    if (!path.has_extension())
-        return target + suffix;
+    if (!path.has_extension()) return target + suffix;
     return target.substr(0, target.size() - path.extension().string().size()) + suffix;
 }
 
-void ReplaceFile(const std::string& source, const std::string& target)
-{
-    if (!FileExists(source))
-        throw FileError(FileError::Kind::NotFound, source, "file not found");
+void ReplaceFile(const std::string& source, const std::string& target) {
+    if (!FileExists(source)) throw FileError(FileError::Kind::NotFound, source, "file not found");
     std::error_code ec;
     fs::rename(FsPath(source), FsPath(target), ec);
-    if (ec)
-        Fail(target, "cannot replace it by " + source, ec);
+    if (ec) Fail(target, "cannot replace it by " + source, ec);
 }
 
-void CopyFile(const std::string& source, const std::string& target)
-{
-    if (!FileExists(source))
-        throw FileError(FileError::Kind::NotFound, source, "file not found");
+void CopyFile(const std::string& source, const std::string& target) {
+    if (!FileExists(source)) throw FileError(FileError::Kind::NotFound, source, "file not found");
     std::error_code ec;
     fs::copy_file(FsPath(source), FsPath(target), fs::copy_options::overwrite_existing, ec);
-    if (ec)
-        Fail(target, "cannot copy " + source + " to it", ec);
+    if (ec) Fail(target, "cannot copy " + source + " to it", ec);
 }
 
-void RemoveFile(const std::string& path)
-{
+void RemoveFile(const std::string& path) {
     std::error_code ec;
     fs::remove(FsPath(path), ec);
-    if (ec)
-        Fail(path, "cannot remove", ec);
+    if (ec) Fail(path, "cannot remove", ec);
 }
 
-} // namespace common
+}  // namespace common

@@ -28,11 +28,11 @@ private:
     std::string m_path;
 };
 
-bool FileExists(const std::string& path);       // a regular file
+bool FileExists(const std::string& path);  // a regular file
 bool DirectoryExists(const std::string& path);
 
 Lines ReadLines(const std::string& path);
-void WriteLines(const std::string& path, const Lines& lines);   // creates or truncates
+void WriteLines(const std::string& path, const Lines& lines);  // creates or truncates
 // Creates the file when missing; appending after a last line without a line
 // end starts a new line.
 void AppendLines(const std::string& path, const Lines& lines);
@@ -88,4 +88,4 @@ void ReplaceFile(const std::string& source, const std::string& target);
 void CopyFile(const std::string& source, const std::string& target);  // byte copy, overwrites
 void RemoveFile(const std::string& path);                             // nothing when missing
 
-} // namespace common
+}  // namespace common

@@ -21,4 +21,4 @@ private:
     int m_interval = 0;
 };
 
-} // namespace common
+}  // namespace common

@@ -20,7 +20,7 @@ int CountInState(const std::string& path, std::size_t fieldCount, std::size_t st
     return count;
 }
 
-} // namespace
+}  // namespace
 
 UnsentCount CountUnsent(const settings::App& app) {
     try {
@@ -36,4 +36,4 @@ std::string UnsentCountText(const UnsentCount& count) {
     return "未送信数　" + std::to_string(count.notes) + " 発言 / " + std::to_string(count.mails) + " 電子メール";
 }
 
-} // namespace outbox
+}  // namespace outbox

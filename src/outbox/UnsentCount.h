@@ -17,4 +17,4 @@ UnsentCount CountUnsent(const settings::App& app);
 // The main window's line: "未送信数　3 発言 / 0 電子メール", or "未送信数　なし".
 std::string UnsentCountText(const UnsentCount& count);
 
-} // namespace outbox
+}  // namespace outbox

@@ -22,7 +22,7 @@ std::string FormatUserId(const UserIdRecord& record) {
     return common::FormatRecord({record.id, record.handle, record.state});
 }
 
-} // namespace
+}  // namespace
 
 UserIdTable UserIdTable::Load(const std::string& path) {
     UserIdTable table;
@@ -98,4 +98,4 @@ void RepairUserIdFile(settings::App& app, int errorNumber) {
     });
 }
 
-} // namespace outbox
+}  // namespace outbox

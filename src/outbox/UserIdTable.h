@@ -63,4 +63,4 @@ void AddUserId(settings::App& app, std::string_view id, std::string_view handle,
 // file stays as userid.old. Nothing when the file is missing.
 void RepairUserIdFile(settings::App& app, int errorNumber);
 
-} // namespace outbox
+}  // namespace outbox

@@ -5,11 +5,9 @@
 
 namespace platform {
 
-std::vector<std::string> ScreenFonts()
-{
+std::vector<std::string> ScreenFonts() {
     std::vector<std::string> families;
-    if (!FcInit())
-        return families;
+    if (!FcInit()) return families;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
     FcFontSet* fonts = (pattern && objects) ? FcFontList(nullptr, pattern, objects) : nullptr;
@@ -21,13 +19,11 @@ std::vector<std::string> ScreenFonts()
         }
         FcFontSetDestroy(fonts);
     }
-    if (objects)
-        FcObjectSetDestroy(objects);
-    if (pattern)
-        FcPatternDestroy(pattern);
+    if (objects) FcObjectSetDestroy(objects);
+    if (pattern) FcPatternDestroy(pattern);
     std::sort(families.begin(), families.end());
     families.erase(std::unique(families.begin(), families.end()), families.end());
     return families;
 }
 
-} // namespace platform
+}  // namespace platform

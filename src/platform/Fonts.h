@@ -10,4 +10,4 @@ namespace platform {
 // Empty when the font system cannot be asked.
 std::vector<std::string> ScreenFonts();
 
-} // namespace platform
+}  // namespace platform

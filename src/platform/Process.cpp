@@ -17,41 +17,38 @@ namespace {
 
 constexpr const char* kStyleVariable = "QUILLBAY_WINDOW_STYLE";
 
-const char* StyleName(WindowStyle style)
-{
+const char* StyleName(WindowStyle style) {
     switch (style) {
-    case WindowStyle::Minimized: return "minimized";
-    case WindowStyle::Hidden: return "hidden";
-    case WindowStyle::Normal: break;
+        case WindowStyle::Minimized:
+            return "minimized";
+        case WindowStyle::Hidden:
+            return "hidden";
+        case WindowStyle::Normal:
+            break;
     }
     return "normal";
 }
 
 // Our environment with the window style set; built before fork because the
 // child may only make async-signal-safe calls.
-std::vector<std::string> ChildEnvironment(WindowStyle style)
-{
+std::vector<std::string> ChildEnvironment(WindowStyle style) {
     const std::string prefix = std::string(kStyleVariable) + "=";
     std::vector<std::string> env;
     for (char** entry = environ; entry && *entry; ++entry) {
-        if (std::strncmp(*entry, prefix.c_str(), prefix.size()) != 0)
-            env.emplace_back(*entry);
+        if (std::strncmp(*entry, prefix.c_str(), prefix.size()) != 0) env.emplace_back(*entry);
     }
     env.push_back(prefix + StyleName(style));
     return env;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& texts)
-{
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
-    for (auto& text : texts)
-        pointers.push_back(text.data());
+    for (auto& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
 }
 
-pid_t WaitFor(pid_t pid, int& status, int options)
-{
+pid_t WaitFor(pid_t pid, int& status, int options) {
     pid_t result;
     do {
         result = ::waitpid(pid, &status, options);
@@ -59,19 +56,16 @@ pid_t WaitFor(pid_t pid, int& status, int options)
     return result;
 }
 
-} // namespace
+}  // namespace
 
-Process Process::Start(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& workingDir, WindowStyle style)
-{
+Process Process::Start(const std::string& program, const std::vector<std::string>& args, const std::string& workingDir,
+                       WindowStyle style) {
     Process process;
-    if (program.empty())
-        return process;
+    if (program.empty()) return process;
     // Resolved here: the child changes its folder before exec.
     std::error_code ec;
     const std::string path = std::filesystem::absolute(program, ec).string();
-    if (ec)
-        return process;
+    if (ec) return process;
 
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -82,8 +76,7 @@ Process Process::Start(const std::string& program, const std::vector<std::string
     // The child writes its errno here when chdir or exec fails; a successful
     // exec closes it unwritten.
     int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0)
-        return process;
+    if (::pipe2(report, O_CLOEXEC) != 0) return process;
 
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -121,12 +114,9 @@ Process Process::Start(const std::string& program, const std::vector<std::string
 Process::Process(Process&& other) noexcept
     : m_pid(std::exchange(other.m_pid, -1)),
       m_started(std::exchange(other.m_started, false)),
-      m_exitCode(std::exchange(other.m_exitCode, -1))
-{
-}
+      m_exitCode(std::exchange(other.m_exitCode, -1)) {}
 
-Process& Process::operator=(Process&& other) noexcept
-{
+Process& Process::operator=(Process&& other) noexcept {
     if (this != &other) {
         release();
         m_pid = std::exchange(other.m_pid, -1);
@@ -136,15 +126,10 @@ Process& Process::operator=(Process&& other) noexcept
     return *this;
 }
 
-Process::~Process()
-{
-    release();
-}
+Process::~Process() { release(); }
 
-void Process::release() noexcept
-{
-    if (m_pid < 0 || hasEnded())
-        return;
+void Process::release() noexcept {
+    if (m_pid < 0 || hasEnded()) return;
     const pid_t pid = std::exchange(m_pid, -1);
     try {
         std::thread([pid] {
@@ -156,44 +141,34 @@ void Process::release() noexcept
     }
 }
 
-bool Process::hasEnded()
-{
-    if (m_pid < 0)
-        return true;
+bool Process::hasEnded() {
+    if (m_pid < 0) return true;
     int status;
     const pid_t result = WaitFor(m_pid, status, WNOHANG);
-    if (result == 0)
-        return false;
-    if (result == m_pid)
-        noteStatus(status);
+    if (result == 0) return false;
+    if (result == m_pid) noteStatus(status);
     m_pid = -1;  // reaped, or no longer our child to wait for
     return true;
 }
 
-void Process::wait()
-{
-    if (m_pid < 0)
-        return;
+void Process::wait() {
+    if (m_pid < 0) return;
     int status;
-    if (WaitFor(m_pid, status, 0) == m_pid)
-        noteStatus(status);
+    if (WaitFor(m_pid, status, 0) == m_pid) noteStatus(status);
     m_pid = -1;
 }
 
-void Process::kill()
-{
-    if (m_pid < 0)
-        return;
+void Process::kill() {
+    if (m_pid < 0) return;
     ::kill(m_pid, SIGKILL);
     wait();
 }
 
-void Process::noteStatus(int status)
-{
+void Process::noteStatus(int status) {
     if (WIFEXITED(status))
         m_exitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
         m_exitCode = 128 + WTERMSIG(status);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -52,4 +52,4 @@ private:
     int m_exitCode = -1;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -21,4 +21,4 @@ inline constexpr std::string_view kHelpFileName = "quillbay.hlp";
 // Every build of this program is a 32-bit-or-wider program, so the 32-bit choices always apply.
 constexpr bool kIs32BitPlatform = true;
 
-} // namespace platform
+}  // namespace platform

@@ -15,47 +15,39 @@
 namespace platform {
 namespace {
 
-std::string& Override()
-{
+std::string& Override() {
     static std::string dir;
     return dir;
 }
 
-std::string FromEnvironment(const char* name)
-{
+std::string FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
 }
 
 // Absolute, so that a later change of the current directory cannot move it.
-std::string Normalised(const std::string& dir)
-{
+std::string Normalised(const std::string& dir) {
     std::error_code ec;
     const auto absolute = std::filesystem::absolute(std::filesystem::path(dir), ec);
-    if (ec)
-        return {};
+    if (ec) return {};
     return common::StripTrailingSeparator(absolute.lexically_normal().string());
 }
 
-std::string Existing(const std::string& dir)
-{
+std::string Existing(const std::string& dir) {
     const std::string normalised = Normalised(dir);
     return !normalised.empty() && common::DirectoryExists(normalised) ? normalised : std::string();
 }
 
 #ifdef _WIN32
-std::string SystemsOwn()
-{
+std::string SystemsOwn() {
     char buffer[MAX_PATH];
     const UINT length = GetWindowsDirectoryA(buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer)
-        return {};
+    if (length == 0 || length >= sizeof buffer) return {};
     // The ANSI code page of the system this runs on is CP932.
     return Existing(common::DecodeCp932(std::string(buffer, length)));
 }
 #else
-std::string SystemsOwn()
-{
+std::string SystemsOwn() {
     std::filesystem::path base;
     const std::string xdg = FromEnvironment("XDG_CONFIG_HOME");
     // A relative XDG_CONFIG_HOME is invalid and must be ignored.
@@ -63,8 +55,7 @@ std::string SystemsOwn()
         base = xdg;
     } else {
         const std::string home = FromEnvironment("HOME");
-        if (home.empty())
-            return {};
+        if (home.empty()) return {};
         base = std::filesystem::path(home) / ".config";
     }
     const std::filesystem::path dir = base / "quillbay";
@@ -74,24 +65,18 @@ std::string SystemsOwn()
 }
 #endif
 
-} // namespace
+}  // namespace
 
-void SetSystemDirectoryOverride(std::string dir)
-{
-    Override() = std::move(dir);
-}
+void SetSystemDirectoryOverride(std::string dir) { Override() = std::move(dir); }
 
-std::string SystemDirectory()
-{
-    if (!Override().empty())
-        return Existing(Override());
+std::string SystemDirectory() {
+    if (!Override().empty()) return Existing(Override());
     const std::string fromEnvironment = FromEnvironment("QUILLBAY_WINDIR");
-    if (!fromEnvironment.empty())
-        return Existing(fromEnvironment);
+    if (!fromEnvironment.empty()) return Existing(fromEnvironment);
     return SystemsOwn();
 }
 
-} // namespace platform
+}  // namespace platform
 
 namespace platform {
 
@@ -109,4 +94,4 @@ std::string RunningProgramDirectory() {
     return self.parent_path().string();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -16,11 +16,11 @@ void SetSystemDirectoryOverride(std::string dir);
 // none, so a mistyped option is reported at start-up instead of failing later.
 std::string SystemDirectory();
 
-} // namespace platform
+}  // namespace platform
 
 namespace platform {
 
 // The folder of the running program's file; empty when it cannot be told.
 std::string RunningProgramDirectory();
 
-} // namespace platform
+}  // namespace platform

@@ -104,8 +104,9 @@ public:
         } else {
             auto* line = new Hinted<QLineEdit>(parent);
             line->hint = {box.widthChars(), 0, kLinePad, 0};
-            QObject::connect(line, &QLineEdit::textEdited, line,
-                             [this](const QString& text) { toModel([this, text] { m_model.setText(text.toStdString()); }); });
+            QObject::connect(line, &QLineEdit::textEdited, line, [this](const QString& text) {
+                toModel([this, text] { m_model.setText(text.toStdString()); });
+            });
             m_line = line;
             setWidget(line);
         }
@@ -191,7 +192,8 @@ public:
         m_button = new Hinted<QRadioButton>(parent);
         m_button->hint = {option.widthChars(), 0, kButtonPad, 0};
         m_button->setAutoExclusive(false);
-        QObject::connect(m_button, &QRadioButton::clicked, m_button, [this] { toModel([this] { m_model.setValue(true); }); });
+        QObject::connect(m_button, &QRadioButton::clicked, m_button,
+                         [this] { toModel([this] { m_model.setValue(true); }); });
         setWidget(m_button);
     }
 
@@ -270,7 +272,7 @@ private:
     QTimer* m_timer;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Binding> BindLabel(WindowView& v, ui::Label& c, QWidget* p) {
     return std::make_unique<LabelBinding>(v, c, p);
@@ -300,4 +302,4 @@ std::unique_ptr<Binding> BindTimer(WindowView& v, ui::Timer& c, QWidget* p) {
     return std::make_unique<TimerBinding>(v, c, p);
 }
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -58,23 +58,38 @@ QString StripMnemonic(const QString& caption) {
 std::unique_ptr<Binding> MakeBinding(WindowView& view, ui::Control& control, QWidget* parent) {
     using K = ui::ControlKind;
     switch (control.kind()) {
-    case K::Label: return BindLabel(view, static_cast<ui::Label&>(control), parent);
-    case K::Button: return BindButton(view, static_cast<ui::Button&>(control), parent);
-    case K::PictureButton: return BindPictureButton(view, static_cast<ui::PictureButton&>(control), parent);
-    case K::TextBox: return BindTextBox(view, static_cast<ui::TextBox&>(control), parent);
-    case K::CheckBox: return BindCheckBox(view, static_cast<ui::CheckBox&>(control), parent);
-    case K::OptionButton: return BindOptionButton(view, static_cast<ui::OptionButton&>(control), parent);
-    case K::Frame: return BindFrame(view, static_cast<ui::Frame&>(control), parent);
-    case K::Slider: return BindSlider(view, static_cast<ui::Slider&>(control), parent);
-    case K::Timer: return BindTimer(view, static_cast<ui::Timer&>(control), parent);
-    case K::ListBox: return BindListBox(view, static_cast<ui::ListBox&>(control), parent);
-    case K::ComboBox: return BindComboBox(view, static_cast<ui::ComboBox&>(control), parent);
-    case K::Grid: return BindGrid(view, static_cast<ui::Grid&>(control), parent);
-    case K::DriveList: return BindDriveList(view, static_cast<ui::DriveList&>(control), parent);
-    case K::DirList: return BindDirList(view, static_cast<ui::DirList&>(control), parent);
-    case K::FileList: return BindFileList(view, static_cast<ui::FileList&>(control), parent);
+        case K::Label:
+            return BindLabel(view, static_cast<ui::Label&>(control), parent);
+        case K::Button:
+            return BindButton(view, static_cast<ui::Button&>(control), parent);
+        case K::PictureButton:
+            return BindPictureButton(view, static_cast<ui::PictureButton&>(control), parent);
+        case K::TextBox:
+            return BindTextBox(view, static_cast<ui::TextBox&>(control), parent);
+        case K::CheckBox:
+            return BindCheckBox(view, static_cast<ui::CheckBox&>(control), parent);
+        case K::OptionButton:
+            return BindOptionButton(view, static_cast<ui::OptionButton&>(control), parent);
+        case K::Frame:
+            return BindFrame(view, static_cast<ui::Frame&>(control), parent);
+        case K::Slider:
+            return BindSlider(view, static_cast<ui::Slider&>(control), parent);
+        case K::Timer:
+            return BindTimer(view, static_cast<ui::Timer&>(control), parent);
+        case K::ListBox:
+            return BindListBox(view, static_cast<ui::ListBox&>(control), parent);
+        case K::ComboBox:
+            return BindComboBox(view, static_cast<ui::ComboBox&>(control), parent);
+        case K::Grid:
+            return BindGrid(view, static_cast<ui::Grid&>(control), parent);
+        case K::DriveList:
+            return BindDriveList(view, static_cast<ui::DriveList&>(control), parent);
+        case K::DirList:
+            return BindDirList(view, static_cast<ui::DirList&>(control), parent);
+        case K::FileList:
+            return BindFileList(view, static_cast<ui::FileList&>(control), parent);
     }
     return nullptr;
 }
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -59,9 +59,9 @@ private:
 struct CharHint {
     int chars = 0;
     int lines = 0;
-    int padWidth = 0;   // frame, margins, scroll bar
+    int padWidth = 0;  // frame, margins, scroll bar
     int padHeight = 0;
-    int minLine = 0;    // a line is at least this high (a row with an icon)
+    int minLine = 0;  // a line is at least this high (a row with an icon)
 
     QSize apply(const QWidget& widget, QSize natural) const;
 };
@@ -97,4 +97,4 @@ std::unique_ptr<Binding> BindDriveList(WindowView&, ui::DriveList&, QWidget* par
 std::unique_ptr<Binding> BindDirList(WindowView&, ui::DirList&, QWidget* parent);
 std::unique_ptr<Binding> BindFileList(WindowView&, ui::FileList&, QWidget* parent);
 
-} // namespace qtfront
+}  // namespace qtfront

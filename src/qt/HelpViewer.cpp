@@ -19,7 +19,7 @@ QString Joined(const std::vector<std::string>& lines) {
     return out.join(u'\n');
 }
 
-} // namespace
+}  // namespace
 
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("helpviewer"));
@@ -90,7 +90,8 @@ void HelpViewer::showTopic(const std::string& path, int topic) {
             if (m_topics->item(i)->data(Qt::UserRole).toInt() == topic) row = i;
         }
         if (row < 0) {
-            present(QStringLiteral("項目がありません"), QStringLiteral("説明の項目 %1 は説明ファイルにありません。").arg(topic));
+            present(QStringLiteral("項目がありません"),
+                    QStringLiteral("説明の項目 %1 は説明ファイルにありません。").arg(topic));
         } else {
             m_topics->setCurrentRow(row);
         }
@@ -120,4 +121,4 @@ void HelpViewer::present(const QString& title, const QString& text) {
     m_text->setPlainText(text);
 }
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -33,4 +33,4 @@ private:
     QPlainTextEdit* m_text;
 };
 
-} // namespace qtfront
+}  // namespace qtfront

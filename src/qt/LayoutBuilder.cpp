@@ -18,7 +18,7 @@ bool TakesFocus(ui::ControlKind kind) {
     using K = ui::ControlKind;
     return kind != K::Label && kind != K::Frame && kind != K::PictureButton && kind != K::Timer;
 }
-} // namespace
+}  // namespace
 
 QBoxLayout* LayoutBuilder::build(const ui::Layout& root) {
     using K = ui::Layout::Kind;
@@ -34,27 +34,30 @@ QBoxLayout* LayoutBuilder::build(const ui::Layout& root) {
 LayoutBuilder::Piece LayoutBuilder::make(const ui::Layout& node) {
     using K = ui::Layout::Kind;
     switch (node.kind()) {
-    case K::Item: {
-        QWidget* widget = place(*node.control());
-        if (!widget) return {};  // a timer has nothing to show
-        return {widget, nullptr};
-    }
-    case K::Framed: return {framed(node), nullptr};
-    case K::Form: return {nullptr, form(node)};
-    case K::Row:
-    case K::Column: return {nullptr, box(node)};
-    case K::Stretch: {
-        auto* stretch = new QHBoxLayout;
-        stretch->addStretch(1);
-        return {nullptr, stretch};
-    }
+        case K::Item: {
+            QWidget* widget = place(*node.control());
+            if (!widget) return {};  // a timer has nothing to show
+            return {widget, nullptr};
+        }
+        case K::Framed:
+            return {framed(node), nullptr};
+        case K::Form:
+            return {nullptr, form(node)};
+        case K::Row:
+        case K::Column:
+            return {nullptr, box(node)};
+        case K::Stretch: {
+            auto* stretch = new QHBoxLayout;
+            stretch->addStretch(1);
+            return {nullptr, stretch};
+        }
     }
     return {};
 }
 
 QBoxLayout* LayoutBuilder::box(const ui::Layout& node) {
     QBoxLayout* box = node.kind() == ui::Layout::Kind::Row ? static_cast<QBoxLayout*>(new QHBoxLayout)
-                                                            : static_cast<QBoxLayout*>(new QVBoxLayout);
+                                                           : static_cast<QBoxLayout*>(new QVBoxLayout);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(kSpacing);
     for (const ui::Layout& child : node.children()) {
@@ -124,4 +127,4 @@ void LayoutBuilder::setBuddies(const ui::Layout& root) {
     }
 }
 
-} // namespace qtfront
+}  // namespace qtfront

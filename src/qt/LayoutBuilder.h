@@ -39,4 +39,4 @@ private:
     Lookup m_lookup;
 };
 
-} // namespace qtfront
+}  // namespace qtfront

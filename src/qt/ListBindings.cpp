@@ -125,8 +125,9 @@ public:
         QObject::connect(m_combo, &QComboBox::activated, m_combo,
                          [this](int index) { toModel([this, index] { m_model.setListIndex(index); }); });
         if (combo.editable()) {
-            QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited, m_combo,
-                             [this](const QString& text) { toModel([this, text] { m_model.setText(text.toStdString()); }); });
+            QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited, m_combo, [this](const QString& text) {
+                toModel([this, text] { m_model.setText(text.toStdString()); });
+            });
         }
         setWidget(m_combo);
     }
@@ -135,7 +136,8 @@ protected:
     void update() override {
         ShowItems(*m_combo, m_model.items(), m_shown);
         m_combo->setCurrentIndex(m_model.listIndex());
-        if (m_model.editable() && m_combo->currentText() != Text(m_model.text())) m_combo->setEditText(Text(m_model.text()));
+        if (m_model.editable() && m_combo->currentText() != Text(m_model.text()))
+            m_combo->setEditText(Text(m_model.text()));
     }
 
 private:
@@ -235,8 +237,8 @@ private:
         }
         const int frame = 2 * m_table->frameWidth();
         const int lines = m_model.heightLines();
-        m_table->hint = {m_model.widthChars() > 0 ? m_model.widthChars() : chars, lines,
-                         kListPad, m_table->horizontalHeader()->sizeHint().height() + lines * 6 + frame};
+        m_table->hint = {m_model.widthChars() > 0 ? m_model.widthChars() : chars, lines, kListPad,
+                         m_table->horizontalHeader()->sizeHint().height() + lines * 6 + frame};
         m_table->updateGeometry();
     }
 
@@ -249,7 +251,8 @@ private:
 
 class DriveListBinding : public Binding {
 public:
-    DriveListBinding(WindowView& view, ui::DriveList& drives, QWidget* parent) : Binding(view, drives), m_model(drives) {
+    DriveListBinding(WindowView& view, ui::DriveList& drives, QWidget* parent)
+        : Binding(view, drives), m_model(drives) {
         m_combo = NewCombo(drives, parent);
         QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int index) {
             toModel([this, index] { m_model.setDrive(m_model.drives().at(index)); });
@@ -342,7 +345,7 @@ private:
     std::vector<std::string> m_shown;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Binding> BindListBox(WindowView& v, ui::ListBox& c, QWidget* p) {
     return std::make_unique<ListBoxBinding>(v, c, p);
@@ -363,4 +366,4 @@ std::unique_ptr<Binding> BindFileList(WindowView& v, ui::FileList& c, QWidget* p
     return std::make_unique<FileListBinding>(v, c, p);
 }
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -69,7 +69,7 @@ QFont JapaneseFont() {
     return font;
 }
 
-} // namespace
+}  // namespace
 
 void ApplyLook(QApplication& app) {
     constexpr const char* kApplied = "quillbayLook";
@@ -80,4 +80,4 @@ void ApplyLook(QApplication& app) {
     app.setFont(JapaneseFont());
 }
 
-} // namespace qtfront
+}  // namespace qtfront

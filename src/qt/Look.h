@@ -8,4 +8,4 @@ namespace qtfront {
 // Applies the look once; later calls do nothing.
 void ApplyLook(QApplication& app);
 
-} // namespace qtfront
+}  // namespace qtfront

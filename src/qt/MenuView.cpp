@@ -18,7 +18,7 @@ QKeySequence CtrlShortcut(char key) {
     return {};
 }
 
-} // namespace
+}  // namespace
 
 MenuView::MenuView(WindowView& view, const std::vector<ui::MenuItem*>& menus, QWidget* parent)
     : m_view(view), m_bar(new QMenuBar(parent)) {
@@ -72,4 +72,4 @@ void MenuView::detach() {
     for (QAction* action : m_actions) action->blockSignals(true);
 }
 
-} // namespace qtfront
+}  // namespace qtfront

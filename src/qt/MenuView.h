@@ -31,4 +31,4 @@ private:
     std::vector<QAction*> m_actions;
 };
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -11,7 +11,7 @@ namespace {
 constexpr int kPicture = 32;
 constexpr int kBorder = 4;  // frame and gap around the picture
 constexpr int kPressShift = 2;
-} // namespace
+}  // namespace
 
 PictureButtonWidget::PictureButtonWidget(std::string picture, QWidget* parent)
     : QWidget(parent), m_picture(std::move(picture)) {
@@ -68,4 +68,4 @@ void PictureButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint()) && onClick) onClick();
 }
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -31,12 +31,16 @@ void Outline(QPainter& p, const QColor& fill, qreal width = 1.2) {
 // A sheet with its top right corner folded and a few lines of text.
 void Page(QPainter& p, const QRectF& r, int lines) {
     const qreal fold = r.width() * 0.3;
-    QPolygonF sheet{{r.left(), r.top()}, {r.right() - fold, r.top()}, {r.right(), r.top() + fold},
-                    {r.right(), r.bottom()}, {r.left(), r.bottom()}};
+    QPolygonF sheet{{r.left(), r.top()},
+                    {r.right() - fold, r.top()},
+                    {r.right(), r.top() + fold},
+                    {r.right(), r.bottom()},
+                    {r.left(), r.bottom()}};
     Outline(p, kPaper);
     p.drawPolygon(sheet);
     Outline(p, kSky, 1.0);
-    p.drawPolygon(QPolygonF{{r.right() - fold, r.top()}, {r.right() - fold, r.top() + fold}, {r.right(), r.top() + fold}});
+    p.drawPolygon(
+        QPolygonF{{r.right() - fold, r.top()}, {r.right() - fold, r.top() + fold}, {r.right(), r.top() + fold}});
     const qreal x0 = r.left() + 3, x1 = r.right() - 3;
     for (int i = 0; i < lines; ++i) {
         const qreal y = r.top() + fold + 3 + i * 3.5;
@@ -153,7 +157,7 @@ void Neutral(QPainter& p) {
     p.drawPolygon(QPolygonF{{16, 10}, {22, 16}, {16, 22}, {10, 16}});
 }
 
-} // namespace
+}  // namespace
 
 void DrawPicture(QPainter& painter, const std::string& key, const QRect& box) {
     static const std::map<std::string, std::function<void(QPainter&)>> pictures{
@@ -168,4 +172,4 @@ void DrawPicture(QPainter& painter, const std::string& key, const QRect& box) {
     painter.restore();
 }
 
-} // namespace qtfront
+}  // namespace qtfront

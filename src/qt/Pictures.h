@@ -14,4 +14,4 @@ namespace qtfront {
 // Draws the picture scaled into box (designed on a 32 x 32 grid).
 void DrawPicture(QPainter& painter, const std::string& key, const QRect& box);
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -21,11 +21,16 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 QMessageBox::Icon BoxIcon(ui::Icon icon) {
     switch (icon) {
-    case ui::Icon::Exclamation: return QMessageBox::Warning;
-    case ui::Icon::Information: return QMessageBox::Information;
-    case ui::Icon::Question: return QMessageBox::Question;
-    case ui::Icon::Stop: return QMessageBox::Critical;
-    case ui::Icon::None: break;
+        case ui::Icon::Exclamation:
+            return QMessageBox::Warning;
+        case ui::Icon::Information:
+            return QMessageBox::Information;
+        case ui::Icon::Question:
+            return QMessageBox::Question;
+        case ui::Icon::Stop:
+            return QMessageBox::Critical;
+        case ui::Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -36,7 +41,7 @@ void ExitLoops(int code) {
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(code);
 }
 
-} // namespace
+}  // namespace
 
 QtHost::QtHost() { ApplyLook(*qApp); }
 
@@ -97,21 +102,32 @@ void QtHost::rethrowPending() {
 
 ui::Answer QtHost::showMessage(const ui::Message& message) {
     const QString text = Text(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(BoxIcon(message.icon), Text(message.title), text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(BoxIcon(message.icon), Text(message.title), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     switch (message.buttons) {
-    case ui::Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
-    case ui::Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case ui::Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case ui::Buttons::OK:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case ui::Buttons::OKCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case ui::Buttons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
     }
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("キャンセル"));
     if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("はい(&Y)"));
     if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("いいえ(&N)"));
     switch (box.exec()) {
-    case QMessageBox::Ok: return ui::Answer::OK;
-    case QMessageBox::Yes: return ui::Answer::Yes;
-    case QMessageBox::No: return ui::Answer::No;
-    default: break;
+        case QMessageBox::Ok:
+            return ui::Answer::OK;
+        case QMessageBox::Yes:
+            return ui::Answer::Yes;
+        case QMessageBox::No:
+            return ui::Answer::No;
+        default:
+            break;
     }
     // Closed by the title bar: the safe answer of the question.
     if (message.buttons == ui::Buttons::YesNo) return ui::Answer::No;
@@ -196,4 +212,4 @@ void QtHost::yield() {
     rethrowPending();
 }
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -68,4 +68,4 @@ private:
     bool m_mainClosed = false;
 };
 
-} // namespace qtfront
+}  // namespace qtfront

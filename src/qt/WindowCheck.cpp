@@ -31,7 +31,7 @@ const QWidget* Container(const QWidget* widget, const QWidget* window) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 bool SaveScreenshot(QWidget* widget, const std::string& path) {
     const QString file = QString::fromStdString(path);
@@ -61,7 +61,8 @@ std::vector<std::string> LayoutProblems(QWidget* window) {
             const QWidget* a = controls[i];
             const QWidget* b = controls[j];
             if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;  // a frame and what it holds
-            if (InWindow(a, window).intersects(InWindow(b, window))) problems.push_back(Name(a) + " overlaps " + Name(b));
+            if (InWindow(a, window).intersects(InWindow(b, window)))
+                problems.push_back(Name(a) + " overlaps " + Name(b));
         }
     }
     for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
@@ -72,4 +73,4 @@ std::vector<std::string> LayoutProblems(QWidget* window) {
     return problems;
 }
 
-} // namespace qtfront
+}  // namespace qtfront

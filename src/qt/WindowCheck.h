@@ -14,4 +14,4 @@ bool SaveScreenshot(QWidget* widget, const std::string& path);
 // One line per fault, naming the controls; empty when the layout is sound.
 std::vector<std::string> LayoutProblems(QWidget* window);
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -57,9 +57,12 @@ public:
 
 Qt::WindowStates QtState(ui::WindowState state) {
     switch (state) {
-    case ui::WindowState::Minimized: return Qt::WindowMinimized;
-    case ui::WindowState::Maximized: return Qt::WindowMaximized;
-    case ui::WindowState::Normal: break;
+        case ui::WindowState::Minimized:
+            return Qt::WindowMinimized;
+        case ui::WindowState::Maximized:
+            return Qt::WindowMaximized;
+        case ui::WindowState::Normal:
+            break;
     }
     return Qt::WindowNoState;
 }
@@ -70,7 +73,7 @@ ui::WindowState ModelState(Qt::WindowStates state) {
     return ui::WindowState::Normal;
 }
 
-} // namespace
+}  // namespace
 
 WindowView::WindowView(ui::Window& window, QtHost& host, QWidget* parent) : m_window(window), m_host(host) {
     QWidget* canvas = nullptr;
@@ -227,14 +230,18 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     if (found == m_watched.end()) return false;
     ui::Control& control = *found->second;
     switch (event->type()) {
-    case QEvent::Enter:
-        if (control.onMouseEnter) callModel([&control] { control.mouseEnter(); });
-        break;
-    case QEvent::Leave: mouseBackOnto(static_cast<QWidget*>(watched)); break;
-    case QEvent::KeyPress:
-        if (control.onKeyPress && !m_replaying) return keyPressed(watched, control, static_cast<QKeyEvent&>(*event));
-        break;
-    default: break;
+        case QEvent::Enter:
+            if (control.onMouseEnter) callModel([&control] { control.mouseEnter(); });
+            break;
+        case QEvent::Leave:
+            mouseBackOnto(static_cast<QWidget*>(watched));
+            break;
+        case QEvent::KeyPress:
+            if (control.onKeyPress && !m_replaying)
+                return keyPressed(watched, control, static_cast<QKeyEvent&>(*event));
+            break;
+        default:
+            break;
     }
     return false;
 }
@@ -273,4 +280,4 @@ bool WindowView::keyPressed(QObject* target, ui::Control& control, const QKeyEve
     return true;
 }
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -88,4 +88,4 @@ private:
     std::function<void()> m_onClosed;
 };
 
-} // namespace qtfront
+}  // namespace qtfront

@@ -11,4 +11,4 @@ namespace settings {
 // on gets only "、"; every other handle gets "さん、".
 std::string AddressLine(const Settings& s, std::string_view handle);
 
-} // namespace settings
+}  // namespace settings

@@ -7,11 +7,14 @@
 namespace settings {
 
 App::App(ui::Host& h, std::string dir, common::Clock c)
-    : host(h), clock(c), systemDir(std::move(dir)), installSource(platform::RunningProgramDirectory()),
+    : host(h),
+      clock(c),
+      systemDir(std::move(dir)),
+      installSource(platform::RunningProgramDirectory()),
       is32BitPlatform(platform::kIs32BitPlatform),
       m_yield([&h] { h.yield(); }) {
-    host.setWindowSettings({&settings.centerscreen, &settings.ileft, &settings.itop, &settings.fonttype,
-                            &settings.fontsize});
+    host.setWindowSettings(
+        {&settings.centerscreen, &settings.ileft, &settings.itop, &settings.fonttype, &settings.fontsize});
 }
 
 bool App::yield(long count) {
@@ -23,4 +26,4 @@ std::string App::iniPath() const { return common::JoinPath(systemDir, "quillbay.
 std::string App::oldPath() const { return dataPath("quillbay.old"); }
 std::string App::dataPath(const std::string& name) const { return common::JoinPath(settings.tovdir, name); }
 
-} // namespace settings
+}  // namespace settings

@@ -19,8 +19,8 @@ struct SettingsHooks {
     std::function<void(App&)> openCommunicationSettings;  // after an upgrade, not cancellable
     std::function<void(App&)> copyInstallationFiles;      // after an upgrade, when agreed
     std::function<void(App&, const std::string& olderVersion)> repairOldData;
-    std::function<void(App&)> openDirectorySettings;      // the directories need correcting
-    std::function<void(App&)> registerHost;               // the terminal has no host entry for the service
+    std::function<void(App&)> openDirectorySettings;  // the directories need correcting
+    std::function<void(App&)> registerHost;           // the terminal has no host entry for the service
 };
 
 class App {
@@ -54,11 +54,11 @@ public:
     bool yield(long count);
 
     std::string iniPath() const;
-    std::string oldPath() const;  // quillbay.old in the program directory
+    std::string oldPath() const;                          // quillbay.old in the program directory
     std::string dataPath(const std::string& name) const;  // a file of the program directory
 
 private:
     common::YieldRoutine m_yield;
 };
 
-} // namespace settings
+}  // namespace settings

@@ -30,7 +30,8 @@ std::string DriveOf(const ui::DriveList& drives, const std::string& folder) {
     std::size_t bestLength = 0;
     for (const std::string& drive : drives.drives()) {
         const std::string root = common::StripTrailingSeparator(drive);
-        const bool holds = folder == root || folder.starts_with(root.ends_with(common::kSeparator) ? root : root + common::kSeparator);
+        const bool holds =
+            folder == root || folder.starts_with(root.ends_with(common::kSeparator) ? root : root + common::kSeparator);
         if (holds && drive.size() > bestLength) {
             best = drive;
             bestLength = drive.size();
@@ -39,7 +40,7 @@ std::string DriveOf(const ui::DriveList& drives, const std::string& folder) {
     return best;
 }
 
-} // namespace
+}  // namespace
 
 FilePicker::FilePicker(App& app, std::string folder, std::vector<std::string> patterns)
     : Window("filesellect", "ファイルの指定"), m_app(app), m_folder(std::move(folder)) {
@@ -109,4 +110,4 @@ std::optional<std::vector<std::string>> ChooseFiles(App& app, const std::string&
     return picker.chosenFiles();
 }
 
-} // namespace settings
+}  // namespace settings

@@ -50,4 +50,4 @@ private:
 std::optional<std::vector<std::string>> ChooseFiles(App& app, const std::string& folder,
                                                     const std::vector<std::string>& patterns);
 
-} // namespace settings
+}  // namespace settings

@@ -19,4 +19,4 @@ void ResetLogEnvironmentDefaults(Settings& s) {
     s.highspeedrescount = 4096;
 }
 
-} // namespace settings
+}  // namespace settings

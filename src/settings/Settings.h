@@ -79,4 +79,4 @@ LastSaved TakeLastSaved(const Settings& s);
 // Keywords and viewer keys back to their installation values; does not save.
 void ResetLogEnvironmentDefaults(Settings& s);
 
-} // namespace settings
+}  // namespace settings

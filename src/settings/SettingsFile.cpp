@@ -37,16 +37,22 @@ void ClearFooters(Settings& s) {
 void ApplyLine(App& app, const SettingsKey& key, const std::string& value) {
     SettingsKey::Field field = key.field(app.settings);
     switch (key.kind) {
-    case SettingsKey::Kind::Text: *std::get<std::string*>(field) = value; break;
-    case SettingsKey::Kind::Number: *std::get<long long*>(field) = common::NumericValue(value); break;
-    case SettingsKey::Kind::Footer: *std::get<std::string*>(field) += value + "\r\n"; break;
-    case SettingsKey::Kind::Password:
-        if (auto password = common::RevealText(value)) {
-            *std::get<std::string*>(field) = *password;
-        } else {
-            ++app.decodeFailures;
-        }
-        break;
+        case SettingsKey::Kind::Text:
+            *std::get<std::string*>(field) = value;
+            break;
+        case SettingsKey::Kind::Number:
+            *std::get<long long*>(field) = common::NumericValue(value);
+            break;
+        case SettingsKey::Kind::Footer:
+            *std::get<std::string*>(field) += value + "\r\n";
+            break;
+        case SettingsKey::Kind::Password:
+            if (auto password = common::RevealText(value)) {
+                *std::get<std::string*>(field) = *password;
+            } else {
+                ++app.decodeFailures;
+            }
+            break;
     }
 }
 
@@ -54,9 +60,10 @@ void ApplyLine(App& app, const SettingsKey& key, const std::string& value) {
 // current layout, then let the user check the connection settings.
 void Upgrade(App& app, const std::string& storedVersion) {
     app.olderVersion = storedVersion;
-    app.host.message("環境設定ファイルのバージョンが異なります。プログラムのバージョンが正しいものと看過します。次回環境設定時は、"
-                     "最新のバージョンで環境設定がなされます。なお、Quillbay ver0.8xのログはメニューの設定で変換する事ができます。",
-                     "TOVからの警告", Icon::Exclamation);
+    app.host.message(
+        "環境設定ファイルのバージョンが異なります。プログラムのバージョンが正しいものと看過します。次回環境設定時は、"
+        "最新のバージョンで環境設定がなされます。なお、Quillbay ver0.8xのログはメニューの設定で変換する事ができます。",
+        "TOVからの警告", Icon::Exclamation);
     app.settings.itop = "0";
     app.settings.ileft = "0";
     std::string current = app.programVersion;
@@ -135,17 +142,18 @@ std::string ValueIn(const std::string& path, const char* key) {
 }
 
 const char* kFatalAdvice =
-    "現在のバージョンでは、対した環境設定情報をもっていないので、Quillbayのディレクトリ上のQUIL_BAY.INIというファイルの削除をした方がいいでしょう。";
+    "現在のバージョンでは、対した環境設定情報をもっていないので、Quillbayのディレクトリ上のQUIL_BAY."
+    "INIというファイルの削除をした方がいいでしょう。";
 
 // A failed save step: the user stops the program or goes on with the next step.
 void ReportSaveError(App& app) {
-    if (app.host.message("致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?", "TOVからの緊急通告",
-                         Icon::Stop, ui::Buttons::YesNo) == ui::Answer::Yes) {
+    if (app.host.message("致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?",
+                         "TOVからの緊急通告", Icon::Stop, ui::Buttons::YesNo) == ui::Answer::Yes) {
         app.host.message(kFatalAdvice, "TOVからの推奨", Icon::Exclamation);
         throw ui::ProgramEnd{1};
     }
-    app.host.message(std::string("極めて厳しい状況です。一度処理を中断することをお勧めします。") + kFatalAdvice, "TOVからの推奨",
-                     Icon::Exclamation);
+    app.host.message(std::string("極めて厳しい状況です。一度処理を中断することをお勧めします。") + kFatalAdvice,
+                     "TOVからの推奨", Icon::Exclamation);
 }
 
 void CheckBackupVersion(App& app) {
@@ -155,9 +163,11 @@ void CheckBackupVersion(App& app) {
     std::string oldWindows = ValueIn(old, "pastwindows=");
     std::string iniVersion = ValueIn(app.iniPath(), "tovver=");
     if (app.programVersion < oldVersion || (iniVersion < oldVersion && app.systemDir == oldWindows)) {
-        app.host.message("Quillbayのﾊﾞｰｼﾞｮﾝが正しくありません。Quillbayのすべてのﾌｧｲﾙと、Windowsﾃﾞｨﾚｸﾄﾘｰのquillbay.iniを削除した上で、"
-                         "再導入してください。",
-                         "TOVの悲鳴", Icon::Exclamation);
+        app.host.message(
+            "Quillbayのﾊﾞｰｼﾞｮﾝが正しくありません。Quillbayのすべてのﾌｧｲﾙと、Windowsﾃﾞｨﾚｸﾄﾘｰのquillbay."
+            "iniを削除した上で、"
+            "再導入してください。",
+            "TOVの悲鳴", Icon::Exclamation);
         throw ui::ProgramEnd{1};
     }
     common::RemoveFile(old);
@@ -165,8 +175,8 @@ void CheckBackupVersion(App& app) {
 
 void BackUpSettingsFile(App& app) {
     if (!common::FileExists(app.iniPath())) {
-        app.host.message("環境設定用のファイルが見つかりません。新規に環境設定用ファイルを再作成して処理を継続します。", "TOVの当惑",
-                         Icon::Exclamation);
+        app.host.message("環境設定用のファイルが見つかりません。新規に環境設定用ファイルを再作成して処理を継続します。",
+                         "TOVの当惑", Icon::Exclamation);
         return;
     }
     common::CopyFile(app.iniPath(), app.oldPath());
@@ -181,7 +191,7 @@ void WriteSettingsFile(App& app) {
     common::RewriteLines(app.iniPath(), lines);
 }
 
-} // namespace
+}  // namespace
 
 void LoadSettings(App& app) {
     ClearFooters(app.settings);
@@ -223,31 +233,35 @@ common::Lines FormatSettings(const App& app, bool maskPassword) {
     for (const SettingsKey& key : SettingsKeys()) {
         SettingsKey::Field field = key.field(s);
         switch (key.kind) {
-        case SettingsKey::Kind::Text: lines.push_back(key.key + *std::get<std::string*>(field)); break;
-        case SettingsKey::Kind::Number: lines.push_back(key.key + std::to_string(*std::get<long long*>(field))); break;
-        case SettingsKey::Kind::Password: {
-            const std::string& password = *std::get<std::string*>(field);
-            std::string shown = maskPassword ? (password.empty() ? "" : "********") : common::ProtectText(password);
-            lines.push_back(key.key + shown);
-            break;
-        }
-        case SettingsKey::Kind::Footer: {
-            // One key line per non-empty line of the text; empty lines are not kept.
-            const std::string& text = *std::get<std::string*>(field);
-            std::size_t start = 0;
-            while (start < text.size()) {
-                std::size_t end = text.find('\n', start);
-                if (end == std::string::npos) end = text.size();
-                std::string line = text.substr(start, end - start);
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                if (!line.empty()) lines.push_back(key.key + line);
-                start = end + 1;
+            case SettingsKey::Kind::Text:
+                lines.push_back(key.key + *std::get<std::string*>(field));
+                break;
+            case SettingsKey::Kind::Number:
+                lines.push_back(key.key + std::to_string(*std::get<long long*>(field)));
+                break;
+            case SettingsKey::Kind::Password: {
+                const std::string& password = *std::get<std::string*>(field);
+                std::string shown = maskPassword ? (password.empty() ? "" : "********") : common::ProtectText(password);
+                lines.push_back(key.key + shown);
+                break;
             }
-            break;
-        }
+            case SettingsKey::Kind::Footer: {
+                // One key line per non-empty line of the text; empty lines are not kept.
+                const std::string& text = *std::get<std::string*>(field);
+                std::size_t start = 0;
+                while (start < text.size()) {
+                    std::size_t end = text.find('\n', start);
+                    if (end == std::string::npos) end = text.size();
+                    std::string line = text.substr(start, end - start);
+                    if (!line.empty() && line.back() == '\r') line.pop_back();
+                    if (!line.empty()) lines.push_back(key.key + line);
+                    start = end + 1;
+                }
+                break;
+            }
         }
     }
     return lines;
 }
 
-} // namespace settings
+}  // namespace settings

@@ -15,4 +15,4 @@ void SaveSettings(App& app);
 // The lines SaveSettings writes; with maskPassword a set password shows as "********".
 common::Lines FormatSettings(const App& app, bool maskPassword = false);
 
-} // namespace settings
+}  // namespace settings

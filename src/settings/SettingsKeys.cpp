@@ -88,4 +88,4 @@ const SettingsKey* KeyOfLine(const std::string& line) {
     return nullptr;
 }
 
-} // namespace settings
+}  // namespace settings

@@ -21,4 +21,4 @@ const std::vector<SettingsKey>& SettingsKeys();
 // The key a line belongs to: the first, in file order, that the line begins with.
 const SettingsKey* KeyOfLine(const std::string& line);
 
-} // namespace settings
+}  // namespace settings

@@ -12,23 +12,19 @@ namespace {
 // Escapes of bytes that are no CP932 character: they reach the file as raw bytes.
 const std::u32string kNoise{0x10FF00 + 0x80, 0x10FF00 + 0xFF, 0x10FF00 + 0xFD};
 
-} // namespace
+}  // namespace
 
 Captures::Captures(std::string logDir, const Faults& faults) : m_logDir(std::move(logDir)), m_faults(faults) {}
 
-std::string Captures::garbled(const std::string& line)
-{
-    if (++m_garbleCount % 4 != 0)
-        return line;
+std::string Captures::garbled(const std::string& line) {
+    if (++m_garbleCount % 4 != 0) return line;
     std::u32string text = common::ToCodePoints(line);
     text.insert(text.size() / 2, kNoise);
     return common::FromCodePoints(text);
 }
 
-void Captures::write(const std::string& name, const common::Lines& lines)
-{
-    if (common::SameText(name, kDiscard))
-        return;
+void Captures::write(const std::string& name, const common::Lines& lines) {
+    if (common::SameText(name, kDiscard)) return;
     bool garble = m_faults.garble && (*m_faults.garble == "*" || common::SameText(*m_faults.garble, name));
     common::LineWriter out(common::JoinPath(m_logDir, name), true);
     for (const auto& line : lines) {
@@ -42,8 +38,7 @@ void Captures::write(const std::string& name, const common::Lines& lines)
     out.close();
 }
 
-Transcript::Transcript(std::string path) : m_path(std::move(path))
-{
+Transcript::Transcript(std::string path) : m_path(std::move(path)) {
     try {
         common::WriteLines(m_path, {});
     } catch (const common::FileError& e) {
@@ -51,8 +46,7 @@ Transcript::Transcript(std::string path) : m_path(std::move(path))
     }
 }
 
-void Transcript::note(const std::string& line)
-{
+void Transcript::note(const std::string& line) {
     try {
         common::AppendLines(m_path, {line});
     } catch (const common::FileError&) {
@@ -61,4 +55,4 @@ void Transcript::note(const std::string& line)
     }
 }
 
-} // namespace standin
+}  // namespace standin

@@ -41,4 +41,4 @@ private:
     std::string m_path;
 };
 
-} // namespace standin
+}  // namespace standin

@@ -15,4 +15,4 @@ struct DemoNote {
 
 const std::vector<DemoNote>& DemoNotes();
 
-} // namespace standin
+}  // namespace standin

@@ -11,8 +11,7 @@ namespace standin {
 namespace {
 
 // Text "yyyy-mm-dd hh:mm" as a time of the service.
-common::DateTime DemoTime(const char* text)
-{
+common::DateTime DemoTime(const char* text) {
     std::string t = text;
     auto date = common::ParseDateText(t.substr(0, 10));
     return {date.value_or(common::Date{1997, 1, 1}), static_cast<int>(common::NumericValue(t.substr(11, 2))),
@@ -20,8 +19,7 @@ common::DateTime DemoTime(const char* text)
 }
 
 // A text with "\n" between its lines.
-common::Lines DemoLines(const char* text)
-{
+common::Lines DemoLines(const char* text) {
     common::Lines lines(1);
     for (const char* c = text; *c; ++c) {
         if (*c == '\n')
@@ -40,23 +38,24 @@ struct DemoMember {
 
 const DemoMember kMembers[] = {
     {"QLB12345", "ひろし", kDemoPassword}, {"QLB00001", "さくら", "guest001"}, {"QLB00002", "たろう", "guest002"},
-    {"QLB00003", "みどり", "guest003"},   {"QLB00004", "けんじ", "guest004"}, {"QLB00005", "ゆうこ", "guest005"},
+    {"QLB00003", "みどり", "guest003"},    {"QLB00004", "けんじ", "guest004"}, {"QLB00005", "ゆうこ", "guest005"},
     {"QLB00006", "まこと", "guest006"},
 };
 
 const Forum kForums[] = {
-    {"FCOMM", "通信ソフトとモデムのフォーラム", ""},  {"FPC.MAC", "パソコン Macintoshフォーラム", ""},
-    {"FPROG.C", "プログラミング C言語フォーラム", ""}, {"FGAME", "ゲームフォーラム", ""},
-    {"FBOOK", "本と雑誌のフォーラム", ""},            {"FCHAT", "なんでも雑談フォーラム", ""},
+    {"FCOMM", "通信ソフトとモデムのフォーラム", ""},
+    {"FPC.MAC", "パソコン Macintoshフォーラム", ""},
+    {"FPROG.C", "プログラミング C言語フォーラム", ""},
+    {"FGAME", "ゲームフォーラム", ""},
+    {"FBOOK", "本と雑誌のフォーラム", ""},
+    {"FCHAT", "なんでも雑談フォーラム", ""},
 };
 
-std::vector<Profile> Profiles()
-{
+std::vector<Profile> Profiles() {
     auto profile = [](const char* id, std::array<std::string, kProfileItems> items, const char* shown,
                       const char* introduction) {
         Profile p{id, std::move(items), {}, DemoLines(introduction)};
-        for (std::size_t i = 0; i < kProfileItems; ++i)
-            p.shown[i] = shown[i] == 'y';
+        for (std::size_t i = 0; i < kProfileItems; ++i) p.shown[i] = shown[i] == 'y';
         return p;
     };
     return {
@@ -75,12 +74,15 @@ std::vector<Profile> Profiles()
     };
 }
 
-std::vector<Mail> Mails()
-{
+std::vector<Mail> Mails() {
     auto mail = [](int number, const char* from, const char* to, const char* sent, const char* opened,
                    const char* subject, const char* body) {
-        return Mail{number, from, to, DemoTime(sent),
-                    *opened ? std::optional<common::DateTime>(DemoTime(opened)) : std::nullopt, subject,
+        return Mail{number,
+                    from,
+                    to,
+                    DemoTime(sent),
+                    *opened ? std::optional<common::DateTime>(DemoTime(opened)) : std::nullopt,
+                    subject,
                     DemoLines(body)};
     };
     return {
@@ -97,8 +99,7 @@ std::vector<Mail> Mails()
     };
 }
 
-std::vector<Bulletin> Bulletins()
-{
+std::vector<Bulletin> Bulletins() {
     auto bulletin = [](int number, const char* at, const char* title, const char* body) {
         return Bulletin{number, DemoTime(at), title, DemoLines(body)};
     };
@@ -106,7 +107,8 @@ std::vector<Bulletin> Bulletins()
         bulletin(1, "1997-03-15 10:00", "システムメンテナンスのお知らせ",
                  "3月20日の午前2時から5時まで、システムのメンテナンスを行います。\nこの間は接続できません。"),
         bulletin(2, "1997-04-01 10:00", "新しいアクセスポイントの開設",
-                 "4月から札幌、仙台、福岡に28.8Kのアクセスポイントを開設しました。\n詳しくはアクセスポイント一覧をご覧ください。"),
+                 "4月から札幌、仙台、福岡に28."
+                 "8Kのアクセスポイントを開設しました。\n詳しくはアクセスポイント一覧をご覧ください。"),
         bulletin(3, "1997-04-10 10:00", "料金改定のお知らせ",
                  "5月1日より、夜間の接続料金を改定いたします。\n詳しくはオンラインサポートをご覧ください。"),
         bulletin(4, "1997-04-14 10:00", "ライブラリの整理について",
@@ -119,8 +121,7 @@ struct DemoFile {
     const char* content;
 };
 
-std::vector<Library> Libraries(std::vector<std::vector<DemoFile>>& contents)
-{
+std::vector<Library> Libraries(std::vector<std::vector<DemoFile>>& contents) {
     auto file = [](int number, const char* name, const char* author, const char* date, int access, const char* kind,
                    const char* description, const char* content) {
         LibraryFile entry{number, name, 'T', author, *common::ParseDateText(date), access, kind, description, 0};
@@ -140,51 +141,49 @@ std::vector<Library> Libraries(std::vector<std::vector<DemoFile>>& contents)
          file(2, "PUZZLE.TXT", "QLB00005", "1997-04-09", 37, "GAME", "パズル問題集",
               "パズル問題集\n\n問1 3本のマッチで三角形を4つ作りなさい。")},
     };
-    Library pcsoft{"PCSOFT", "パソコンソフトライブラリ",
-                   DemoLines("パソコンソフトライブラリ\n"
-                             "\n"
-                             "このライブラリには、通信ソフト、ユーティリティ、\n"
-                             "文書、プログラムのソースなどを登録しています。\n"
-                             "\n"
-                             "登録のお願い\n"
-                             "  ファイルは LHA で圧縮してから登録してください。\n"
-                             "  説明には内容がわかる言葉を入れてください。\n"
-                             "  著作権に注意してください。\n"
-                             "\n"
-                             "ダウンロードのしかた\n"
-                             "  dir で一覧を表示し、get と番号で受信します。\n"
-                             "  受信には Zmodem を使います。\n"
-                             "\n"
-                             "問い合わせはライブラリ管理者 QLB00002 まで。"),
-                   {{1, "COMT", "Communication"}, {2, "UTL ", "Utilities"}, {3, "DOC ", "Documents"},
-                    {4, "SRC ", "Source code"}},
-                   {}};
-    Library games{"GAMES", "ゲームライブラリ",
+    Library pcsoft{
+        "PCSOFT",
+        "パソコンソフトライブラリ",
+        DemoLines("パソコンソフトライブラリ\n"
+                  "\n"
+                  "このライブラリには、通信ソフト、ユーティリティ、\n"
+                  "文書、プログラムのソースなどを登録しています。\n"
+                  "\n"
+                  "登録のお願い\n"
+                  "  ファイルは LHA で圧縮してから登録してください。\n"
+                  "  説明には内容がわかる言葉を入れてください。\n"
+                  "  著作権に注意してください。\n"
+                  "\n"
+                  "ダウンロードのしかた\n"
+                  "  dir で一覧を表示し、get と番号で受信します。\n"
+                  "  受信には Zmodem を使います。\n"
+                  "\n"
+                  "問い合わせはライブラリ管理者 QLB00002 まで。"),
+        {{1, "COMT", "Communication"}, {2, "UTL ", "Utilities"}, {3, "DOC ", "Documents"}, {4, "SRC ", "Source code"}},
+        {}};
+    Library games{"GAMES",
+                  "ゲームライブラリ",
                   DemoLines("ゲームライブラリ\n\nゲームの遊び方やパズルの問題を集めています。"),
                   {{1, "GAME", "Games"}, {2, "DOC ", "Documents"}},
                   {}};
     std::vector<Library> libraries{pcsoft, games};
     for (std::size_t i = 0; i < libraries.size(); ++i) {
-        for (const auto& f : contents[i])
-            libraries[i].files.push_back(f.file);
+        for (const auto& f : contents[i]) libraries[i].files.push_back(f.file);
     }
     return libraries;
 }
 
-} // namespace
+}  // namespace
 
-std::string ForumFileName(const std::string& forumId)
-{
+std::string ForumFileName(const std::string& forumId) {
     std::string name = common::ToLowerAscii(forumId);
     for (char& c : name) {
-        if (c == '.')
-            c = '_';
+        if (c == '.') c = '_';
     }
     return "forum-" + name + ".txt";
 }
 
-void SeedDemoState(const ServiceState& state)
-{
+void SeedDemoState(const ServiceState& state) {
     std::vector<Member> members;
     std::map<std::string, std::string> handles;
     for (const auto& m : kMembers) {
@@ -225,4 +224,4 @@ void SeedDemoState(const ServiceState& state)
     }
 }
 
-} // namespace standin
+}  // namespace standin

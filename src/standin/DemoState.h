@@ -15,4 +15,4 @@ void SeedDemoState(const ServiceState& state);
 // The state file of a forum's notes.
 std::string ForumFileName(const std::string& forumId);
 
-} // namespace standin
+}  // namespace standin

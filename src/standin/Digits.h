@@ -6,14 +6,12 @@
 
 namespace standin {
 
-inline std::optional<int> Digits(std::string_view text)
-{
+inline std::optional<int> Digits(std::string_view text) {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
     int value = 0;
-    for (char c : text)
-        value = value * 10 + (c - '0');
+    for (char c : text) value = value * 10 + (c - '0');
     return value;
 }
 
-} // namespace standin
+}  // namespace standin

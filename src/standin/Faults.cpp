@@ -4,13 +4,11 @@
 
 namespace standin {
 
-Faults ParseFaults(const common::Lines& words)
-{
+Faults ParseFaults(const common::Lines& words) {
     Faults faults;
     for (const auto& raw : words) {
         std::string word = common::Trim(raw);
-        if (word.empty() || word.starts_with(';') || word.starts_with('#'))
-            continue;
+        if (word.empty() || word.starts_with(';') || word.starts_with('#')) continue;
         auto equals = word.find('=');
         std::string name = common::ToLowerAscii(word.substr(0, equals));
         std::string value = equals == std::string::npos ? "" : common::Trim(word.substr(equals + 1));
@@ -29,16 +27,14 @@ Faults ParseFaults(const common::Lines& words)
     return faults;
 }
 
-Faults ReadFaults(const std::string& faultsFile, const char* environmentValue)
-{
+Faults ReadFaults(const std::string& faultsFile, const char* environmentValue) {
     common::Lines words = common::FileExists(faultsFile) ? common::ReadLines(faultsFile) : common::Lines{};
     std::string word;
-    for (const char* c = environmentValue ? environmentValue : ""; ; ++c) {
+    for (const char* c = environmentValue ? environmentValue : "";; ++c) {
         if (*c == ';' || *c == ',' || *c == '\0') {
             words.push_back(word);
             word.clear();
-            if (*c == '\0')
-                break;
+            if (*c == '\0') break;
         } else {
             word += *c;
         }
@@ -46,4 +42,4 @@ Faults ReadFaults(const std::string& faultsFile, const char* environmentValue)
     return ParseFaults(words);
 }
 
-} // namespace standin
+}  // namespace standin

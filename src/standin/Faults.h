@@ -31,4 +31,4 @@ Faults ParseFaults(const common::Lines& words);
 // The switches of the environment variable and of the faults file together.
 Faults ReadFaults(const std::string& faultsFile, const char* environmentValue);
 
-} // namespace standin
+}  // namespace standin

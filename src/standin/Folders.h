@@ -14,4 +14,4 @@ void WriteBytes(const std::string& path, std::string_view bytes);
 // case, as on Windows; the exact name first.
 std::optional<std::string> FindFileIgnoringCase(const std::string& dir, std::string_view name);
 
-} // namespace standin
+}  // namespace standin

@@ -11,18 +11,23 @@ namespace standin {
 
 namespace {
 
-constexpr std::array<const char*, 12> kPhrases{
-    "今日は久しぶりに雨が降りました。", "新しいソフトを試してみました。", "皆さんのご意見をお聞かせください。",
-    "ログを読むのが毎晩の楽しみです。", "設定を変えたら速くなりました。", "週末はゆっくり休めそうです。",
-    "この件については前にも話題になりましたね。", "詳しい方がいらしたら教えてください。",
-    "ライブラリに資料を登録しておきます。", "オフ会でお会いしましょう。", "もう少し調べてから報告します。",
-    "ありがとうございました、助かりました。"};
+constexpr std::array<const char*, 12> kPhrases{"今日は久しぶりに雨が降りました。",
+                                               "新しいソフトを試してみました。",
+                                               "皆さんのご意見をお聞かせください。",
+                                               "ログを読むのが毎晩の楽しみです。",
+                                               "設定を変えたら速くなりました。",
+                                               "週末はゆっくり休めそうです。",
+                                               "この件については前にも話題になりましたね。",
+                                               "詳しい方がいらしたら教えてください。",
+                                               "ライブラリに資料を登録しておきます。",
+                                               "オフ会でお会いしましょう。",
+                                               "もう少し調べてから報告します。",
+                                               "ありがとうございました、助かりました。"};
 
 // A linear congruential generator: the same texts on every machine.
 class Sequence {
 public:
-    unsigned next()
-    {
+    unsigned next() {
         m_state = m_state * 1664525u + 1013904223u;
         return m_state >> 8;
     }
@@ -31,31 +36,26 @@ private:
     unsigned m_state = 12345u;
 };
 
-common::Lines Body(Sequence& seq)
-{
+common::Lines Body(Sequence& seq) {
     common::Lines body;
-    for (unsigned n = 2 + seq.next() % 4; n > 0; --n)
-        body.push_back(kPhrases[seq.next() % kPhrases.size()]);
+    for (unsigned n = 2 + seq.next() % 4; n > 0; --n) body.push_back(kPhrases[seq.next() % kPhrases.size()]);
     return body;
 }
 
-std::string MemberId(int n)
-{
+std::string MemberId(int n) {
     std::string digits = std::to_string(n);
     return "QLB" + std::string(5 - std::min<std::size_t>(digits.size(), 5), '0') + digits;
 }
 
 // Minutes after the first day of 1997, as a time of the service.
-common::DateTime At(long minutes)
-{
+common::DateTime At(long minutes) {
     common::Date day = common::AddDays({1997, 1, 1}, minutes / (24 * 60));
     return {day, static_cast<int>(minutes / 60 % 24), static_cast<int>(minutes % 60), 0};
 }
 
-} // namespace
+}  // namespace
 
-void GenerateState(const ServiceState& state, const GeneratorSizes& sizes)
-{
+void GenerateState(const ServiceState& state, const GeneratorSizes& sizes) {
     Sequence seq;
     std::vector<Member> members{{kDemoMemberId, "ひろし", PasswordCheck(kDemoMemberId, kDemoPassword)}};
     for (int i = 1; i <= sizes.members; ++i) {
@@ -76,8 +76,9 @@ void GenerateState(const ServiceState& state, const GeneratorSizes& sizes)
                 for (int response = 0; response <= sizes.responses; ++response) {
                     const Member& author = members[seq.next() % members.size()];
                     minutes += 1 + seq.next() % 90;
-                    Message m{base, response, author.id, author.handle, At(minutes),
-                              response == 0 ? "話題その" + std::to_string(base) : "", false, Body(seq)};
+                    Message m{base,          response,    author.id,
+                              author.handle, At(minutes), response == 0 ? "話題その" + std::to_string(base) : "",
+                              false,         Body(seq)};
                     WriteMessage(out, m);
                 }
             }
@@ -89,10 +90,10 @@ void GenerateState(const ServiceState& state, const GeneratorSizes& sizes)
     std::vector<Mail> mail;
     for (int i = 1; i <= sizes.mails; ++i) {
         const Member& from = members[members.size() == 1 ? 0 : 1 + seq.next() % (members.size() - 1)];
-        mail.push_back({i, from.id, kDemoMemberId, At(i * 60L), std::nullopt, "お知らせその" + std::to_string(i),
-                        Body(seq)});
+        mail.push_back(
+            {i, from.id, kDemoMemberId, At(i * 60L), std::nullopt, "お知らせその" + std::to_string(i), Body(seq)});
     }
     state.saveMail(mail);
 }
 
-} // namespace standin
+}  // namespace standin

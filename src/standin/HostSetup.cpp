@@ -13,29 +13,24 @@ namespace standin {
 
 namespace {
 
-std::string Key(const common::Lines& lines, std::string_view key)
-{
+std::string Key(const common::Lines& lines, std::string_view key) {
     return common::Trim(common::FindKeyValue(lines, key).value_or(""));
 }
 
-std::string Unquoted(std::string_view text)
-{
+std::string Unquoted(std::string_view text) {
     std::string t = common::Trim(text);
-    if (t.size() >= 2 && t.front() == '"' && t.back() == '"')
-        t = t.substr(1, t.size() - 2);
+    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
     return common::Trim(t);
 }
 
-bool IsSectionHeader(const std::string& line)
-{
+bool IsSectionHeader(const std::string& line) {
     std::string t = common::Trim(line);
     return t.starts_with('[') && t.ends_with(']');
 }
 
-} // namespace
+}  // namespace
 
-HostSetup ReadHostSetup(const std::string& iniPath, std::string_view host)
-{
+HostSetup ReadHostSetup(const std::string& iniPath, std::string_view host) {
     HostSetup setup;
     std::string name = Unquoted(host);
     if (!common::FileExists(iniPath)) {
@@ -58,8 +53,7 @@ HostSetup ReadHostSetup(const std::string& iniPath, std::string_view host)
         if (IsSectionHeader(line)) {
             std::string header = common::Trim(line);
             inside = !name.empty() && common::SameText(header.substr(1, header.size() - 2), name);
-            if (inside)
-                setup.hostName = header.substr(1, header.size() - 2);
+            if (inside) setup.hostName = header.substr(1, header.size() - 2);
         } else if (inside) {
             section.push_back(line);
         }
@@ -81,15 +75,12 @@ HostSetup ReadHostSetup(const std::string& iniPath, std::string_view host)
     return setup;
 }
 
-std::string Variables::get(std::string_view name) const
-{
-    if (!common::FileExists(m_path))
-        return "";
+std::string Variables::get(std::string_view name) const {
+    if (!common::FileExists(m_path)) return "";
     return Key(common::ReadLines(m_path), name);
 }
 
-void Variables::set(std::string_view name, const std::string& value) const
-{
+void Variables::set(std::string_view name, const std::string& value) const {
     common::Lines lines = common::FileExists(m_path) ? common::ReadLines(m_path) : common::Lines{};
     std::string line = std::string(name) + value;
     bool replaced = false;
@@ -99,14 +90,12 @@ void Variables::set(std::string_view name, const std::string& value) const
             replaced = true;
         }
     }
-    if (!replaced)
-        lines.push_back(line);
+    if (!replaced) lines.push_back(line);
     common::RewriteLines(m_path, lines);
     common::MakeOwnerOnly(m_path);
 }
 
-void StampPhone(const std::string& path, const std::string& hostName, const common::DateTime& at)
-{
+void StampPhone(const std::string& path, const std::string& hostName, const common::DateTime& at) {
     std::string date = common::DateText(at.date);
     std::replace(date.begin(), date.end(), '-', '/');
     std::string stamp = hostName + std::string(hostName.size() < 30 ? 30 - hostName.size() : 0, ' ') + date + " " +
@@ -119,9 +108,8 @@ void StampPhone(const std::string& path, const std::string& hostName, const comm
             replaced = true;
         }
     }
-    if (!replaced)
-        lines.push_back(stamp);
+    if (!replaced) lines.push_back(stamp);
     common::RewriteLines(path, lines);
 }
 
-} // namespace standin
+}  // namespace standin

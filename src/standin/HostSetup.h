@@ -11,7 +11,7 @@ namespace standin {
 
 struct HostSetup {
     std::string logPath, uploadPath, downloadPath, scriptPath;
-    std::string hostName;  // as the section header spells it
+    std::string hostName;    // as the section header spells it
     std::string scriptFile;  // full path of the host's script
     std::string dialNo, dialNo2, baudrate;
     std::string error;  // why the host cannot be dialled; "" when it can
@@ -40,4 +40,4 @@ private:
 // "yyyy/mm/dd hh:mm:ss") or adds it.
 void StampPhone(const std::string& path, const std::string& hostName, const common::DateTime& at);
 
-} // namespace standin
+}  // namespace standin

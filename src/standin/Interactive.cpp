@@ -10,17 +10,14 @@ namespace standin {
 
 namespace {
 
-void Print(std::ostream& out, const common::Lines& lines)
-{
-    for (const auto& line : lines)
-        out << line << '\n';
+void Print(std::ostream& out, const common::Lines& lines) {
+    for (const auto& line : lines) out << line << '\n';
 }
 
-} // namespace
+}  // namespace
 
 int RunInteractive(std::istream& in, std::ostream& out, const std::function<bool(std::string&)>& readPassword,
-                   const ServiceState& state, const common::Clock& clock)
-{
+                   const ServiceState& state, const common::Clock& clock) {
     out << "ASCII net (Quillbay の模擬サービス) に接続しました。\n";
     Session session(state, clock);
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -35,23 +32,20 @@ int RunInteractive(std::istream& in, std::ostream& out, const std::function<bool
             out << '\n';
             return 0;
         }
-        if (session.login(common::Trim(id), common::Trim(password)))
-            break;
+        if (session.login(common::Trim(id), common::Trim(password))) break;
         out << "ユーザーIDかパスワードが違います。\n";
     }
-    if (session.prompt().empty())
-        return 2;
+    if (session.prompt().empty()) return 2;
     out << session.member().handle << " さん、こんにちは。\n";
     Print(out, session.send("help"));
     while (!session.ended()) {
         out << session.prompt() << std::flush;
         std::string line;
         // The end of the input leaves like "bye", so what was read counts.
-        if (!std::getline(in, line))
-            line = "bye";
+        if (!std::getline(in, line)) line = "bye";
         Print(out, session.send(line));
     }
     return 0;
 }
 
-} // namespace standin
+}  // namespace standin

@@ -16,4 +16,4 @@ namespace standin {
 int RunInteractive(std::istream& in, std::ostream& out, const std::function<bool(std::string&)>& readPassword,
                    const ServiceState& state, const common::Clock& clock);
 
-} // namespace standin
+}  // namespace standin

@@ -14,90 +14,73 @@ namespace {
 
 const char* const kKindPrompt = "KIND> ";
 
-std::optional<long long> Typed(std::string_view text)
-{
-    return Digits(common::Trim(text));
-}
+std::optional<long long> Typed(std::string_view text) { return Digits(common::Trim(text)); }
 
 // "yy/mm/dd" as yyyymmdd.
-std::optional<long long> DateValue(std::string_view text)
-{
+std::optional<long long> DateValue(std::string_view text) {
     std::string t = common::Trim(text);
-    if (t.size() != 8 || t[2] != '/' || t[5] != '/')
-        return std::nullopt;
+    if (t.size() != 8 || t[2] != '/' || t[5] != '/') return std::nullopt;
     auto yy = Digits(std::string_view(t).substr(0, 2));
     auto mm = Digits(std::string_view(t).substr(3, 2));
     auto dd = Digits(std::string_view(t).substr(6, 2));
-    if (!yy || !mm || !dd)
-        return std::nullopt;
+    if (!yy || !mm || !dd) return std::nullopt;
     common::Date d{*yy < 30 ? 2000 + *yy : 1900 + *yy, *mm, *dd};
-    if (!common::IsValidDate(d))
-        return std::nullopt;
+    if (!common::IsValidDate(d)) return std::nullopt;
     return d.year * 10000LL + d.month * 100 + d.day;
 }
 
-long long DateNumber(const common::Date& d)
-{
-    return d.year * 10000LL + d.month * 100 + d.day;
-}
+long long DateNumber(const common::Date& d) { return d.year * 10000LL + d.month * 100 + d.day; }
 
-bool Compares(long long actual, int comparison, long long wanted)
-{
+bool Compares(long long actual, int comparison, long long wanted) {
     return comparison == 1 ? actual == wanted : comparison == 2 ? actual >= wanted : actual <= wanted;
 }
 
-bool AnyOf(const common::Lines& wanted, const std::function<bool(const std::string&)>& matches)
-{
+bool AnyOf(const common::Lines& wanted, const std::function<bool(const std::string&)>& matches) {
     return wanted.empty() || std::any_of(wanted.begin(), wanted.end(), matches);
 }
 
-LibraryDialogue::Reply Say(std::string text)
-{
+LibraryDialogue::Reply Say(std::string text) {
     LibraryDialogue::Reply reply;
     reply.output.push_back(std::move(text));
     return reply;
 }
 
-} // namespace
+}  // namespace
 
 LibraryDialogue::LibraryDialogue(Library library, common::Date today)
-    : m_library(std::move(library)), m_today(today), m_prompt(libraryPrompt())
-{
-}
+    : m_library(std::move(library)), m_today(today), m_prompt(libraryPrompt()) {}
 
-std::string LibraryDialogue::libraryPrompt() const
-{
-    return "POOL(" + m_library.name + ")>> ";
-}
+std::string LibraryDialogue::libraryPrompt() const { return "POOL(" + m_library.name + ")>> "; }
 
-void LibraryDialogue::ask(Input input, std::string prompt)
-{
+void LibraryDialogue::ask(Input input, std::string prompt) {
     m_input = input;
     m_prompt = std::move(prompt);
 }
 
-LibraryDialogue::Reply LibraryDialogue::send(std::string_view text)
-{
+LibraryDialogue::Reply LibraryDialogue::send(std::string_view text) {
     switch (m_input) {
-    case Input::Command: return command(text);
-    case Input::Kind: return kindMenu(text);
-    case Input::Keywords:
-    case Input::Authors:
-    case Input::Names: return listText(text);
-    case Input::Value: return value(text);
-    case Input::Comparison: return comparison(text);
+        case Input::Command:
+            return command(text);
+        case Input::Kind:
+            return kindMenu(text);
+        case Input::Keywords:
+        case Input::Authors:
+        case Input::Names:
+            return listText(text);
+        case Input::Value:
+            return value(text);
+        case Input::Comparison:
+            return comparison(text);
     }
     return {};
 }
 
-LibraryDialogue::Reply LibraryDialogue::command(std::string_view text)
-{
+LibraryDialogue::Reply LibraryDialogue::command(std::string_view text) {
     std::string line = common::Trim(text);
     std::string word = common::ToLowerAscii(line.substr(0, line.find(' ')));
     std::string argument = line.find(' ') == std::string::npos ? "" : common::Trim(line.substr(line.find(' ')));
     Reply reply;
-    if (word.empty())
-        return reply;
+    if (word.empty()) return reply;
     if (word == "q") {
         reply.leave = true;
     } else if (word == "info") {
@@ -118,8 +101,7 @@ LibraryDialogue::Reply LibraryDialogue::command(std::string_view text)
     } else if (word == "kind") {
         bool known = std::any_of(m_library.kinds.begin(), m_library.kinds.end(),
                                  [&](const FileKind& k) { return common::SameText(common::Trim(k.code), argument); });
-        if (known)
-            m_kind = argument;
+        if (known) m_kind = argument;
         reply.output = {known ? "種別 " + argument + " で検索します。" : "種別 " + argument + " はありません。"};
     } else if (word == "key") {
         ask(Input::Keywords, "キーワード(空行で終了) ==> ");
@@ -129,7 +111,9 @@ LibraryDialogue::Reply LibraryDialogue::command(std::string_view text)
         ask(Input::Names, "ファイル名(空行で終了) ==> ");
     } else if (word == "size" || word == "date" || word == "access") {
         m_measure = word == "size" ? Measure::Size : word == "date" ? Measure::Date : Measure::Access;
-        ask(Input::Value, word == "size" ? "ファイルサイズ ==> " : word == "date" ? "日付(YY/MM/DD) ==> " : "アクセス回数 ==> ");
+        ask(Input::Value, word == "size"   ? "ファイルサイズ ==> "
+                          : word == "date" ? "日付(YY/MM/DD) ==> "
+                                           : "アクセス回数 ==> ");
     } else if (word == "dir") {
         std::vector<LibraryFile> files;
         std::copy_if(m_library.files.begin(), m_library.files.end(), std::back_inserter(files),
@@ -151,8 +135,7 @@ LibraryDialogue::Reply LibraryDialogue::command(std::string_view text)
     return reply;
 }
 
-LibraryDialogue::Reply LibraryDialogue::listText(std::string_view text)
-{
+LibraryDialogue::Reply LibraryDialogue::listText(std::string_view text) {
     std::string entry = common::Trim(text);
     if (entry.empty()) {
         ask(Input::Command, libraryPrompt());
@@ -162,8 +145,7 @@ LibraryDialogue::Reply LibraryDialogue::listText(std::string_view text)
     return {};
 }
 
-LibraryDialogue::Reply LibraryDialogue::value(std::string_view text)
-{
+LibraryDialogue::Reply LibraryDialogue::value(std::string_view text) {
     auto v = m_measure == Measure::Date ? DateValue(text) : Typed(text);
     if (!v) {
         ask(Input::Command, libraryPrompt());
@@ -174,19 +156,16 @@ LibraryDialogue::Reply LibraryDialogue::value(std::string_view text)
     return {};
 }
 
-LibraryDialogue::Reply LibraryDialogue::comparison(std::string_view text)
-{
+LibraryDialogue::Reply LibraryDialogue::comparison(std::string_view text) {
     auto c = Typed(text);
     ask(Input::Command, libraryPrompt());
-    if (!c || *c < 1 || *c > 3)
-        return Say("指定が正しくありません。");
+    if (!c || *c < 1 || *c > 3) return Say("指定が正しくありません。");
     Condition condition{m_pendingValue, static_cast<int>(*c)};
     (m_measure == Measure::Size ? m_size : m_measure == Measure::Date ? m_date : m_access) = condition;
     return {};
 }
 
-LibraryDialogue::Reply LibraryDialogue::kindMenu(std::string_view text)
-{
+LibraryDialogue::Reply LibraryDialogue::kindMenu(std::string_view text) {
     std::string choice = common::Trim(text);
     auto number = Typed(choice);
     auto kind = std::find_if(m_library.kinds.begin(), m_library.kinds.end(),
@@ -200,24 +179,18 @@ LibraryDialogue::Reply LibraryDialogue::kindMenu(std::string_view text)
     return {};
 }
 
-bool LibraryDialogue::passes(const LibraryFile& file) const
-{
-    if (m_newOnly && file.date < common::AddDays(m_today, -30))
-        return false;
-    if (!m_kind.empty() && !common::SameText(common::Trim(file.kind), m_kind))
-        return false;
+bool LibraryDialogue::passes(const LibraryFile& file) const {
+    if (m_newOnly && file.date < common::AddDays(m_today, -30)) return false;
+    if (!m_kind.empty() && !common::SameText(common::Trim(file.kind), m_kind)) return false;
     std::string description = common::ToLowerAscii(file.description);
-    if (!AnyOf(m_keywords, [&](const std::string& k) {
-            return description.find(common::ToLowerAscii(k)) != std::string::npos;
-        }))
+    if (!AnyOf(m_keywords,
+               [&](const std::string& k) { return description.find(common::ToLowerAscii(k)) != std::string::npos; }))
         return false;
-    if (!AnyOf(m_authors, [&](const std::string& a) { return common::SameText(a, file.author); }))
-        return false;
-    if (!AnyOf(m_names, [&](const std::string& n) { return common::MatchesPattern(file.name, n); }))
-        return false;
+    if (!AnyOf(m_authors, [&](const std::string& a) { return common::SameText(a, file.author); })) return false;
+    if (!AnyOf(m_names, [&](const std::string& n) { return common::MatchesPattern(file.name, n); })) return false;
     return (!m_size || Compares(file.bytes, m_size->comparison, m_size->value)) &&
            (!m_date || Compares(DateNumber(file.date), m_date->comparison, m_date->value)) &&
            (!m_access || Compares(file.access, m_access->comparison, m_access->value));
 }
 
-} // namespace standin
+}  // namespace standin

@@ -61,4 +61,4 @@ private:
     std::optional<Condition> m_size, m_date, m_access;
 };
 
-} // namespace standin
+}  // namespace standin

@@ -6,12 +6,10 @@
 
 namespace standin {
 
-void Patrol::library()
-{
+void Patrol::library() {
     auto lines = readUpload("tovscrpt.scr", false);
     for (const auto& line : lines.value_or(common::Lines{})) {
-        if (common::Trim(line).empty())
-            continue;
+        if (common::Trim(line).empty()) continue;
         auto f = common::SplitRecord(line);
         std::string file = f.size() == 3 ? common::Trim(f[2]) : "";
         if (!common::IsPlainFileName(file)) {
@@ -24,19 +22,15 @@ void Patrol::library()
             m_transcript.note("tovscrpt.scr: the prompt " + f[0] + " never came");
             return;
         }
-        if (m_session->ended())
-            return;
+        if (m_session->ended()) return;
     }
 }
 
-void Patrol::download()
-{
+void Patrol::download() {
     std::string list = common::JoinPath(m_setup.downloadPath, "downfile.txt");
-    if (!common::FileExists(list))
-        return;
+    if (!common::FileExists(list)) return;
     common::Lines lines = common::ReadLines(list);
-    if (lines.empty())
-        return;
+    if (lines.empty()) return;
     converse("pool " + common::Trim(lines[0]), "");
     if (!m_session->prompt().starts_with("POOL(")) {
         m_transcript.note("downfile.txt: no library " + lines[0]);
@@ -44,8 +38,7 @@ void Patrol::download()
     }
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::string number = common::Trim(lines[i]);
-        if (number.empty())
-            continue;
+        if (number.empty()) continue;
         converse("get " + number, "");
         auto transfer = m_session->takeTransfer();
         if (!transfer || !common::IsPlainFileName(transfer->name)) {
@@ -58,4 +51,4 @@ void Patrol::download()
     converse("q", "menu");
 }
 
-} // namespace standin
+}  // namespace standin

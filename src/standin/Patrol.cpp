@@ -15,33 +15,31 @@ namespace standin {
 
 namespace {
 
-bool PromptMatches(const std::string& prompt, const std::string& wanted)
-{
-    if (common::SameText(common::Trim(wanted), "menu"))
-        return prompt == kMenuPrompt;
+bool PromptMatches(const std::string& prompt, const std::string& wanted) {
+    if (common::SameText(common::Trim(wanted), "menu")) return prompt == kMenuPrompt;
     return common::Trim(prompt).ends_with(common::Trim(wanted));
 }
 
-std::string Joined(const ScriptLine& line)
-{
+std::string Joined(const ScriptLine& line) {
     std::string text = line.word;
-    for (const auto& argument : line.arguments)
-        text += " " + argument;
+    for (const auto& argument : line.arguments) text += " " + argument;
     return text;
 }
 
-} // namespace
+}  // namespace
 
 Patrol::Patrol(const HostSetup& setup, const ServiceState& state, const common::Clock& clock, const Faults& faults,
                const std::string& programDir, Transcript& transcript)
-    : m_setup(setup), m_state(state), m_clock(clock), m_faults(faults),
-      m_variables(common::JoinPath(programDir, "variable.txt")), m_phonePath(common::JoinPath(programDir, "phone.txt")),
-      m_transcript(transcript), m_captures(setup.logPath, faults)
-{
-}
+    : m_setup(setup),
+      m_state(state),
+      m_clock(clock),
+      m_faults(faults),
+      m_variables(common::JoinPath(programDir, "variable.txt")),
+      m_phonePath(common::JoinPath(programDir, "phone.txt")),
+      m_transcript(transcript),
+      m_captures(setup.logPath, faults) {}
 
-int Patrol::run(const Script& script)
-{
+int Patrol::run(const Script& script) {
     for (const auto& line : script.lines) {
         if (m_faults.crashAt && *m_faults.crashAt == line.word) {
             m_transcript.note("crash: " + line.word);
@@ -49,8 +47,7 @@ int Patrol::run(const Script& script)
         }
         m_transcript.note("> " + Joined(line));
         try {
-            if (!execute(line))
-                break;
+            if (!execute(line)) break;
         } catch (const LineDropped&) {
             m_transcript.note("NO CARRIER");
             m_status = kRunDropped;
@@ -62,55 +59,80 @@ int Patrol::run(const Script& script)
         }
     }
     // Whatever ended the script, the marker it created does not outlive it.
-    if (m_markerCreated)
-        marker(false);
+    if (m_markerCreated) marker(false);
     return m_status;
 }
 
-bool Patrol::execute(const ScriptLine& line)
-{
+bool Patrol::execute(const ScriptLine& line) {
     switch (line.command) {
-    case Command::Dial: return dial();
-    case Command::Network:
-        m_transcript.note("relay network: " + line.arguments[0]);
-        return true;
-    case Command::Marker:
-        marker(line.arguments[0] == "create");
-        if (line.arguments[0] == "create" && m_faults.crashAt && m_faults.crashAt->empty()) {
-            m_transcript.note("crash");
-            std::abort();
-        }
-        return true;
-    case Command::Login: return login();
-    case Command::Stamp:
-        StampPhone(m_phonePath, m_setup.hostName, m_clock.now());
-        return true;
-    default: break;
+        case Command::Dial:
+            return dial();
+        case Command::Network:
+            m_transcript.note("relay network: " + line.arguments[0]);
+            return true;
+        case Command::Marker:
+            marker(line.arguments[0] == "create");
+            if (line.arguments[0] == "create" && m_faults.crashAt && m_faults.crashAt->empty()) {
+                m_transcript.note("crash");
+                std::abort();
+            }
+            return true;
+        case Command::Login:
+            return login();
+        case Command::Stamp:
+            StampPhone(m_phonePath, m_setup.hostName, m_clock.now());
+            return true;
+        default:
+            break;
     }
     if (!m_session || m_session->ended()) {
         m_transcript.note("not logged in: skipped");
         return true;
     }
     switch (line.command) {
-    case Command::Environment: environment(); break;
-    case Command::ReadForums: readForums(); break;
-    case Command::FetchIndexes: fetchIndexes(); break;
-    case Command::ReadMail: capture("mail", line.arguments[0], "Mail "); break;
-    case Command::ReadInfo: capture("info", line.arguments[0], "Title:"); break;
-    case Command::OpenCheck: openCheck(line.arguments[0]); break;
-    case Command::Post: post(); break;
-    case Command::SendMail: sendMail(); break;
-    case Command::FetchProfiles: fetchProfiles(); break;
-    case Command::Download: download(); break;
-    case Command::Library: library(); break;
-    case Command::Logoff: converse("bye", ""); break;
-    default: break;
+        case Command::Environment:
+            environment();
+            break;
+        case Command::ReadForums:
+            readForums();
+            break;
+        case Command::FetchIndexes:
+            fetchIndexes();
+            break;
+        case Command::ReadMail:
+            capture("mail", line.arguments[0], "Mail ");
+            break;
+        case Command::ReadInfo:
+            capture("info", line.arguments[0], "Title:");
+            break;
+        case Command::OpenCheck:
+            openCheck(line.arguments[0]);
+            break;
+        case Command::Post:
+            post();
+            break;
+        case Command::SendMail:
+            sendMail();
+            break;
+        case Command::FetchProfiles:
+            fetchProfiles();
+            break;
+        case Command::Download:
+            download();
+            break;
+        case Command::Library:
+            library();
+            break;
+        case Command::Logoff:
+            converse("bye", "");
+            break;
+        default:
+            break;
     }
     return true;
 }
 
-bool Patrol::dial()
-{
+bool Patrol::dial() {
     const std::string& number = !m_setup.dialNo.empty() ? m_setup.dialNo : m_setup.dialNo2;
     if (number.empty()) {
         m_transcript.note("DialNo も DialNo2 もありません。");
@@ -123,8 +145,7 @@ bool Patrol::dial()
     return true;
 }
 
-bool Patrol::login()
-{
+bool Patrol::login() {
     if (!m_connected) {
         m_transcript.note("not connected");
         m_status = kRunNotConnected;
@@ -154,8 +175,7 @@ bool Patrol::login()
     return true;
 }
 
-void Patrol::marker(bool create)
-{
+void Patrol::marker(bool create) {
     std::string path = common::JoinPath(m_setup.logPath, "tov.txt");
     if (!create) {
         // A real line takes its time; a marker that comes and goes between two polls would be missed.
@@ -172,8 +192,7 @@ void Patrol::marker(bool create)
     }
 }
 
-Patrol::Exchange Patrol::converse(const std::string& text, const std::string& wanted)
-{
+Patrol::Exchange Patrol::converse(const std::string& text, const std::string& wanted) {
     Exchange exchange;
     exchange.lines.push_back(m_session->prompt() + text);
     auto add = [&](const common::Lines& more) {
@@ -182,20 +201,17 @@ Patrol::Exchange Patrol::converse(const std::string& text, const std::string& wa
     add(m_session->send(text));
     while (!m_session->ended() && !wanted.empty() && !PromptMatches(m_session->prompt(), wanted)) {
         std::string prompt = m_session->prompt();
-        if (prompt != kPagerPrompt && prompt != kReturnPrompt)
-            break;
+        if (prompt != kPagerPrompt && prompt != kReturnPrompt) break;
         std::string answer = prompt == kPagerPrompt ? "c" : "";
         exchange.lines.push_back(prompt + answer);
         add(m_session->send(answer));
     }
-    if (!m_session->ended())
-        exchange.lines.push_back(m_session->prompt());
+    if (!m_session->ended()) exchange.lines.push_back(m_session->prompt());
     exchange.arrived = wanted.empty() || m_session->ended() || PromptMatches(m_session->prompt(), wanted);
     return exchange;
 }
 
-std::optional<std::string> Patrol::uploadPath(const std::string& name)
-{
+std::optional<std::string> Patrol::uploadPath(const std::string& name) {
     if (!common::IsPlainFileName(name)) {
         m_transcript.note("not a plain file name: " + name);
         return std::nullopt;
@@ -203,26 +219,19 @@ std::optional<std::string> Patrol::uploadPath(const std::string& name)
     return common::JoinPath(m_setup.uploadPath, name);
 }
 
-std::optional<common::Lines> Patrol::readUpload(const std::string& name, bool required)
-{
+std::optional<common::Lines> Patrol::readUpload(const std::string& name, bool required) {
     auto path = uploadPath(name);
-    if (!path)
-        return std::nullopt;
+    if (!path) return std::nullopt;
     if (!common::FileExists(*path)) {
-        if (required)
-            m_transcript.note("missing: " + *path);
+        if (required) m_transcript.note("missing: " + *path);
         return std::nullopt;
     }
     return common::ReadLines(*path);
 }
 
-void Patrol::removeUpload(const std::string& name)
-{
-    common::RemoveFile(common::JoinPath(m_setup.uploadPath, name));
-}
+void Patrol::removeUpload(const std::string& name) { common::RemoveFile(common::JoinPath(m_setup.uploadPath, name)); }
 
-void Patrol::keepUnsent(const std::string& name, const common::Lines& unsent)
-{
+void Patrol::keepUnsent(const std::string& name, const common::Lines& unsent) {
     if (unsent.empty()) {
         removeUpload(name);
         return;
@@ -230,4 +239,4 @@ void Patrol::keepUnsent(const std::string& name, const common::Lines& unsent)
     common::RewriteLines(common::JoinPath(m_setup.uploadPath, name), unsent);
 }
 
-} // namespace standin
+}  // namespace standin

@@ -73,4 +73,4 @@ private:
     int m_status = 0;
 };
 
-} // namespace standin
+}  // namespace standin

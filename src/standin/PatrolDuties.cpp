@@ -11,28 +11,21 @@ namespace standin {
 
 namespace {
 
-bool HasLine(const common::Lines& lines, std::string_view prefix)
-{
+bool HasLine(const common::Lines& lines, std::string_view prefix) {
     for (const auto& line : lines) {
-        if (line.starts_with(prefix))
-            return true;
+        if (line.starts_with(prefix)) return true;
     }
     return false;
 }
 
-bool IsEnd(const std::string& line)
-{
-    return common::SameText(common::Trim(line), "bye");
-}
+bool IsEnd(const std::string& line) { return common::SameText(common::Trim(line), "bye"); }
 
-} // namespace
+}  // namespace
 
-void Patrol::readForums()
-{
+void Patrol::readForums() {
     auto lines = readUpload("tovforum.txt", false);
     for (const auto& line : lines.value_or(common::Lines{})) {
-        if (IsEnd(line))
-            break;
+        if (IsEnd(line)) break;
         auto fields = common::SplitRecord(line);
         std::string file = fields.size() == 2 ? common::Trim(fields[1]) : "";
         if (!common::IsPlainFileName(file)) {
@@ -49,8 +42,7 @@ void Patrol::readForums()
     }
 }
 
-void Patrol::fetchIndexes()
-{
+void Patrol::fetchIndexes() {
     auto lines = readUpload("tovinit.txt", false);
     for (const auto& line : lines.value_or(common::Lines{})) {
         auto fields = common::SplitRecord(line);
@@ -67,8 +59,7 @@ void Patrol::fetchIndexes()
     }
 }
 
-void Patrol::capture(const std::string& command, const std::string& file, const std::string& mark)
-{
+void Patrol::capture(const std::string& command, const std::string& file, const std::string& mark) {
     auto exchange = converse(command, "menu");
     if (HasLine(exchange.lines, mark))
         m_captures.write(file, exchange.lines);
@@ -76,34 +67,28 @@ void Patrol::capture(const std::string& command, const std::string& file, const 
         m_transcript.note("nothing new: " + command);
 }
 
-void Patrol::openCheck(const std::string& file)
-{
-    if (!readUpload("rcvchk.txt", false))
-        return;
+void Patrol::openCheck(const std::string& file) {
+    if (!readUpload("rcvchk.txt", false)) return;
     m_captures.write(file, converse("opened", "menu").lines);
     removeUpload("rcvchk.txt");
 }
 
-void Patrol::post()
-{
+void Patrol::post() {
     auto lines = readUpload("upload.txt", false);
-    if (!lines)
-        return;
+    if (!lines) return;
     common::Lines unsent;
     for (const auto& line : *lines) {
         auto f = common::SplitRecord(line);
         bool base = f.size() == 6 && common::SameText(common::Trim(f[1]), "B");
         if (!base && f.size() != 4) {
-            if (!common::Trim(line).empty())
-                m_transcript.note("upload.txt: not a request, dropped: " + line);
+            if (!common::Trim(line).empty()) m_transcript.note("upload.txt: not a request, dropped: " + line);
             continue;
         }
         auto body = readUpload(common::Trim(base ? f[4] : f[3]), true);
         std::optional<common::Lines> firstResponse;
         if (base && !common::Trim(f[5]).empty()) {
             firstResponse = readUpload(common::Trim(f[5]), true);
-            if (!firstResponse)
-                body.reset();
+            if (!firstResponse) body.reset();
         }
         if (!body) {
             unsent.push_back(line);
@@ -118,11 +103,9 @@ void Patrol::post()
     keepUnsent("upload.txt", unsent);
 }
 
-void Patrol::sendMail()
-{
+void Patrol::sendMail() {
     auto lines = readUpload("sendmail.txt", false);
-    if (!lines)
-        return;
+    if (!lines) return;
     common::Lines unsent;
     for (std::size_t i = 0; i + 3 <= lines->size(); i += 3) {
         const std::string& subject = (*lines)[i + 1];
@@ -138,16 +121,13 @@ void Patrol::sendMail()
             m_transcript.note(refusal.empty() ? "mail sent to " + id : "refused: " + refusal);
         }
     }
-    if (lines->size() % 3 != 0)
-        m_transcript.note("sendmail.txt: an incomplete request at the end was dropped");
+    if (lines->size() % 3 != 0) m_transcript.note("sendmail.txt: an incomplete request at the end was dropped");
     keepUnsent("sendmail.txt", unsent);
 }
 
-void Patrol::fetchProfiles()
-{
+void Patrol::fetchProfiles() {
     auto lines = readUpload("getprof.txt", false);
-    if (!lines)
-        return;
+    if (!lines) return;
     for (const auto& line : *lines) {
         auto fields = common::SplitRecord(line);
         std::string file = fields.size() == 2 ? common::Trim(fields[1]) : "";
@@ -161,15 +141,12 @@ void Patrol::fetchProfiles()
     removeUpload("getprof.txt");
 }
 
-void Patrol::environment()
-{
-    if (!readUpload("env.txt", false))
-        return;
+void Patrol::environment() {
+    if (!readUpload("env.txt", false)) return;
     if (auto lines = readUpload("password.txt", false)) {
         std::string password = lines->empty() ? "" : common::Trim(lines->front());
         std::string refusal = m_session->changePassword(password);
-        if (refusal.empty())
-            m_variables.set(Variables::kPassword, common::ProtectText(password));
+        if (refusal.empty()) m_variables.set(Variables::kPassword, common::ProtectText(password));
         m_transcript.note(refusal.empty() ? "password changed" : "refused: " + refusal);
         removeUpload("password.txt");
     }
@@ -178,8 +155,7 @@ void Patrol::environment()
     auto introduction = readUpload("selfprof.txt", false);
     if (items && shown && introduction) {
         Profile profile;
-        for (std::size_t i = 0; i < kProfileItems && i < items->size(); ++i)
-            profile.items[i] = (*items)[i];
+        for (std::size_t i = 0; i < kProfileItems && i < items->size(); ++i) profile.items[i] = (*items)[i];
         for (const auto& line : *shown) {
             auto f = common::SplitRecord(line);
             auto n = f.size() == 2 ? common::NumericValue(f[0]) : 0;
@@ -193,4 +169,4 @@ void Patrol::environment()
     removeUpload("env.txt");
 }
 
-} // namespace standin
+}  // namespace standin

@@ -14,56 +14,41 @@ constexpr std::array<const char*, 7> kWeekdays{"Sun", "Mon", "Tue", "Wed", "Thu"
 constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<const char*, kProfileItems> kProfileLabels{
-    "名前(漢字)", "ふりがな", "ハンドル", "性別", "生年月日", "職業", "趣味",
-    "使用機種", "郵便番号", "都道府県", "市/区/郡", "所番地", "電話番号"};
+    "名前(漢字)", "ふりがな", "ハンドル", "性別",     "生年月日", "職業",    "趣味",
+    "使用機種",   "郵便番号", "都道府県", "市/区/郡", "所番地",   "電話番号"};
 
-std::string RightAligned(long long number, std::size_t width, char fill = ' ')
-{
+std::string RightAligned(long long number, std::size_t width, char fill = ' ') {
     std::string text = std::to_string(number);
     return text.size() >= width ? text : std::string(width - text.size(), fill) + text;
 }
 
 // Pads with blanks to `columns` columns of the fixed-width screen.
-std::string Padded(const std::string& text, std::size_t columns)
-{
+std::string Padded(const std::string& text, std::size_t columns) {
     std::size_t width = common::ColumnWidth(text);
     return width >= columns ? text : text + std::string(columns - width, ' ');
 }
 
-std::string TwoDigits(int value)
-{
-    return RightAligned(value % 100, 2, '0');
-}
+std::string TwoDigits(int value) { return RightAligned(value % 100, 2, '0'); }
 
-std::string HourMinute(const common::DateTime& at)
-{
-    return TwoDigits(at.hour) + ":" + TwoDigits(at.minute);
-}
+std::string HourMinute(const common::DateTime& at) { return TwoDigits(at.hour) + ":" + TwoDigits(at.minute); }
 
-void Append(common::Lines& lines, const common::Lines& more)
-{
-    lines.insert(lines.end(), more.begin(), more.end());
-}
+void Append(common::Lines& lines, const common::Lines& more) { lines.insert(lines.end(), more.begin(), more.end()); }
 
-} // namespace
+}  // namespace
 
-long long TextBytes(const common::Lines& text)
-{
+long long TextBytes(const common::Lines& text) {
     long long bytes = 0;
-    for (const auto& line : text)
-        bytes += static_cast<long long>(common::EncodeCp932(line).size()) + 2;
+    for (const auto& line : text) bytes += static_cast<long long>(common::EncodeCp932(line).size()) + 2;
     return bytes;
 }
 
-common::Lines NoteLines(const Forum& forum, const Message& message, const std::string& baseTitle,
-                        int responseCount)
-{
+common::Lines NoteLines(const Forum& forum, const Message& message, const std::string& baseTitle, int responseCount) {
     const common::Date& d = message.at.date;
     common::Lines lines{
         " Note " + std::to_string(message.base) + " " + forum.title + " (" + forum.id + ")",
-        message.response == 0 ? std::string("[ BASENOTE ]")
-                              : "[ RESPONSE: " + std::to_string(message.response) + " of " +
-                                    std::to_string(responseCount) + " ]",
+        message.response == 0
+            ? std::string("[ BASENOTE ]")
+            : "[ RESPONSE: " + std::to_string(message.response) + " of " + std::to_string(responseCount) + " ]",
         "Title:" + baseTitle,
         "Bytes:" + RightAligned(TextBytes(message.body), 6) + "  Date : " + kWeekdays[common::Weekday(d)] + " " +
             kMonths[d.month - 1] + " " + common::ServiceDateText(d) + " " + HourMinute(message.at) +
@@ -74,23 +59,18 @@ common::Lines NoteLines(const Forum& forum, const Message& message, const std::s
     return lines;
 }
 
-common::Lines ForumListLines(const std::vector<Forum>& forums)
-{
+common::Lines ForumListLines(const std::vector<Forum>& forums) {
     common::Lines lines;
-    for (const auto& forum : forums)
-        lines.push_back(Padded(forum.id, 12) + forum.title);
+    for (const auto& forum : forums) lines.push_back(Padded(forum.id, 12) + forum.title);
     return lines;
 }
 
-common::Lines IndexLines(const Forum& forum, const std::vector<Message>& messages)
-{
+common::Lines IndexLines(const Forum& forum, const std::vector<Message>& messages) {
     common::Lines lines{"[ INDEX ] " + forum.title + "(" + forum.id + ")", "Date___No_Creator_Res_Title______________"};
     for (const auto& note : messages) {
-        if (note.response != 0 || note.base > 999)
-            continue;
-        auto responses = std::count_if(messages.begin(), messages.end(), [&](const Message& m) {
-            return m.base == note.base && m.response != 0;
-        });
+        if (note.response != 0 || note.base > 999) continue;
+        auto responses = std::count_if(messages.begin(), messages.end(),
+                                       [&](const Message& m) { return m.base == note.base && m.response != 0; });
         const common::Date& d = note.at.date;
         lines.push_back(TwoDigits(d.year) + TwoDigits(d.month) + TwoDigits(d.day) + RightAligned(note.base, 3) + " " +
                         note.author + RightAligned(std::min<long long>(responses, 999), 3) + " " + note.title);
@@ -100,70 +80,57 @@ common::Lines IndexLines(const Forum& forum, const std::vector<Message>& message
 }
 
 common::Lines MailLines(const Mail& mail, int index, int count, const std::string& fromHandle,
-                        const std::string& toHandle)
-{
-    common::Lines lines{
-        "Mail " + std::to_string(index) + "/" + std::to_string(count) + " From: " + mail.from,
-        "From: " + mail.from + " (" + fromHandle + ")  To: " + mail.to + " (" + toHandle + ")",
-        "Date: " + common::ServiceDateText(mail.sent.date) + " " + HourMinute(mail.sent),
-        "Subject: " + mail.subject,
-        ""};
+                        const std::string& toHandle) {
+    common::Lines lines{"Mail " + std::to_string(index) + "/" + std::to_string(count) + " From: " + mail.from,
+                        "From: " + mail.from + " (" + fromHandle + ")  To: " + mail.to + " (" + toHandle + ")",
+                        "Date: " + common::ServiceDateText(mail.sent.date) + " " + HourMinute(mail.sent),
+                        "Subject: " + mail.subject, ""};
     Append(lines, mail.body);
     lines.push_back("");
     return lines;
 }
 
-common::Lines BulletinLines(const Bulletin& bulletin)
-{
+common::Lines BulletinLines(const Bulletin& bulletin) {
     common::Lines lines{"Title:" + bulletin.title,
-                        "Bytes:" + RightAligned(TextBytes(bulletin.body), 6) + "  Date: " +
-                            common::ServiceDateText(bulletin.at.date) + " " + HourMinute(bulletin.at) + "  No." +
-                            std::to_string(bulletin.number),
+                        "Bytes:" + RightAligned(TextBytes(bulletin.body), 6) +
+                            "  Date: " + common::ServiceDateText(bulletin.at.date) + " " + HourMinute(bulletin.at) +
+                            "  No." + std::to_string(bulletin.number),
                         ""};
     Append(lines, bulletin.body);
     lines.push_back("");
     return lines;
 }
 
-common::Lines OpenCheckLines(const std::vector<Mail>& sent)
-{
-    if (sent.empty())
-        return {"送信したメールはありません。"};
+common::Lines OpenCheckLines(const std::vector<Mail>& sent) {
+    if (sent.empty()) return {"送信したメールはありません。"};
     common::Lines lines{"ID       Sent             Opened        Subject"};
     for (const auto& m : sent) {
         std::string opened = m.opened ? TwoDigits(m.opened->date.month) + "/" + TwoDigits(m.opened->date.day) + " " +
                                             HourMinute(*m.opened)
                                       : "--/-- --:--";
-        lines.push_back(m.to + " [" + common::ServiceDateText(m.sent.date) + " " + HourMinute(m.sent) + "] [" +
-                        opened + "] " + m.subject);
+        lines.push_back(m.to + " [" + common::ServiceDateText(m.sent.date) + " " + HourMinute(m.sent) + "] [" + opened +
+                        "] " + m.subject);
     }
     return lines;
 }
 
 common::Lines ProfileLines(const std::string& id, const std::optional<Member>& member,
-                           const std::optional<Profile>& profile)
-{
-    if (!member)
-        return {"ユーザーID " + id + " は登録されていません。"};
+                           const std::optional<Profile>& profile) {
+    if (!member) return {"ユーザーID " + id + " は登録されていません。"};
     common::Lines lines{"**** " + member->id + " のプロフィール ****", Padded("ハンドル", 12) + ": " + member->handle};
-    if (!profile)
-        return lines;
+    if (!profile) return lines;
     for (std::size_t i = 0; i < kProfileItems; ++i) {
-        if (i == kHandleItem || !profile->shown[i])
-            continue;
+        if (i == kHandleItem || !profile->shown[i]) continue;
         std::string value = profile->items[i];
-        if (i == kSexItem)
-            value = value == "m" ? "男性" : value == "f" ? "女性" : value;
+        if (i == kSexItem) value = value == "m" ? "男性" : value == "f" ? "女性" : value;
         lines.push_back(Padded(kProfileLabels[i], 12) + ": " + value);
     }
     lines.push_back("自己紹介:");
-    for (const auto& line : profile->introduction)
-        lines.push_back("  " + line);
+    for (const auto& line : profile->introduction) lines.push_back("  " + line);
     return lines;
 }
 
-common::Lines LibraryMenuLines(const std::vector<Library>& libraries)
-{
+common::Lines LibraryMenuLines(const std::vector<Library>& libraries) {
     common::Lines lines{"*** ASCII net ライブラリ ***", "Your available Libraries..."};
     std::string line;
     for (std::size_t i = 0; i < libraries.size(); ++i) {
@@ -178,13 +145,12 @@ common::Lines LibraryMenuLines(const std::vector<Library>& libraries)
     return lines;
 }
 
-common::Lines KindLines(const std::vector<FileKind>& kinds)
-{
+common::Lines KindLines(const std::vector<FileKind>& kinds) {
     common::Lines lines;
     std::string line;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        line += RightAligned(kinds[i].number, 2) + "  " + Padded(kinds[i].description, 21) +
-                Padded(kinds[i].code, 12) + " ";
+        line += RightAligned(kinds[i].number, 2) + "  " + Padded(kinds[i].description, 21) + Padded(kinds[i].code, 12) +
+                " ";
         if (i % 2 == 1 || i + 1 == kinds.size()) {
             lines.push_back(common::RTrim(line));
             line.clear();
@@ -193,8 +159,7 @@ common::Lines KindLines(const std::vector<FileKind>& kinds)
     return lines;
 }
 
-common::Lines ListingLines(const std::vector<LibraryFile>& files)
-{
+common::Lines ListingLines(const std::vector<LibraryFile>& files) {
     common::Lines lines{"No. File Name             Type Author   YY/MM/DD Bytes  Access Kind",
                         "----- ------------------------ - -------- -------- ------- ----- --------"};
     for (const auto& f : files) {
@@ -208,4 +173,4 @@ common::Lines ListingLines(const std::vector<LibraryFile>& files)
     return lines;
 }
 
-} // namespace standin
+}  // namespace standin

@@ -15,8 +15,7 @@ long long TextBytes(const common::Lines& text);
 
 // One base note or response: the four header lines, an empty line, the body
 // and an empty line. Responses show their base note's title.
-common::Lines NoteLines(const Forum& forum, const Message& message, const std::string& baseTitle,
-                        int responseCount);
+common::Lines NoteLines(const Forum& forum, const Message& message, const std::string& baseTitle, int responseCount);
 // The list of forums of the "forums" command.
 common::Lines ForumListLines(const std::vector<Forum>& forums);
 // The base-note index; base notes above 999 do not fit its number column and
@@ -36,4 +35,4 @@ common::Lines LibraryMenuLines(const std::vector<Library>& libraries);
 common::Lines KindLines(const std::vector<FileKind>& kinds);
 common::Lines ListingLines(const std::vector<LibraryFile>& files);
 
-} // namespace standin
+}  // namespace standin

@@ -38,18 +38,15 @@ constexpr std::array<CommandForm, 17> kCommands{{
     {"logoff", Command::Logoff, Argument::None},
 }};
 
-std::vector<std::string> Words(const std::string& text)
-{
+std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
+    for (std::string word; in >> word;) words.push_back(word);
     return words;
 }
 
 // "" when the arguments suit the command, else what is wrong.
-std::string CheckArguments(const CommandForm& form, const std::vector<std::string>& arguments)
-{
+std::string CheckArguments(const CommandForm& form, const std::vector<std::string>& arguments) {
     std::size_t wanted = form.argument == Argument::None ? 0 : 1;
     if (arguments.size() != wanted)
         return std::string(form.word) + (wanted == 0 ? " takes no argument" : " takes one argument");
@@ -60,21 +57,18 @@ std::string CheckArguments(const CommandForm& form, const std::vector<std::strin
     return "";
 }
 
-} // namespace
+}  // namespace
 
-Script ParseScript(const common::Lines& text)
-{
+Script ParseScript(const common::Lines& text) {
     Script script;
     for (std::size_t i = 0; i < text.size(); ++i) {
         int lineNumber = static_cast<int>(i + 1);
         auto words = Words(text[i].substr(0, text[i].find(';')));
-        if (words.empty())
-            continue;
+        if (words.empty()) continue;
         std::string word = common::ToLowerAscii(words[0]);
         const CommandForm* form = nullptr;
         for (const auto& candidate : kCommands) {
-            if (word == candidate.word)
-                form = &candidate;
+            if (word == candidate.word) form = &candidate;
         }
         std::vector<std::string> arguments(words.begin() + 1, words.end());
         std::string error = form ? CheckArguments(*form, arguments) : "unknown command " + words[0];
@@ -87,4 +81,4 @@ Script ParseScript(const common::Lines& text)
     return script;
 }
 
-} // namespace standin
+}  // namespace standin

@@ -27,8 +27,23 @@
 namespace standin {
 
 enum class Command {
-    Dial, Network, Marker, Login, Stamp, Environment, ReadForums, FetchIndexes, ReadMail, ReadInfo,
-    OpenCheck, Post, SendMail, FetchProfiles, Download, Library, Logoff
+    Dial,
+    Network,
+    Marker,
+    Login,
+    Stamp,
+    Environment,
+    ReadForums,
+    FetchIndexes,
+    ReadMail,
+    ReadInfo,
+    OpenCheck,
+    Post,
+    SendMail,
+    FetchProfiles,
+    Download,
+    Library,
+    Logoff
 };
 
 struct ScriptLine {
@@ -44,4 +59,4 @@ struct Script {
 
 Script ParseScript(const common::Lines& text);
 
-} // namespace standin
+}  // namespace standin

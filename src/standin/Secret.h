@@ -17,4 +17,4 @@ std::string PasswordCheck(std::string_view memberId, std::string_view password);
 // least one letter, not the member ID itself.
 bool IsAcceptablePassword(std::string_view memberId, std::string_view password);
 
-} // namespace standin
+}  // namespace standin

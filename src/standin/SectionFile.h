@@ -25,4 +25,4 @@ void WriteSection(common::LineWriter& out, const std::vector<common::RecordField
 void AppendSection(const std::string& path, const std::vector<common::RecordField>& fields,
                    const common::Lines& text = {});
 
-} // namespace standin
+}  // namespace standin

@@ -98,4 +98,4 @@ struct SignUp {
     std::string memberId, password;
 };
 
-} // namespace standin
+}  // namespace standin

@@ -86,4 +86,4 @@ bool IsMemberId(std::string_view id);
 bool IsForumId(std::string_view id);
 bool IsLibraryName(std::string_view name);
 
-} // namespace standin
+}  // namespace standin

@@ -11,33 +11,27 @@ namespace standin {
 
 namespace {
 
-bool IsLibraryFileName(std::string_view name)
-{
+bool IsLibraryFileName(std::string_view name) {
     return name.size() <= 12 && common::IsPlainFileName(name) && name.find(' ') == std::string_view::npos;
 }
 
-long long FileSize(const std::string& path)
-{
+long long FileSize(const std::string& path) {
     std::error_code ec;
     auto size = std::filesystem::file_size(std::filesystem::path(path), ec);
     return ec ? 0 : static_cast<long long>(size);
 }
 
-std::vector<FileKind> ReadKinds(const std::string& path)
-{
+std::vector<FileKind> ReadKinds(const std::string& path) {
     std::vector<FileKind> kinds;
     for (auto& s : ReadSections(path)) {
         auto number = Digits(s.fields[0]);
-        if (s.fields.size() == 3 && number && *number > 0)
-            kinds.push_back({*number, s.fields[1], s.fields[2]});
+        if (s.fields.size() == 3 && number && *number > 0) kinds.push_back({*number, s.fields[1], s.fields[2]});
     }
     return kinds;
 }
 
-std::optional<LibraryFile> ParseFile(const common::Fields& f)
-{
-    if (f.size() != 8)
-        return std::nullopt;
+std::optional<LibraryFile> ParseFile(const common::Fields& f) {
+    if (f.size() != 8) return std::nullopt;
     auto number = Digits(f[0]);
     auto access = Digits(f[5]);
     auto date = common::ParseDateText(f[4]);
@@ -46,28 +40,23 @@ std::optional<LibraryFile> ParseFile(const common::Fields& f)
     return LibraryFile{*number, f[1], f[2][0], f[3], *date, *access, f[6], f[7], 0};
 }
 
-} // namespace
+}  // namespace
 
-std::string ServiceState::libraryPath(const Library& library, std::string_view name) const
-{
+std::string ServiceState::libraryPath(const Library& library, std::string_view name) const {
     return common::JoinPath(common::JoinPath(path("library"), library.name), name);
 }
 
-std::string ServiceState::libraryFilePath(const Library& library, const LibraryFile& file) const
-{
+std::string ServiceState::libraryFilePath(const Library& library, const LibraryFile& file) const {
     return common::JoinPath(libraryPath(library, "files"), file.name);
 }
 
-std::vector<Library> ServiceState::libraries() const
-{
+std::vector<Library> ServiceState::libraries() const {
     std::vector<Library> result;
     for (auto& s : ReadSections(path("libraries.txt"))) {
-        if (s.fields.size() != 2 || !IsLibraryName(s.fields[0]))
-            continue;
+        if (s.fields.size() != 2 || !IsLibraryName(s.fields[0])) continue;
         Library library{common::ToUpperAscii(s.fields[0]), s.fields[1], {}, {}, {}};
         std::string info = libraryPath(library, "info.txt");
-        if (common::FileExists(info))
-            library.info = common::ReadLines(info);
+        if (common::FileExists(info)) library.info = common::ReadLines(info);
         library.kinds = ReadKinds(libraryPath(library, "kinds.txt"));
         for (auto& f : ReadSections(libraryPath(library, "files.txt"))) {
             if (auto file = ParseFile(f.fields)) {
@@ -80,18 +69,15 @@ std::vector<Library> ServiceState::libraries() const
     return result;
 }
 
-void ServiceState::saveLibraries(const std::vector<Library>& libraries) const
-{
+void ServiceState::saveLibraries(const std::vector<Library>& libraries) const {
     common::RewriteFile(path("libraries.txt"), [&](common::LineWriter& out) {
-        for (const auto& library : libraries)
-            WriteSection(out, {library.name, library.title});
+        for (const auto& library : libraries) WriteSection(out, {library.name, library.title});
     });
     for (const auto& library : libraries) {
         MakeDirectory(libraryPath(library, "files"));
         common::WriteLines(libraryPath(library, "info.txt"), library.info);
         common::RewriteFile(libraryPath(library, "kinds.txt"), [&](common::LineWriter& out) {
-            for (const auto& k : library.kinds)
-                WriteSection(out, {k.number, k.code, k.description});
+            for (const auto& k : library.kinds) WriteSection(out, {k.number, k.code, k.description});
         });
         common::RewriteFile(libraryPath(library, "files.txt"), [&](common::LineWriter& out) {
             for (const auto& f : library.files)
@@ -101,4 +87,4 @@ void ServiceState::saveLibraries(const std::vector<Library>& libraries) const
     }
 }
 
-} // namespace standin
+}  // namespace standin

@@ -29,8 +29,7 @@ const common::Lines kMenuHelp{
 };
 
 // Blank-separated words; double quotes group and are dropped.
-common::Lines Words(std::string_view text)
-{
+common::Lines Words(std::string_view text) {
     common::Lines words;
     std::string word;
     bool quoted = false, inWord = false;
@@ -39,8 +38,7 @@ common::Lines Words(std::string_view text)
             quoted = !quoted;
             inWord = true;
         } else if (c == ' ' && !quoted) {
-            if (inWord)
-                words.push_back(std::move(word));
+            if (inWord) words.push_back(std::move(word));
             word.clear();
             inWord = false;
         } else {
@@ -48,42 +46,34 @@ common::Lines Words(std::string_view text)
             inWord = true;
         }
     }
-    if (inWord)
-        words.push_back(word);
+    if (inWord) words.push_back(word);
     return words;
 }
 
-std::pair<std::string, std::string> SplitCommand(std::string_view text)
-{
+std::pair<std::string, std::string> SplitCommand(std::string_view text) {
     std::string line = common::Trim(text);
     auto blank = line.find(' ');
-    if (blank == std::string::npos)
-        return {common::ToLowerAscii(line), ""};
+    if (blank == std::string::npos) return {common::ToLowerAscii(line), ""};
     return {common::ToLowerAscii(line.substr(0, blank)), common::Trim(line.substr(blank))};
 }
 
-std::optional<Profile> FindProfile(const ServiceState& state, std::string_view id)
-{
+std::optional<Profile> FindProfile(const ServiceState& state, std::string_view id) {
     for (auto& p : state.profiles()) {
-        if (common::SameText(p.id, id))
-            return p;
+        if (common::SameText(p.id, id)) return p;
     }
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 Session::Session(const ServiceState& state, common::Clock clock) : m_state(state), m_clock(clock) {}
 
-bool Session::login(std::string_view memberId, std::string_view password)
-{
+bool Session::login(std::string_view memberId, std::string_view password) {
     auto member = m_state.findMember(common::Trim(memberId));
-    if (!member || PasswordCheck(member->id, password) != member->passwordCheck)
-        return false;
+    if (!member || PasswordCheck(member->id, password) != member->passwordCheck) return false;
     m_member = member;
     for (const auto& mark : m_state.readMarks()) {
-        if (mark.member != member->id)
-            continue;
+        if (mark.member != member->id) continue;
         if (mark.area == kInfoArea)
             m_bulletinsRead = mark.last;
         else
@@ -93,48 +83,32 @@ bool Session::login(std::string_view memberId, std::string_view password)
     return true;
 }
 
-common::Lines Session::send(std::string_view text)
-{
-    if (m_ended || !m_member)
-        return {};
-    if (m_prompt == kPagerPrompt)
-        return pager(text);
+common::Lines Session::send(std::string_view text) {
+    if (m_ended || !m_member) return {};
+    if (m_prompt == kPagerPrompt) return pager(text);
     if (m_prompt == kReturnPrompt) {
         m_prompt = m_afterScreen;
         return {};
     }
-    if (m_library)
-        return library(m_library->send(text));
+    if (m_library) return library(m_library->send(text));
     return menuCommand(text);
 }
 
-std::optional<Transfer> Session::takeTransfer()
-{
-    return std::exchange(m_transfer, std::nullopt);
-}
+std::optional<Transfer> Session::takeTransfer() { return std::exchange(m_transfer, std::nullopt); }
 
-common::Lines Session::menuCommand(std::string_view text)
-{
+common::Lines Session::menuCommand(std::string_view text) {
     auto [word, argument] = SplitCommand(text);
-    if (word.empty())
-        return {};
-    if (word == "read")
-        return read(argument);
-    if (word == "index")
-        return index(argument);
-    if (word == "forums")
-        return ForumListLines(m_state.forums());
-    if (word == "mail")
-        return newMail();
-    if (word == "info")
-        return newBulletins();
-    if (word == "opened")
-        return openCheck();
+    if (word.empty()) return {};
+    if (word == "read") return read(argument);
+    if (word == "index") return index(argument);
+    if (word == "forums") return ForumListLines(m_state.forums());
+    if (word == "mail") return newMail();
+    if (word == "info") return newBulletins();
+    if (word == "opened") return openCheck();
     if (word == "prof")
         return screen(ProfileLines(argument, m_state.findMember(argument), FindProfile(m_state, argument)), 0,
                       kMenuPrompt);
-    if (word == "pool" && argument.empty())
-        return LibraryMenuLines(m_state.libraries());
+    if (word == "pool" && argument.empty()) return LibraryMenuLines(m_state.libraries());
     if (word == "pool") {
         for (auto& library : m_state.libraries()) {
             if (common::SameText(library.name, argument)) {
@@ -145,15 +119,12 @@ common::Lines Session::menuCommand(std::string_view text)
         }
         return {"ライブラリ " + argument + " はありません。"};
     }
-    if (word == "help" || word == "?")
-        return kMenuHelp;
-    if (word == "bye")
-        return bye();
+    if (word == "help" || word == "?") return kMenuHelp;
+    if (word == "bye") return bye();
     return {"コマンドが正しくありません。help で一覧を表示します。"};
 }
 
-common::Lines Session::read(std::string_view arguments)
-{
+common::Lines Session::read(std::string_view arguments) {
     std::optional<common::Date> since;
     int from = 1, to = INT_MAX;
     bool all = false, bad = false;
@@ -176,11 +147,9 @@ common::Lines Session::read(std::string_view arguments)
             forumId = w;
         }
     }
-    if (bad || forumId.empty())
-        return {"オプションの指定が正しくありません。"};
+    if (bad || forumId.empty()) return {"オプションの指定が正しくありません。"};
     auto forum = m_state.findForum(forumId);
-    if (!forum)
-        return {"フォーラム " + forumId + " はありません。"};
+    if (!forum) return {"フォーラム " + forumId + " はありません。"};
 
     auto messages = m_state.messages(*forum);
     std::map<int, std::string> titles;
@@ -193,38 +162,30 @@ common::Lines Session::read(std::string_view arguments)
     }
     common::Lines out;
     for (const auto& m : messages) {
-        if (m.base < from || m.base > to)
-            continue;
+        if (m.base < from || m.base > to) continue;
         auto key = std::make_pair(forum->id, m.base);
         int last = m_notesRead.contains(key) ? m_notesRead[key] : -1;
-        if (since ? m.at.date < *since : !all && m.response <= last)
-            continue;
+        if (since ? m.at.date < *since : !all && m.response <= last) continue;
         auto note = NoteLines(*forum, m, titles[m.base], responses[m.base]);
         out.insert(out.end(), note.begin(), note.end());
         m_notesRead[key] = std::max(last, m.response);
     }
-    if (out.empty())
-        return {"該当する発言はありません。"};
+    if (out.empty()) return {"該当する発言はありません。"};
     return out;
 }
 
-common::Lines Session::index(std::string_view forumId)
-{
+common::Lines Session::index(std::string_view forumId) {
     auto forum = m_state.findForum(forumId);
-    if (!forum)
-        return {"フォーラム " + std::string(forumId) + " はありません。"};
+    if (!forum) return {"フォーラム " + std::string(forumId) + " はありません。"};
     return IndexLines(*forum, m_state.messages(*forum));
 }
 
-common::Lines Session::newMail()
-{
+common::Lines Session::newMail() {
     std::vector<Mail> unread;
     for (auto& m : m_state.mail()) {
-        if (m.to == m_member->id && !m.opened && !m_mailOpened.contains(m.number))
-            unread.push_back(std::move(m));
+        if (m.to == m_member->id && !m.opened && !m_mailOpened.contains(m.number)) unread.push_back(std::move(m));
     }
-    if (unread.empty())
-        return {"新着メールはありません。"};
+    if (unread.empty()) return {"新着メールはありません。"};
     common::Lines out;
     for (std::size_t i = 0; i < unread.size(); ++i) {
         auto lines = MailLines(unread[i], static_cast<int>(i + 1), static_cast<int>(unread.size()),
@@ -235,33 +196,27 @@ common::Lines Session::newMail()
     return out;
 }
 
-common::Lines Session::newBulletins()
-{
+common::Lines Session::newBulletins() {
     common::Lines out;
     for (const auto& b : m_state.bulletins()) {
-        if (b.number <= m_bulletinsRead)
-            continue;
+        if (b.number <= m_bulletinsRead) continue;
         auto lines = BulletinLines(b);
         out.insert(out.end(), lines.begin(), lines.end());
         m_bulletinsRead = b.number;
     }
-    if (out.empty())
-        return {"新しいインフォメーションはありません。"};
+    if (out.empty()) return {"新しいインフォメーションはありません。"};
     return out;
 }
 
-common::Lines Session::openCheck()
-{
+common::Lines Session::openCheck() {
     std::vector<Mail> sent;
     for (auto& m : m_state.mail()) {
-        if (m.from == m_member->id)
-            sent.push_back(std::move(m));
+        if (m.from == m_member->id) sent.push_back(std::move(m));
     }
     return OpenCheckLines(sent);
 }
 
-common::Lines Session::library(const LibraryDialogue::Reply& reply)
-{
+common::Lines Session::library(const LibraryDialogue::Reply& reply) {
     common::Lines out = reply.output;
     if (reply.download) {
         try {
@@ -276,22 +231,19 @@ common::Lines Session::library(const LibraryDialogue::Reply& reply)
         m_prompt = kMenuPrompt;
         return out;
     }
-    if (reply.info)
-        return screen(m_library->library().info, kInfoPage, m_library->libraryPrompt());
+    if (reply.info) return screen(m_library->library().info, kInfoPage, m_library->libraryPrompt());
     m_prompt = m_library->prompt();
     return out;
 }
 
-common::Lines Session::screen(common::Lines lines, std::size_t page, std::string next)
-{
+common::Lines Session::screen(common::Lines lines, std::size_t page, std::string next) {
     m_screen = std::move(lines);
     m_page = page;
     m_afterScreen = std::move(next);
     return pager("y");
 }
 
-common::Lines Session::pager(std::string_view answer)
-{
+common::Lines Session::pager(std::string_view answer) {
     std::string a = common::ToLowerAscii(common::Trim(answer));
     std::size_t take = a == "n" ? 0 : a == "c" || m_page == 0 ? m_screen.size() : std::min(m_page, m_screen.size());
     common::Lines out(m_screen.begin(), m_screen.begin() + static_cast<std::ptrdiff_t>(take));
@@ -300,20 +252,16 @@ common::Lines Session::pager(std::string_view answer)
     return out;
 }
 
-common::Lines Session::bye()
-{
+common::Lines Session::bye() {
     auto marks = m_state.readMarks();
     std::erase_if(marks, [&](const ReadMark& r) { return r.member == m_member->id; });
-    for (const auto& [key, last] : m_notesRead)
-        marks.push_back({m_member->id, key.first, key.second, last});
-    if (m_bulletinsRead > 0)
-        marks.push_back({m_member->id, kInfoArea, 0, m_bulletinsRead});
+    for (const auto& [key, last] : m_notesRead) marks.push_back({m_member->id, key.first, key.second, last});
+    if (m_bulletinsRead > 0) marks.push_back({m_member->id, kInfoArea, 0, m_bulletinsRead});
     m_state.saveReadMarks(marks);
     if (!m_mailOpened.empty()) {
         auto mail = m_state.mail();
         for (auto& m : mail) {
-            if (m_mailOpened.contains(m.number) && !m.opened)
-                m.opened = m_clock.now();
+            if (m_mailOpened.contains(m.number) && !m.opened) m.opened = m_clock.now();
         }
         m_state.saveMail(mail);
     }
@@ -322,12 +270,10 @@ common::Lines Session::bye()
     return {"ご利用ありがとうございました。"};
 }
 
-std::string Session::handleOf(const std::string& id) const
-{
-    if (id == kServiceId)
-        return "ASCII net";
+std::string Session::handleOf(const std::string& id) const {
+    if (id == kServiceId) return "ASCII net";
     auto member = m_state.findMember(id);
     return member ? member->handle : "";
 }
 
-} // namespace standin
+}  // namespace standin

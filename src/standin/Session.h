@@ -50,8 +50,8 @@ public:
 
     // What the terminal uploads. Each returns "" when it was taken, else the
     // service's refusal.
-    std::string postBaseNote(std::string_view forumId, std::string_view title, bool closed,
-                             const common::Lines& body, const std::optional<common::Lines>& firstResponse);
+    std::string postBaseNote(std::string_view forumId, std::string_view title, bool closed, const common::Lines& body,
+                             const std::optional<common::Lines>& firstResponse);
     std::string postResponse(std::string_view forumId, int base, const common::Lines& body);
     std::string sendMail(std::string_view recipient, std::string_view subject, const common::Lines& body);
     std::string changePassword(std::string_view password);
@@ -93,4 +93,4 @@ private:
     std::optional<Transfer> m_transfer;
 };
 
-} // namespace standin
+}  // namespace standin

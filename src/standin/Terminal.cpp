@@ -8,22 +8,18 @@
 
 namespace standin {
 
-std::string ServiceDirectory(const std::string& programDir)
-{
+std::string ServiceDirectory(const std::string& programDir) {
     const char* dir = std::getenv("QUILLBAY_SERVICE_DIR");
     return dir && *dir ? std::string(dir) : common::JoinPath(programDir, "service");
 }
 
-ServiceState OpenService(const std::string& dir)
-{
+ServiceState OpenService(const std::string& dir) {
     ServiceState state(dir);
-    if (!state.exists())
-        SeedDemoState(state);
+    if (!state.exists()) SeedDemoState(state);
     return state;
 }
 
-int RunHost(std::string_view host, const TerminalPlaces& places, const common::Clock& clock, const char* faults)
-{
+int RunHost(std::string_view host, const TerminalPlaces& places, const common::Clock& clock, const char* faults) {
     Transcript transcript(common::JoinPath(places.programDir, "standin.log"));
     transcript.note("hideterm " + std::string(host));
     try {
@@ -33,14 +29,11 @@ int RunHost(std::string_view host, const TerminalPlaces& places, const common::C
             return kRunNotConnected;
         }
         Script script = ParseScript(common::ReadLines(setup.scriptFile));
-        for (const auto& error : script.errors)
-            transcript.note(setup.scriptFile + ": " + error);
-        if (!script.errors.empty())
-            return kRunNotConnected;
+        for (const auto& error : script.errors) transcript.note(setup.scriptFile + ": " + error);
+        if (!script.errors.empty()) return kRunNotConnected;
         ServiceState state = OpenService(places.serviceDir);
         Faults switches = ReadFaults(state.path("faults.txt"), faults);
-        for (const auto& word : switches.unknown)
-            transcript.note("no such fault switch: " + word);
+        for (const auto& word : switches.unknown) transcript.note("no such fault switch: " + word);
         Patrol patrol(setup, state, clock, switches, places.programDir, transcript);
         return patrol.run(script);
     } catch (const common::FileError& e) {
@@ -49,4 +42,4 @@ int RunHost(std::string_view host, const TerminalPlaces& places, const common::C
     }
 }
 
-} // namespace standin
+}  // namespace standin

@@ -30,4 +30,4 @@ ServiceState OpenService(const std::string& dir);
 // `faults` is the value of QUILLBAY_STANDIN_FAULTS (may be null).
 int RunHost(std::string_view host, const TerminalPlaces& places, const common::Clock& clock, const char* faults);
 
-} // namespace standin
+}  // namespace standin

@@ -17,4 +17,4 @@ void RemoveArrival(const settings::App& app, std::string_view key) {
     });
 }
 
-} // namespace store
+}  // namespace store

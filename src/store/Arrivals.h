@@ -11,4 +11,4 @@ namespace store {
 // Rewrites newrept.dat without the records of the key; nothing when it is missing.
 void RemoveArrival(const settings::App& app, std::string_view key);
 
-} // namespace store
+}  // namespace store

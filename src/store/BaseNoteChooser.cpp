@@ -75,4 +75,4 @@ void BaseNoteChooser::choose() {
     if (m_openResponse) m_openResponse(m_app, m_forumId, m_forumTitle, m_numbers[index]);
 }
 
-} // namespace store
+}  // namespace store

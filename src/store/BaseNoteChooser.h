@@ -13,8 +13,8 @@
 namespace store {
 
 // The response composition window for a base note of a forum.
-using OpenResponse = std::function<void(settings::App&, const std::string& forumId, const std::string& forumTitle,
-                                        long long baseNote)>;
+using OpenResponse =
+    std::function<void(settings::App&, const std::string& forumId, const std::string& forumTitle, long long baseNote)>;
 
 class BaseNoteChooser : public ui::Window {
 public:
@@ -41,6 +41,7 @@ private:
 // A line of NOTELIST: "Note", the number right-aligned in four characters,
 // the title padded or cut to 20 characters, the creator, a blank and whether
 // the note may be answered.
-std::string BaseNoteLine(long long number, const std::string& title, const std::string& creator, const std::string& flag);
+std::string BaseNoteLine(long long number, const std::string& title, const std::string& creator,
+                         const std::string& flag);
 
-} // namespace store
+}  // namespace store

@@ -28,7 +28,7 @@ std::optional<std::string> ListPath(const settings::App& app, std::string_view f
     return BaseNoteListPath(app, logName);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<BaseNoteList> BaseNoteList::Read(const std::string& path) {
     if (!common::FileExists(path)) return std::nullopt;
@@ -146,8 +146,9 @@ void AddBaseNoteEntry(const settings::App& app, std::string_view forumId, long l
     std::optional<BaseNoteList> list = BaseNoteList::Read(*path);
     if (!list || list->contains(number)) return;
     // Appended, as the rules do: the lines before it stay as they are.
-    common::AppendLines(*path, {common::FormatRecord({std::to_string(number), std::string(title), std::string(flag),
-                                                      std::string(creator)})});
+    common::AppendLines(
+        *path,
+        {common::FormatRecord({std::to_string(number), std::string(title), std::string(flag), std::string(creator)})});
 }
 
 void UpdateBaseNoteEntry(const settings::App& app, std::string_view forumId, long long number, std::string_view title,
@@ -180,4 +181,4 @@ std::string BaseNoteTitle(const settings::App& app, std::string_view forumId, lo
     return list ? list->title(number) : std::string();
 }
 
-} // namespace store
+}  // namespace store

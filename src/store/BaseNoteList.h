@@ -86,4 +86,4 @@ void ApplyIndexEntry(const settings::App& app, std::string_view forumId, long lo
                      std::string_view flag, std::string_view creator);
 std::string BaseNoteTitle(const settings::App& app, std::string_view forumId, long long number);
 
-} // namespace store
+}  // namespace store

@@ -49,4 +49,4 @@ void BaseNoteNumberWindow::confirm() {
     close();
 }
 
-} // namespace store
+}  // namespace store

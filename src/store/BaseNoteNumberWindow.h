@@ -35,4 +35,4 @@ private:
     long long m_number = 0;
 };
 
-} // namespace store
+}  // namespace store

@@ -24,7 +24,7 @@ PairTable BuildPairTable() {
     return pairs;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t Cp932CharLength(std::string_view bytes) {
     static const PairTable pairs = BuildPairTable();
@@ -39,4 +39,4 @@ std::size_t Cp932CharLength(std::string_view bytes) {
     return count;
 }
 
-} // namespace store
+}  // namespace store

@@ -9,4 +9,4 @@ namespace store {
 
 std::size_t Cp932CharLength(std::string_view bytes);
 
-} // namespace store
+}  // namespace store

@@ -74,7 +74,9 @@ void ForumChooser::choose() {
 }
 
 LogForumChooser::LogForumChooser(settings::App& app, std::string logPath, OpenLogView openLogView)
-    : ForumListWindow(app, "FRMSET2", "指定(&I)"), m_logPath(std::move(logPath)), m_openLogView(std::move(openLogView)) {
+    : ForumListWindow(app, "FRMSET2", "指定(&I)"),
+      m_logPath(std::move(logPath)),
+      m_openLogView(std::move(openLogView)) {
     swfrmsetcan.onClick = [this] { close(); };
 }
 
@@ -96,10 +98,11 @@ void LogForumChooser::onLoad() {
         return;
     }
     if (m_ids.empty()) {
-        m_app.host.message("ログファイルにASCII netと思えるフォーラムが確認できませんでした。\r"
-                           "原因が通信回線の不良による文字化けであった場合、メニューから設定-環境設定-動作環境-参照設定を選択し、"
-                           "ログの分割パラメーターを緩やかに設定すれば、分割できる可能性もあります。",
-                           "TOVからの報告", ui::Icon::Exclamation);
+        m_app.host.message(
+            "ログファイルにASCII netと思えるフォーラムが確認できませんでした。\r"
+            "原因が通信回線の不良による文字化けであった場合、メニューから設定-環境設定-動作環境-参照設定を選択し、"
+            "ログの分割パラメーターを緩やかに設定すれば、分割できる可能性もあります。",
+            "TOVからの報告", ui::Icon::Exclamation);
         close();
         return;
     }
@@ -116,4 +119,4 @@ void LogForumChooser::choose() {
     if (m_openLogView) m_openLogView(m_app, m_ids[index], m_titles[index], m_logPath);
 }
 
-} // namespace store
+}  // namespace store

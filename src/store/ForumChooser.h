@@ -67,4 +67,4 @@ private:
     std::vector<std::string> m_ids, m_titles;
 };
 
-} // namespace store
+}  // namespace store

@@ -67,7 +67,7 @@ void RemoveStoreFolder(const std::string& folder) {
     fs::remove(fs::path(folder), ec);  // stays when it holds folders of the user's own
 }
 
-} // namespace
+}  // namespace
 
 std::vector<ForumRecord> ReadForums(const settings::App& app) {
     std::vector<ForumRecord> forums;
@@ -159,8 +159,9 @@ void DeleteForum(settings::App& app, std::string_view forumId) {
     if (app.host.ask("フォーラム情報に含まれているログファイルを全て削除していいですか?", "TOVからの質問状")) {
         if (ownsFiles) RemoveStoreFolder(StoreFolderPath(app, logName));
     } else {
-        app.host.message("ログファイルは削除しませんでした。このログファイル情報からフォーラム情報の登録を再度行うこともできます。",
-                         "TOVからの親切な報告", ui::Icon::Information);
+        app.host.message(
+            "ログファイルは削除しませんでした。このログファイル情報からフォーラム情報の登録を再度行うこともできます。",
+            "TOVからの親切な報告", ui::Icon::Information);
     }
     WriteForumLines(app, kept);
     try {
@@ -185,4 +186,4 @@ void RepairForumFile(settings::App& app) {
     });
 }
 
-} // namespace store
+}  // namespace store

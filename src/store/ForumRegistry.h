@@ -52,4 +52,4 @@ void DeleteForum(settings::App& app, std::string_view forumId);
 // five fields kept; the previous file stays as forum.old.
 void RepairForumFile(settings::App& app);
 
-} // namespace store
+}  // namespace store

@@ -56,4 +56,4 @@ void ForumSettingWindow::registerFiles() {
     close();
 }
 
-} // namespace store
+}  // namespace store

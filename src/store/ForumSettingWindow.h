@@ -15,8 +15,8 @@ namespace store {
 
 // The multi-file picker: opens in the folder with the patterns (the first
 // preset) and returns the chosen files as full paths, nothing when cancelled.
-using ChooseFiles = std::function<std::optional<std::vector<std::string>>(
-    const std::string& folder, const std::vector<std::string>& patterns)>;
+using ChooseFiles = std::function<std::optional<std::vector<std::string>>(const std::string& folder,
+                                                                          const std::vector<std::string>& patterns)>;
 
 class ForumSettingWindow : public ui::Window {
 public:
@@ -38,4 +38,4 @@ private:
     ChooseFiles m_chooseFiles;
 };
 
-} // namespace store
+}  // namespace store

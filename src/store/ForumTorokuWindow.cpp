@@ -23,7 +23,8 @@ std::string CountText(int n) { return " " + std::to_string(n); }
 
 bool ConnectToService(settings::App& app) {
     static const ui::Message kStartFailure{
-        "たぶん秀termがすでに起動しているせいで、秀termが起動できません。秀termを終了してください。", "", ui::Icon::None};
+        "たぶん秀termがすでに起動しているせいで、秀termが起動できません。秀termを終了してください。", "",
+        ui::Icon::None};
     platform::Process process = terminal::StartConnection(app, kStartFailure);
     if (!process.started()) return false;
     // An abnormal end is reported by the wait; the indexes that did arrive still count.
@@ -31,7 +32,7 @@ bool ConnectToService(settings::App& app) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string ForumEntryKey(const std::string& entry) {
     return entry.find('(') != std::string::npos ? ParenText(entry) : entry;
@@ -167,4 +168,4 @@ int ForumTorokuWindow::registerIndexes(const std::string& instructionPath, int& 
     return failures;
 }
 
-} // namespace store
+}  // namespace store

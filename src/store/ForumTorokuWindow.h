@@ -54,4 +54,4 @@ private:
 // The key of an entry: the forum ID in its parentheses, else the entry itself.
 std::string ForumEntryKey(const std::string& entry);
 
-} // namespace store
+}  // namespace store

@@ -31,4 +31,4 @@ void ForumUpdateWindow::run() {
     close();
 }
 
-} // namespace store
+}  // namespace store

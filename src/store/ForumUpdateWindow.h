@@ -27,4 +27,4 @@ private:
     std::string m_logPath;
 };
 
-} // namespace store
+}  // namespace store

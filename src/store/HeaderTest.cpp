@@ -41,4 +41,4 @@ void ScanLog(settings::App& app, const std::string& path, HeaderTest& headers, L
     }
 }
 
-} // namespace store
+}  // namespace store

@@ -41,4 +41,4 @@ using LineHandler = std::function<bool(const LineWindow& window, const HeaderLin
 void ScanLog(settings::App& app, const std::string& path, HeaderTest& headers, LineWindow& window,
              const LineHandler& onLine);
 
-} // namespace store
+}  // namespace store

@@ -41,8 +41,8 @@ private:
 };
 
 void IndexRegistration::step(const std::string& previous, const std::string& current) {
-    if (Contains(previous, "[ INDEX ]") && Contains(previous, "(") && Contains(previous, ")")
-        && Contains(current, kIndexHeader)) {
+    if (Contains(previous, "[ INDEX ]") && Contains(previous, "(") && Contains(previous, ")") &&
+        Contains(current, kIndexHeader)) {
         startForum(previous);
     } else if (Contains(previous, "** End **")) {
         m_inside = false;
@@ -81,7 +81,7 @@ void IndexRegistration::finishForum() {
     m_retitled.clear();
 }
 
-} // namespace
+}  // namespace
 
 void RegisterIndexFile(settings::App& app, const std::string& path) {
     if (!common::FileExists(path)) return;
@@ -97,4 +97,4 @@ void RegisterIndexFile(settings::App& app, const std::string& path) {
     index.finishForum();
 }
 
-} // namespace store
+}  // namespace store

@@ -18,4 +18,4 @@ namespace store {
 // check of that base note. Nothing when the file is missing.
 void RegisterIndexFile(settings::App& app, const std::string& path);
 
-} // namespace store
+}  // namespace store

@@ -25,4 +25,4 @@ private:
     std::size_t m_oldest = 0;
 };
 
-} // namespace store
+}  // namespace store

@@ -21,10 +21,10 @@ bool Dropped(char32_t c) {
 // Files and folders of the program directory that are not forums, and the
 // devices that a name with any extension opens on Windows.
 constexpr std::string_view kReserved[] = {
-    "forum", "newrept", "userid", "comment", "email", "upload", "sendmail", "mail", "sysinfo", "profile",
-    "tovlib", "frmlist", "tellist", "quillbay", "con", "prn", "aux", "nul", "clock$",
-    "com1", "com2", "com3", "com4", "com5", "com6", "com7", "com8", "com9",
-    "lpt1", "lpt2", "lpt3", "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9",
+    "forum",  "newrept", "userid",  "comment",  "email", "upload", "sendmail", "mail", "sysinfo", "profile",
+    "tovlib", "frmlist", "tellist", "quillbay", "con",   "prn",    "aux",      "nul",  "clock$",  "com1",
+    "com2",   "com3",    "com4",    "com5",     "com6",  "com7",   "com8",     "com9", "lpt1",    "lpt2",
+    "lpt3",   "lpt4",    "lpt5",    "lpt6",     "lpt7",  "lpt8",   "lpt9",
 };
 
 // 1 to 9, then A to Z, then two characters and more.
@@ -52,7 +52,7 @@ bool Taken(const settings::App& app, std::string_view logName) {
     return !IsUsableLogName(logName) || common::FileExists(BaseNoteListPath(app, logName));
 }
 
-} // namespace
+}  // namespace
 
 std::string FilterLogName(std::string_view text) { return KeptCharacters(text, kMaxLength); }
 
@@ -135,4 +135,4 @@ std::string StoreFolderPath(const settings::App& app, std::string_view logName) 
     return app.dataPath(std::string(logName));
 }
 
-} // namespace store
+}  // namespace store

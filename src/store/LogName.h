@@ -51,4 +51,4 @@ void RemoveLogNameChanges(settings::App& app, std::string_view forumId);
 std::string BaseNoteListPath(const settings::App& app, std::string_view logName);
 std::string StoreFolderPath(const settings::App& app, std::string_view logName);
 
-} // namespace store
+}  // namespace store

@@ -19,4 +19,4 @@ struct LogRegistrationProgress {
 // common error report.
 bool RegisterLogFile(settings::App& app, const std::string& path, const LogRegistrationProgress& progress);
 
-} // namespace store
+}  // namespace store

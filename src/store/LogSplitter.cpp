@@ -35,4 +35,4 @@ void SplitCapturedLog(settings::App& app, const std::string& path) {
     }
 }
 
-} // namespace store
+}  // namespace store

@@ -12,4 +12,4 @@ namespace store {
 // leaves 1, so that the capture is not taken for split.
 void SplitCapturedLog(settings::App& app, const std::string& path);
 
-} // namespace store
+}  // namespace store

@@ -19,7 +19,7 @@ bool IsDigitColumn(std::string_view line, std::size_t column) {
     return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
 }
 
-} // namespace
+}  // namespace
 
 std::string ParenText(std::string_view text) {
     const std::size_t open = text.find('(');
@@ -36,8 +36,8 @@ bool NoteHeaderFixed(const HeaderLines& lines) {
         if (!common::StartsWith(lines[i], kFixedLeading[i])) return false;
     }
     const std::string_view line1 = lines[0], line4 = lines[3];
-    return Contains(line1, "(") && Contains(line1, ")") && Contains(line4, "Date :") && Contains(line4, "Author:")
-           && Contains(line4, "(") && Contains(line4, ")");
+    return Contains(line1, "(") && Contains(line1, ")") && Contains(line4, "Date :") && Contains(line4, "Author:") &&
+           Contains(line4, "(") && Contains(line4, ")");
 }
 
 bool NoteHeaderKeywords(const settings::Settings& settings, const HeaderLines& lines) {
@@ -101,4 +101,4 @@ bool HasHeaderFields(const HeaderLines& lines) {
     return !ParenText(lines[0]).empty() && common::CharLength(lines[2]) >= 6 && Contains(lines[3], "Author:");
 }
 
-} // namespace store
+}  // namespace store

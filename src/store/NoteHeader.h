@@ -45,4 +45,4 @@ std::string HeaderDate(std::string_view line4);
 // ID, a line 3 of six characters at least and "Author:" in line 4.
 bool HasHeaderFields(const HeaderLines& lines);
 
-} // namespace store
+}  // namespace store

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-} // namespace
+}  // namespace
 
 NoteSplit::NoteSplit(settings::App& app, const LogNameTable& logNames)
     : m_app(app), m_logNames(logNames), m_readCheck(app, logNames), m_limit(app.settings.logmaxline) {}
@@ -79,8 +79,9 @@ bool NoteSplit::collect(const std::string& line) {
     m_bufferChars = 0;
     if (m_chunks.size() < kMaxChunks) return true;
     const bool goOn = m_app.host.message(
-        "一部のコメントで、最大文字数を超えました。このコメントについてはこれ以降メッセージを無視します。処理を継続しますか?",
-        "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo) == ui::Answer::Yes;
+                          "一部のコメントで、最大文字数を超えました。このコメントについてはこれ以降メッセージを無視しま"
+                          "す。処理を継続しますか?",
+                          "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo) == ui::Answer::Yes;
     m_overflow = goOn;
     return goOn;
 }
@@ -113,11 +114,10 @@ bool SplitIntoNoteLogs(settings::App& app, const std::string& path) {
     HeaderTest headers = HeaderTest::Fixed();
     LineWindow window;
     bool finished = true;
-    ScanLog(app, path, headers, window, [&](const LineWindow& w, const HeaderLines* header) {
-        return finished = split.line(w, header);
-    });
+    ScanLog(app, path, headers, window,
+            [&](const LineWindow& w, const HeaderLines* header) { return finished = split.line(w, header); });
     if (finished) split.finish(window);
     return finished;
 }
 
-} // namespace store
+}  // namespace store

@@ -58,4 +58,4 @@ private:
 // hourglass shown. Returns false when the user stopped it.
 bool SplitIntoNoteLogs(settings::App& app, const std::string& path);
 
-} // namespace store
+}  // namespace store

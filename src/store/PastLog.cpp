@@ -23,7 +23,7 @@ std::string TwoDigits(std::string_view text) {
     return (positive < 10 ? "0" : "") + std::to_string(positive);
 }
 
-} // namespace
+}  // namespace
 
 std::string BaseNoteLogCode(long long n) {
     if (n < 0 || n > kLargestBaseNote) return {};
@@ -36,4 +36,4 @@ std::string PastLogName(long long n, std::string_view date) {
     return "%" + code + TwoDigits(common::Right(date, 2)) + TwoDigits(common::Left(date, 2)) + ".log";
 }
 
-} // namespace store
+}  // namespace store

@@ -20,4 +20,4 @@ std::string BaseNoteLogCode(long long n);
 // "%" C NN YY MM ".log" for base note n and a date mm/dd/yy; "" when n has no code.
 std::string PastLogName(long long n, std::string_view date);
 
-} // namespace store
+}  // namespace store

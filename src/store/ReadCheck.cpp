@@ -12,7 +12,9 @@ namespace {
 // A number as the file holds it: a blank before the digits.
 std::string NumberText(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
-std::string FieldOf(const common::Fields& record, std::size_t i) { return i < record.size() ? record[i] : std::string(); }
+std::string FieldOf(const common::Fields& record, std::size_t i) {
+    return i < record.size() ? record[i] : std::string();
+}
 
 std::string ReadCheckPath(const std::string& folder) { return common::JoinPath(folder, kReadCheckFile); }
 
@@ -33,7 +35,7 @@ void WriteRecords(const std::string& path, const std::vector<common::Fields>& re
     });
 }
 
-} // namespace
+}  // namespace
 
 std::string ReadCheckDateKey(std::string_view date) {
     if (date.find('-') != std::string_view::npos || date.size() != 8) return std::string(date);
@@ -99,8 +101,7 @@ void ReadCheck::openFolder(const std::string& folder) {
     m_folder = folder;
     m_records = folder.empty() ? std::vector<common::Fields>() : ReadRecords(ReadCheckPath(folder));
     m_byNumber.clear();
-    for (std::size_t i = 0; i < m_records.size(); ++i)
-        m_byNumber[common::NumericValue(m_records[i][0])].push_back(i);
+    for (std::size_t i = 0; i < m_records.size(); ++i) m_byNumber[common::NumericValue(m_records[i][0])].push_back(i);
 }
 
 void ReadCheck::saveFolder() {
@@ -128,4 +129,4 @@ void ResetReadChecks(const std::string& folder, const std::set<long long>& numbe
     WriteRecords(path, records);
 }
 
-} // namespace store
+}  // namespace store

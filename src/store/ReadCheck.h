@@ -59,4 +59,4 @@ private:
 // "01/01/90") and records numbered 0 go. Nothing without nnncheck.dat.
 void ResetReadChecks(const std::string& folder, const std::set<long long>& numbers);
 
-} // namespace store
+}  // namespace store

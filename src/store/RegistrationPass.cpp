@@ -22,7 +22,7 @@ void AuthorKey(std::string_view id, std::string_view handle, std::string& key) {
     key += common::Trim(handle);
 }
 
-} // namespace
+}  // namespace
 
 RegistrationPass::RegistrationPass(settings::App& app, RegistrationOptions options, LogNameTable& logNames)
     : m_app(app), m_options(std::move(options)), m_logNames(logNames) {
@@ -143,21 +143,25 @@ long RunRegistrationPass(settings::App& app, const std::string& path, const Regi
 }
 
 void RepairBaseNoteList(settings::App& app, const std::string& path, std::string_view forumTitle) {
-    app.host.message(path + "フォーラム情報不正につき修正します" + std::to_string(kInputPastEndError), "", ui::Icon::None);
-    common::RewriteFile(path, [&](common::LineWriter& out) {
-        common::LineReader reader(path);
-        std::string bytes;
-        if (reader.nextBytes(bytes) && IsValidRecord(bytes, 2)) {
-            out.writeBytes(bytes);
-            while (reader.nextBytes(bytes)) {
-                if (IsValidRecord(bytes, 4)) out.writeBytes(bytes);
+    app.host.message(path + "フォーラム情報不正につき修正します" + std::to_string(kInputPastEndError), "",
+                     ui::Icon::None);
+    common::RewriteFile(
+        path,
+        [&](common::LineWriter& out) {
+            common::LineReader reader(path);
+            std::string bytes;
+            if (reader.nextBytes(bytes) && IsValidRecord(bytes, 2)) {
+                out.writeBytes(bytes);
+                while (reader.nextBytes(bytes)) {
+                    if (IsValidRecord(bytes, 4)) out.writeBytes(bytes);
+                }
+                return;
             }
-            return;
-        }
-        // Quoted, unlike the rules' bare title: a title with a comma would
-        // otherwise be damaged again at the next reading.
-        out.write(common::QuoteText(forumTitle) + "," + kBaseNoteMakeOk);
-    }, ".dum");
+            // Quoted, unlike the rules' bare title: a title with a comma would
+            // otherwise be damaged again at the next reading.
+            out.write(common::QuoteText(forumTitle) + "," + kBaseNoteMakeOk);
+        },
+        ".dum");
 }
 
-} // namespace store
+}  // namespace store

@@ -77,4 +77,4 @@ long RunRegistrationPass(settings::App& app, const std::string& path, const Regi
 // The repair of a damaged base-note list L.dat, with its message.
 void RepairBaseNoteList(settings::App& app, const std::string& path, std::string_view forumTitle);
 
-} // namespace store
+}  // namespace store

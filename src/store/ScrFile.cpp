@@ -8,11 +8,9 @@ namespace store {
 
 namespace {
 
-long long NumberOf(const common::Fields& record) {
-    return record.size() > 1 ? common::NumericValue(record[1]) : 0;
-}
+long long NumberOf(const common::Fields& record) { return record.size() > 1 ? common::NumericValue(record[1]) : 0; }
 
-} // namespace
+}  // namespace
 
 std::optional<ScrFile> ScrFile::Read(const std::string& path) {
     if (!common::FileExists(path)) return std::nullopt;
@@ -56,4 +54,4 @@ void UpdateScrTitle(const settings::App& app, std::string_view logName, long lon
     file->save(path);
 }
 
-} // namespace store
+}  // namespace store

@@ -34,4 +34,4 @@ std::string ScrPath(const settings::App& app, std::string_view logName);
 // UpdateBaseNoteEntry's part on L.scr; nothing when there is no L.scr.
 void UpdateScrTitle(const settings::App& app, std::string_view logName, long long number, std::string_view title);
 
-} // namespace store
+}  // namespace store

@@ -33,7 +33,7 @@ int ForEachFile(const std::vector<std::string>& args, std::ostream& err, Work wo
     return status;
 }
 
-} // namespace
+}  // namespace
 
 int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     return ForEachFile(args, err, [&](const std::string& path) {
@@ -64,4 +64,4 @@ int RunForums(settings::App& app, const std::vector<std::string>& args, std::ost
     return 0;
 }
 
-} // namespace store
+}  // namespace store

@@ -19,4 +19,4 @@ int RunRegisterLog(settings::App& app, const std::vector<std::string>& args, std
 // Forum ID, log name, title, schedule value, last and next patrol date.
 int RunForums(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-} // namespace store
+}  // namespace store

@@ -20,4 +20,4 @@ void EnsureFolder(const std::string& path) {
         throw common::FileError(common::FileError::Kind::Other, path, "cannot create the folder: " + ec.message());
 }
 
-} // namespace store
+}  // namespace store

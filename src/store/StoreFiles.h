@@ -25,4 +25,4 @@ bool IsValidRecord(std::string_view line, std::size_t n);
 // Creates the folder when it is missing; throws common::FileError when it cannot.
 void EnsureFolder(const std::string& path);
 
-} // namespace store
+}  // namespace store

@@ -12,7 +12,7 @@ namespace {
 // The day the service's new access list took effect.
 constexpr common::Date kNewListDate{1995, 3, 27};
 
-} // namespace
+}  // namespace
 
 std::string AccessPoint::displayText() const { return area + " " + number + " (" + speed + ")"; }
 
@@ -47,4 +47,4 @@ bool SwitchAccessList(settings::App& app) {
     return true;
 }
 
-} // namespace terminal
+}  // namespace terminal

@@ -44,4 +44,4 @@ std::vector<AccessPoint> ReadAccessPoints(const std::string& path);
 // (kept as tellist.old) once its date has come. True when it did.
 bool SwitchAccessList(settings::App& app);
 
-} // namespace terminal
+}  // namespace terminal

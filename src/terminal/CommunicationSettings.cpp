@@ -29,7 +29,7 @@ const SpeedOption kSpeedOptions[] = {
 constexpr long long kDefaultSpeed = 19200;
 constexpr const char* kUnknown = "不明";
 
-} // namespace
+}  // namespace
 
 CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, bool cancellable)
     : Window("hidecntrolsetting", "通信環境の設定"), m_app(app) {
@@ -92,9 +92,10 @@ void CommunicationSettingsWindow::load() {
     if (common::FileExists(list)) {
         m_points = ReadAccessPoints(list);
     } else {
-        m_app.host.message("アクセスポイントの一覧(tellist.txt)がQuillbayのディレクトリーにありません。"
-                           "電話番号を直接入力してください。",
-                           "TOVからの報告", Icon::Information);
+        m_app.host.message(
+            "アクセスポイントの一覧(tellist.txt)がQuillbayのディレクトリーにありません。"
+            "電話番号を直接入力してください。",
+            "TOVからの報告", Icon::Information);
     }
     std::vector<std::string> items;
     for (const AccessPoint& point : m_points) items.push_back(point.displayText());
@@ -208,4 +209,4 @@ void OpenCommunicationSettings(settings::App& app, bool cancellable) {
     app.host.showModal(window);
 }
 
-} // namespace terminal
+}  // namespace terminal

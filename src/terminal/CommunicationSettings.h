@@ -77,4 +77,4 @@ private:
 
 void OpenCommunicationSettings(settings::App& app, bool cancellable);
 
-} // namespace terminal
+}  // namespace terminal

@@ -144,7 +144,7 @@ void RewriteTerminalIni(settings::App& app, const Lines& lines) {
     common::RewriteLines(TerminalIniPath(app), lines, ".new", ".old");
 }
 
-} // namespace
+}  // namespace
 
 HostSettings ReadHostSettings(settings::App& app) {
     const Lines ini = common::ReadLines(TerminalIniPath(app));
@@ -179,4 +179,4 @@ void RegisterHost(settings::App& app) {
     OpenCommunicationSettings(app, false);
 }
 
-} // namespace terminal
+}  // namespace terminal

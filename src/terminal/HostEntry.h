@@ -30,4 +30,4 @@ void WriteHostSettings(settings::App& app, const HostSettings& host);
 // window opens and cannot be cancelled.
 void RegisterHost(settings::App& app);
 
-} // namespace terminal
+}  // namespace terminal

@@ -15,11 +15,12 @@ namespace {
 constexpr std::chrono::milliseconds kMarkerPollInterval{50};
 
 void ReportAbnormalEnd(settings::App& app) {
-    app.host.message("秀termが接続の終わりを知らせないまま終了しました。ASCII netとの接続は正常に終わらなかったようです。",
-                     "TOVからの警告", ui::Icon::Exclamation);
+    app.host.message(
+        "秀termが接続の終わりを知らせないまま終了しました。ASCII netとの接続は正常に終わらなかったようです。",
+        "TOVからの警告", ui::Icon::Exclamation);
 }
 
-} // namespace
+}  // namespace
 
 std::string TerminalProgramPath(const settings::App& app) {
     return common::JoinPath(app.settings.hidetermdir, platform::kTerminalFileName);
@@ -29,12 +30,13 @@ bool TerminalProgramPresent(const settings::App& app) { return common::FileExist
 
 void StartTerminalAlone(settings::App& app) {
     if (!TerminalProgramPresent(app)) {
-        app.host.message("秀termのディレクトリー指定が正しくありません。「設定-環境設定-ディレクトリーの指定」を確認してください。",
-                         "TOVからの問題提示", ui::Icon::Information);
+        app.host.message(
+            "秀termのディレクトリー指定が正しくありません。「設定-環境設定-ディレクトリーの指定」を確認してください。",
+            "TOVからの問題提示", ui::Icon::Information);
         return;
     }
-    auto process = platform::Process::Start(TerminalProgramPath(app), {}, app.settings.hidetermdir,
-                                            platform::WindowStyle::Normal);
+    auto process =
+        platform::Process::Start(TerminalProgramPath(app), {}, app.settings.hidetermdir, platform::WindowStyle::Normal);
     if (!process.started()) {
         app.host.message("既に秀termが起動しているか、よくわからない理由で何かが起きたかもしれない。", "TOVからの指摘",
                          ui::Icon::Exclamation);
@@ -84,4 +86,4 @@ ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal,
     }
 }
 
-} // namespace terminal
+}  // namespace terminal

@@ -42,4 +42,4 @@ using ConnectionPoll = std::function<bool(ConnectionPhase)>;
 // the terminal and its marker alone.
 ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal, const ConnectionPoll& poll = {});
 
-} // namespace terminal
+}  // namespace terminal

@@ -21,7 +21,7 @@ std::string ReadKey(settings::App& app, const std::string& path, std::string_vie
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string TerminalIniPath(const settings::App& app) { return common::JoinPath(app.systemDir, "hideterm.ini"); }
 
@@ -52,10 +52,11 @@ void CheckHostEntry(settings::App& app) {
 void CheckUserId(settings::App& app) {
     std::string id = ReadScriptVariable(app, "ASCIINETID=");
     if (app.errorFlag != 0 || common::SameText(id, app.settings.userid)) return;
-    app.host.message("秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII net関係の全ての変数を"
-                     "削除してください。",
-                     "TOVの混乱", ui::Icon::Exclamation);
+    app.host.message(
+        "秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII net関係の全ての変数を"
+        "削除してください。",
+        "TOVの混乱", ui::Icon::Exclamation);
     throw ui::ProgramEnd{1};
 }
 
-} // namespace terminal
+}  // namespace terminal

@@ -23,4 +23,4 @@ void CheckHostEntry(settings::App& app);
 // differs from the user ID of the settings.
 void CheckUserId(settings::App& app);
 
-} // namespace terminal
+}  // namespace terminal

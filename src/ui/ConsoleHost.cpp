@@ -23,9 +23,12 @@ Answer ConsoleHost::showMessage(const Message& message) {
     if (message.buttons == Buttons::OK) return Answer::OK;
     bool yesNo = message.buttons == Buttons::YesNo;
     switch (m_reply) {
-    case Reply::Yes: return yesNo ? Answer::Yes : Answer::OK;
-    case Reply::No: return yesNo ? Answer::No : Answer::Cancel;
-    case Reply::None: break;
+        case Reply::Yes:
+            return yesNo ? Answer::Yes : Answer::OK;
+        case Reply::No:
+            return yesNo ? Answer::No : Answer::Cancel;
+        case Reply::None:
+            break;
     }
     m_out << "(no answer given: run again with --yes or --no)" << std::endl;
     throw ProgramEnd{kUnansweredExit};
@@ -45,4 +48,4 @@ void ConsoleHost::showModal(Window& window) {
 
 std::vector<std::string> ConsoleHost::fonts() const { return platform::ScreenFonts(); }
 
-} // namespace ui
+}  // namespace ui

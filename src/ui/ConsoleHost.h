@@ -41,4 +41,4 @@ private:
     std::ostream& m_out;
 };
 
-} // namespace ui
+}  // namespace ui

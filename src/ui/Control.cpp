@@ -195,4 +195,4 @@ void Timer::setInterval(int ms) {
 
 void Timer::tick() { fire(onTimer); }
 
-} // namespace ui
+}  // namespace ui

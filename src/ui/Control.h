@@ -13,8 +13,21 @@ class Window;
 class Frame;
 
 enum class ControlKind {
-    Label, Button, PictureButton, TextBox, CheckBox, OptionButton, Frame, Slider, Timer,
-    ListBox, ComboBox, Grid, DriveList, DirList, FileList
+    Label,
+    Button,
+    PictureButton,
+    TextBox,
+    CheckBox,
+    OptionButton,
+    Frame,
+    Slider,
+    Timer,
+    ListBox,
+    ComboBox,
+    Grid,
+    DriveList,
+    DirList,
+    FileList
 };
 
 class Control {
@@ -200,4 +213,4 @@ private:
     int m_interval;
 };
 
-} // namespace ui
+}  // namespace ui

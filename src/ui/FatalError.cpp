@@ -6,7 +6,8 @@ void ReportFatalError(Host& host) {
     bool stop = host.message("致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?",
                              "TOVからの緊急通告", Icon::Stop, Buttons::YesNo) == Answer::Yes;
     if (!stop) {
-        host.message("極めて厳しい状況です。一度処理を中断することをお勧めします。", "TOVからの推奨", Icon::Exclamation);
+        host.message("極めて厳しい状況です。一度処理を中断することをお勧めします。", "TOVからの推奨",
+                     Icon::Exclamation);
         return;
     }
     host.message("トラブル報告として、サポート係まで報告することをお勧めします。", "TOVからの推奨", Icon::Exclamation);
@@ -14,4 +15,4 @@ void ReportFatalError(Host& host) {
     throw ProgramEnd{1};
 }
 
-} // namespace ui
+}  // namespace ui

@@ -8,4 +8,4 @@ namespace ui {
 // to stop.
 void ReportFatalError(Host& host);
 
-} // namespace ui
+}  // namespace ui

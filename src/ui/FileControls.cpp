@@ -19,7 +19,8 @@ bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std
 bool MatchesAny(const std::string& name, const std::string& patterns) {
     for (std::size_t from = 0; from <= patterns.size();) {
         std::size_t end = std::min(patterns.find(';', from), patterns.size());
-        if (end > from && common::MatchesPattern(name, std::string_view(patterns).substr(from, end - from))) return true;
+        if (end > from && common::MatchesPattern(name, std::string_view(patterns).substr(from, end - from)))
+            return true;
         from = end + 1;
     }
     return false;
@@ -40,7 +41,7 @@ std::vector<std::string> ListEntries(const std::string& path, bool folders, cons
     return names;
 }
 
-} // namespace
+}  // namespace
 
 DriveList::DriveList(Window& owner, std::string name) : Control(owner, ControlKind::DriveList, std::move(name)) {
     m_drives.push_back("/");
@@ -135,4 +136,4 @@ std::vector<std::string> FileList::selectedFiles() const {
     return names;
 }
 
-} // namespace ui
+}  // namespace ui

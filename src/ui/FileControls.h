@@ -72,4 +72,4 @@ private:
     int m_index = -1;
 };
 
-} // namespace ui
+}  // namespace ui

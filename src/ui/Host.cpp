@@ -72,4 +72,4 @@ void Host::rememberWindowPlace(const Window& window) {
 
 std::string TwipsText(int twips) { return (twips >= 0 ? " " : "") + std::to_string(twips); }
 
-} // namespace ui
+}  // namespace ui

@@ -28,7 +28,7 @@ struct WindowSettings {
     std::string* centerscreen = nullptr;  // "on": windows open centred
     std::string* ileft = nullptr;         // left and top edge in twips, as text
     std::string* itop = nullptr;
-    std::string* fonttype = nullptr;      // display font of message text boxes
+    std::string* fonttype = nullptr;  // display font of message text boxes
     std::string* fontsize = nullptr;
 };
 
@@ -117,4 +117,4 @@ private:
 // for values of zero and above.
 std::string TwipsText(int twips);
 
-} // namespace ui
+}  // namespace ui

@@ -31,4 +31,4 @@ Layout Form(std::initializer_list<std::pair<Layout, Layout>> rows) {
     return Layout(Layout::Kind::Form, std::move(cells));
 }
 
-} // namespace ui
+}  // namespace ui

@@ -42,4 +42,4 @@ Layout Stretch();
 Layout Framed(Frame& frame, Layout inner);
 Layout Form(std::initializer_list<std::pair<Layout, Layout>> rows);
 
-} // namespace ui
+}  // namespace ui

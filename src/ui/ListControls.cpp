@@ -6,7 +6,7 @@ namespace ui {
 
 namespace {
 bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
-} // namespace
+}  // namespace
 
 ListBox::ListBox(Window& owner, std::string name, bool multiSelect)
     : Control(owner, ControlKind::ListBox, std::move(name)), m_multi(multiSelect) {}
@@ -151,4 +151,4 @@ void Grid::setSelectedRow(int row) {
     if (onClick) onClick();
 }
 
-} // namespace ui
+}  // namespace ui

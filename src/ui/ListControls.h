@@ -95,4 +95,4 @@ private:
     int m_selected = -1;
 };
 
-} // namespace ui
+}  // namespace ui

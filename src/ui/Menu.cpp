@@ -44,4 +44,4 @@ void MenuItem::changed() const {
     if (m_view) m_view();
 }
 
-} // namespace ui
+}  // namespace ui

@@ -53,4 +53,4 @@ private:
     std::function<void()> m_view;
 };
 
-} // namespace ui
+}  // namespace ui

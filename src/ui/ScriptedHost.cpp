@@ -37,4 +37,4 @@ void ScriptedHost::runModal(Window& window) {
     handler->second(window);
 }
 
-} // namespace ui
+}  // namespace ui

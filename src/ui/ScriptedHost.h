@@ -68,4 +68,4 @@ private:
     bool m_busy = false;
 };
 
-} // namespace ui
+}  // namespace ui

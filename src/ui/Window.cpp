@@ -69,4 +69,4 @@ void Window::changed() const {
     if (m_view) m_view();
 }
 
-} // namespace ui
+}  // namespace ui

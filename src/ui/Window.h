@@ -94,4 +94,4 @@ private:
     std::function<void()> m_closeView;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -43,4 +43,4 @@ void AppSandbox::writeSettings() {
     host.clearMessages();
 }
 
-} // namespace testsupport
+}  // namespace testsupport

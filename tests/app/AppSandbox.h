@@ -23,4 +23,4 @@ protected:
     settings::App app;
 };
 
-} // namespace testsupport
+}  // namespace testsupport

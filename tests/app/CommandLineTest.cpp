@@ -39,5 +39,5 @@ TEST_F(SettingsCommandTest, PrintsTheSettingsAsSavedWithThePasswordHidden) {
     EXPECT_EQ(RunCommand(fresh, {"nonsense"}, out, err), kUsageExit);
 }
 
-} // namespace
-} // namespace app
+}  // namespace
+}  // namespace app

@@ -26,8 +26,7 @@ TEST_F(MainWindowTest, CountsUnsentItemsOnEveryActivation) {
         const char* expected;
     } cases[] = {
         {{R"("SPC","BASE","題",0,"noup","1997-04-01","base1.txt","")",
-          R"("SPC","RES","題",3,"NOUP"," ","res1.txt"," ")",
-          R"("SPC","RES","題",4,"noup"," ","res2.txt"," ")",
+          R"("SPC","RES","題",3,"NOUP"," ","res1.txt"," ")", R"("SPC","RES","題",4,"noup"," ","res2.txt"," ")",
           R"("SPC","RES","題",5,"updt"," ","res3.txt"," ")", "damaged,line"},
          {R"("QLB00001","mail1.txt","件名","send","1997-04-02")"},
          "未送信数　3 発言 / 0 電子メール"},
@@ -75,8 +74,8 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     MainWindow w(app);
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
-    for (const char* on :
-         {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP", "MENUPROHELP"}) {
+    for (const char* on : {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX",
+                           "MENUGROHELP", "MENUPROHELP"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (const char* off : {"menusystem", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
@@ -132,5 +131,5 @@ TEST_F(MainWindowTest, StartingTheTerminalAloneChecksItsDirectory) {
     EXPECT_EQ(host.messages()[0].text, "既に秀termが起動しているか、よくわからない理由で何かが起きたかもしれない。");
 }
 
-} // namespace
-} // namespace app
+}  // namespace
+}  // namespace app

@@ -107,5 +107,5 @@ TEST_F(PatrolEndToEndTest, ATerminalThatCrashesDoesNotLeaveTheWaitHanging) {
     EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
 }
 
-} // namespace
-} // namespace app
+}  // namespace
+}  // namespace app

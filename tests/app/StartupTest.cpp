@@ -48,7 +48,9 @@ TEST_F(StartupEndingTest, EndingConditions) {
     const std::pair<void (StartupEndingTest::*)(), const char*> cases[] = {
         {&StartupEndingTest::noSystemDirectory, "Windows ﾃﾞｨﾚｸﾄﾘが発見出来ません。"},
         {&StartupEndingTest::removeHelp, "Quillbayのﾍﾙﾌﾟﾌｧｲﾙが発見出来ません。"},
-        {&StartupEndingTest::otherUser, "秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII net関係の全ての変数を削除してください。"},
+        {&StartupEndingTest::otherUser,
+         "秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII "
+         "net関係の全ての変数を削除してください。"},
     };
     for (const auto& [breakIt, message] : cases) {
         std::string systemDir = app.systemDir;
@@ -101,8 +103,8 @@ TEST_F(StartupTest, MissingHostEntryIsOfferedForRegistration) {
 
 TEST_F(StartupTest, TerminalDirectoriesMustAgree) {
     // Without ExeDir= alone there is nothing to complain about.
-    writeFile(terminalIni(), "LogPath=" + logDir() + "\r\nUploadPath=" + uploadDir() + "\r\nDownloadPath=" + downloadDir() +
-                                 "\r\n[TOVASCII]\r\n");
+    writeFile(terminalIni(), "LogPath=" + logDir() + "\r\nUploadPath=" + uploadDir() +
+                                 "\r\nDownloadPath=" + downloadDir() + "\r\n[TOVASCII]\r\n");
     start();
     EXPECT_TRUE(host.messages().empty());
 
@@ -127,5 +129,5 @@ TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
     EXPECT_TRUE(common::FileExists(fresh.iniPath()));
 }
 
-} // namespace
-} // namespace app
+}  // namespace
+}  // namespace app

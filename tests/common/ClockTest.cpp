@@ -10,18 +10,14 @@
 namespace common {
 namespace {
 
-Date D(int y, int m, int d)
-{
-    return {y, m, d};
-}
+Date D(int y, int m, int d) { return {y, m, d}; }
 
 class ClockTest : public testsupport::Sandbox {
 protected:
     static void setToday(const char* value) { setenv("QUILLBAY_TODAY", value, 1); }
 };
 
-TEST_F(ClockTest, EnvironmentFixesTheClock)
-{
+TEST_F(ClockTest, EnvironmentFixesTheClock) {
     // The sandbox sets a date alone: midnight of that day.
     Clock clock = Clock::FromEnvironment();
     EXPECT_EQ(DateText(clock.today()), kToday);
@@ -31,10 +27,8 @@ TEST_F(ClockTest, EnvironmentFixesTheClock)
     EXPECT_EQ(Clock::FromEnvironment().now(), (DateTime{D(2000, 2, 29), 23, 59, 58}));
 }
 
-TEST_F(ClockTest, MalformedEnvironmentWarnsAndUsesTheSystemClock)
-{
-    for (const char* bad : {"tomorrow", "1997-02-30", "1997-04-15T24:00:00", "1997-04-15 10:00:00",
-                            "1997-4-15"}) {
+TEST_F(ClockTest, MalformedEnvironmentWarnsAndUsesTheSystemClock) {
+    for (const char* bad : {"tomorrow", "1997-02-30", "1997-04-15T24:00:00", "1997-04-15 10:00:00", "1997-4-15"}) {
         setToday(bad);
         testing::internal::CaptureStderr();
         Date today = Clock::FromEnvironment().today();
@@ -46,15 +40,13 @@ TEST_F(ClockTest, MalformedEnvironmentWarnsAndUsesTheSystemClock)
     }
 }
 
-TEST(ClockFixedTest, FixedClock)
-{
+TEST(ClockFixedTest, FixedClock) {
     Clock clock = Clock::Fixed({D(1997, 4, 15), 9, 5, 7});
     EXPECT_EQ(clock.today(), D(1997, 4, 15));
     EXPECT_EQ(TimeText(clock.now()), "09:05:07");
 }
 
-TEST(DateTextTest, FormatsAndParses)
-{
+TEST(DateTextTest, FormatsAndParses) {
     EXPECT_EQ(DateText(D(1997, 4, 5)), "1997-04-05");
     EXPECT_EQ(ParseDateText("1997-04-05"), D(1997, 4, 5));
     EXPECT_EQ(ServiceDateText(D(1997, 4, 5)), "04/05/97");
@@ -66,19 +58,16 @@ TEST(DateTextTest, FormatsAndParses)
     EXPECT_EQ(ParseServiceDate("02/29/00"), D(2000, 2, 29));
 }
 
-TEST(DateTextTest, RejectsMalformedAndImpossibleDates)
-{
-    for (const char* bad : {"", "1997-02-30", "1997-13-01", "1997-00-10", "1997-04-00",
-                            "1997-04-5", "1997/04/05", "97-04-05", "1997-04-05x", "19a7-04-05",
-                            "1900-02-29", "+997-04-05"})
+TEST(DateTextTest, RejectsMalformedAndImpossibleDates) {
+    for (const char* bad : {"", "1997-02-30", "1997-13-01", "1997-00-10", "1997-04-00", "1997-04-5", "1997/04/05",
+                            "97-04-05", "1997-04-05x", "19a7-04-05", "1900-02-29", "+997-04-05"})
         EXPECT_EQ(ParseDateText(bad), std::nullopt) << bad;
-    for (const char* bad : {"", "02/30/97", "13/01/97", "00/10/97", "4/5/97", "04-05-97",
-                            "02/29/97", "04/05/1997", "04/05/9x"})
+    for (const char* bad :
+         {"", "02/30/97", "13/01/97", "00/10/97", "4/5/97", "04-05-97", "02/29/97", "04/05/1997", "04/05/9x"})
         EXPECT_EQ(ParseServiceDate(bad), std::nullopt) << bad;
 }
 
-TEST(CalendarTest, LeapYearsAndMonthLengths)
-{
+TEST(CalendarTest, LeapYearsAndMonthLengths) {
     EXPECT_FALSE(IsLeapYear(1900));
     EXPECT_TRUE(IsLeapYear(2000));
     EXPECT_TRUE(IsLeapYear(1996));
@@ -91,8 +80,7 @@ TEST(CalendarTest, LeapYearsAndMonthLengths)
     EXPECT_TRUE(IsValidDate(D(1996, 2, 29)));
 }
 
-TEST(CalendarTest, Steps)
-{
+TEST(CalendarTest, Steps) {
     EXPECT_EQ(AddDays(D(1997, 12, 31), 1), D(1998, 1, 1));
     EXPECT_EQ(AddDays(D(1998, 1, 1), -1), D(1997, 12, 31));
     EXPECT_EQ(AddDays(D(2000, 2, 28), 1), D(2000, 2, 29));
@@ -116,5 +104,5 @@ TEST(CalendarTest, Steps)
     EXPECT_EQ(Weekday(D(1996, 12, 31)), 2);
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

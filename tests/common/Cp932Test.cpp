@@ -14,24 +14,21 @@ namespace {
 using testsupport::Hex;
 using testsupport::SameBytes;
 
-std::string Utf8(char32_t cp)
-{
+std::string Utf8(char32_t cp) {
     std::string out;
     AppendUtf8(out, cp);
     return out;
 }
 
 // Decoding then encoding gives back the bytes, and the decoded text is valid UTF-8.
-::testing::AssertionResult SurvivesRoundTrip(const std::string& bytes)
-{
+::testing::AssertionResult SurvivesRoundTrip(const std::string& bytes) {
     const std::string text = DecodeCp932(bytes);
     if (FromCodePoints(ToCodePoints(text)) != text)
         return ::testing::AssertionFailure() << "decoding " << Hex(bytes) << " gave malformed UTF-8 " << Hex(text);
     return SameBytes(EncodeCp932(text), bytes) << " (decoded as " << Hex(text) << ")";
 }
 
-TEST(Cp932RoundTrip, EverySingleByteAndEveryBytePair)
-{
+TEST(Cp932RoundTrip, EverySingleByteAndEveryBytePair) {
     for (unsigned first = 0; first < 256; ++first) {
         const std::string single(1, static_cast<char>(first));
         ASSERT_TRUE(SurvivesRoundTrip(single));
@@ -40,21 +37,18 @@ TEST(Cp932RoundTrip, EverySingleByteAndEveryBytePair)
     }
 }
 
-TEST(Cp932RoundTrip, RandomByteStrings)
-{
+TEST(Cp932RoundTrip, RandomByteStrings) {
     std::mt19937 random(932);
     std::uniform_int_distribution<int> length(0, 40);
     std::uniform_int_distribution<int> byte(0, 255);
     for (int n = 0; n < 5000; ++n) {
         std::string bytes(static_cast<std::size_t>(length(random)), '\0');
-        for (char& c : bytes)
-            c = static_cast<char>(byte(random));
+        for (char& c : bytes) c = static_cast<char>(byte(random));
         ASSERT_TRUE(SurvivesRoundTrip(bytes));
     }
 }
 
-TEST(Cp932RoundTrip, DuplicateCodesInText)
-{
+TEST(Cp932RoundTrip, DuplicateCodesInText) {
     // NEC-selected IBM extension, NEC row 13 duplicate, IBM extension duplicates,
     // each between ordinary characters.
     for (const char* duplicate : {"\xED\x40", "\x87\x90", "\xFA\x4A", "\xFA\x54", "\xEE\xF9"})
@@ -67,8 +61,7 @@ struct DecodeCase {
     std::string text;
 };
 
-TEST(Cp932Decode, KnownCodes)
-{
+TEST(Cp932Decode, KnownCodes) {
     const DecodeCase cases[] = {
         {"double-byte text", "\x93\xFA\x96\x7B\x8C\xEA", "日本語"},
         {"ASCII", "Note 12", "Note 12"},
@@ -88,8 +81,7 @@ TEST(Cp932Decode, KnownCodes)
         {"unassigned pair", "\x85\x40", Utf8(0x10FF85) + "@"},
         {"lead byte before a character", "\x85\x82\xA0", Utf8(0x10FF85) + "あ"},
     };
-    for (const auto& c : cases)
-        EXPECT_TRUE(SameBytes(DecodeCp932(c.bytes), c.text)) << c.name;
+    for (const auto& c : cases) EXPECT_TRUE(SameBytes(DecodeCp932(c.bytes), c.text)) << c.name;
 }
 
 struct EncodeCase {
@@ -98,32 +90,32 @@ struct EncodeCase {
     std::string bytes;
 };
 
-TEST(Cp932Encode, CharactersAndWhatCp932CannotHold)
-{
+TEST(Cp932Encode, CharactersAndWhatCp932CannotHold) {
     const EncodeCase cases[] = {
         {"double-byte text", "あいう", "\x82\xA0\x82\xA2\x82\xA4"},
         {"mixed widths", "ID:ｱ亜", "ID:\xB1\x88\x9F"},
         {"wave dash from a JIS-style mapping", "\u301C", "\x81\x60"},
         {"not in CP932", "a\u20AC\U0001F600b", "a??b"},
         {"truncated sequence", "\xE3\x81", "??"},
-        {"stray bytes", "\xFF" "a\x80", "?a?"},
+        {"stray bytes",
+         "\xFF"
+         "a\x80",
+         "?a?"},
         {"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", "?????"},
         {"escape of a valid single byte", Utf8(0x10FF41), "?"},
         {"escape of a canonical pair", Utf8(0xF82A0), "?"},
         {"escape of no code", Utf8(0xF0041), "?"},
         {"escapes", Utf8(0x10FF80) + Utf8(0xFED40), "\x80\xED\x40"},
     };
-    for (const auto& c : cases)
-        EXPECT_TRUE(SameBytes(EncodeCp932(c.text), c.bytes)) << c.name;
+    for (const auto& c : cases) EXPECT_TRUE(SameBytes(EncodeCp932(c.text), c.bytes)) << c.name;
 }
 
-TEST(Cp932Escape, OnlyWhatDecodingProduces)
-{
+TEST(Cp932Escape, OnlyWhatDecodingProduces) {
     for (const char32_t cp : {0x10FF80u, 0x10FF82u, 0xFED40u, 0xF8790u})
         EXPECT_TRUE(IsEscapeCodePoint(cp)) << std::hex << static_cast<unsigned>(cp);
     for (const char32_t cp : {0x41u, 0x3042u, 0xE000u, 0x10FF41u, 0xF82A0u, 0xF0041u, 0xFFFFFu})
         EXPECT_FALSE(IsEscapeCodePoint(cp)) << std::hex << static_cast<unsigned>(cp);
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

@@ -7,8 +7,7 @@ namespace {
 
 const std::string S(1, kSeparator);
 
-TEST(PathTest, FileNamePart)
-{
+TEST(PathTest, FileNamePart) {
     EXPECT_EQ(FileNamePart("dir" + S + "sub" + S + "a.log"), "a.log");
     EXPECT_EQ(FileNamePart("a.log"), "a.log");
     EXPECT_EQ(FileNamePart("dir" + S), "");
@@ -16,8 +15,7 @@ TEST(PathTest, FileNamePart)
     EXPECT_EQ(FileNamePart("ログ" + S + "日本.txt"), "日本.txt");
 }
 
-TEST(PathTest, StripTrailingSeparatorRemovesOne)
-{
+TEST(PathTest, StripTrailingSeparatorRemovesOne) {
     EXPECT_EQ(StripTrailingSeparator("dir" + S), "dir");
     EXPECT_EQ(StripTrailingSeparator("dir" + S + S), "dir" + S);
     EXPECT_EQ(StripTrailingSeparator("dir"), "dir");
@@ -25,22 +23,20 @@ TEST(PathTest, StripTrailingSeparatorRemovesOne)
     EXPECT_EQ(StripTrailingSeparator(S), S);  // the root stays the root
 }
 
-TEST(PathTest, JoinPath)
-{
+TEST(PathTest, JoinPath) {
     EXPECT_EQ(JoinPath("dir", "a.txt"), "dir" + S + "a.txt");
     EXPECT_EQ(JoinPath("dir" + S, "a.txt"), "dir" + S + "a.txt");
     EXPECT_EQ(JoinPath("", "a.txt"), "a.txt");
     EXPECT_EQ(JoinPath(JoinPath("a", "b"), "c"), "a" + S + "b" + S + "c");
 }
 
-TEST(PathTest, IsPlainFileName)
-{
+TEST(PathTest, IsPlainFileName) {
     for (const char* good : {"a.txt", "ASCMAIL.LOG", "日本語.dat", "a..b", ".hidden", "a b"})
         EXPECT_TRUE(IsPlainFileName(good)) << good;
-    const std::string bad[] = {"", ".", "..", "a/b", "a\\b", "/", "\\", "c:x", "C:",
-                               "..\\x", "../x", "a\tb", "a\nb", std::string("a\0b", 3), "a\x7f"};
-    for (const auto& name : bad)
-        EXPECT_FALSE(IsPlainFileName(name)) << name;
+    const std::string bad[] = {"",     ".",  "..",    "a/b",  "a\\b", "/",    "\\",
+                               "c:x",  "C:", "..\\x", "../x", "a\tb", "a\nb", std::string("a\0b", 3),
+                               "a\x7f"};
+    for (const auto& name : bad) EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 
 struct PatternCase {
@@ -49,8 +45,7 @@ struct PatternCase {
     bool matches;
 };
 
-TEST(PathTest, MatchesPattern)
-{
+TEST(PathTest, MatchesPattern) {
     const PatternCase cases[] = {
         {"a.log", "*.LOG", true},
         {"A.LOG", "*.log", true},
@@ -72,9 +67,8 @@ TEST(PathTest, MatchesPattern)
         {"readme", "*.txt", false},
         {"x", "", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

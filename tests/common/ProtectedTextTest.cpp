@@ -28,5 +28,5 @@ TEST(ProtectedText, EveryShortAlphanumericPasswordDecodesBack) {
     }
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

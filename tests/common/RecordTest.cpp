@@ -13,8 +13,7 @@ struct SplitCase {
     Fields fields;
 };
 
-TEST(RecordTest, SplitRecord)
-{
+TEST(RecordTest, SplitRecord) {
     const SplitCase cases[] = {
         {R"("a,b",3,"c")", {"a,b", "3", "c"}},
         {R"("日本語","ｶﾀｶﾅ",12)", {"日本語", "ｶﾀｶﾅ", "12"}},
@@ -34,8 +33,7 @@ TEST(RecordTest, SplitRecord)
     }
 }
 
-TEST(RecordTest, QuoteTextBlanksQuotesAndLineBreaks)
-{
+TEST(RecordTest, QuoteTextBlanksQuotesAndLineBreaks) {
     EXPECT_EQ(QuoteText("abc"), R"("abc")");
     EXPECT_EQ(QuoteText(""), R"("")");
     EXPECT_EQ(QuoteText(R"(say "hi")"), R"("say  hi ")");
@@ -43,8 +41,7 @@ TEST(RecordTest, QuoteTextBlanksQuotesAndLineBreaks)
     EXPECT_EQ(QuoteText("一行\r\n二行"), "\"一行  二行\"");
 }
 
-TEST(RecordTest, FormatRecordRoundTrips)
-{
+TEST(RecordTest, FormatRecordRoundTrips) {
     EXPECT_EQ(FormatRecord({"TOV00001", "山田", 3, RecordField::Bare("1997-04-15"), 0LL}),
               R"("TOV00001","山田",3,1997-04-15,0)");
     EXPECT_EQ(FormatRecord({}), "");
@@ -58,8 +55,7 @@ protected:
     std::string path() const { return root() + "/forum.dat"; }
 };
 
-TEST_F(RepairRecordFileTest, KeepsOnlyLinesWithTheFieldCount)
-{
+TEST_F(RepairRecordFileTest, KeepsOnlyLinesWithTheFieldCount) {
     // "日本","x",1 in CP932, then damaged lines.
     const std::string good1 = "\"\x93\xfa\x96\x7b\",\"x\",1";
     const std::string good2 = "\"a,b\",\"\",2";
@@ -70,19 +66,17 @@ TEST_F(RepairRecordFileTest, KeepsOnlyLinesWithTheFieldCount)
     EXPECT_FALSE(FileExists(CompanionPath(path(), ".new")));
 }
 
-TEST_F(RepairRecordFileTest, LeavesASoundFileAlone)
-{
+TEST_F(RepairRecordFileTest, LeavesASoundFileAlone) {
     const std::string bytes = "\"a\",1\r\n\"b\",2";  // not even the missing line end is added
     writeFile(path(), bytes);
     EXPECT_EQ(RepairRecordFile(path(), 2), 0u);
     EXPECT_EQ(readFile(path()), bytes);
 }
 
-TEST_F(RepairRecordFileTest, MissingFileIsNothing)
-{
+TEST_F(RepairRecordFileTest, MissingFileIsNothing) {
     EXPECT_EQ(RepairRecordFile(path(), 2), 0u);
     EXPECT_FALSE(FileExists(path()));
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

@@ -18,8 +18,7 @@ struct LineCase {
     Lines lines;
 };
 
-TEST_F(TextFileTest, ReadsLinesAtLineEnds)
-{
+TEST_F(TextFileTest, ReadsLinesAtLineEnds) {
     const LineCase cases[] = {
         {"empty file", "", {}},
         {"crlf", "a\r\nb\r\n", {"a", "b"}},
@@ -37,8 +36,7 @@ TEST_F(TextFileTest, ReadsLinesAtLineEnds)
     }
 }
 
-TEST_F(TextFileTest, WritesCp932WithCrLf)
-{
+TEST_F(TextFileTest, WritesCp932WithCrLf) {
     WriteLines(file("out.txt"), {"日本語", "", "abc"});
     EXPECT_EQ(readFile(file("out.txt")), "\x93\xfa\x96\x7b\x8c\xea\r\n\r\nabc\r\n");
 
@@ -49,8 +47,7 @@ TEST_F(TextFileTest, WritesCp932WithCrLf)
     EXPECT_EQ(readFile(file("out.txt")), "");
 }
 
-TEST_F(TextFileTest, ReadThenWriteKeepsEveryByte)
-{
+TEST_F(TextFileTest, ReadThenWriteKeepsEveryByte) {
     // Line noise and a duplicate code (NEC-selected IBM extension) must survive.
     const std::string bytes = "\x80\xff\xa0 \x82\r\n\xed\x40\xfa\x55\r\n";
     writeFile(file("noise.txt"), bytes);
@@ -58,8 +55,7 @@ TEST_F(TextFileTest, ReadThenWriteKeepsEveryByte)
     EXPECT_EQ(readFile(file("copy.txt")), bytes);
 }
 
-TEST_F(TextFileTest, ReaderGivesTextOrRawBytes)
-{
+TEST_F(TextFileTest, ReaderGivesTextOrRawBytes) {
     writeFile(file("in.txt"), "\x93\xfa\r\n\x96\x7b\r\nend");
     LineReader reader(file("in.txt"));
     std::string line;
@@ -73,8 +69,7 @@ TEST_F(TextFileTest, ReaderGivesTextOrRawBytes)
     EXPECT_FALSE(reader.nextBytes(line));
 }
 
-TEST_F(TextFileTest, MissingFileIsNotFoundAndNamesThePath)
-{
+TEST_F(TextFileTest, MissingFileIsNotFoundAndNamesThePath) {
     const std::string path = file("missing.txt");
     try {
         ReadLines(path);
@@ -87,8 +82,7 @@ TEST_F(TextFileTest, MissingFileIsNotFoundAndNamesThePath)
     EXPECT_FALSE(FileExists(path));
 }
 
-TEST_F(TextFileTest, OtherFailuresAreOther)
-{
+TEST_F(TextFileTest, OtherFailuresAreOther) {
     auto kindOf = [](const std::function<void()>& action) {
         try {
             action();
@@ -104,8 +98,7 @@ TEST_F(TextFileTest, OtherFailuresAreOther)
     EXPECT_FALSE(FileExists(logDir()));
 }
 
-TEST_F(TextFileTest, AppendStartsANewLineAfterAnUnendedLastLine)
-{
+TEST_F(TextFileTest, AppendStartsANewLineAfterAnUnendedLastLine) {
     AppendLines(file("a.txt"), {"one"});
     EXPECT_EQ(readFile(file("a.txt")), "one\r\n");
 
@@ -114,8 +107,7 @@ TEST_F(TextFileTest, AppendStartsANewLineAfterAnUnendedLastLine)
     EXPECT_EQ(readFile(file("a.txt")), "one\r\ntwo\r\n\x8e\x4f\r\n");
 }
 
-TEST_F(TextFileTest, AppendFileLines)
-{
+TEST_F(TextFileTest, AppendFileLines) {
     const std::string source = file("src.txt"), target = file("dst.txt");
 
     AppendFileLines(source, target);  // no source: nothing, not even an empty target
@@ -134,12 +126,12 @@ TEST_F(TextFileTest, AppendFileLines)
     EXPECT_EQ(readFile(target), "t1\r\ns1\r\ns2\r\n");
 }
 
-TEST_F(TextFileTest, RewriteReplacesThroughCompanionAndKeepsOld)
-{
+TEST_F(TextFileTest, RewriteReplacesThroughCompanionAndKeepsOld) {
     const std::string target = file("data.dat");
     writeFile(target, "old\r\n");
 
-    RewriteFile(target, [](LineWriter& w) { w.write("new"); }, ".new", ".old");
+    RewriteFile(
+        target, [](LineWriter& w) { w.write("new"); }, ".new", ".old");
     EXPECT_EQ(readFile(target), "new\r\n");
     EXPECT_EQ(readFile(file("data.old")), "old\r\n");
     EXPECT_FALSE(FileExists(file("data.new")));
@@ -149,16 +141,15 @@ TEST_F(TextFileTest, RewriteReplacesThroughCompanionAndKeepsOld)
     EXPECT_EQ(readFile(file("data.old")), "old\r\n");  // untouched without keepOldSuffix
 }
 
-TEST_F(TextFileTest, RewriteCreatesAMissingTarget)
-{
+TEST_F(TextFileTest, RewriteCreatesAMissingTarget) {
     const std::string target = file("fresh.dat");
-    RewriteFile(target, [](LineWriter& w) { w.write("a"); }, ".new", ".old");
+    RewriteFile(
+        target, [](LineWriter& w) { w.write("a"); }, ".new", ".old");
     EXPECT_EQ(readFile(target), "a\r\n");
     EXPECT_FALSE(FileExists(file("fresh.old")));
 }
 
-TEST_F(TextFileTest, FailedRewriteLeavesTargetAsItWas)
-{
+TEST_F(TextFileTest, FailedRewriteLeavesTargetAsItWas) {
     const std::string target = file("data.dat");
     writeFile(target, "keep me\r\n");
     auto failing = [](LineWriter& w) {
@@ -171,15 +162,13 @@ TEST_F(TextFileTest, FailedRewriteLeavesTargetAsItWas)
     EXPECT_FALSE(FileExists(file("data.old")));
 }
 
-TEST(CompanionPath, ReplacesTheExtension)
-{
+TEST(CompanionPath, ReplacesTheExtension) {
     EXPECT_EQ(CompanionPath("/d/forum.dat", ".new"), "/d/forum.new");
     EXPECT_EQ(CompanionPath("/d/hideterm.ini", ".old"), "/d/hideterm.old");
     EXPECT_EQ(CompanionPath("/d/a.b/noext", ".new"), "/d/a.b/noext.new");
 }
 
-TEST_F(TextFileTest, ReplaceCopyRemove)
-{
+TEST_F(TextFileTest, ReplaceCopyRemove) {
     const std::string a = file("a"), b = file("b");
     writeFile(a, "A");
     writeFile(b, "B");
@@ -195,8 +184,8 @@ TEST_F(TextFileTest, ReplaceCopyRemove)
     EXPECT_FALSE(FileExists(b));
     EXPECT_NO_THROW(RemoveFile(b));
 
-    for (auto action : {+[](const std::string& s, const std::string& t) { CopyFile(s, t); },
-                        +[](const std::string& s, const std::string& t) { ReplaceFile(s, t); }}) {
+    for (auto action : {+[](const std::string&s, const std::string&t) { CopyFile(s, t); },
+                        +[](const std::string&s, const std::string&t) { ReplaceFile(s, t); }}) {
         try {
             action(a, b);
             ADD_FAILURE() << "no error";
@@ -207,5 +196,5 @@ TEST_F(TextFileTest, ReplaceCopyRemove)
     }
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

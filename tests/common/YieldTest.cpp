@@ -10,8 +10,7 @@ struct IntervalCase {
     int interval;
 };
 
-TEST(YieldTest, RunsEventsOnEveryKthCount)
-{
+TEST(YieldTest, RunsEventsOnEveryKthCount) {
     const IntervalCase cases[] = {{100, 1}, {1, 298}, {50, 151}, {0, 0}, {-5, 0}, {150, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -30,8 +29,7 @@ TEST(YieldTest, RunsEventsOnEveryKthCount)
     }
 }
 
-TEST(YieldTest, CountZeroYieldsAndUnsetNeverDoes)
-{
+TEST(YieldTest, CountZeroYieldsAndUnsetNeverDoes) {
     int runs = 0;
     YieldRoutine yield;
     EXPECT_FALSE(yield(0));  // no events to run yet
@@ -47,5 +45,5 @@ TEST(YieldTest, CountZeroYieldsAndUnsetNeverDoes)
     EXPECT_EQ(runs, 2);
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

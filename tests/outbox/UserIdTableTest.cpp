@@ -51,15 +51,17 @@ TEST_F(UserIdTableTest, TheTableInMemory) {
 }
 
 TEST_F(UserIdTableTest, RepairKeepsOnlyRecordsOfThreeFields) {
-    const std::string bytes = "\"QLB00001\",\"\x8e\x52\x93\x63\",\"send\"\r\n\"QLB00002\",\"x\"\r\n"
-                              "\"QLB00003\",\"odd\"q\",\"none\"\r\n\"QLB00004\",\"y\",\"rcv\"\r\n";
+    const std::string bytes =
+        "\"QLB00001\",\"\x8e\x52\x93\x63\",\"send\"\r\n\"QLB00002\",\"x\"\r\n"
+        "\"QLB00003\",\"odd\"q\",\"none\"\r\n\"QLB00004\",\"y\",\"rcv\"\r\n";
     testsupport::Sandbox::writeFile(path(), bytes);
     testsupport::Sandbox::writeFile(common::JoinPath(programDir(), "userid.old"), "older");
     RepairUserIdFile(app, 62);
-    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"ユーザーID情報不正につき修正中します62", "", ui::Icon::None}}));
+    EXPECT_EQ(host.messages(),
+              (std::vector<ui::Message>{{"ユーザーID情報不正につき修正中します62", "", ui::Icon::None}}));
     EXPECT_EQ(readFile(path()), "\"QLB00001\",\"\x8e\x52\x93\x63\",\"send\"\r\n\"QLB00004\",\"y\",\"rcv\"\r\n");
     EXPECT_EQ(readFile(common::JoinPath(programDir(), "userid.old")), bytes);
 }
 
-} // namespace
-} // namespace outbox
+}  // namespace
+}  // namespace outbox

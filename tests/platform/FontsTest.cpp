@@ -6,16 +6,12 @@
 #include <filesystem>
 
 // fontconfig's own start-up keeps a few bytes it never frees; not ours to fix.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace platform {
 namespace {
 
-TEST(Fonts, SortedUniqueFamilies)
-{
+TEST(Fonts, SortedUniqueFamilies) {
     const auto fonts = ScreenFonts();
     ASSERT_FALSE(fonts.empty());
     EXPECT_TRUE(std::is_sorted(fonts.begin(), fonts.end()));
@@ -23,13 +19,12 @@ TEST(Fonts, SortedUniqueFamilies)
     EXPECT_EQ(std::count(fonts.begin(), fonts.end(), ""), 0);
 }
 
-TEST(Fonts, OffersTheJapaneseGothicWhenInstalled)
-{
+TEST(Fonts, OffersTheJapaneseGothicWhenInstalled) {
     if (!std::filesystem::exists("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"))
         GTEST_SKIP() << "fonts-ipafont-gothic is not installed";
     const auto fonts = ScreenFonts();
     EXPECT_TRUE(std::binary_search(fonts.begin(), fonts.end(), "IPAGothic"));
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

@@ -12,8 +12,7 @@ namespace {
 using platformtest::TempDir;
 using Lines = std::vector<std::string>;
 
-TEST(HelpFile, ReleaseHelpHasTheOpenedTopics)
-{
+TEST(HelpFile, ReleaseHelpHasTheOpenedTopics) {
     const auto help = HelpFile::Load(std::string(QUILLBAY_RELEASE_DIR) + "/" + std::string(kHelpFileName));
     ASSERT_TRUE(help) << "the help file is made by the build's help target";
     ASSERT_NE(help->topic(3000), nullptr);
@@ -24,34 +23,33 @@ TEST(HelpFile, ReleaseHelpHasTheOpenedTopics)
     EXPECT_FALSE(help->indexText().empty());
 }
 
-TEST(HelpFile, LoadsCp932AndSkipsDamage)
-{
+TEST(HelpFile, LoadsCp932AndSkipsDamage) {
     TempDir tmp;
     common::WriteLines(tmp / "test.hlp", {
-        "# comment before anything",
-        "stray line before the first marker",
-        "@index",
-        "目次",
-        "",
-        "@topic 10 最初",
-        "一行目",
-        "# a comment inside a topic",
-        "",
-        "二行目",
-        "",
-        "",
-        "@topic x12 壊れた番号",
-        "lost with its marker",
-        "@topic 20",
-        "@topic 30\t 空白つき題名 ",
-        "@topic",
-        "@topic 10 重複",
-        "lost as well",
-        "@topics 40 not a marker, and nowhere to go",
-        "@topic 1234567890 too long",
-        "@topic 50 最後",
-        "@topicstyle text line",
-    });
+                                             "# comment before anything",
+                                             "stray line before the first marker",
+                                             "@index",
+                                             "目次",
+                                             "",
+                                             "@topic 10 最初",
+                                             "一行目",
+                                             "# a comment inside a topic",
+                                             "",
+                                             "二行目",
+                                             "",
+                                             "",
+                                             "@topic x12 壊れた番号",
+                                             "lost with its marker",
+                                             "@topic 20",
+                                             "@topic 30\t 空白つき題名 ",
+                                             "@topic",
+                                             "@topic 10 重複",
+                                             "lost as well",
+                                             "@topics 40 not a marker, and nowhere to go",
+                                             "@topic 1234567890 too long",
+                                             "@topic 50 最後",
+                                             "@topicstyle text line",
+                                         });
 
     const auto help = HelpFile::Load(tmp / "test.hlp");
     ASSERT_TRUE(help);
@@ -68,18 +66,16 @@ TEST(HelpFile, LoadsCp932AndSkipsDamage)
     EXPECT_EQ(help->topic(40), nullptr);
 }
 
-TEST(HelpFile, SecondIndexIsSkipped)
-{
+TEST(HelpFile, SecondIndexIsSkipped) {
     const HelpFile help = HelpFile::Parse({"@index", "first", "@topic 1 a", "text", "@index", "second"});
     EXPECT_EQ(help.indexText(), (Lines{"first"}));
     EXPECT_EQ(help.topic(1)->lines, (Lines{"text"}));
 }
 
-TEST(HelpFile, MissingFileIsNothing)
-{
+TEST(HelpFile, MissingFileIsNothing) {
     TempDir tmp;
     EXPECT_FALSE(HelpFile::Load(tmp / "absent.hlp"));
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

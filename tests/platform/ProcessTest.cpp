@@ -15,25 +15,21 @@ namespace {
 using platformtest::ReadBytes;
 using platformtest::TempDir;
 
-Process Shell(const std::string& script, const TempDir& dir, WindowStyle style = WindowStyle::Normal)
-{
+Process Shell(const std::string& script, const TempDir& dir, WindowStyle style = WindowStyle::Normal) {
     return Process::Start("/bin/sh", {"-c", script}, dir.path().string(), style);
 }
 
 // Bounded so that a fault fails the test instead of hanging it.
 template <typename Condition>
-bool Eventually(Condition condition)
-{
+bool Eventually(Condition condition) {
     for (int i = 0; i < 20000; ++i) {
-        if (condition())
-            return true;
+        if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return condition();
 }
 
-TEST(Process, RunsInItsWorkingFolderAndReportsTheExitCode)
-{
+TEST(Process, RunsInItsWorkingFolderAndReportsTheExitCode) {
     TempDir tmp;
     const auto ours = std::filesystem::current_path();
     Process p = Shell("pwd > where; exit 3", tmp);
@@ -46,8 +42,7 @@ TEST(Process, RunsInItsWorkingFolderAndReportsTheExitCode)
     EXPECT_EQ(ReadBytes(tmp / "where"), tmp.path().string() + "\n");
 }
 
-TEST(Process, HasEndedDoesNotBlockAndReaps)
-{
+TEST(Process, HasEndedDoesNotBlockAndReaps) {
     TempDir tmp;
     Process p = Shell("while [ ! -e go ]; do sleep 0.01; done; exit 5", tmp);
     ASSERT_TRUE(p.started());
@@ -60,8 +55,7 @@ TEST(Process, HasEndedDoesNotBlockAndReaps)
     EXPECT_TRUE(p.hasEnded());
 }
 
-TEST(Process, ArgumentsArriveUnsplit)
-{
+TEST(Process, ArgumentsArriveUnsplit) {
     TempDir tmp;
     Process p = Process::Start("/bin/sh", {"-c", "printf '[%s]' \"$@\" > args", "sh", "a b", "c'd", "$HOME", ""},
                                tmp.path().string(), WindowStyle::Normal);
@@ -70,15 +64,15 @@ TEST(Process, ArgumentsArriveUnsplit)
     EXPECT_EQ(ReadBytes(tmp / "args"), "[a b][c'd][$HOME][]");
 }
 
-TEST(Process, PassesTheWindowStyle)
-{
+TEST(Process, PassesTheWindowStyle) {
     const std::pair<WindowStyle, std::string> cases[] = {
         {WindowStyle::Normal, "normal"}, {WindowStyle::Minimized, "minimized"}, {WindowStyle::Hidden, "hidden"}};
     ::setenv("QUILLBAY_WINDOW_STYLE", "stale", 1);
     for (const auto& [style, text] : cases) {
         TempDir tmp;
-        Process p = Shell("env | grep -c '^QUILLBAY_WINDOW_STYLE=' > count; printf %s \"$QUILLBAY_WINDOW_STYLE\" > style",
-                          tmp, style);
+        Process p =
+            Shell("env | grep -c '^QUILLBAY_WINDOW_STYLE=' > count; printf %s \"$QUILLBAY_WINDOW_STYLE\" > style", tmp,
+                  style);
         ASSERT_TRUE(p.started());
         p.wait();
         EXPECT_EQ(ReadBytes(tmp / "style"), text);
@@ -87,8 +81,7 @@ TEST(Process, PassesTheWindowStyle)
     ::unsetenv("QUILLBAY_WINDOW_STYLE");
 }
 
-TEST(Process, ProgramsThatCannotRunAreNotStarted)
-{
+TEST(Process, ProgramsThatCannotRunAreNotStarted) {
     TempDir tmp;
     { std::ofstream(tmp / "plain") << "#!/bin/sh\n"; }  // not executable
     const struct {
@@ -109,8 +102,7 @@ TEST(Process, ProgramsThatCannotRunAreNotStarted)
     }
 }
 
-TEST(Process, KillEndsTheChild)
-{
+TEST(Process, KillEndsTheChild) {
     TempDir tmp;
     Process p = Shell("exec sleep 1000", tmp);
     ASSERT_TRUE(p.started());
@@ -119,8 +111,7 @@ TEST(Process, KillEndsTheChild)
     EXPECT_EQ(p.exitCode(), 128 + 9);
 }
 
-TEST(Process, MovingHandsOverTheChild)
-{
+TEST(Process, MovingHandsOverTheChild) {
     TempDir tmp;
     Process first = Shell("exit 4", tmp);
     Process second = std::move(first);
@@ -130,8 +121,7 @@ TEST(Process, MovingHandsOverTheChild)
     EXPECT_EQ(second.exitCode(), 4);
 }
 
-TEST(Process, ChildOutlivesTheObject)
-{
+TEST(Process, ChildOutlivesTheObject) {
     TempDir tmp;
     {
         Process p = Shell("while [ ! -e go ]; do sleep 0.01; done; echo done > done", tmp);
@@ -146,5 +136,5 @@ TEST(Process, ChildOutlivesTheObject)
     }));
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

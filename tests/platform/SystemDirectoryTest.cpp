@@ -15,17 +15,14 @@ using platformtest::TempDir;
 // Sets (or unsets, for nullopt) one variable and restores it afterwards.
 class EnvVar {
 public:
-    EnvVar(const char* name, const std::optional<std::string>& value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
+    EnvVar(const char* name, const std::optional<std::string>& value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
         if (value)
             ::setenv(name, value->c_str(), 1);
         else
             ::unsetenv(name);
     }
-    ~EnvVar()
-    {
+    ~EnvVar() {
         if (m_old)
             ::setenv(m_name, m_old->c_str(), 1);
         else
@@ -61,15 +58,13 @@ const Case kCases[] = {
 
 class SystemDirectoryTest : public testing::TestWithParam<Case> {};
 
-TEST_P(SystemDirectoryTest, FindsTheFolderInOrder)
-{
+TEST_P(SystemDirectoryTest, FindsTheFolderInOrder) {
     const Case& c = GetParam();
     TempDir tmp;
     std::filesystem::create_directories(tmp.path() / "given");
     std::filesystem::create_directories(tmp.path() / "windir");
     const auto inTmp = [&](const std::optional<std::string>& p) -> std::optional<std::string> {
-        if (!p || p->empty() || *p == "relative")
-            return p;
+        if (!p || p->empty() || *p == "relative") return p;
         return tmp / *p;
     };
     EnvVar windir("QUILLBAY_WINDIR", inTmp(c.windir));
@@ -92,8 +87,7 @@ TEST_P(SystemDirectoryTest, FindsTheFolderInOrder)
 INSTANTIATE_TEST_SUITE_P(Sources, SystemDirectoryTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(SystemDirectory, RelativeOverrideBecomesAbsolute)
-{
+TEST(SystemDirectory, RelativeOverrideBecomesAbsolute) {
     TempDir tmp;
     std::filesystem::create_directories(tmp.path() / "given");
     const auto before = std::filesystem::current_path();
@@ -106,5 +100,5 @@ TEST(SystemDirectory, RelativeOverrideBecomesAbsolute)
     EXPECT_EQ(found, tmp / "given");
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

@@ -10,14 +10,11 @@ namespace platformtest {
 
 class TempDir {
 public:
-    TempDir()
-    {
+    TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "quillbay-platform-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
+        if (::mkdtemp(pattern.data())) m_path = pattern;
     }
-    ~TempDir()
-    {
+    ~TempDir() {
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
     }
@@ -31,10 +28,9 @@ private:
     std::filesystem::path m_path;
 };
 
-inline std::string ReadBytes(const std::string& path)
-{
+inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-} // namespace platformtest
+}  // namespace platformtest

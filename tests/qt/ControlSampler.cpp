@@ -9,7 +9,8 @@ namespace qttest {
 
 using namespace ui;
 
-ControlSampler::ControlSampler(bool mainWindow, const std::string& folder) : Window("ControlSampler", "画面部品の見本") {
+ControlSampler::ControlSampler(bool mainWindow, const std::string& folder)
+    : Window("ControlSampler", "画面部品の見本") {
     setMainWindow(mainWindow);
     setUpMenus();
     setUpToolBar();
@@ -47,10 +48,14 @@ void ControlSampler::setUpMenus() {
 
 void ControlSampler::setUpToolBar() {
     const std::pair<PictureButton*, const char*> buttons[] = {
-        {&Image1, "巡回スケジュールに沿って接続します"}, {&Image2, "ライブラリからダウンロードします"},
-        {&Image3, "未読のログを参照します"},             {&Image4, "最新のログを参照します"},
-        {&Image5, "過去のログを参照します"},             {&Image6, "受信メールを参照します"},
-        {&Image7, "ファイルを指定してログを参照します"}, {&Image8, "見本の絵です"},
+        {&Image1, "巡回スケジュールに沿って接続します"},
+        {&Image2, "ライブラリからダウンロードします"},
+        {&Image3, "未読のログを参照します"},
+        {&Image4, "最新のログを参照します"},
+        {&Image5, "過去のログを参照します"},
+        {&Image6, "受信メールを参照します"},
+        {&Image7, "ファイルを指定してログを参照します"},
+        {&Image8, "見本の絵です"},
     };
     for (auto [button, status] : buttons) {
         button->onMouseDown = [button] { button->setPressed(true); };
@@ -97,7 +102,9 @@ void ControlSampler::fill(const std::string& folder) {
     txtmsg.setMultiLine(true);
     txtmsg.setMessageFont(true);
     txtmsg.setSizeHint(30, 5);
-    txtmsg.setText("皆さん、こんにちは。\r\n巡回の設定を見直しました。\r\n毎日の巡回が少し速くなります。\r\n\r\nよろしくお願いします。");
+    txtmsg.setText(
+        "皆さん、こんにちは。\r\n巡回の設定を見直しました。\r\n毎日の巡回が少し速くなります。\r\n\r\nよろしくお願いしま"
+        "す。");
 
     DRIVESEL.setSizeHint(20);
     Dirsel.setSizeHint(20, 4);
@@ -125,4 +132,4 @@ std::string SamplerFolder() {
     return root.string();
 }
 
-} // namespace qttest
+}  // namespace qttest

@@ -93,4 +93,4 @@ private:
 // A folder with a few sub-folders and log files for the file controls.
 std::string SamplerFolder();
 
-} // namespace qttest
+}  // namespace qttest

@@ -24,4 +24,4 @@ private:
 
 [[maybe_unused]] testing::Environment* const kQt = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-} // namespace
+}  // namespace

@@ -283,5 +283,5 @@ TEST(QtHost, BusyPointerScreenAndFonts) {
     EXPECT_EQ(QApplication::font().family(), "IPAGothic");
 }
 
-} // namespace
-} // namespace qttest
+}  // namespace
+}  // namespace qttest

@@ -42,4 +42,4 @@ inline void Click(QWidget* widget, QPoint at) {
     Mouse(widget, QEvent::MouseButtonRelease, at);
 }
 
-} // namespace qttest
+}  // namespace qttest

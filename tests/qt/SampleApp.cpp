@@ -34,7 +34,7 @@ void Install(settings::App& app, const std::string& root) {
                         "DialNo2=0334510102", "ScriptFile=QUILBAY.SCR"});
 }
 
-} // namespace
+}  // namespace
 
 settings::App& SampleApp() {
     static const std::string root = std::string(QUILLBAY_BUILD_DIR) + "/screenshots/sample-installation";
@@ -44,4 +44,4 @@ settings::App& SampleApp() {
     return app;
 }
 
-} // namespace qttest
+}  // namespace qttest

@@ -9,4 +9,4 @@ namespace qttest {
 
 settings::App& SampleApp();
 
-} // namespace qttest
+}  // namespace qttest

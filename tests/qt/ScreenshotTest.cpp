@@ -64,15 +64,38 @@ const WindowCase kWindows[] = {
     {"ControlSamplerDialog", [] { return std::make_unique<ControlSampler>(false, SamplerFolder()); }},
     {"QUILL_BAY", [] { return std::make_unique<app::MainWindow>(SampleApp()); }},
     {"hidecntrolsetting", [] { return std::make_unique<terminal::CommunicationSettingsWindow>(SampleApp(), true); }},
-    {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp(), [](const std::string& folder, const auto& patterns) { return settings::ChooseFiles(SampleApp(), folder, patterns); }); }},
-    {"frmupdate", [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
+    {"forumsetting",
+     [] {
+         return std::make_unique<store::ForumSettingWindow>(
+             SampleApp(), [](const std::string& folder, const auto& patterns) {
+                 return settings::ChooseFiles(SampleApp(), folder, patterns);
+             });
+     }},
+    {"frmupdate",
+     [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
     {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp(), store::ForumTorokuHooks{}); }},
-    {"FRMSET", [] { store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム"); return std::make_unique<store::ForumChooser>(SampleApp()); }},
-    {"FRMSET2", [] { return std::make_unique<store::LogForumChooser>(SampleApp(), SampleApp().dataPath("frmlist.txt"), nullptr); }},
-    {"baseselmk", [] { store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム"); store::AddBaseNoteEntry(SampleApp(), "FPC", 1, "モデムの初期化について", "none", "QLB00001"); return std::make_unique<store::BaseNoteChooser>(SampleApp(), "FPC", "パソコン通信フォーラム", nullptr); }},
+    {"FRMSET",
+     [] {
+         store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
+         return std::make_unique<store::ForumChooser>(SampleApp());
+     }},
+    {"FRMSET2",
+     [] {
+         return std::make_unique<store::LogForumChooser>(SampleApp(), SampleApp().dataPath("frmlist.txt"), nullptr);
+     }},
+    {"baseselmk",
+     [] {
+         store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
+         store::AddBaseNoteEntry(SampleApp(), "FPC", 1, "モデムの初期化について", "none", "QLB00001");
+         return std::make_unique<store::BaseNoteChooser>(SampleApp(), "FPC", "パソコン通信フォーラム", nullptr);
+     }},
     {"hideterm", SampleSession},
     {"basenoset", [] { return std::make_unique<store::BaseNoteNumberWindow>(SampleApp(), "FPC"); }},
-    {"filesellect", [] { return std::make_unique<settings::FilePicker>(SampleApp(), SamplerFolder(), std::vector<std::string>{"*.log;*.txt", "*.*"}); }},
+    {"filesellect",
+     [] {
+         return std::make_unique<settings::FilePicker>(SampleApp(), SamplerFolder(),
+                                                       std::vector<std::string>{"*.log;*.txt", "*.*"});
+     }},
 };
 
 class Screenshot : public testing::TestWithParam<WindowCase> {};
@@ -103,5 +126,5 @@ TEST_P(Screenshot, HasItsHelpTopic) {
 INSTANTIATE_TEST_SUITE_P(Windows, Screenshot, testing::ValuesIn(kWindows),
                          [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace qttest
+}  // namespace
+}  // namespace qttest

@@ -81,5 +81,5 @@ TEST(Pictures, EveryKeyDrawsItsOwnPictureAndOthersANeutralOne) {
     }
 }
 
-} // namespace
-} // namespace qttest
+}  // namespace
+}  // namespace qttest

@@ -83,8 +83,10 @@ TEST_F(ViewSync, MultiLineTextKeepsCrLfInTheModelAndUsesTheDisplayFont) {
 TEST_F(ViewSync, KeyPressMaySwallowOrReplaceTypedCharacters) {
     sampler.txtid.setText("");
     sampler.txtid.onKeyPress = [](int& key) {
-        if (key == 'x') key = 0;
-        else if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+        if (key == 'x')
+            key = 0;
+        else if (key >= 'a' && key <= 'z')
+            key -= 'a' - 'A';
     };
     Type(find<QLineEdit>("txtid"), "axb");
     EXPECT_EQ(sampler.txtid.text(), "AB");
@@ -295,5 +297,5 @@ TEST(FileListView, SeveralFilesAreSelectedBothWays) {
     EXPECT_EQ(picker.chosenFiles().size(), 3u);
 }
 
-} // namespace
-} // namespace qttest
+}  // namespace
+}  // namespace qttest

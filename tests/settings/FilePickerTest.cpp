@@ -46,8 +46,7 @@ protected:
     }
 
     // Opens the picker on the log folder and runs `script` while it is open.
-    std::optional<Names> choose(const std::function<void(FilePicker&)>& script,
-                                const std::string& folder = {}) {
+    std::optional<Names> choose(const std::function<void(FilePicker&)>& script, const std::string& folder = {}) {
         host.onWindow("filesellect", [&](ui::Window& w) { script(static_cast<FilePicker&>(w)); });
         return ChooseFiles(app, folder.empty() ? logDir() : folder, {"*.log;*.txt", "*.*"});
     }
@@ -170,5 +169,5 @@ TEST_F(FilePickerTest, HelpOpensItsTopic) {
     EXPECT_EQ(host.helpCalls(), std::vector<int>{3026});
 }
 
-} // namespace
-} // namespace settings
+}  // namespace
+}  // namespace settings

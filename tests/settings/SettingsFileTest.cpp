@@ -84,7 +84,8 @@ TEST_F(SettingsFileTest, CurrentFileLoadsSilentlyAndIsWrittenBackUnchanged) {
     EXPECT_EQ(app.settings.footerbase, "--\r\n\r\n山田太郎\r\n");
     SaveSettings(app);
     EXPECT_EQ(iniText(), Joined(file));
-    EXPECT_EQ(Joined(common::ReadLines(app.oldPath())), Joined(withNoise)) << "the previous file is kept as quillbay.old";
+    EXPECT_EQ(Joined(common::ReadLines(app.oldPath())), Joined(withNoise))
+        << "the previous file is kept as quillbay.old";
 }
 
 TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
@@ -258,5 +259,5 @@ TEST(AddressLine, HonorificGuard) {
     }
 }
 
-} // namespace
-} // namespace settings
+}  // namespace
+}  // namespace settings

@@ -21,36 +21,32 @@ namespace {
 
 class EndToEndTest : public StandinSandbox {
 protected:
-    EndToEndTest()
-    {
+    EndToEndTest() {
         m_program = common::JoinPath(terminalDir(), platform::kTerminalFileName);
         std::filesystem::copy_file(common::JoinPath(QUILLBAY_RELEASE_DIR, platform::kTerminalFileName), m_program);
     }
     ~EndToEndTest() override { ::unsetenv("QUILLBAY_STANDIN_FAULTS"); }
 
-    int run(const char* faults = nullptr)
-    {
+    int run(const char* faults = nullptr) {
         if (faults)
             ::setenv("QUILLBAY_STANDIN_FAULTS", faults, 1);
         else
             ::unsetenv("QUILLBAY_STANDIN_FAULTS");
-        auto process = platform::Process::Start(m_program, {"\"tovascii\""}, terminalDir(),
-                                                platform::WindowStyle::Minimized);
+        auto process =
+            platform::Process::Start(m_program, {"\"tovascii\""}, terminalDir(), platform::WindowStyle::Minimized);
         EXPECT_TRUE(process.started());
         process.wait();
         return process.exitCode();
     }
 
-    bool has(const common::Lines& lines, const std::string& line) const
-    {
+    bool has(const common::Lines& lines, const std::string& line) const {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
     std::string m_program;
 };
 
-TEST_F(EndToEndTest, TwoForumsAPostAndAMailThenThePostInTheNextCapture)
-{
+TEST_F(EndToEndTest, TwoForumsAPostAndAMailThenThePostInTheNextCapture) {
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "-o \"04/05/97\" FCHAT,FCHAT.log", "bye"});
     upload("upload.txt", {"FCHAT,R,3,res1.txt"});
     upload("res1.txt", {"私はほうじ茶です。"});
@@ -79,8 +75,7 @@ TEST_F(EndToEndTest, TwoForumsAPostAndAMailThenThePostInTheNextCapture)
     EXPECT_TRUE(body[-2].ends_with("Author:QLB12345 (ひろし)"));
 }
 
-TEST_F(EndToEndTest, ACrashLeavesTheMarkerBehind)
-{
+TEST_F(EndToEndTest, ACrashLeavesTheMarkerBehind) {
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
     EXPECT_EQ(run("crash"), 128 + SIGABRT);
     EXPECT_TRUE(common::FileExists(logPath("tov.txt")));
@@ -92,8 +87,7 @@ TEST_F(EndToEndTest, ACrashLeavesTheMarkerBehind)
     EXPECT_TRUE(captured("FCOMM.log")) << "the duties before the crash were done";
 }
 
-TEST_F(EndToEndTest, WithoutHostArgumentTheProgramIsAnInteractiveSession)
-{
+TEST_F(EndToEndTest, WithoutHostArgumentTheProgramIsAnInteractiveSession) {
     std::istringstream in("QLB12345\nwrong\nQLB12345\nquill123\nforums\nread FGAME\n");
     std::ostringstream out;
     auto password = [&](std::string& p) { return static_cast<bool>(std::getline(in, p)); };
@@ -110,5 +104,5 @@ TEST_F(EndToEndTest, WithoutHostArgumentTheProgramIsAnInteractiveSession)
     EXPECT_EQ(session.send("read FGAME"), common::Lines{"該当する発言はありません。"}) << "what was read counts";
 }
 
-} // namespace
-} // namespace standin
+}  // namespace
+}  // namespace standin

@@ -16,18 +16,15 @@ protected:
     FaultsTest() { upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"}); }
 
     // The capture's lines as raw bytes.
-    std::vector<std::string> rawLines(const std::string& name) const
-    {
+    std::vector<std::string> rawLines(const std::string& name) const {
         std::vector<std::string> lines;
         common::LineReader reader(logPath(name));
-        for (std::string bytes; reader.nextBytes(bytes);)
-            lines.push_back(bytes);
+        for (std::string bytes; reader.nextBytes(bytes);) lines.push_back(bytes);
         return lines;
     }
 };
 
-TEST_F(FaultsTest, GarbleNoisesEveryFourthLineOfTheNamedCapture)
-{
+TEST_F(FaultsTest, GarbleNoisesEveryFourthLineOfTheNamedCapture) {
     ASSERT_EQ(patrol("garble=FCOMM.log"), kRunDone);
     auto lines = rawLines("FCOMM.log");
     ASSERT_EQ(lines.size(), 33u);
@@ -39,8 +36,7 @@ TEST_F(FaultsTest, GarbleNoisesEveryFourthLineOfTheNamedCapture)
         EXPECT_EQ(line.find('\xFF'), std::string::npos) << "other captures stay clean";
 }
 
-TEST_F(FaultsTest, ADroppedLineCutsTheCaptureAndKeepsEverythingUnread)
-{
+TEST_F(FaultsTest, ADroppedLineCutsTheCaptureAndKeepsEverythingUnread) {
     upload("upload.txt", {"FCOMM,R,4,res1.txt"});
     upload("res1.txt", {"後で送る"});
     EXPECT_EQ(patrol("drop=5"), kRunDropped);
@@ -56,8 +52,7 @@ TEST_F(FaultsTest, ADroppedLineCutsTheCaptureAndKeepsEverythingUnread)
     EXPECT_FALSE(uploaded("upload.txt"));
 }
 
-TEST_F(FaultsTest, NoMarkerFromTheFaultsFile)
-{
+TEST_F(FaultsTest, NoMarkerFromTheFaultsFile) {
     common::WriteLines(common::JoinPath(serviceDir(), "faults.txt"), {"; test switches", "no-marker", "sparkle"});
     ASSERT_EQ(patrol(), kRunDone);
     auto log = transcript();
@@ -66,5 +61,5 @@ TEST_F(FaultsTest, NoMarkerFromTheFaultsFile)
     EXPECT_TRUE(captured("FCOMM.log")) << "the patrol itself runs";
 }
 
-} // namespace
-} // namespace standin
+}  // namespace
+}  // namespace standin

@@ -16,8 +16,7 @@
 namespace standin {
 namespace {
 
-bool Contains(const common::Lines& lines, const std::string& line)
-{
+bool Contains(const common::Lines& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -26,24 +25,21 @@ protected:
     Variables variables() const { return Variables(common::JoinPath(terminalDir(), "variable.txt")); }
 
     // Every file under the sandbox, relative to its root.
-    std::vector<std::string> files() const
-    {
+    std::vector<std::string> files() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root())) {
             std::string path = entry.path().lexically_relative(root()).string();
-            if (!path.starts_with("service"))
-                names.push_back(path);
+            if (!path.starts_with("service")) names.push_back(path);
         }
         std::sort(names.begin(), names.end());
         return names;
     }
 };
 
-TEST_F(PatrolTest, AFirstConnectionRecordsTheMemberAndStampsThePhoneList)
-{
-    common::WriteLines(common::JoinPath(terminalDir(), "phone.txt"),
-                       {"OTHERNET                      1997/01/01 10:00:00",
-                        "tovascii                      1997/04/01 09:00:00"});
+TEST_F(PatrolTest, AFirstConnectionRecordsTheMemberAndStampsThePhoneList) {
+    common::WriteLines(
+        common::JoinPath(terminalDir(), "phone.txt"),
+        {"OTHERNET                      1997/01/01 10:00:00", "tovascii                      1997/04/01 09:00:00"});
     ASSERT_EQ(patrol(), kRunDone);
 
     EXPECT_EQ(variables().get(Variables::kUserId), kDemoMemberId);
@@ -58,8 +54,7 @@ TEST_F(PatrolTest, AFirstConnectionRecordsTheMemberAndStampsThePhoneList)
     EXPECT_EQ(patrol(), kRunDone) << "the recorded variables log in again";
 }
 
-TEST_F(PatrolTest, APostedResponseAppearsInTheNextCaptureOfItsForum)
-{
+TEST_F(PatrolTest, APostedResponseAppearsInTheNextCaptureOfItsForum) {
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
     upload("upload.txt", {"FCOMM,R,4,res1.txt", "FCHAT,B,Y,\"夜の話題\",base1.txt,res2.txt"});
     upload("res1.txt", {"朝なら空いていますよ。"});
@@ -84,8 +79,7 @@ TEST_F(PatrolTest, APostedResponseAppearsInTheNextCaptureOfItsForum)
     EXPECT_TRUE(Contains(fchat, "自分で最初のレス。"));
 }
 
-TEST_F(PatrolTest, RequestsWhoseBodyIsMissingStayForTheNextPatrol)
-{
+TEST_F(PatrolTest, RequestsWhoseBodyIsMissingStayForTheNextPatrol) {
     upload("upload.txt", {"FCOMM,R,4,res1.txt", "FCOMM,R,4,res9.txt", "not a request"});
     upload("res1.txt", {"届く"});
     upload("sendmail.txt", {"QLB00002 ", "件名1", "mail1.txt", "QLB00003 ", "件名2", "mail2.txt"});
@@ -97,8 +91,7 @@ TEST_F(PatrolTest, RequestsWhoseBodyIsMissingStayForTheNextPatrol)
     EXPECT_TRUE(Contains(transcript(), "mail sent to QLB00003"));
 }
 
-TEST_F(PatrolTest, SentMailOpenedByItsRecipientIsReportedOpened)
-{
+TEST_F(PatrolTest, SentMailOpenedByItsRecipientIsReportedOpened) {
     upload("sendmail.txt", {"QLB00002 QLB00005 ", "オフ会の地図", "mail1.txt"});
     upload("mail1.txt", {"地図を添えます。"});
     ASSERT_EQ(patrol(), kRunDone);
@@ -117,8 +110,7 @@ TEST_F(PatrolTest, SentMailOpenedByItsRecipientIsReportedOpened)
     EXPECT_TRUE(Contains(check, "QLB00005 [04/15/97 00:00] [--/-- --:--] オフ会の地図"));
 }
 
-TEST_F(PatrolTest, AWrongPasswordRefusesTheLogin)
-{
+TEST_F(PatrolTest, AWrongPasswordRefusesTheLogin) {
     variables().set(Variables::kUserId, kDemoMemberId);
     variables().set(Variables::kPassword, common::ProtectText("wrongpw1"));
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
@@ -130,27 +122,24 @@ TEST_F(PatrolTest, AWrongPasswordRefusesTheLogin)
     EXPECT_TRUE(Contains(transcript(), "ログインできませんでした: QLB12345"));
 }
 
-TEST_F(PatrolTest, EnvironmentChangesThePasswordAndTheProfile)
-{
+TEST_F(PatrolTest, EnvironmentChangesThePasswordAndTheProfile) {
     upload("env.txt", {"environment change"});
     upload("password.txt", {"newpass9"});
-    upload("proffile.txt", {"広瀬 博", "ひろせ ひろし", "ヒロ", "m", "19650412", "会社員", "囲碁", "PC-9821", "", "", "",
-                            "", ""});
-    upload("profshow.txt", {"1,n", "2,n", "3,y", "4,n", "5,n", "6,n", "7,y", "8,n", "9,n", "10,n", "11,n", "12,n",
-                            "13,n"});
+    upload("proffile.txt",
+           {"広瀬 博", "ひろせ ひろし", "ヒロ", "m", "19650412", "会社員", "囲碁", "PC-9821", "", "", "", "", ""});
+    upload("profshow.txt",
+           {"1,n", "2,n", "3,y", "4,n", "5,n", "6,n", "7,y", "8,n", "9,n", "10,n", "11,n", "12,n", "13,n"});
     upload("selfprof.txt", {"よろしく。"});
     ASSERT_EQ(patrol(), kRunDone);
     EXPECT_FALSE(uploaded("env.txt"));
     EXPECT_FALSE(uploaded("password.txt")) << "the password does not stay in the clear";
     EXPECT_EQ(common::RevealText(variables().get(Variables::kPassword)), "newpass9");
-    for (const auto& line : transcript())
-        EXPECT_EQ(line.find("newpass9"), std::string::npos) << line;
+    for (const auto& line : transcript()) EXPECT_EQ(line.find("newpass9"), std::string::npos) << line;
     EXPECT_EQ(state().findMember(kDemoMemberId)->handle, "ヒロ");
     EXPECT_EQ(patrol(), kRunDone) << "the next connection logs in with the new password";
 }
 
-TEST_F(PatrolTest, NamesFromInstructionFilesNeverLeaveTheirFolder)
-{
+TEST_F(PatrolTest, NamesFromInstructionFilesNeverLeaveTheirFolder) {
     writeFile(common::JoinPath(root(), "secret.txt"), "秘密\r\n");
     upload("tovforum.txt", {"FCOMM,../escaped.log", "FCHAT,sub/x.log", "FGAME,FGAME.log", "bye"});
     upload("tovinit.txt", {"FCOMM,../index.ini"});
@@ -160,8 +149,7 @@ TEST_F(PatrolTest, NamesFromInstructionFilesNeverLeaveTheirFolder)
     ASSERT_EQ(patrol(), kRunDone);
     std::vector<std::string> logged;
     for (const auto& f : files()) {
-        if (f.starts_with("hideterm/log/"))
-            logged.push_back(f);
+        if (f.starts_with("hideterm/log/")) logged.push_back(f);
     }
     EXPECT_EQ(logged, (std::vector<std::string>{"hideterm/log/FGAME.log", "hideterm/log/ascinfo.log",
                                                 "hideterm/log/ascmail.log"}));
@@ -175,8 +163,7 @@ TEST_F(PatrolTest, NamesFromInstructionFilesNeverLeaveTheirFolder)
     EXPECT_TRUE(Contains(transcript(), "not a plain file name: ../../secret.txt"));
 }
 
-TEST_F(PatrolTest, IndexesAndProfilesGoToTheNamedFiles)
-{
+TEST_F(PatrolTest, IndexesAndProfilesGoToTheNamedFiles) {
     upload("tovinit.txt", {"FCOMM,#1.ini", "FNONE,#2.ini"});
     upload("getprof.txt", {"QLB00003,QLB00003.prf", "QLB99999,QLB99999.prf"});
     ASSERT_EQ(patrol(), kRunDone);
@@ -189,8 +176,7 @@ TEST_F(PatrolTest, IndexesAndProfilesGoToTheNamedFiles)
               (common::Lines{"MENU>> prof QLB99999", "ユーザーID QLB99999 は登録されていません。", kReturnPrompt}));
 }
 
-TEST_F(PatrolTest, DownloadsArriveInTheDownloadFolder)
-{
+TEST_F(PatrolTest, DownloadsArriveInTheDownloadFolder) {
     common::WriteLines(common::JoinPath(downloadDir(), "downfile.txt"), {"pcsoft", "00002", "00004", "00009"});
     ASSERT_EQ(patrol(), kRunDone);
     auto pcsoft = state().libraries()[0];
@@ -201,17 +187,15 @@ TEST_F(PatrolTest, DownloadsArriveInTheDownloadFolder)
     EXPECT_TRUE(common::FileExists(common::JoinPath(downloadDir(), "downfile.txt"))) << "Quillbay removes it";
 }
 
-TEST_F(PatrolTest, ASearchConditionRunListsTheMatchingFiles)
-{
+TEST_F(PatrolTest, ASearchConditionRunListsTheMatchingFiles) {
     // The instruction lines of a listing run: keywords, a size and a date condition.
     const std::string pool = "\"POOL(PCSOFT)>> \"";
-    upload("tovscrpt.scr", {pool + ",\"pool PCSOFT\",\"dummy.txt\"", pool + ",\"all\",\"dummy.txt\"",
-                            ",\"key\",\"dummy.txt\"", ",\"コマンド\",\"dummy.txt\"", ",\"サンプル\",\"dummy.txt\"",
-                            pool + ",\"\",\"dummy.txt\"", ",\"size\",\"dummy.txt\"", "\" ==> \",\"80\",\"dummy.txt\"",
-                            pool + ",\"2\",\"dummy.txt\"", ",\"date\",\"dummy.txt\"",
-                            "\" ==> \",\"97/04/01\",\"dummy.txt\"", pool + ",\"2\",\"dummy.txt\"",
-                            pool + ",\"dir\",\"PCSOFT.lib\"", "\"menu\",\"q\",\"dummy.txt\"",
-                            "\"menu\",\"bye\",\"dummy.txt\""});
+    upload("tovscrpt.scr",
+           {pool + ",\"pool PCSOFT\",\"dummy.txt\"", pool + ",\"all\",\"dummy.txt\"", ",\"key\",\"dummy.txt\"",
+            ",\"コマンド\",\"dummy.txt\"", ",\"サンプル\",\"dummy.txt\"", pool + ",\"\",\"dummy.txt\"",
+            ",\"size\",\"dummy.txt\"", "\" ==> \",\"80\",\"dummy.txt\"", pool + ",\"2\",\"dummy.txt\"",
+            ",\"date\",\"dummy.txt\"", "\" ==> \",\"97/04/01\",\"dummy.txt\"", pool + ",\"2\",\"dummy.txt\"",
+            pool + ",\"dir\",\"PCSOFT.lib\"", "\"menu\",\"q\",\"dummy.txt\"", "\"menu\",\"bye\",\"dummy.txt\""});
     ASSERT_EQ(patrol(), kRunDone);
     auto listing = *captured("PCSOFT.lib");
     ASSERT_EQ(listing.size(), 7u);
@@ -220,18 +204,16 @@ TEST_F(PatrolTest, ASearchConditionRunListsTheMatchingFiles)
     EXPECT_EQ(transcript().back(), "> marker remove") << "every prompt came";
 }
 
-TEST_F(PatrolTest, LibraryInstructionsStopAtAPromptThatNeverComes)
-{
+TEST_F(PatrolTest, LibraryInstructionsStopAtAPromptThatNeverComes) {
     upload("tovscrpt.scr", {"\"KIND> \",\"pool PCSOFT\",\"a.txt\"", "\"POOL(PCSOFT)>> \",\"info\",\"b.inf\""});
     ASSERT_EQ(patrol(), kRunDone);
-    EXPECT_EQ(*captured("a.txt"), (common::Lines{"MENU>> pool PCSOFT", "パソコンソフトライブラリ へようこそ。",
-                                                 "POOL(PCSOFT)>> "}));
+    EXPECT_EQ(*captured("a.txt"),
+              (common::Lines{"MENU>> pool PCSOFT", "パソコンソフトライブラリ へようこそ。", "POOL(PCSOFT)>> "}));
     EXPECT_FALSE(captured("b.inf"));
     EXPECT_TRUE(Contains(transcript(), "tovscrpt.scr: the prompt KIND>  never came"));
 }
 
-TEST_F(PatrolTest, NoConnectionWithoutHostScriptOrNumber)
-{
+TEST_F(PatrolTest, NoConnectionWithoutHostScriptOrNumber) {
     const std::string ini = common::JoinPath(systemDir(), "hideterm.ini");
     const std::string script = common::JoinPath(terminalDir(), "quilbay.scr");
     const common::Lines paths{"[Environment]", "LogPath=" + logDir(), "UploadPath=" + uploadDir(),
@@ -247,7 +229,8 @@ TEST_F(PatrolTest, NoConnectionWithoutHostScriptOrNumber)
     } cases[] = {
         {"no host section", with({"[OTHER]", "ScriptFile=QUILBAY.SCR"}), {"dial"}},
         {"no script", with({"[tovascii]", "ScriptFile=MISSING.SCR", "DialNo=1"}), {"dial"}},
-        {"a script with an error", with({"[TOVASCII]", "ScriptFile=quilbay.scr", "DialNo=1"}),
+        {"a script with an error",
+         with({"[TOVASCII]", "ScriptFile=quilbay.scr", "DialNo=1"}),
          {"dial", "marker create", "fly"}},
         {"no number", with({"[TOVASCII]", "ScriptFile=QUILBAY.SCR", "DialNo=", "DialNo2="}), {"dial", "marker create"}},
         {"no log folder", {"[Environment]", "UploadPath=" + uploadDir(), "[TOVASCII]"}, {"dial"}},
@@ -262,5 +245,5 @@ TEST_F(PatrolTest, NoConnectionWithoutHostScriptOrNumber)
     }
 }
 
-} // namespace
-} // namespace standin
+}  // namespace
+}  // namespace standin

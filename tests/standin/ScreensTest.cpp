@@ -11,8 +11,7 @@ namespace {
 
 class ScreensTest : public StandinSandbox {};
 
-TEST_F(ScreensTest, APatrolOfTheDemoStateCapturesTheDocumentedExamples)
-{
+TEST_F(ScreensTest, APatrolOfTheDemoStateCapturesTheDocumentedExamples) {
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "-o \"04/10/97\" -s 1 -e 1 -n FBOOK,FBOOK.log", "bye"});
     upload("tovinit.txt", {"FCOMM,FCOMM.ini"});
     upload("rcvchk.txt", {"メール開封確認"});
@@ -43,8 +42,7 @@ TEST_F(ScreensTest, APatrolOfTheDemoStateCapturesTheDocumentedExamples)
 }
 
 // Base-note numbers of one to four digits, as the splitter cuts them.
-TEST(NoteHeader, FieldsSitInTheColumnsTheSplitterReads)
-{
+TEST(NoteHeader, FieldsSitInTheColumnsTheSplitterReads) {
     const Forum forum{"FPC.MAC", "パソコン Macintoshフォーラム", ""};
     for (int base : {7, 42, 123, 1234}) {
         Message m{base, 5, "QLB00002", "たろう", {{1996, 3, 5}, 8, 7, 0}, "", false, {"本文です。"}};
@@ -68,8 +66,7 @@ TEST(NoteHeader, FieldsSitInTheColumnsTheSplitterReads)
     }
 }
 
-TEST(IndexListing, LeavesOutBaseNotesThatDoNotFitTheNumberColumn)
-{
+TEST(IndexListing, LeavesOutBaseNotesThatDoNotFitTheNumberColumn) {
     const Forum forum{"FCOMM", "通信", ""};
     std::vector<Message> messages{{999, 0, "QLB00001", "さくら", {{1997, 4, 1}, 0, 0, 0}, "最後", false, {}},
                                   {999, 1, "QLB00002", "たろう", {{1997, 4, 2}, 0, 0, 0}, "", false, {}},
@@ -79,5 +76,5 @@ TEST(IndexListing, LeavesOutBaseNotesThatDoNotFitTheNumberColumn)
                              "970401999 QLB00001  1 最後", "** End **"}));
 }
 
-} // namespace
-} // namespace standin
+}  // namespace
+}  // namespace standin

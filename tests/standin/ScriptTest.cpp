@@ -7,16 +7,14 @@
 namespace standin {
 namespace {
 
-std::vector<std::string> Words(const Script& script)
-{
+std::vector<std::string> Words(const Script& script) {
     std::vector<std::string> words;
     for (const auto& line : script.lines)
         words.push_back(line.arguments.empty() ? line.word : line.word + " " + line.arguments[0]);
     return words;
 }
 
-TEST(Script, TheShippedVariantsDifferOnlyInTheRelayNetwork)
-{
+TEST(Script, TheShippedVariantsDifferOnlyInTheRelayNetwork) {
     Script direct = ParseScript(common::ReadLines(common::JoinPath(QUILLBAY_RELEASE_DIR, "quilbay1.scr")));
     Script relayed = ParseScript(common::ReadLines(common::JoinPath(QUILLBAY_RELEASE_DIR, "quilbay2.scr")));
     EXPECT_TRUE(direct.errors.empty());
@@ -31,10 +29,10 @@ TEST(Script, TheShippedVariantsDifferOnlyInTheRelayNetwork)
     EXPECT_EQ(words.back(), "marker remove");
 }
 
-TEST(Script, ReadsOneDutyPerLineAndNamesTheLinesItCannot)
-{
-    Script script = ParseScript({"; 注釈だけの行", "", "  DIAL   ; 行末の注釈", "read-mail ascmail.log", "marker create",
-                                 "fly away", "login now", "read-mail", "read-info ../info.log", "marker later"});
+TEST(Script, ReadsOneDutyPerLineAndNamesTheLinesItCannot) {
+    Script script =
+        ParseScript({"; 注釈だけの行", "", "  DIAL   ; 行末の注釈", "read-mail ascmail.log", "marker create",
+                     "fly away", "login now", "read-mail", "read-info ../info.log", "marker later"});
     EXPECT_EQ(Words(script), (std::vector<std::string>{"dial", "read-mail ascmail.log", "marker create"}));
     EXPECT_EQ(script.errors, (std::vector<std::string>{"line 6: unknown command fly", "line 7: login takes no argument",
                                                        "line 8: read-mail takes one argument",
@@ -42,8 +40,7 @@ TEST(Script, ReadsOneDutyPerLineAndNamesTheLinesItCannot)
                                                        "line 10: marker takes create or remove"}));
 }
 
-TEST(Faults, SwitchesComeFromTheFileAndTheEnvironment)
-{
+TEST(Faults, SwitchesComeFromTheFileAndTheEnvironment) {
     Faults none = ParseFaults({"", "; comment"});
     EXPECT_FALSE(none.garble || none.dropAfter || none.noMarker || none.crashAt);
 
@@ -61,5 +58,5 @@ TEST(Faults, SwitchesComeFromTheFileAndTheEnvironment)
     EXPECT_EQ(valued.unknown, (std::vector<std::string>{"drop=x", "fly"}));
 }
 
-} // namespace
-} // namespace standin
+}  // namespace
+}  // namespace standin

@@ -14,8 +14,7 @@ namespace {
 
 class ServiceStateTest : public StandinSandbox {};
 
-TEST_F(ServiceStateTest, AnEmptyServiceFolderGetsTheDemoStateOnFirstUse)
-{
+TEST_F(ServiceStateTest, AnEmptyServiceFolderGetsTheDemoStateOnFirstUse) {
     std::filesystem::remove_all(serviceDir());
     upload("tovforum.txt", {"FGAME,FGAME.log", "bye"});
     ASSERT_EQ(patrol(), kRunDone);
@@ -27,8 +26,7 @@ TEST_F(ServiceStateTest, AnEmptyServiceFolderGetsTheDemoStateOnFirstUse)
     EXPECT_EQ(again.readMarks().size(), state().readMarks().size()) << "an existing state is not seeded again";
 }
 
-TEST_F(ServiceStateTest, GeneratedStatesAreTheSameForTheSameSizes)
-{
+TEST_F(ServiceStateTest, GeneratedStatesAreTheSameForTheSameSizes) {
     const GeneratorSizes sizes{2, 3, 2, 4, 2};
     const std::string first = common::JoinPath(root(), "big1"), second = common::JoinPath(root(), "big2");
     GenerateState(ServiceState(first), sizes);
@@ -48,8 +46,7 @@ TEST_F(ServiceStateTest, GeneratedStatesAreTheSameForTheSameSizes)
     EXPECT_EQ(session.send("mail")[0], "Mail 1/2 From: " + big.mail()[0].from);
 }
 
-TEST_F(ServiceStateTest, RecordsThatDoNotParseOrNameOtherFoldersAreLeftOut)
-{
+TEST_F(ServiceStateTest, RecordsThatDoNotParseOrNameOtherFoldersAreLeftOut) {
     const std::string dir = common::JoinPath(root(), "odd");
     ServiceState odd(dir);
     odd.saveMembers({{"QLB00001", "さくら", "#0"}});
@@ -68,5 +65,5 @@ TEST_F(ServiceStateTest, RecordsThatDoNotParseOrNameOtherFoldersAreLeftOut)
     EXPECT_EQ(messages[0].body, common::Lines{"本文"});
 }
 
-} // namespace
-} // namespace standin
+}  // namespace
+}  // namespace standin

@@ -12,16 +12,14 @@ namespace {
 class SessionTest : public StandinSandbox {
 protected:
     Session open(const char* id = kDemoMemberId, const char* password = kDemoPassword,
-                 common::DateTime at = {{1997, 4, 15}, 21, 30, 0})
-    {
+                 common::DateTime at = {{1997, 4, 15}, 21, 30, 0}) {
         Session session(m_state, common::Clock::Fixed(at));
         EXPECT_TRUE(session.login(id, password)) << id;
         return session;
     }
 
     // The header lines 2 of what a read printed ("[ BASENOTE ]", "[ RESPONSE: 1 of 2 ]") with their note numbers.
-    static std::vector<std::string> Messages(const common::Lines& reply)
-    {
+    static std::vector<std::string> Messages(const common::Lines& reply) {
         std::vector<std::string> messages;
         for (std::size_t i = 0; i + 1 < reply.size(); ++i) {
             if (reply[i].starts_with(" Note "))
@@ -34,14 +32,13 @@ protected:
     ServiceState m_state = state();
 };
 
-TEST_F(SessionTest, LoginNeedsAKnownMemberAndItsPassword)
-{
+TEST_F(SessionTest, LoginNeedsAKnownMemberAndItsPassword) {
     const struct {
         const char* id;
         const char* password;
         bool accepted;
     } cases[] = {
-        {"QLB12345", "quill123", true}, {"qlb12345", "quill123", true}, {"QLB12345", "quill124", false},
+        {"QLB12345", "quill123", true}, {"qlb12345", "quill123", true},  {"QLB12345", "quill124", false},
         {"QLB12345", "", false},        {"QLB99999", "quill123", false}, {"QLB00001", "guest001", true},
     };
     for (const auto& c : cases) {
@@ -51,8 +48,7 @@ TEST_F(SessionTest, LoginNeedsAKnownMemberAndItsPassword)
     }
 }
 
-TEST_F(SessionTest, ReadOptionsChooseTheMessages)
-{
+TEST_F(SessionTest, ReadOptionsChooseTheMessages) {
     const struct {
         const char* command;
         std::vector<std::string> messages;
@@ -78,8 +74,7 @@ TEST_F(SessionTest, ReadOptionsChooseTheMessages)
     EXPECT_EQ(session.send("read FNONE"), common::Lines{"フォーラム FNONE はありません。"});
 }
 
-TEST_F(SessionTest, WhatWasReadCountsOnlyAfterBye)
-{
+TEST_F(SessionTest, WhatWasReadCountsOnlyAfterBye) {
     {
         Session session = open();
         EXPECT_EQ(Messages(session.send("read FCOMM")).size(), 4u);
@@ -104,22 +99,21 @@ TEST_F(SessionTest, WhatWasReadCountsOnlyAfterBye)
     EXPECT_EQ(Messages(other.send("read FCOMM")).size(), 10u) << "another member's reading is its own";
 }
 
-TEST_F(SessionTest, PostsArriveAsUnreadNotes)
-{
+TEST_F(SessionTest, PostsArriveAsUnreadNotes) {
     Session writer = open("QLB00001", "guest001", {{1997, 4, 16}, 9, 15, 0});
     EXPECT_EQ(writer.postResponse("FCOMM", 4, {"朝なら空いていますよ。"}), "");
     EXPECT_EQ(writer.postBaseNote("FCOMM", "  新しい話題  ", true, {"本文"}, common::Lines{"自分のレス"}), "");
 
     Session reader = open();
     auto reply = reader.send("read FCOMM");
-    EXPECT_EQ(Messages(reply), (std::vector<std::string>{"3 [ BASENOTE ]", "3 [ RESPONSE: 1 of 2 ]",
-                                                         "3 [ RESPONSE: 2 of 2 ]", "4 [ BASENOTE ]",
-                                                         "4 [ RESPONSE: 1 of 1 ]", "5 [ BASENOTE ]",
-                                                         "5 [ RESPONSE: 1 of 1 ]"}));
+    EXPECT_EQ(Messages(reply),
+              (std::vector<std::string>{"3 [ BASENOTE ]", "3 [ RESPONSE: 1 of 2 ]", "3 [ RESPONSE: 2 of 2 ]",
+                                        "4 [ BASENOTE ]", "4 [ RESPONSE: 1 of 1 ]", "5 [ BASENOTE ]",
+                                        "5 [ RESPONSE: 1 of 1 ]"}));
     EXPECT_NE(std::find(reply.begin(), reply.end(), "Title:新しい話題"), reply.end());
-    EXPECT_NE(std::find(reply.begin(), reply.end(),
-                        "Bytes:    24  Date : Wed Apr 04/16/97 09:15  Author:QLB00001 (さくら)"),
-              reply.end());
+    EXPECT_NE(
+        std::find(reply.begin(), reply.end(), "Bytes:    24  Date : Wed Apr 04/16/97 09:15  Author:QLB00001 (さくら)"),
+        reply.end());
 
     // Refusals come back as the service's notice mail.
     EXPECT_EQ(reader.postResponse("FCOMM", 5, {"x"}), "ベースノート 5 にはレスポンスできません。");
@@ -131,8 +125,7 @@ TEST_F(SessionTest, PostsArriveAsUnreadNotes)
     EXPECT_NE(std::find(mail.begin(), mail.end(), "ベースノート 5 にはレスポンスできません。"), mail.end());
 }
 
-TEST_F(SessionTest, MailReadByItsRecipientShowsOpenedInTheOpenCheck)
-{
+TEST_F(SessionTest, MailReadByItsRecipientShowsOpenedInTheOpenCheck) {
     Session sender = open();
     EXPECT_EQ(sender.sendMail("qlb00002", "資料のお礼", {"ありがとう。"}), "");
     auto unopened = sender.send("opened");
@@ -148,8 +141,7 @@ TEST_F(SessionTest, MailReadByItsRecipientShowsOpenedInTheOpenCheck)
     EXPECT_EQ(later.send("opened").back(), "QLB00002 [04/15/97 21:30] [04/16 07:05] 資料のお礼");
 }
 
-TEST_F(SessionTest, PasswordAndProfileChanges)
-{
+TEST_F(SessionTest, PasswordAndProfileChanges) {
     Session session = open();
     EXPECT_NE(session.changePassword("short1"), "");
     EXPECT_NE(session.changePassword("12345678"), "") << "no letter";
@@ -168,17 +160,15 @@ TEST_F(SessionTest, PasswordAndProfileChanges)
     EXPECT_EQ(session.changeProfile(profile), "ハンドルが正しくありません。");
 
     Session viewer = open("QLB00001", "guest001");
-    EXPECT_EQ(viewer.send("prof QLB12345"),
-              (common::Lines{"**** QLB12345 のプロフィール ****", "ハンドル    : ヒロ", "趣味        : 囲碁", "自己紹介:",
-                             "  よろしく。"}));
+    EXPECT_EQ(viewer.send("prof QLB12345"), (common::Lines{"**** QLB12345 のプロフィール ****", "ハンドル    : ヒロ",
+                                                           "趣味        : 囲碁", "自己紹介:", "  よろしく。"}));
     EXPECT_EQ(viewer.prompt(), kReturnPrompt);
     viewer.send("");
     EXPECT_EQ(viewer.prompt(), kMenuPrompt);
     EXPECT_EQ(viewer.send("prof QLB77777"), common::Lines{"ユーザーID QLB77777 は登録されていません。"});
 }
 
-TEST_F(SessionTest, LibrarySearchConditionsSelectTheListing)
-{
+TEST_F(SessionTest, LibrarySearchConditionsSelectTheListing) {
     // Numbers of the files a search lists in PCSOFT (files 1-4 of 97/02/01,
     // 97/03/22, 97/04/02, 97/04/12; kinds DOC, COMT, DOC, SRC).
     const struct {
@@ -199,13 +189,11 @@ TEST_F(SessionTest, LibrarySearchConditionsSelectTheListing)
     for (const auto& c : cases) {
         Session session = open();
         session.send("pool pcsoft");
-        for (const char* line : c.lines)
-            session.send(line);
+        for (const char* line : c.lines) session.send(line);
         ASSERT_EQ(session.prompt(), "POOL(PCSOFT)>> ") << c.lines.back();
         std::vector<std::string> numbers;
         for (const auto& line : session.send("dir")) {
-            if (line.size() > 5 && line.find_first_not_of("0123456789") == 5)
-                numbers.push_back(line.substr(0, 5));
+            if (line.size() > 5 && line.find_first_not_of("0123456789") == 5) numbers.push_back(line.substr(0, 5));
         }
         EXPECT_EQ(numbers, c.numbers) << c.lines.back();
     }
@@ -222,5 +210,5 @@ TEST_F(SessionTest, LibrarySearchConditionsSelectTheListing)
     EXPECT_EQ(session.prompt(), kMenuPrompt);
 }
 
-} // namespace
-} // namespace standin
+}  // namespace
+}  // namespace standin

@@ -45,5 +45,5 @@ TEST_F(SessionWindowTest, LogsInReadsAndLeavesLikeBye) {
     EXPECT_EQ(again.send("read FGAME"), common::Lines{"該当する発言はありません。"}) << "what was read counts";
 }
 
-} // namespace
-} // namespace standin
+}  // namespace
+}  // namespace standin

@@ -38,4 +38,4 @@ private:
     std::optional<std::string> m_previousServiceDir;
 };
 
-} // namespace standin
+}  // namespace standin

@@ -25,5 +25,5 @@ TEST_F(ArrivalsTest, AMissingListStaysMissing) {
     EXPECT_FALSE(common::FileExists(data("newrept.dat")));
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

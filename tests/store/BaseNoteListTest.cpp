@@ -23,7 +23,7 @@ TEST_F(BaseNoteListTest, AddAppendsWithAQuotedNumber) {
     AddBaseNoteEntry(app, "FPC", 12, "十\"二\"", "none", "QLB00012");
     AddBaseNoteEntry(app, "FPC", 5, "重複", "none", "QLB00001");
     EXPECT_EQ(list(), (std::vector<std::string>{R"("パソコン通信","basemakeok")", R"("5","五","readonly","QLB00005")",
-                                               R"(7,"七","none","QLB00007")", R"("12","十 二 ","none","QLB00012")"}));
+                                                R"(7,"七","none","QLB00007")", R"("12","十 二 ","none","QLB00012")"}));
     AddBaseNoteEntry(app, "NONE", 1, "x", "none", "y");
     EXPECT_FALSE(common::FileExists(data("NONE.dat"))) << "nothing without a list";
 }
@@ -32,7 +32,7 @@ TEST_F(BaseNoteListTest, UpdateRewritesEveryNumberBare) {
     UpdateBaseNoteEntry(app, "FPC", 5, "新しい五", "none", "QLB00001");
     UpdateBaseNoteEntry(app, "FPC", 9, "九", "none", "QLB00009");
     EXPECT_EQ(list(), (std::vector<std::string>{R"("パソコン通信","basemakeok")", R"(5,"新しい五","none","QLB00001")",
-                                               R"(7,"七","none","QLB00007")", R"(9,"九","none","QLB00009")"}))
+                                                R"(7,"七","none","QLB00007")", R"(9,"九","none","QLB00009")"}))
         << "readonly gives way to the flag passed; an absent number is appended";
 }
 
@@ -69,7 +69,8 @@ TEST_F(BaseNoteListTest, IndexEntryResetsTheReadCheckOnlyWhenTheTitleChanged) {
 
     writeLines(data("FPC.dat"), {R"("パソコン通信","basemakeok")", R"("0","零","none","X")", R"("5","五","none","Q")"});
     ApplyIndexEntry(app, "FPC", 5, "五の新題", "none", "QLB00005");
-    EXPECT_EQ(list(), (std::vector<std::string>{R"("パソコン通信","basemakeok")", R"(5,"五の新題","none","QLB00005")"}));
+    EXPECT_EQ(list(),
+              (std::vector<std::string>{R"("パソコン通信","basemakeok")", R"(5,"五の新題","none","QLB00005")"}));
     EXPECT_EQ(lines(data("FPC/nnncheck.dat")),
               (std::vector<std::string>{R"("5","0","01/01/90")", R"(" 7"," 3","04/02/97")"}));
 }
@@ -81,5 +82,5 @@ TEST_F(BaseNoteListTest, Titles) {
     EXPECT_EQ(BaseNoteTitle(app, "NONE", 7), "");
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

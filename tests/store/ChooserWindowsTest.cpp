@@ -17,8 +17,8 @@ using Lines = std::vector<std::string>;
 class ChooserTest : public testsupport::StoreSandbox {
 protected:
     void writeRegistry() {
-        writeLines(data("forum.dat"), {R"("FPC","パソコン通信","always","none","none")",
-                                       R"("FPC.MAC","Mac の広場",3,"none","none")"});
+        writeLines(data("forum.dat"),
+                   {R"("FPC","パソコン通信","always","none","none")", R"("FPC.MAC","Mac の広場",3,"none","none")"});
     }
 };
 
@@ -57,8 +57,8 @@ TEST_F(ChooserTest, ForumChooserWithoutForums) {
     writeLines(data("forum.dat"), {});
     ForumChooser empty(app);
     host.showModal(empty);
-    EXPECT_EQ(host.messages(),
-              (std::vector<Message>(2, {"フォーラムが１つも登録されていません。", "TOVからの通告", Icon::Exclamation})));
+    EXPECT_EQ(host.messages(), (std::vector<Message>(
+                                   2, {"フォーラムが１つも登録されていません。", "TOVからの通告", Icon::Exclamation})));
     EXPECT_EQ(app.cancelFlag, 1);
     EXPECT_TRUE(host.opened().empty()) << "it closes before it is shown";
 }
@@ -67,8 +67,9 @@ TEST_F(ChooserTest, ForumChooserGivesUpOnAnUnreadableRegistry) {
     std::filesystem::create_directory(data("forum.dat"));
     ForumChooser chooser(app);
     EXPECT_THROW(chooser.load(host), ui::ProgramEnd);
-    EXPECT_EQ(host.messages(),
-              (std::vector<Message>{{"致命的なエラーが生じました。処理の続行を断念します。", "TOVからの叫び", Icon::Stop}}));
+    EXPECT_EQ(
+        host.messages(),
+        (std::vector<Message>{{"致命的なエラーが生じました。処理の続行を断念します。", "TOVからの叫び", Icon::Stop}}));
 }
 
 TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
@@ -78,10 +79,9 @@ TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
     log.push_back("end");
     writeLines(this->log("old.log"), log);
     std::string opened;
-    LogForumChooser chooser(app, this->log("old.log"), [&](settings::App&, const std::string& id,
-                                                           const std::string& title, const std::string& path) {
-        opened = id + "|" + title + "|" + path;
-    });
+    LogForumChooser chooser(app, this->log("old.log"),
+                            [&](settings::App&, const std::string& id, const std::string& title,
+                                const std::string& path) { opened = id + "|" + title + "|" + path; });
     chooser.load(host);
     EXPECT_EQ(chooser.FORUMLISTSEL.items(), (Lines{"(FPC)パソコン通信", "(MAC)Mac"}));
     EXPECT_EQ(chooser.swsetfrm.caption(), "指定(&I)");
@@ -98,14 +98,15 @@ TEST_F(ChooserTest, LogForumChooserWithoutHeaders) {
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの報告");
     EXPECT_EQ(host.messages()[0].icon, Icon::Exclamation);
-    EXPECT_TRUE(host.messages()[0].text.starts_with("ログファイルにASCII netと思えるフォーラムが確認できませんでした。\r原因が"));
+    EXPECT_TRUE(host.messages()[0].text.starts_with(
+        "ログファイルにASCII netと思えるフォーラムが確認できませんでした。\r原因が"));
 }
 
 class BaseNoteChooserTest : public ChooserTest {
 protected:
     BaseNoteChooserTest() { writeRegistry(); }
-    BaseNoteChooser chooser{app, "FPC", "パソコン通信", [this](settings::App&, const std::string& id,
-                                                             const std::string&, long long number) {
+    BaseNoteChooser chooser{app, "FPC", "パソコン通信",
+                            [this](settings::App&, const std::string& id, const std::string&, long long number) {
                                 responseFor = id + " " + std::to_string(number);
                             }};
     std::string responseFor;
@@ -132,7 +133,8 @@ TEST_F(BaseNoteChooserTest, RefusesWhatCannotBeAnswered) {
     } cases[] = {
         {{R"("パソコン通信","readonly")", R"(7,"七","none","Q")"},
          {"このフォーラムはベースノート作成ができません。", "TOVの指摘", Icon::Exclamation}},
-        {{R"("パソコン通信","basemakeok")"}, {"ベースノートが１つもありませんでした。", "TOVの調査結果報告", Icon::Information}},
+        {{R"("パソコン通信","basemakeok")"},
+         {"ベースノートが１つもありませんでした。", "TOVの調査結果報告", Icon::Information}},
     };
     for (const auto& c : cases) {
         writeLines(data("FPC.dat"), c.list);
@@ -149,7 +151,8 @@ TEST_F(BaseNoteChooserTest, AskesForASelection) {
     chooser.load(host);
     chooser.NOTELIST.setListIndex(-1);
     chooser.NOTELIST.doubleClick();
-    EXPECT_EQ(host.messages(), (std::vector<Message>{{"ベースノートを選択してみてください。", "TOVからの説明", Icon::Information}}));
+    EXPECT_EQ(host.messages(),
+              (std::vector<Message>{{"ベースノートを選択してみてください。", "TOVからの説明", Icon::Information}}));
     EXPECT_TRUE(chooser.isOpen());
     chooser.SWNOTECAN.click();
     EXPECT_EQ(app.cancelFlag, 1);
@@ -182,5 +185,5 @@ TEST_F(ChooserTest, BaseNoteNumberOfAnUnknownForum) {
     EXPECT_EQ(app.cancelFlag, 1);
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

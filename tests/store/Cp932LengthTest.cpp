@@ -24,5 +24,5 @@ TEST(Cp932LengthTest, CountsAsTheDecoderDoes) {
     }
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

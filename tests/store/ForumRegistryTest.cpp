@@ -55,7 +55,8 @@ TEST_F(ForumRegistryTest, UpdateReplacesOnlyItsRecord) {
     const std::string before = readFile(data("forum.dat"));
     UpdateForum(app, {"C", "三", "1", "none", "none"});
     EXPECT_EQ(app.errorFlag, 1);
-    EXPECT_EQ(host.messages().back(), (Message{"更新先のフォーラム情報が存在しません。", "TOVからの悲鳴", Icon::Information}));
+    EXPECT_EQ(host.messages().back(),
+              (Message{"更新先のフォーラム情報が存在しません。", "TOVからの悲鳴", Icon::Information}));
     EXPECT_EQ(readFile(data("forum.dat")), before);
 }
 
@@ -86,9 +87,11 @@ TEST_F(DeleteForumTest, YesRemovesTheStoreFolder) {
 TEST_F(DeleteForumTest, NoKeepsTheFolderForALaterRegistration) {
     host.answer(ui::Answer::No);
     DeleteForum(app, "FPC.MAC");
-    EXPECT_EQ(host.messages().back(),
-              (Message{"ログファイルは削除しませんでした。このログファイル情報からフォーラム情報の登録を再度行うこともできます。",
-                       "TOVからの親切な報告", Icon::Information}));
+    EXPECT_EQ(
+        host.messages().back(),
+        (Message{
+            "ログファイルは削除しませんでした。このログファイル情報からフォーラム情報の登録を再度行うこともできます。",
+            "TOVからの親切な報告", Icon::Information}));
     EXPECT_FALSE(common::FileExists(data("FPCMAC.dat")));
     EXPECT_TRUE(common::DirectoryExists(data("FPCMAC")));
 
@@ -101,7 +104,8 @@ TEST_F(DeleteForumTest, AnUnknownForumChangesNothing) {
     const std::string before = readFile(data("forum.dat"));
     DeleteForum(app, "NONE");
     EXPECT_EQ(app.errorFlag, 1);
-    EXPECT_EQ(host.messages().back(), (Message{"削除先のフォーラム情報が存在しません。", "TOVからの悲鳴", Icon::Information}));
+    EXPECT_EQ(host.messages().back(),
+              (Message{"削除先のフォーラム情報が存在しません。", "TOVからの悲鳴", Icon::Information}));
     EXPECT_EQ(readFile(data("forum.dat")), before);
 }
 
@@ -116,5 +120,5 @@ TEST_F(ForumRegistryTest, RepairKeepsOnlyRecordsOfFiveFields) {
     EXPECT_EQ(readFile(data("forum.old")), broken);
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

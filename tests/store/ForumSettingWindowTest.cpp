@@ -61,8 +61,9 @@ TEST_F(ForumSettingWindowTest, DeleteAndRegisterNeedEntries) {
     window.swdeletelog.click();
     window.swfrmsellectend.click();
     EXPECT_EQ(host.messages(),
-              (std::vector<Message>{{"削除するログが指定されていません。", "TOVからの文句", Icon::Information},
-                                    {"ログ登録を行うファイルを「一覧表の追加」で指定して下さい。", "TOVからの指摘", Icon::Information}}));
+              (std::vector<Message>{
+                  {"削除するログが指定されていません。", "TOVからの文句", Icon::Information},
+                  {"ログ登録を行うファイルを「一覧表の追加」で指定して下さい。", "TOVからの指摘", Icon::Information}}));
     window.logfilelist.addItem("x");
     window.logfilelist.setListIndex(0);
     window.swdeletelog.click();
@@ -78,9 +79,11 @@ TEST_F(ForumSettingWindowTest, RegisterRunsEachFileThroughTheProgressWindow) {
     window.swfrmsellectend.click();
     EXPECT_EQ(shownFiles, (Lines{log("a.log"), log("b.log")}));
     EXPECT_EQ(labels, (Lines{"ログ登録中", ""}));
-    EXPECT_EQ(host.messages(), (std::vector<Message>{{"フォーラム登録情報の作成が完了しました。", "TOVからの報告", Icon::Information}}));
+    EXPECT_EQ(host.messages(),
+              (std::vector<Message>{{"フォーラム登録情報の作成が完了しました。", "TOVからの報告", Icon::Information}}));
     EXPECT_FALSE(window.isOpen());
-    EXPECT_EQ(lines(data("forum.dat")), (Lines{R"("AAA","題","always","none","none")", R"("BBB","題","always","none","none")"}));
+    EXPECT_EQ(lines(data("forum.dat")),
+              (Lines{R"("AAA","題","always","none","none")", R"("BBB","題","always","none","none")"}));
     EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log")));
     EXPECT_FALSE(host.busy());
 }
@@ -97,5 +100,5 @@ TEST(ForumSettingWindowWithoutPicker, AddIsDisabled) {
     EXPECT_FALSE(window.swforumfilesel.enabled());
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

@@ -32,7 +32,8 @@ protected:
 
     bool install() {
         if (!common::FileExists(terminal) || !common::FileExists(service)) return false;
-        platform::Process seed = platform::Process::Start(service, {"seed", serviceDir}, "", platform::WindowStyle::Hidden);
+        platform::Process seed =
+            platform::Process::Start(service, {"seed", serviceDir}, "", platform::WindowStyle::Hidden);
         seed.wait();
         if (seed.exitCode() != 0) return false;
         if (const char* previous = std::getenv("QUILLBAY_SERVICE_DIR")) m_previousService = previous;
@@ -41,7 +42,8 @@ protected:
                    {"[Environment]", "ExeDir=" + terminalDir(), "LogPath=" + logDir(), "UploadPath=" + uploadDir(),
                     "DownloadPath=" + downloadDir(), "ScriptPath=" + terminalDir(), "[HostList]", "TOVASCII=1", "",
                     "[TOVASCII]", "DialNo=0334510101", "ScriptFile=QUILBAY.SCR"});
-        common::CopyFile(common::JoinPath(QUILLBAY_RELEASE_DIR, "quilbay1.scr"), common::JoinPath(terminalDir(), "quilbay.scr"));
+        common::CopyFile(common::JoinPath(QUILLBAY_RELEASE_DIR, "quilbay1.scr"),
+                         common::JoinPath(terminalDir(), "quilbay.scr"));
         common::CopyFile(terminal, common::JoinPath(terminalDir(), platform::kTerminalFileName));
         writeLines(common::JoinPath(terminalDir(), "variable.txt"), {"ASCIINETID=QLB12345"});
         return true;
@@ -62,8 +64,9 @@ TEST_F(ForumTorokuConnectionTest, TheTerminalFetchesTheIndexes) {
     }
     window.swend.click();
 
-    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"フォーラムの登録が完了しました。続いてスケジュールの登録を行ってください。",
-                                                          "TOVからの説明", ui::Icon::Exclamation}}));
+    EXPECT_EQ(host.messages(),
+              (std::vector<ui::Message>{{"フォーラムの登録が完了しました。続いてスケジュールの登録を行ってください。",
+                                         "TOVからの説明", ui::Icon::Exclamation}}));
     EXPECT_TRUE(patrolSettings);
     EXPECT_FALSE(window.isOpen());
     EXPECT_FALSE(common::FileExists(common::JoinPath(uploadDir(), "tovinit.txt")));
@@ -73,5 +76,5 @@ TEST_F(ForumTorokuConnectionTest, TheTerminalFetchesTheIndexes) {
     EXPECT_EQ(lines(data("FCOMM.dat")).size(), 5u) << "the four base notes of the index";
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

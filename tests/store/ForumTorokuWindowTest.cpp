@@ -67,12 +67,14 @@ TEST_F(ForumTorokuWindowTest, TheListTakesEachForumOnce) {
     add("MAC");
     add("題名(MAC)");
     EXPECT_EQ(window.frmList.items(), (Lines{"(FPC)パソコン通信", "MAC"}));
-    EXPECT_EQ(host.messages(),
-              (std::vector<Message>(2, {"同一のフォーラムは複数登録出来ません。", "TOVからの問題提議", Icon::Exclamation})));
+    EXPECT_EQ(
+        host.messages(),
+        (std::vector<Message>(2, {"同一のフォーラムは複数登録出来ません。", "TOVからの問題提議", Icon::Exclamation})));
 
     host.clearMessages();
     window.swdelete.click();
-    EXPECT_EQ(host.messages(), (std::vector<Message>{{"削除したいフォーラムを選択してください。", "TOVの抗議", Icon::Information}}));
+    EXPECT_EQ(host.messages(),
+              (std::vector<Message>{{"削除したいフォーラムを選択してください。", "TOVの抗議", Icon::Information}}));
     window.frmList.setListIndex(0);
     window.swdelete.click();
     EXPECT_EQ(window.frmList.items(), Lines{"MAC"});
@@ -83,15 +85,17 @@ TEST_F(ForumTorokuWindowTest, ConnectingRegistersEveryIndex) {
     add("NEW");
     window.swend.click();
     EXPECT_EQ(instructions, (Lines{"FPC,#1.ini", "NEW,#2.ini"}));
-    EXPECT_EQ(host.messages(), (std::vector<Message>{{"フォーラムの登録が完了しました。続いてスケジュールの登録を行ってください。",
-                                                      "TOVからの説明", Icon::Exclamation}}));
+    EXPECT_EQ(host.messages(),
+              (std::vector<Message>{{"フォーラムの登録が完了しました。続いてスケジュールの登録を行ってください。",
+                                     "TOVからの説明", Icon::Exclamation}}));
     EXPECT_TRUE(patrolSettingsOpened);
     EXPECT_FALSE(window.isOpen());
     EXPECT_FALSE(host.busy());
     EXPECT_FALSE(common::FileExists(common::JoinPath(uploadDir(), "tovinit.txt")));
     EXPECT_FALSE(common::FileExists(log("#1.ini"))) << "a registered index is deleted";
-    EXPECT_EQ(lines(data("forum.dat")), (Lines{R"("OLD","既存の会","always","none","none")",
-                                               R"("FPC","題 FPC ",0,"none","none")", R"("NEW","題 NEW ",0,"none","none")"}))
+    EXPECT_EQ(lines(data("forum.dat")),
+              (Lines{R"("OLD","既存の会","always","none","none")", R"("FPC","題 FPC ",0,"none","none")",
+                     R"("NEW","題 NEW ",0,"none","none")"}))
         << "the index title runs up to the parenthesis";
     EXPECT_EQ(lines(data("NEW.dat")), (Lines{R"("題 NEW ","basemakeok")", R"(1,"最初の話題","none","QLB00001")"}));
 }
@@ -102,8 +106,10 @@ TEST_F(ForumTorokuWindowTest, FailedIndexesStayInTheList) {
     add("MAC");
     unavailable = "NEW";
     window.swend.click();
-    EXPECT_EQ(host.messages(), (std::vector<Message>{{" 3のフォーラムのうち、 1が登録できませんでした。再度ASCII netに接続してください。",
-                                                      "TOVの説明", Icon::Exclamation}}));
+    EXPECT_EQ(
+        host.messages(),
+        (std::vector<Message>{{" 3のフォーラムのうち、 1が登録できませんでした。再度ASCII netに接続してください。",
+                               "TOVの説明", Icon::Exclamation}}));
     EXPECT_EQ(window.frmList.items(), Lines{"NEW"});
     EXPECT_TRUE(window.isOpen());
     EXPECT_FALSE(patrolSettingsOpened);
@@ -118,12 +124,13 @@ TEST_F(ForumTorokuWindowTest, ATerminalThatDoesNotStart) {
     real.swinsert.click();
     real.swend.click();
     EXPECT_EQ(host.messages(),
-              (std::vector<Message>{{"たぶん秀termがすでに起動しているせいで、秀termが起動できません。秀termを終了してください。", "",
-                                     Icon::None}}));
+              (std::vector<Message>{
+                  {"たぶん秀termがすでに起動しているせいで、秀termが起動できません。秀termを終了してください。", "",
+                   Icon::None}}));
     EXPECT_FALSE(common::FileExists(common::JoinPath(uploadDir(), "tovinit.txt")));
     EXPECT_TRUE(real.isOpen());
     EXPECT_FALSE(host.busy());
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

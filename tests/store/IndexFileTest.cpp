@@ -15,8 +15,9 @@ protected:
     void writeIndex(const Lines& entriesOfFpc) {
         Lines index{"ATDT", "[ INDEX ] パソコン通信 (FPC)", "Date___No_Creator_Res_Title______________"};
         index.insert(index.end(), entriesOfFpc.begin(), entriesOfFpc.end());
-        index.insert(index.end(), {"** End **", "[ INDEX ] (12)番の Mac (FPC.MAC)", "Date___No_Creator_Res_Title______________",
-                                   "970401123 QLB00004  1 林檎", "** End **", "Logged off"});
+        index.insert(index.end(),
+                     {"** End **", "[ INDEX ] (12)番の Mac (FPC.MAC)", "Date___No_Creator_Res_Title______________",
+                      "970401123 QLB00004  1 林檎", "** End **", "Logged off"});
         writeLines(log("#1.ini"), index);
     }
 };
@@ -25,8 +26,8 @@ TEST_F(IndexFileTest, RegistersTheForumsAndTheirBaseNotes) {
     writeIndex({"970415  1 QLB00001  3 最初の話題", "970416 12 QLB00002 10 二番目", "970416  0 QLB00003  0 番号なし",
                 "short line"});
     RegisterIndexFile(app, log("#1.ini"));
-    EXPECT_EQ(lines(data("forum.dat")), (Lines{R"("FPC","パソコン通信 ",0,"none","none")",
-                                               R"("FPC.MAC","(12)番の Mac ",0,"none","none")"}));
+    EXPECT_EQ(lines(data("forum.dat")),
+              (Lines{R"("FPC","パソコン通信 ",0,"none","none")", R"("FPC.MAC","(12)番の Mac ",0,"none","none")"}));
     EXPECT_EQ(lines(data("FPC.dat")), (Lines{R"("パソコン通信 ","basemakeok")", R"(1,"最初の話題","none","QLB00001")",
                                              R"(12,"二番目","none","QLB00002")"}));
     EXPECT_EQ(lines(data("FPCMAC.dat")), (Lines{R"("(12)番の Mac ","basemakeok")", R"(123,"林檎","none","QLB00004")"}));
@@ -50,5 +51,5 @@ TEST_F(IndexFileTest, AMissingFileDoesNothing) {
     EXPECT_TRUE(storeFiles().empty());
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

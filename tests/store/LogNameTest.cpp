@@ -82,5 +82,5 @@ TEST_F(LogNameFileTest, ReservedAndEmptyNamesAreNeverUsed) {
     EXPECT_EQ(LogName(app, "MAIL"), "MAIL~1");
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

@@ -38,8 +38,8 @@ TEST_F(LogRegistrationTest, RegistersAndSplitsByTheKeywords) {
     body.insert(body.end(), more.begin(), more.end());
     EXPECT_TRUE(registerLog(body));
     EXPECT_EQ(events, (Lines{"forum FPC", "forum MAC", "split"}));
-    EXPECT_EQ(lines(data("forum.dat")), (Lines{R"("FPC","通信","always","none","none")",
-                                               R"("MAC","林檎","always","none","none")"}));
+    EXPECT_EQ(lines(data("forum.dat")),
+              (Lines{R"("FPC","通信","always","none","none")", R"("MAC","林檎","always","none","none")"}));
     EXPECT_EQ(lines(data("userid.dat")), (Lines{R"("QLB00009","別人","none")", R"("QLB00001","山田","none")"}));
     EXPECT_TRUE(common::FileExists(data("FPC/%0039704.log")));
     EXPECT_TRUE(common::FileExists(data("MAC/%0049704.log")));
@@ -61,11 +61,11 @@ TEST_F(LogRegistrationTest, LooseKeywordsStopThePass) {
     Lines body = Message(Header("FPC", "通信", 3, 0, "04/14/97"), "本文");
     body[0] = " Note 3 括弧のないフォーラム";
     EXPECT_FALSE(registerLog(body));
-    EXPECT_EQ(host.messages(),
-              (std::vector<ui::Message>{{"ログの分割に使用するキーワードが曖昧過ぎて、フォーラムの判別に不適格です。初期設定に戻して、再実行してください。",
-                                         "TOVからのお願い", ui::Icon::Exclamation}}));
+    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"ログの分割に使用するキーワードが曖昧過ぎて、フォーラムの判別"
+                                                          "に不適格です。初期設定に戻して、再実行してください。",
+                                                          "TOVからのお願い", ui::Icon::Exclamation}}));
     EXPECT_EQ(events, Lines{}) << "no split after the pass stopped";
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

@@ -116,9 +116,10 @@ TEST_F(LogSplitterTest, BaseNotesAreAddedThenUpdated) {
     writeLines(data("FPC.dat"), {R"("通信","basemakeok")", R"("5","五","readonly","QLB00005")"});
     split(Join({Message(Header("FPC", "通信", 5, 1, "04/14/97", "QLB00001", "a", "五の返事"), {"a"}),
                 Message(Header("FPC", "通信", 6, 0, "04/14/97", "QLB00006", "b", "六"), {"b"})}));
-    EXPECT_EQ(lines(data("FPC.dat")),
-              (Lines{R"("通信","basemakeok")", R"(5," 五の返事","none","QLB00001")", R"("6"," 六","none","QLB00006")"}));
-    EXPECT_EQ(lines(data("forum.dat")), Lines{R"("FPC","通信",3,"none","none")"}) << "a known forum is not registered again";
+    EXPECT_EQ(lines(data("FPC.dat")), (Lines{R"("通信","basemakeok")", R"(5," 五の返事","none","QLB00001")",
+                                             R"("6"," 六","none","QLB00006")"}));
+    EXPECT_EQ(lines(data("forum.dat")), Lines{R"("FPC","通信",3,"none","none")"})
+        << "a known forum is not registered again";
 }
 
 TEST_F(LogSplitterTest, OneReadingLeavesTheFilesOfTheTwoPasses) {
@@ -128,9 +129,10 @@ TEST_F(LogSplitterTest, OneReadingLeavesTheFilesOfTheTwoPasses) {
     for (int round = 0; round < 3; ++round) {
         for (int f = 0; f < 4; ++f) {
             for (int r = 0; r < 3; ++r) {
-                const Lines message = Message(Header(forums[f], "会議室", 10 + f, r == 0 ? 0 : round * 3 + r, "04/1" +
-                                                     std::to_string(round) + "/97", "QLB0000" + std::to_string(r)),
-                                              {"本文 " + std::to_string(round), "二行目"});
+                const Lines message =
+                    Message(Header(forums[f], "会議室", 10 + f, r == 0 ? 0 : round * 3 + r,
+                                   "04/1" + std::to_string(round) + "/97", "QLB0000" + std::to_string(r)),
+                            {"本文 " + std::to_string(round), "二行目"});
                 capture.insert(capture.end(), message.begin(), message.end());
             }
         }
@@ -200,9 +202,9 @@ TEST_F(ChunkTest, TheNinetyNinthChunkAsksWhetherToGoOn) {
     host.answer(ui::Answer::Yes);
     split(Join({Message(header, body), Message(nextHeader, nextBody)}));
     ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0],
-              (ui::Message{"一部のコメントで、最大文字数を超えました。このコメントについてはこれ以降メッセージを無視します。処理を継続しますか?",
-                           "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo}));
+    EXPECT_EQ(host.messages()[0], (ui::Message{"一部のコメントで、最大文字数を超えました。このコメントについてはこれ以"
+                                               "降メッセージを無視します。処理を継続しますか?",
+                                               "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo}));
 
     Lines expected;
     auto block = [&expected](const Lines& part) {
@@ -235,16 +237,19 @@ TEST_F(LogSplitterTest, ADamagedRegistryIsRepairedAndReadAgain) {
     const std::string before = readFile(data("forum.dat"));
     writeLines(data("FPC.dat"), {R"("通信","basemakeok")"});
     split(Message(Header("FPC", "通信", 1, 0, "04/14/97"), {"a"}));
-    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"フォーラム情報不正につき修正中します62", "", ui::Icon::None}}));
+    EXPECT_EQ(host.messages(),
+              (std::vector<ui::Message>{{"フォーラム情報不正につき修正中します62", "", ui::Icon::None}}));
     EXPECT_EQ(lines(data("forum.dat")), Lines{good}) << "FPC was known after the repair";
     EXPECT_EQ(readFile(data("forum.old")), before);
 }
 
 TEST_F(LogSplitterTest, ADamagedUserTableIsRepairedAndReadAgain) {
-    writeLines(data("userid.dat"), {R"("QLB00001","山田","send")", R"("QLB00002","鈴木")", R"("QLB00003","odd"quote","rcv")"});
+    writeLines(data("userid.dat"),
+               {R"("QLB00001","山田","send")", R"("QLB00002","鈴木")", R"("QLB00003","odd"quote","rcv")"});
     const std::string before = readFile(data("userid.dat"));
     split(Message(Header("FPC", "通信", 1, 0, "04/14/97", "QLB00004", "佐藤"), {"a"}));
-    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"ユーザーID情報不正につき修正中します62", "", ui::Icon::None}}));
+    EXPECT_EQ(host.messages(),
+              (std::vector<ui::Message>{{"ユーザーID情報不正につき修正中します62", "", ui::Icon::None}}));
     EXPECT_EQ(lines(data("userid.dat")), (Lines{R"("QLB00001","山田","send")", R"("QLB00004","佐藤","none")"}));
     EXPECT_EQ(readFile(data("userid.old")), before);
 }
@@ -255,9 +260,9 @@ TEST_F(LogSplitterTest, ADamagedBaseNoteListIsRepaired) {
     writeLines(data("MAC.dat"), {R"("林檎,"basemakeok")", R"("5","五","none","QLB00005")"});
     split(Join({Message(Header("FPC", "通信", 5, 0, "04/14/97"), {"a"}),
                 Message(Header("MAC", "林檎, 青森", 7, 0, "04/14/97"), {"b"})}));
-    EXPECT_EQ(host.messages(),
-              (std::vector<ui::Message>{{data("FPC.dat") + "フォーラム情報不正につき修正します62", "", ui::Icon::None},
-                                        {data("MAC.dat") + "フォーラム情報不正につき修正します62", "", ui::Icon::None}}));
+    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{
+                                   {data("FPC.dat") + "フォーラム情報不正につき修正します62", "", ui::Icon::None},
+                                   {data("MAC.dat") + "フォーラム情報不正につき修正します62", "", ui::Icon::None}}));
     EXPECT_EQ(lines(data("FPC.dat")), (Lines{R"("通信","basemakeok")", R"(5," 題名","none","QLB00001")"}));
     EXPECT_EQ(lines(data("MAC.dat")), (Lines{R"("林檎, 青森",basemakeok)", R"("7"," 題名","none","QLB00001")"}))
         << "a damaged first record leaves the forum's title alone, quoted";
@@ -270,5 +275,5 @@ TEST_F(LogSplitterTest, AnUnusableForumIdGetsFilesOfItsOwn) {
     EXPECT_EQ(lines(data("~1/%0019704.log")), Blocks({Message(Header("../..", "外へ", 1, 1, "04/14/97"), {"a"})}));
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

@@ -35,8 +35,8 @@ TEST(NoteHeaderTest, FixedPatterns) {
         std::size_t line;
         const char* text;
     } broken[] = {
-        {0, " Note 123 括弧なし"},          // no parentheses: not a line 1
-        {0, "Note 123 (FPC)"},              // must begin with a blank
+        {0, " Note 123 括弧なし"},  // no parentheses: not a line 1
+        {0, "Note 123 (FPC)"},      // must begin with a blank
         {1, "[RESPONSE: 5 of 9 ]"},
         {2, "title: 林檎"},
         {3, "Bytes: 60 Author:QLB00001 (山田)"},  // no date
@@ -121,5 +121,5 @@ TEST(NoteHeaderTest, TellsWhenFieldsCannotBeCut) {
     }
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

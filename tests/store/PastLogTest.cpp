@@ -27,5 +27,5 @@ TEST(PastLogTest, PastLogNames) {
     EXPECT_EQ(PastLogName(10000, "04/15/97"), "");
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

@@ -32,15 +32,12 @@ TEST_F(ReadCheckTest, ASequenceOfMessages) {
         const char* response;
         bool stored;
     } steps[] = {
-        {"FPC", 12, "04/15/97", "0", true},    // a base note always
-        {"FPC", 12, "04/15/97", "1", true},
-        {"FPC", 12, "04/15/97", "1", false},   // the same response again
-        {"FPC", 12, "04/16/97", "1", true},    // the same number, a later date
-        {"FPC", 12, "04/16/97", "0", true},
-        {"FPC", 13, "04/10/97", "4", true},
-        {"FPC", 12, "04/16/97", "1", false},   // back to 12: its record says 1 of 04/16/97
-        {"FPC", 12, "03/01/97", "2", true},
-        {"MAC", 12, "04/16/97", "1", true},    // another forum, another folder
+        {"FPC", 12, "04/15/97", "0", true},                                        // a base note always
+        {"FPC", 12, "04/15/97", "1", true},  {"FPC", 12, "04/15/97", "1", false},  // the same response again
+        {"FPC", 12, "04/16/97", "1", true},                                        // the same number, a later date
+        {"FPC", 12, "04/16/97", "0", true},  {"FPC", 13, "04/10/97", "4", true},
+        {"FPC", 12, "04/16/97", "1", false},  // back to 12: its record says 1 of 04/16/97
+        {"FPC", 12, "03/01/97", "2", true},  {"MAC", 12, "04/16/97", "1", true},  // another forum, another folder
     };
     for (const auto& s : steps)
         EXPECT_EQ(check.check(s.forum, s.number, s.date, s.response), s.stored)
@@ -77,5 +74,5 @@ TEST_F(ReadCheckTest, BaseNotesAloneWriteNothing) {
     EXPECT_FALSE(common::FileExists(data("FPC/nnncheck.dat")));
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

@@ -52,7 +52,8 @@ TEST_F(ServiceFormatsTest, TheForumCaptureSplits) {
     EXPECT_EQ(lines(data("userid.dat")), (Lines{R"("QLB00005","ゆうこ","none")", R"("QLB00002","たろう","none")",
                                                 R"("QLB00006","まこと","none")", R"("QLB00004","けんじ","none")"}));
     // Base note 3 with its two responses (read today, dated 11 and 12 April), then base note 4.
-    const auto note4 = std::find_if(capture.begin(), capture.end(), [](const std::string& l) { return l.starts_with(" Note 4"); });
+    const auto note4 =
+        std::find_if(capture.begin(), capture.end(), [](const std::string& l) { return l.starts_with(" Note 4"); });
     const Lines note3(capture.begin() + 1, note4);
     Lines expected3{""};
     for (std::size_t i = 0; i < note3.size(); ++i) {
@@ -78,11 +79,12 @@ TEST_F(ServiceFormatsTest, TheIndexListingRegisters) {
     writeLines(log("#1.ini"), examples.at("index-listing"));
     RegisterIndexFile(app, log("#1.ini"));
     EXPECT_EQ(lines(data("forum.dat")), Lines{R"("FCOMM","通信ソフトとモデムのフォーラム",0,"none","none")"});
-    EXPECT_EQ(lines(data("FCOMM.dat")),
-              (Lines{R"("通信ソフトとモデムのフォーラム","basemakeok")", R"(1,"モデムの初期化コマンドについて","none","QLB00001")",
-                     R"(2,"巡回ソフトの使い方","none","QLB00003")", R"(3,"ログの文字化け","none","QLB00005")",
-                     R"(4,"アクセスポイントの混雑","none","QLB00004")"}));
+    EXPECT_EQ(
+        lines(data("FCOMM.dat")),
+        (Lines{R"("通信ソフトとモデムのフォーラム","basemakeok")",
+               R"(1,"モデムの初期化コマンドについて","none","QLB00001")", R"(2,"巡回ソフトの使い方","none","QLB00003")",
+               R"(3,"ログの文字化け","none","QLB00005")", R"(4,"アクセスポイントの混雑","none","QLB00004")"}));
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

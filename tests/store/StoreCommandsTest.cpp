@@ -48,18 +48,19 @@ TEST_F(StoreCommandsTest, SplitFailsOnAMissingFileOrACaptureWithoutHeaders) {
 TEST_F(StoreCommandsTest, RegisterLogRegistersEachFile) {
     writeCapture("old.txt", "OLD");
     EXPECT_EQ(RunRegisterLog(app, {"register-log", log("old.txt")}, out, err), 0);
-    EXPECT_EQ(host.messages(),
-              (std::vector<ui::Message>{{"フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information}}));
+    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"フォーラム登録情報の作成が完了しました。", "TOVからの報告",
+                                                          ui::Icon::Information}}));
     EXPECT_EQ(lines(data("forum.dat")), Lines{R"("OLD","題","always","none","none")"});
     EXPECT_EQ(RunRegisterLog(app, {"register-log"}, out, err), 2);
 }
 
 TEST_F(StoreCommandsTest, ForumsPrintsOneLinePerForum) {
-    writeLines(data("forum.dat"), {R"("FPC.MAC","Mac の広場","always","none","none")",
-                                   R"("IDX","索引",-2,"1997-04-14","1997-04-16")"});
+    writeLines(data("forum.dat"),
+               {R"("FPC.MAC","Mac の広場","always","none","none")", R"("IDX","索引",-2,"1997-04-14","1997-04-16")"});
     EXPECT_EQ(RunForums(app, {"forums"}, out, err), 0);
-    EXPECT_EQ(out.str(), "FPC.MAC\tFPCMAC\tMac の広場\talways\tnone\tnone\n"
-                         "IDX\tIDX\t索引\t-2\t1997-04-14\t1997-04-16\n");
+    EXPECT_EQ(out.str(),
+              "FPC.MAC\tFPCMAC\tMac の広場\talways\tnone\tnone\n"
+              "IDX\tIDX\t索引\t-2\t1997-04-14\t1997-04-16\n");
     EXPECT_EQ(RunForums(app, {"forums", "extra"}, out, err), 2);
 }
 
@@ -81,5 +82,5 @@ TEST_F(StoreCommandsTest, QuestionsTakeTheAnswerOfTheCommandLine) {
     EXPECT_EQ(RunSplit(yesApp, {"split", log("long.log")}, out, err), 0);
 }
 
-} // namespace
-} // namespace store
+}  // namespace
+}  // namespace store

@@ -37,7 +37,8 @@ std::vector<std::string> StoreSandbox::storeFiles() const {
     namespace fs = std::filesystem;
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(programDir()))) {
-        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), fs::path(programDir())).generic_string());
+        if (entry.is_regular_file())
+            files.push_back(fs::relative(entry.path(), fs::path(programDir())).generic_string());
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -46,11 +47,11 @@ std::vector<std::string> StoreSandbox::storeFiles() const {
 std::vector<std::string> Header(const std::string& forumId, const std::string& forumTitle, int number, int response,
                                 const std::string& date, const std::string& author, const std::string& handle,
                                 const std::string& title) {
-    const std::string kind = response == 0 ? "[ BASENOTE ]"
-                                           : "[ RESPONSE: " + std::to_string(response) + " of " +
-                                                 std::to_string(response) + " ]";
+    const std::string kind = response == 0
+                                 ? "[ BASENOTE ]"
+                                 : "[ RESPONSE: " + std::to_string(response) + " of " + std::to_string(response) + " ]";
     return {" Note " + std::to_string(number) + " " + forumTitle + " (" + forumId + ")", kind, "Title: " + title,
             "Bytes:   100 Author:" + author + " (" + handle + ")  Date :  (Mon)  " + date + " 12:00"};
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -35,4 +35,4 @@ std::vector<std::string> Header(const std::string& forumId, const std::string& f
                                 const std::string& date, const std::string& author = "QLB00001",
                                 const std::string& handle = "山田", const std::string& title = "題名");
 
-} // namespace testsupport
+}  // namespace testsupport

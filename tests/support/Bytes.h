@@ -14,4 +14,4 @@ std::string Hex(std::string_view bytes);
 // offset of the first differing byte.
 ::testing::AssertionResult SameBytes(std::string_view actual, std::string_view expected);
 
-} // namespace testsupport
+}  // namespace testsupport

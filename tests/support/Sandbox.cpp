@@ -14,20 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FsPath(const std::string& path)
-{
-    return fs::path(std::u8string(path.begin(), path.end()));
-}
+fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
 
-std::string MakeDir(const std::string& parent, const char* name)
-{
+std::string MakeDir(const std::string& parent, const char* name) {
     std::string dir = common::JoinPath(parent, name);
     fs::create_directories(FsPath(dir));
     return dir;
 }
 
-void SetEnv(const char* name, const std::optional<std::string>& value)
-{
+void SetEnv(const char* name, const std::optional<std::string>& value) {
 #ifdef _WIN32
     _putenv_s(name, value ? value->c_str() : "");
 #else
@@ -38,22 +33,16 @@ void SetEnv(const char* name, const std::optional<std::string>& value)
 #endif
 }
 
-} // namespace
+}  // namespace
 
-Sandbox::EnvOverride::EnvOverride(const char* name, const std::string& value) : m_name(name)
-{
-    if (const char* previous = std::getenv(name))
-        m_previous = previous;
+Sandbox::EnvOverride::EnvOverride(const char* name, const std::string& value) : m_name(name) {
+    if (const char* previous = std::getenv(name)) m_previous = previous;
     SetEnv(name, value);
 }
 
-Sandbox::EnvOverride::~EnvOverride()
-{
-    SetEnv(m_name, m_previous);
-}
+Sandbox::EnvOverride::~EnvOverride() { SetEnv(m_name, m_previous); }
 
-Sandbox::Sandbox()
-{
+Sandbox::Sandbox() {
     std::random_device random;
     fs::path base = fs::temp_directory_path();
     fs::path root;
@@ -73,28 +62,23 @@ Sandbox::Sandbox()
     m_today.emplace("QUILLBAY_TODAY", kToday);
 }
 
-Sandbox::~Sandbox()
-{
+Sandbox::~Sandbox() {
     m_today.reset();
     m_windir.reset();
     std::error_code ec;
     fs::remove_all(FsPath(m_root), ec);
 }
 
-void Sandbox::writeFile(const std::string& path, const std::string& bytes)
-{
+void Sandbox::writeFile(const std::string& path, const std::string& bytes) {
     fs::path p = FsPath(path);
-    if (p.has_parent_path())
-        fs::create_directories(p.parent_path());
+    if (p.has_parent_path()) fs::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out)
-        ADD_FAILURE() << "cannot write " << path;
+    if (!out) ADD_FAILURE() << "cannot write " << path;
 }
 
-std::string Sandbox::readFile(const std::string& path)
-{
+std::string Sandbox::readFile(const std::string& path) {
     std::ifstream in(FsPath(path), std::ios::binary);
     if (!in) {
         ADD_FAILURE() << "cannot read " << path;
@@ -103,4 +87,4 @@ std::string Sandbox::readFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-} // namespace testsupport
+}  // namespace testsupport

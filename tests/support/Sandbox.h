@@ -52,4 +52,4 @@ private:
     std::optional<EnvOverride> m_windir, m_today;
 };
 
-} // namespace testsupport
+}  // namespace testsupport

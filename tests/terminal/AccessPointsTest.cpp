@@ -30,5 +30,5 @@ TEST(AccessPoints, TheShippedListIsWholeAndHoldsTheCentralNumbers) {
     EXPECT_EQ(points.front().displayText(), "東京 03-3451-0101 (2400/9600)");
 }
 
-} // namespace
-} // namespace terminal
+}  // namespace
+}  // namespace terminal

@@ -247,5 +247,5 @@ TEST_F(CommunicationSettingsTest, WithoutTheAccessListNumbersAreTypedIn) {
                    "TOVからの報告", ui::Icon::Information}}));
 }
 
-} // namespace
-} // namespace terminal
+}  // namespace
+}  // namespace terminal

@@ -111,5 +111,5 @@ TEST_F(HostEntryTest, ReadsTheHostSectionOnly) {
     EXPECT_EQ(host.baudrate, 0);
 }
 
-} // namespace
-} // namespace terminal
+}  // namespace
+}  // namespace terminal

@@ -39,4 +39,4 @@ std::string TerminalSandbox::FileBytes(const std::vector<std::string>& lines) {
 
 void TerminalSandbox::writeIni(const std::vector<std::string>& lines) { writeFile(iniPath(), FileBytes(lines)); }
 
-} // namespace terminaltest
+}  // namespace terminaltest

@@ -12,7 +12,7 @@
 namespace ui {
 // Failed comparisons of messages print their text.
 inline void PrintTo(const Message& m, std::ostream* out) { *out << m.title << ": " << m.text; }
-} // namespace ui
+}  // namespace ui
 
 namespace terminaltest {
 
@@ -32,4 +32,4 @@ protected:
     settings::App app;
 };
 
-} // namespace terminaltest
+}  // namespace terminaltest

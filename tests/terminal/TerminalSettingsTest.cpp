@@ -40,5 +40,5 @@ TEST_F(TerminalSettingsTest, KeysAreFoundWithoutRegardToCaseAndSetTheErrorFlag) 
     EXPECT_EQ(app.errorFlag, 0);
 }
 
-} // namespace
-} // namespace terminal
+}  // namespace
+}  // namespace terminal

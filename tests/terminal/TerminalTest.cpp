@@ -119,5 +119,5 @@ TEST_F(ConnectionTest, ATerminalThatCannotStartIsReportedWithTheCallersMessage) 
                            "TOVからの指摘", ui::Icon::Exclamation}));
 }
 
-} // namespace
-} // namespace terminal
+}  // namespace
+}  // namespace terminal

@@ -66,5 +66,5 @@ TEST_F(FileListTest, MultipleSelectionKeepsEachFileUntilTheListChanges) {
     EXPECT_TRUE(single.selectedFiles().empty());
 }
 
-} // namespace
-} // namespace ui
+}  // namespace
+}  // namespace ui

@@ -212,5 +212,5 @@ TEST(ReportFatalError, GoesOnOnNoAndEndsOnYes) {
     EXPECT_EQ(host.helpCalls(), std::vector<int>{0}) << "help is closed before the end";
 }
 
-} // namespace
-} // namespace ui
+}  // namespace
+}  // namespace ui

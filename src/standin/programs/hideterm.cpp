@@ -24,8 +24,7 @@
 
 namespace {
 
-bool ReadPassword(std::string& password)
-{
+bool ReadPassword(std::string& password) {
 #ifndef _WIN32
     termios saved{};
     bool hidden = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
@@ -46,17 +45,14 @@ bool ReadPassword(std::string& password)
 }
 
 // Started from a desktop (the program's own menu) rather than from a terminal.
-bool WantsWindow()
-{
+bool WantsWindow() {
 #ifndef _WIN32
-    if (::isatty(STDIN_FILENO))
-        return false;
+    if (::isatty(STDIN_FILENO)) return false;
 #endif
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
 
-int RunWindow(int argc, char** argv, const std::string& serviceDir, const common::Clock& clock)
-{
+int RunWindow(int argc, char** argv, const std::string& serviceDir, const common::Clock& clock) {
     QApplication application(argc, argv);
     qtfront::QtHost host;
     standin::ServiceState state = standin::OpenService(serviceDir);
@@ -65,13 +61,11 @@ int RunWindow(int argc, char** argv, const std::string& serviceDir, const common
     return host.exec();
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string programDir = platform::RunningProgramDirectory();
-    if (programDir.empty())
-        programDir = std::filesystem::current_path().string();
+    if (programDir.empty()) programDir = std::filesystem::current_path().string();
     const common::Clock clock = common::Clock::FromEnvironment();
     const std::string serviceDir = standin::ServiceDirectory(programDir);
 
@@ -91,8 +85,7 @@ int main(int argc, char** argv)
                                 std::getenv("QUILLBAY_STANDIN_FAULTS"));
     }
     try {
-        if (WantsWindow())
-            return RunWindow(argc, argv, serviceDir, clock);
+        if (WantsWindow()) return RunWindow(argc, argv, serviceDir, clock);
         return standin::RunInteractive(std::cin, std::cout, ReadPassword, standin::OpenService(serviceDir), clock);
     } catch (const common::FileError& e) {
         std::cerr << e.what() << '\n';

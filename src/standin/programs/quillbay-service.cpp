@@ -15,8 +15,7 @@
 
 namespace {
 
-int Usage()
-{
+int Usage() {
     std::cerr << "usage: quillbay-service seed DIR\n"
                  "       quillbay-service generate DIR [--forums N] [--notes N] [--responses N] [--members N]"
                  " [--mails N]\n"
@@ -24,8 +23,7 @@ int Usage()
     return 2;
 }
 
-bool ReadSizes(const std::vector<std::string>& args, standin::GeneratorSizes& sizes)
-{
+bool ReadSizes(const std::vector<std::string>& args, standin::GeneratorSizes& sizes) {
     std::map<std::string, int*> options{{"--forums", &sizes.forums},
                                         {"--notes", &sizes.notes},
                                         {"--responses", &sizes.responses},
@@ -41,8 +39,7 @@ bool ReadSizes(const std::vector<std::string>& args, standin::GeneratorSizes& si
     return sizes.forums <= 9999;
 }
 
-int OpenMail(const standin::ServiceState& state, const std::string& member)
-{
+int OpenMail(const standin::ServiceState& state, const std::string& member) {
     if (!state.findMember(member)) {
         std::cerr << "no member " << member << "\n";
         return 1;
@@ -60,19 +57,15 @@ int OpenMail(const standin::ServiceState& state, const std::string& member)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 2)
-        return Usage();
+    if (args.size() < 2) return Usage();
     standin::ServiceState state(args[1]);
     try {
-        if (args[0] == "read-mail" && args.size() == 3)
-            return OpenMail(state, args[2]);
-        if (args[0] != "seed" && args[0] != "generate")
-            return Usage();
+        if (args[0] == "read-mail" && args.size() == 3) return OpenMail(state, args[2]);
+        if (args[0] != "seed" && args[0] != "generate") return Usage();
         if (state.exists()) {
             std::cerr << args[1] << " already holds a service state\n";
             return 1;
@@ -82,8 +75,7 @@ int main(int argc, char** argv)
             return 0;
         }
         standin::GeneratorSizes sizes;
-        if (args[0] != "generate" || !ReadSizes({args.begin() + 2, args.end()}, sizes))
-            return Usage();
+        if (args[0] != "generate" || !ReadSizes({args.begin() + 2, args.end()}, sizes)) return Usage();
         standin::GenerateState(state, sizes);
         return 0;
     } catch (const common::FileError& e) {

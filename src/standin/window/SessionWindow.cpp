@@ -7,7 +7,7 @@ namespace standin {
 namespace {
 constexpr int kEnter = 13;
 constexpr int kAttempts = 3;
-} // namespace
+}  // namespace
 
 SessionWindow::SessionWindow(const ServiceState& state, common::Clock clock)
     : Window("hideterm", "秀term - ASCII net (模擬サービス)"), m_session(state, clock) {
@@ -40,42 +40,43 @@ void SessionWindow::print(const common::Lines& lines) {
 void SessionWindow::ask(Stage stage) {
     m_stage = stage;
     txtinput.setMasked(stage == Stage::Password);
-    lblprompt.setCaption(stage == Stage::UserId ? "ユーザーID:" : stage == Stage::Password ? "パスワード:"
-                                                                                           : m_session.prompt());
+    lblprompt.setCaption(stage == Stage::UserId     ? "ユーザーID:"
+                         : stage == Stage::Password ? "パスワード:"
+                                                    : m_session.prompt());
 }
 
 void SessionWindow::send() {
     std::string line = txtinput.text();
     txtinput.setText("");
     switch (m_stage) {
-    case Stage::UserId:
-        print({"ユーザーID: " + line});
-        m_userId = common::Trim(line);
-        ask(Stage::Password);
-        break;
-    case Stage::Password:
-        print({"パスワード: "});
-        if (m_session.login(m_userId, common::Trim(line))) {
-            print({m_session.member().handle + " さん、こんにちは。"});
-            print(m_session.send("help"));
-            ask(Stage::Menu);
-        } else if (++m_attempts < kAttempts) {
-            print({"ユーザーIDかパスワードが違います。"});
-            ask(Stage::UserId);
-        } else {
-            print({"ユーザーIDかパスワードが違います。接続を切ります。"});
-            close();
-        }
-        break;
-    case Stage::Menu:
-        print({m_session.prompt() + line});
-        print(m_session.send(line));
-        if (m_session.ended()) {
-            close();
-        } else {
-            ask(Stage::Menu);
-        }
-        break;
+        case Stage::UserId:
+            print({"ユーザーID: " + line});
+            m_userId = common::Trim(line);
+            ask(Stage::Password);
+            break;
+        case Stage::Password:
+            print({"パスワード: "});
+            if (m_session.login(m_userId, common::Trim(line))) {
+                print({m_session.member().handle + " さん、こんにちは。"});
+                print(m_session.send("help"));
+                ask(Stage::Menu);
+            } else if (++m_attempts < kAttempts) {
+                print({"ユーザーIDかパスワードが違います。"});
+                ask(Stage::UserId);
+            } else {
+                print({"ユーザーIDかパスワードが違います。接続を切ります。"});
+                close();
+            }
+            break;
+        case Stage::Menu:
+            print({m_session.prompt() + line});
+            print(m_session.send(line));
+            if (m_session.ended()) {
+                close();
+            } else {
+                ask(Stage::Menu);
+            }
+            break;
     }
 }
 
@@ -84,4 +85,4 @@ void SessionWindow::onUnload() {
     if (m_stage == Stage::Menu && !m_session.ended()) m_session.send("bye");
 }
 
-} // namespace standin
+}  // namespace standin

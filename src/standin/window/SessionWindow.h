@@ -37,4 +37,4 @@ private:
     int m_attempts = 0;
 };
 
-} // namespace standin
+}  // namespace standin
