@@ -44,12 +44,16 @@ bool ReadPassword(std::string& password) {
 #endif
 }
 
-// Started from a desktop (the program's own menu) rather than from a terminal.
+// Started from a desktop rather than typed at a terminal.
 bool WantsWindow() {
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+    // Started by a program with a window style (Quillbay's menu), it opens its window
+    // even when that program's input is a terminal.
+    if (std::getenv("QUILLBAY_WINDOW_STYLE")) return display;
 #ifndef _WIN32
     if (::isatty(STDIN_FILENO)) return false;
 #endif
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+    return display;
 }
 
 int RunWindow(int argc, char** argv, const std::string& serviceDir, const common::Clock& clock) {
