@@ -13,8 +13,6 @@ namespace ui {
 
 namespace {
 
-bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
-
 // A pattern may hold several, separated by ";".
 bool MatchesAny(const std::string& name, const std::string& patterns) {
     for (std::size_t from = 0; from <= patterns.size();) {
@@ -82,7 +80,7 @@ void DirList::refresh() {
 }
 
 FileList::FileList(Window& owner, std::string name, bool multiSelect)
-    : Control(owner, ControlKind::FileList, std::move(name)), m_multi(multiSelect) {}
+    : Control(owner, ControlKind::FileList, std::move(name)), m_list(multiSelect) {}
 
 void FileList::setPath(std::string path) {
     m_path = std::move(path);
@@ -95,45 +93,22 @@ void FileList::setPattern(std::string pattern) {
 }
 
 void FileList::setListIndex(int index) {
-    if (!InRange(index, m_files.size())) index = -1;
-    if (index == m_index) return;
-    m_index = index;
+    if (!m_list.setIndex(index)) return;
     changed();
     if (onClick) onClick();
 }
 
-std::string FileList::fileName() const { return m_index < 0 ? std::string() : m_files[m_index]; }
+std::string FileList::fileName() const { return listIndex() < 0 ? std::string() : files()[listIndex()]; }
 
 void FileList::refresh() {
-    m_files = ListEntries(m_path, false, m_pattern);
-    m_selected.assign(m_files.size(), false);
-    m_index = -1;
+    m_list.setItems(ListEntries(m_path, false, m_pattern));
     changed();
-}
-
-bool FileList::selected(int index) const {
-    if (!m_multi) return index >= 0 && index == m_index;
-    return InRange(index, m_selected.size()) && m_selected[index];
 }
 
 void FileList::setSelected(int index, bool on) {
-    if (!InRange(index, m_files.size())) return;
-    if (!m_multi) {
-        setListIndex(on ? index : -1);
-        return;
-    }
-    m_selected[index] = on;
-    m_index = index;
+    if (!m_list.setSelected(index, on)) return;
     changed();
     if (onClick) onClick();
-}
-
-std::vector<std::string> FileList::selectedFiles() const {
-    std::vector<std::string> names;
-    for (int i = 0; i < static_cast<int>(m_files.size()); ++i) {
-        if (selected(i)) names.push_back(m_files[i]);
-    }
-    return names;
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/ItemSelection.h"
 
 namespace ui {
 
@@ -49,27 +50,24 @@ public:
     void setPath(std::string path);
     const std::string& pattern() const { return m_pattern; }
     void setPattern(std::string pattern);
-    const std::vector<std::string>& files() const { return m_files; }
+    const std::vector<std::string>& files() const { return m_list.items(); }
     // Raises onClick when it changes.
-    int listIndex() const { return m_index; }
+    int listIndex() const { return m_list.index(); }
     void setListIndex(int index);
     std::string fileName() const;  // the one at listIndex, or ""
     void refresh();
 
-    bool multiSelect() const { return m_multi; }
-    bool selected(int index) const;
+    bool multiSelect() const { return m_list.multi(); }
+    bool selected(int index) const { return m_list.selected(index); }
     // Raises onClick; without multiple selection it moves listIndex.
     void setSelected(int index, bool on);
     // The names of the selected files, in list order.
-    std::vector<std::string> selectedFiles() const;
+    std::vector<std::string> selectedFiles() const { return m_list.selectedItems(); }
 
 private:
     std::string m_path;
     std::string m_pattern = "*.*";
-    std::vector<std::string> m_files;
-    std::vector<bool> m_selected;
-    bool m_multi;
-    int m_index = -1;
+    ItemSelection m_list;
 };
 
 }  // namespace ui

@@ -9,26 +9,20 @@ bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std
 }  // namespace
 
 ListBox::ListBox(Window& owner, std::string name, bool multiSelect)
-    : Control(owner, ControlKind::ListBox, std::move(name)), m_multi(multiSelect) {}
+    : Control(owner, ControlKind::ListBox, std::move(name)), m_list(multiSelect) {}
 
 void ListBox::addItem(std::string item) {
-    m_items.push_back(std::move(item));
-    m_selected.push_back(false);
+    m_list.add(std::move(item));
     changed();
 }
 
 void ListBox::removeItem(int index) {
-    if (!InRange(index, m_items.size())) return;
-    m_items.erase(m_items.begin() + index);
-    m_selected.erase(m_selected.begin() + index);
-    if (m_index >= count()) m_index = count() - 1;
+    m_list.remove(index);
     changed();
 }
 
 void ListBox::setItems(std::vector<std::string> items) {
-    m_items = std::move(items);
-    m_selected.assign(m_items.size(), false);
-    m_index = -1;
+    m_list.setItems(std::move(items));
     m_top = 0;
     changed();
 }
@@ -36,30 +30,16 @@ void ListBox::setItems(std::vector<std::string> items) {
 void ListBox::clear() { setItems({}); }
 
 void ListBox::setListIndex(int index) {
-    if (!InRange(index, m_items.size())) index = -1;
-    if (index == m_index) return;
-    m_index = index;
-    if (!m_multi) std::fill(m_selected.begin(), m_selected.end(), false);
-    if (index >= 0 && !m_multi) m_selected[index] = true;
+    if (!m_list.setIndex(index)) return;
     changed();
     if (onClick) onClick();
 }
-
-bool ListBox::selected(int index) const { return InRange(index, m_selected.size()) && m_selected[index]; }
 
 void ListBox::setSelected(int index, bool on) {
-    if (!InRange(index, m_items.size())) return;
-    if (!m_multi) {
-        setListIndex(on ? index : -1);
-        return;
-    }
-    m_selected[index] = on;
-    m_index = index;
+    if (!m_list.setSelected(index, on)) return;
     changed();
     if (onClick) onClick();
 }
-
-int ListBox::selectedCount() const { return static_cast<int>(std::count(m_selected.begin(), m_selected.end(), true)); }
 
 void ListBox::setTopIndex(int index) {
     m_top = std::clamp(index, 0, std::max(0, count() - 1));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/ItemSelection.h"
 
 namespace ui {
 
@@ -12,30 +13,27 @@ class ListBox : public Control {
 public:
     ListBox(Window& owner, std::string name, bool multiSelect = false);
 
-    const std::vector<std::string>& items() const { return m_items; }
-    int count() const { return static_cast<int>(m_items.size()); }
-    const std::string& item(int index) const { return m_items.at(index); }
+    const std::vector<std::string>& items() const { return m_list.items(); }
+    int count() const { return m_list.count(); }
+    const std::string& item(int index) const { return m_list.items().at(index); }
     void addItem(std::string item);
     void removeItem(int index);
     void setItems(std::vector<std::string> items);
     void clear();
 
-    bool multiSelect() const { return m_multi; }
+    bool multiSelect() const { return m_list.multi(); }
     // The current item; raises onClick when it changes.
-    int listIndex() const { return m_index; }
+    int listIndex() const { return m_list.index(); }
     void setListIndex(int index);
-    bool selected(int index) const;
+    bool selected(int index) const { return m_list.selected(index); }
     void setSelected(int index, bool on);
-    int selectedCount() const;
+    int selectedCount() const { return m_list.selectedCount(); }
     // The list's scroll position: the first visible item.
     int topIndex() const { return m_top; }
     void setTopIndex(int index);
 
 private:
-    std::vector<std::string> m_items;
-    std::vector<bool> m_selected;
-    bool m_multi;
-    int m_index = -1;
+    ItemSelection m_list;
     int m_top = 0;
 };
 
