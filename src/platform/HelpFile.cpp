@@ -4,6 +4,7 @@
 #include "common/TextFile.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 namespace platform {
@@ -55,6 +56,7 @@ std::optional<HelpFile> HelpFile::Load(const std::string& path) {
 HelpFile HelpFile::Parse(const std::vector<std::string>& lines) {
     HelpFile help;
     bool haveIndex = false;
+    std::set<int> numbers;  // a lookup per marker would make a long file quadratic
     // Where text lines go; nowhere when null. It points at the last topic only,
     // so adding a topic (which may move the others) always resets it.
     std::vector<std::string>* body = nullptr;
@@ -66,7 +68,7 @@ HelpFile HelpFile::Parse(const std::vector<std::string>& lines) {
         } else if (IsMarker(line, kTopicMarker)) {
             const auto heading = ParseHeading(line);
             body = nullptr;
-            if (heading && !help.topic(heading->number)) {
+            if (heading && numbers.insert(heading->number).second) {
                 help.m_topics.push_back({heading->number, heading->title, {}});
                 body = &help.m_topics.back().lines;
             }

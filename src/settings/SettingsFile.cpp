@@ -105,6 +105,7 @@ void ApplyRepairs(Settings& s) {
 
 void CreateDataFolders(const App& app) {
     namespace fs = std::filesystem;
+    if (app.settings.tovdir.empty()) return;  // never the current folder; start-up reports the directory
     for (const char* folder : {"tovlib", "mail", "sysinfo", "comment", "profile"}) {
         std::error_code ec;
         fs::create_directory(fs::path(app.dataPath(folder)), ec);
@@ -157,6 +158,7 @@ void ReportSaveError(App& app) {
 }
 
 void CheckBackupVersion(App& app) {
+    if (app.settings.tovdir.empty()) return;  // no program directory to keep the backup in
     std::string old = app.oldPath();
     if (!common::FileExists(old)) return;
     std::string oldVersion = ValueIn(old, "tovver=");
@@ -174,6 +176,7 @@ void CheckBackupVersion(App& app) {
 }
 
 void BackUpSettingsFile(App& app) {
+    if (app.settings.tovdir.empty()) return;  // the backup never goes to the current folder
     if (!common::FileExists(app.iniPath())) {
         app.host.message("環境設定用のファイルが見つかりません。新規に環境設定用ファイルを再作成して処理を継続します。",
                          "TOVの当惑", Icon::Exclamation);

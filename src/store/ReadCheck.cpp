@@ -75,45 +75,51 @@ bool ReadCheck::check(std::string_view forumId, long long number, std::string_vi
 
 void ReadCheck::end() {
     if (m_active) storeState();
-    saveFolder();
+    saveFolders();
     m_active = false;
-    m_folder.clear();
-    m_records.clear();
-    m_byNumber.clear();
 }
 
 void ReadCheck::storeState() {
-    if (m_folder.empty()) return;
+    if (!m_state) return;
     common::Fields state{NumberText(m_number), NumberText(m_lastResponse), m_lastDate};
-    auto found = m_byNumber.find(m_number);
-    if (found != m_byNumber.end()) {
-        for (std::size_t i : found->second) m_records[i] = state;
+    auto found = m_state->byNumber.find(m_number);
+    if (found != m_state->byNumber.end()) {
+        for (std::size_t i : found->second) m_state->records[i] = state;
     } else {
-        m_byNumber[m_number].push_back(m_records.size());
-        m_records.push_back(std::move(state));
+        m_state->byNumber[m_number].push_back(m_state->records.size());
+        m_state->records.push_back(std::move(state));
     }
-    m_dirty = true;
+    m_state->dirty = true;
 }
 
 void ReadCheck::openFolder(const std::string& folder) {
-    if (folder == m_folder && !folder.empty()) return;
-    saveFolder();
-    m_folder = folder;
-    m_records = folder.empty() ? std::vector<common::Fields>() : ReadRecords(ReadCheckPath(folder));
-    m_byNumber.clear();
-    for (std::size_t i = 0; i < m_records.size(); ++i) m_byNumber[common::NumericValue(m_records[i][0])].push_back(i);
+    if (folder.empty()) {
+        m_state = nullptr;
+        return;
+    }
+    auto [found, first] = m_folders.try_emplace(folder);
+    m_state = &found->second;
+    if (!first) return;
+    m_state->records = ReadRecords(ReadCheckPath(folder));
+    for (std::size_t i = 0; i < m_state->records.size(); ++i) {
+        m_state->byNumber[common::NumericValue(m_state->records[i][0])].push_back(i);
+    }
 }
 
-void ReadCheck::saveFolder() {
-    if (!m_dirty || m_folder.empty()) return;
-    EnsureFolder(m_folder);
-    WriteRecords(ReadCheckPath(m_folder), m_records);
-    m_dirty = false;
+void ReadCheck::saveFolders() {
+    for (auto& [folder, state] : m_folders) {
+        if (!state.dirty) continue;
+        EnsureFolder(folder);
+        WriteRecords(ReadCheckPath(folder), state.records);
+    }
+    m_folders.clear();
+    m_state = nullptr;
 }
 
 const common::Fields* ReadCheck::record(long long number) const {
-    auto found = m_byNumber.find(number);
-    return found == m_byNumber.end() ? nullptr : &m_records[found->second.front()];
+    if (!m_state) return nullptr;
+    auto found = m_state->byNumber.find(number);
+    return found == m_state->byNumber.end() ? nullptr : &m_state->records[found->second.front()];
 }
 
 void ResetReadChecks(const std::string& folder, const std::set<long long>& numbers) {

@@ -36,7 +36,7 @@ public:
 private:
     void storeState();
     void openFolder(const std::string& folder);
-    void saveFolder();
+    void saveFolders();
     const common::Fields* record(long long number) const;
 
     const settings::App& m_app;
@@ -48,11 +48,15 @@ private:
     long long m_lastResponse = 0;
     std::string m_lastDate;
 
-    // nnncheck.dat of the current forum's folder, written when the split leaves it.
-    std::string m_folder;
-    std::vector<common::Fields> m_records;
-    std::unordered_map<long long, std::vector<std::size_t>> m_byNumber;
-    bool m_dirty = false;
+    // nnncheck.dat of each folder the split has met, written at its end, so
+    // that forums alternating in a capture cost no more than forums in a row.
+    struct FolderState {
+        std::vector<common::Fields> records;
+        std::unordered_map<long long, std::vector<std::size_t>> byNumber;
+        bool dirty = false;
+    };
+    std::unordered_map<std::string, FolderState> m_folders;
+    FolderState* m_state = nullptr;  // of the current forum; none for a forum without files
 };
 
 // ApplyIndexEntry's reset: the records of the numbers become (n, "0",

@@ -50,7 +50,7 @@ void RegistrationPass::header(const HeaderLines& lines) {
 }
 
 long RegistrationPass::finish() {
-    saveList();
+    saveLists();
     if (m_users.changed()) m_users.save(m_app.dataPath(outbox::kUserIdFile));
     return m_count;
 }
@@ -82,35 +82,37 @@ void RegistrationPass::enterForum(const std::string& forumId, const std::string&
         RegisterForumFromLog(m_app, forumId, forumTitle);
         m_logNames.reload(m_app);
     }
-    saveList();
     m_forum = forumId;
     if (m_options.onForum) m_options.onForum(forumId);
-    m_list.reset();
-    m_scr.reset();
+    auto [found, first] = m_files.try_emplace(forumId);
+    m_current = &found->second;
+    if (!first) return;
     const std::string logName = m_logNames.logName(forumId);
     if (!IsUsableLogName(logName)) return;  // such an ID never gets files
-    m_listPath = BaseNoteListPath(m_app, logName);
-    if (!common::FileExists(m_listPath)) CreateBaseNoteList(m_listPath, forumTitle);
-    m_list = BaseNoteList::Read(m_listPath);
-    if (m_list && m_list->damaged()) {
-        RepairBaseNoteList(m_app, m_listPath, forumTitle);
-        m_list = BaseNoteList::Read(m_listPath);
+    ForumFiles& files = *m_current;
+    files.listPath = BaseNoteListPath(m_app, logName);
+    if (!common::FileExists(files.listPath)) CreateBaseNoteList(files.listPath, forumTitle);
+    files.list = BaseNoteList::Read(files.listPath);
+    if (files.list && files.list->damaged()) {
+        RepairBaseNoteList(m_app, files.listPath, forumTitle);
+        files.list = BaseNoteList::Read(files.listPath);
     }
-    m_scrPath = ScrPath(m_app, logName);
-    m_scr = ScrFile::Read(m_scrPath);
+    files.scrPath = ScrPath(m_app, logName);
+    files.scr = ScrFile::Read(files.scrPath);
 }
 
 void RegistrationPass::processBaseNote(long long number, const HeaderLines& lines) {
     m_baseNote = number;
-    if (!m_list) return;
+    if (!m_current || !m_current->list) return;
+    BaseNoteList& list = *m_current->list;
     const std::string title = MessageTitle(lines[2]);
     const std::string creator = AuthorId(lines[3]);
-    if (!m_list->contains(number)) {
-        m_list->add(number, title, "none", creator);
+    if (!list.contains(number)) {
+        list.add(number, title, "none", creator);
         return;
     }
-    m_list->update(number, title, "none", creator);
-    if (m_scr) m_scr->setTitle(number, title);
+    list.update(number, title, "none", creator);
+    if (m_current->scr) m_current->scr->setTitle(number, title);
 }
 
 void RegistrationPass::addAuthor(const std::string& line4) {
@@ -123,11 +125,13 @@ void RegistrationPass::addAuthor(const std::string& line4) {
     m_users.add(id, handle, "none");
 }
 
-void RegistrationPass::saveList() {
-    if (m_list && m_list->changed()) m_list->save(m_listPath);
-    if (m_scr && m_scr->changed()) m_scr->save(m_scrPath);
-    m_list.reset();
-    m_scr.reset();
+void RegistrationPass::saveLists() {
+    for (auto& [forumId, files] : m_files) {
+        if (files.list && files.list->changed()) files.list->save(files.listPath);
+        if (files.scr && files.scr->changed()) files.scr->save(files.scrPath);
+    }
+    m_files.clear();
+    m_current = nullptr;
 }
 
 long RunRegistrationPass(settings::App& app, const std::string& path, const RegistrationOptions& options) {

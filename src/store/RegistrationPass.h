@@ -2,14 +2,15 @@
 // The registration pass: every note header of a log registers what is new
 // to the store. Forums the registry does not know are registered from the
 // log, each base note is added to (or updated in) its forum's base-note
-// list, and each author joins the user-ID table. The tables stay in memory
-// for the whole pass; a base-note list is written when the pass moves on to
-// another forum, the user table at the end, which leaves the files that
-// writing them for every header would.
+// list, and each author joins the user-ID table. The tables and every base-
+// note list the pass meets stay in memory for the whole pass and are written
+// at its end, which leaves the files that writing them for every header
+// would, at a cost that grows with the log however its forums alternate.
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "outbox/UserIdTable.h"
@@ -51,7 +52,7 @@ private:
     void enterForum(const std::string& forumId, const std::string& forumTitle);
     void processBaseNote(long long number, const HeaderLines& lines);
     void addAuthor(const std::string& line4);
-    void saveList();
+    void saveLists();
 
     settings::App& m_app;
     RegistrationOptions m_options;
@@ -62,13 +63,18 @@ private:
     std::string m_authorKey;
     long m_count = 0;
 
+    // A forum's base-note list and L.scr, as far as the pass has changed them.
+    struct ForumFiles {
+        std::string listPath;
+        std::optional<BaseNoteList> list;
+        std::string scrPath;
+        std::optional<ScrFile> scr;
+    };
+    std::unordered_map<std::string, ForumFiles> m_files;
+    ForumFiles* m_current = nullptr;
+
     std::optional<std::string> m_forum;
     std::optional<long long> m_baseNote;
-    // The current forum's base-note list and L.scr.
-    std::string m_listPath;
-    std::optional<BaseNoteList> m_list;
-    std::string m_scrPath;
-    std::optional<ScrFile> m_scr;
 };
 
 // The pass alone over a log; returns the number of note headers found.

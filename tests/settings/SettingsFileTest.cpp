@@ -212,6 +212,19 @@ TEST_F(SettingsFileTest, FailedBackupAsksWhetherToStop) {
     EXPECT_THROW(SaveSettings(app), ui::ProgramEnd);
 }
 
+TEST_F(SettingsFileTest, WithoutAProgramDirectoryNothingIsWrittenIntoTheCurrentFolder) {
+    namespace fs = std::filesystem;
+    fs::path here = fs::current_path();
+    fs::path scratch = fs::path(root()) / "current";
+    fs::create_directory(scratch);
+    fs::current_path(scratch);
+    writeIni(Replace(currentFile(), "tovdir=", "tovdir="));
+    LoadSettings(app);
+    SaveSettings(app);
+    fs::current_path(here);
+    EXPECT_TRUE(fs::is_empty(scratch)) << "no data folders and no quillbay.old in the current folder";
+}
+
 TEST_F(SettingsFileTest, SettingsFilesAreReadableByTheirOwnerOnly) {
     namespace fs = std::filesystem;
     writeIni(currentFile());

@@ -1,0 +1,49 @@
+// quillbay.ini damaged: loading it ends the program or asks, never crashes;
+// settings loaded and saved load again the same.
+// The program directory it names is kept inside the sandbox, since loading
+// creates the data folders there.
+#include "FuzzSandbox.h"
+#include "common/Path.h"
+#include "settings/SettingsFile.h"
+#include "ui/ScriptedHost.h"
+
+namespace {
+
+// The input with every tovdir line pointing at the sandbox's program directory.
+std::string WithProgramDir(std::string_view bytes, const std::string& programDir) {
+    std::string out;
+    while (!bytes.empty()) {
+        std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end == std::string_view::npos ? bytes.size() : end + 1);
+        bytes.remove_prefix(line.size());
+        if (line.starts_with("tovdir="))
+            out += "tovdir=" + programDir + "\r\n";
+        else
+            out += line;
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::Sandbox& box = fuzz::Sandbox::Get();
+    box.clearProgramDir();
+    fuzz::Sandbox::writeFile(common::JoinPath(box.systemDir, "hideterm.ini"),
+                             "[Environment]\r\nDownloadPath=" + box.downloadDir + "/\r\n");
+    ui::ScriptedHost host;
+    settings::App app(host, box.systemDir);
+    fuzz::Sandbox::writeFile(app.iniPath(), WithProgramDir(fuzz::Bytes(data, size), box.programDir));
+    for (int i = 0; i < 8; ++i) host.answer(i % 2 ? ui::Answer::No : ui::Answer::Yes);
+    try {
+        settings::LoadSettings(app);
+        settings::SaveSettings(app);
+        ui::ScriptedHost again;
+        settings::App reloaded(again, box.systemDir);
+        settings::LoadSettings(reloaded);
+        if (settings::FormatSettings(reloaded) != settings::FormatSettings(app)) std::abort();
+    } catch (const ui::ProgramEnd&) {
+    } catch (const ui::ScriptError&) {}
+    box.checkContained();
+    return 0;
+}
