@@ -62,12 +62,16 @@ Hinted<QComboBox>* NewCombo(const ui::Control& control, QWidget* parent) {
 
 QIcon StandardIcon(QStyle::StandardPixmap which) { return QApplication::style()->standardIcon(which); }
 
-class ListBoxBinding : public Binding {
-public:
-    ListBoxBinding(WindowView& view, ui::ListBox& list, QWidget* parent) : Binding(view, list), m_model(list) {
-        m_list = NewList(list, parent);
-        if (list.multiSelect()) {
-            m_list->setSelectionMode(QAbstractItemView::MultiSelection);
+// A list whose items can be selected, one or several (ui::ListBox, ui::FileList):
+// the selection kept in step both ways, the double click passed on.
+template <class Model>
+class SelectableListBinding : public Binding {
+protected:
+    SelectableListBinding(WindowView& view, Model& model, QWidget* parent, bool withIcons,
+                          QAbstractItemView::SelectionMode multiMode)
+        : Binding(view, model), m_model(model), m_list(NewList(model, parent, withIcons)) {
+        if (model.multiSelect()) {
+            m_list->setSelectionMode(multiMode);
             QObject::connect(m_list, &QListWidget::itemSelectionChanged, m_list,
                              [this] { toModel([this] { selectionToModel(); }); });
         } else {
@@ -76,14 +80,10 @@ public:
         }
         QObject::connect(m_list, &QListWidget::itemDoubleClicked, m_list,
                          [this] { toModel([this] { m_model.doubleClick(); }); });
-        QObject::connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, m_list,
-                         [this] { toModel([this] { m_model.setTopIndex(topRow()); }); });
         setWidget(m_list);
     }
 
-protected:
-    void update() override {
-        ShowItems(*m_list, m_model.items(), m_shown);
+    void showSelection() {
         if (m_model.multiSelect()) {
             for (int i = 0; i < m_list->count(); ++i) m_list->item(i)->setSelected(m_model.selected(i));
             m_list->setCurrentRow(m_model.listIndex(), QItemSelectionModel::NoUpdate);
@@ -91,6 +91,37 @@ protected:
             m_list->setCurrentRow(m_model.listIndex());
             if (m_model.listIndex() < 0) m_list->clearSelection();
         }
+    }
+
+    Model& m_model;
+    Hinted<QListWidget>* m_list;
+    std::vector<std::string> m_shown;
+
+private:
+    // The item under the cursor is touched last, so listIndex ends on it.
+    void selectionToModel() {
+        const int current = m_list->currentRow();
+        for (int i = 0; i < m_list->count(); ++i) {
+            const bool on = m_list->item(i)->isSelected();
+            if (i != current && on != m_model.selected(i)) m_model.setSelected(i, on);
+        }
+        if (current >= 0 && m_list->item(current)->isSelected() != m_model.selected(current))
+            m_model.setSelected(current, m_list->item(current)->isSelected());
+    }
+};
+
+class ListBoxBinding : public SelectableListBinding<ui::ListBox> {
+public:
+    ListBoxBinding(WindowView& view, ui::ListBox& list, QWidget* parent)
+        : SelectableListBinding(view, list, parent, false, QAbstractItemView::MultiSelection) {
+        QObject::connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, m_list,
+                         [this] { toModel([this] { m_model.setTopIndex(topRow()); }); });
+    }
+
+protected:
+    void update() override {
+        ShowItems(*m_list, m_model.items(), m_shown);
+        showSelection();
         // Only a new top index from the model scrolls; otherwise Qt keeps the current item in sight.
         if (m_model.topIndex() != m_appliedTop && m_model.topIndex() < m_list->count()) {
             m_list->scrollToItem(m_list->item(m_model.topIndex()), QAbstractItemView::PositionAtTop);
@@ -99,21 +130,11 @@ protected:
     }
 
 private:
-    void selectionToModel() {
-        for (int i = 0; i < m_list->count(); ++i) {
-            const bool on = m_list->item(i)->isSelected();
-            if (on != m_model.selected(i)) m_model.setSelected(i, on);
-        }
-    }
-
     int topRow() const {
         const int row = m_list->row(m_list->itemAt(0, 0));
         return row < 0 ? 0 : row;
     }
 
-    ui::ListBox& m_model;
-    Hinted<QListWidget>* m_list;
-    std::vector<std::string> m_shown;
     int m_appliedTop = 0;
 };
 
@@ -299,50 +320,16 @@ private:
 
 // With multiple selection the files are chosen as in a file dialog: a click
 // takes one, Ctrl adds or removes one, Shift a range.
-class FileListBinding : public Binding {
+class FileListBinding : public SelectableListBinding<ui::FileList> {
 public:
-    FileListBinding(WindowView& view, ui::FileList& files, QWidget* parent) : Binding(view, files), m_model(files) {
-        m_list = NewList(files, parent, true);
-        if (files.multiSelect()) {
-            m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-            QObject::connect(m_list, &QListWidget::itemSelectionChanged, m_list,
-                             [this] { toModel([this] { selectionToModel(); }); });
-        } else {
-            QObject::connect(m_list, &QListWidget::currentRowChanged, m_list,
-                             [this](int row) { toModel([this, row] { m_model.setListIndex(row); }); });
-        }
-        QObject::connect(m_list, &QListWidget::itemDoubleClicked, m_list,
-                         [this] { toModel([this] { m_model.doubleClick(); }); });
-        setWidget(m_list);
-    }
+    FileListBinding(WindowView& view, ui::FileList& files, QWidget* parent)
+        : SelectableListBinding(view, files, parent, true, QAbstractItemView::ExtendedSelection) {}
 
 protected:
     void update() override {
         ShowItems(*m_list, m_model.files(), m_shown, StandardIcon(QStyle::SP_FileIcon));
-        if (m_model.multiSelect()) {
-            for (int i = 0; i < m_list->count(); ++i) m_list->item(i)->setSelected(m_model.selected(i));
-            m_list->setCurrentRow(m_model.listIndex(), QItemSelectionModel::NoUpdate);
-        } else {
-            m_list->setCurrentRow(m_model.listIndex());
-            if (m_model.listIndex() < 0) m_list->clearSelection();
-        }
+        showSelection();
     }
-
-private:
-    // The file under the cursor is touched last, so listIndex ends on it.
-    void selectionToModel() {
-        const int current = m_list->currentRow();
-        for (int i = 0; i < m_list->count(); ++i) {
-            const bool on = m_list->item(i)->isSelected();
-            if (i != current && on != m_model.selected(i)) m_model.setSelected(i, on);
-        }
-        if (current >= 0 && m_list->item(current)->isSelected() != m_model.selected(current))
-            m_model.setSelected(current, m_list->item(current)->isSelected());
-    }
-
-    ui::FileList& m_model;
-    Hinted<QListWidget>* m_list;
-    std::vector<std::string> m_shown;
 };
 
 }  // namespace
