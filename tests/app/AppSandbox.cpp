@@ -31,11 +31,7 @@ void AppSandbox::writeVariables(const std::string& userId) {
 
 void AppSandbox::writeSettings() {
     settings::Settings& s = app.settings;
-    s.tovdir = programDir();
-    s.hidetermdir = terminalDir();
-    s.logdir = logDir();
-    s.uploaddir = uploadDir();
-    s.downloaddir = downloadDir();
+    useSandboxFolders(s);
     s.userid = "qlb12345";
     settings::ResetLogEnvironmentDefaults(s);
     writeFile(app.iniPath(), "dummy\r\n");

@@ -33,11 +33,7 @@ protected:
     Lines currentFile() {
         App writer(host, systemDir());
         Settings& s = writer.settings;
-        s.tovdir = programDir();
-        s.hidetermdir = terminalDir();
-        s.logdir = logDir();
-        s.uploaddir = uploadDir();
-        s.downloaddir = downloadDir();
+        useSandboxFolders(s);
         s.userid = "QLB12345";
         s.password = "ab12CD34";
         s.hndl = "たろう";

@@ -10,11 +10,7 @@ namespace testsupport {
 
 StoreSandbox::StoreSandbox() : app(host, systemDir()) {
     settings::Settings& s = app.settings;
-    s.tovdir = programDir();
-    s.hidetermdir = terminalDir();
-    s.logdir = logDir();
-    s.uploaddir = uploadDir();
-    s.downloaddir = downloadDir();
+    useSandboxFolders(s);
     settings::ResetLogEnvironmentDefaults(s);
 }
 

@@ -28,6 +28,16 @@ protected:
     const std::string& downloadDir() const { return m_downloadDir; }
     const std::string& logDir() const { return m_logDir; }
 
+    // Points a settings record's five working directories at the sandbox's folders.
+    template <class Settings>
+    void useSandboxFolders(Settings& s) const {
+        s.tovdir = programDir();
+        s.hidetermdir = terminalDir();
+        s.logdir = logDir();
+        s.uploaddir = uploadDir();
+        s.downloaddir = downloadDir();
+    }
+
     // Raw bytes, no conversion; writeFile creates missing parent folders.
     static void writeFile(const std::string& path, const std::string& bytes);
     static std::string readFile(const std::string& path);

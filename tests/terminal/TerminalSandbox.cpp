@@ -11,11 +11,7 @@ using common::JoinPath;
 
 TerminalSandbox::TerminalSandbox() : app(host, systemDir()) {
     settings::Settings& s = app.settings;
-    s.tovdir = programDir();
-    s.hidetermdir = terminalDir();
-    s.logdir = logDir();
-    s.uploaddir = uploadDir();
-    s.downloaddir = downloadDir();
+    useSandboxFolders(s);
     std::filesystem::create_directories(scriptDir());
 }
 
