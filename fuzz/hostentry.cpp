@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ui::ScriptedHost host;
     settings::App app(host, box.systemDir);
     box.prepare(app);
-    const std::string ini = terminal::TerminalIniPath(app);
+    const std::string ini = app.terminalIniPath();
     const std::string_view bytes = fuzz::Bytes(data, size);
 
     fuzz::Sandbox::writeFile(ini, bytes);

@@ -42,7 +42,7 @@ std::string TerminalUserId(settings::App& app) {
 }
 
 void TakeTerminalDirectories(settings::App& app) {
-    std::string ini = common::JoinPath(app.systemDir, "hideterm.ini");
+    std::string ini = app.terminalIniPath();
     if (!common::FileExists(ini)) {
         app.host.message(
             "秀termがインストールされていないように見えます。もし、すでにインストールされているなら、秀termのディレクト"

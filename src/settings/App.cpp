@@ -23,6 +23,7 @@ bool App::yield(long count) {
 }
 
 std::string App::iniPath() const { return common::JoinPath(systemDir, "quillbay.ini"); }
+std::string App::terminalIniPath() const { return common::JoinPath(systemDir, "hideterm.ini"); }
 std::string App::oldPath() const { return dataPath("quillbay.old"); }
 std::string App::dataPath(const std::string& name) const { return common::JoinPath(settings.tovdir, name); }
 

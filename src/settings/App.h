@@ -54,6 +54,7 @@ public:
     bool yield(long count);
 
     std::string iniPath() const;
+    std::string terminalIniPath() const;                  // the terminal's hideterm.ini beside quillbay.ini
     std::string oldPath() const;                          // quillbay.old in the program directory
     std::string dataPath(const std::string& name) const;  // a file of the program directory
 

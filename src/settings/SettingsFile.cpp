@@ -124,7 +124,7 @@ void RepairDownloadDirectory(App& app) {
     Settings& s = app.settings;
     if (!s.downloaddir.empty() && common::DirectoryExists(s.downloaddir)) return;
     try {
-        auto lines = common::ReadLines(common::JoinPath(app.systemDir, "hideterm.ini"));
+        auto lines = common::ReadLines(app.terminalIniPath());
         s.downloaddir = common::StripTrailingSeparator(common::FindKeyValue(lines, "DownloadPath=").value_or(""));
         SaveSettings(app);
     } catch (const FileError&) {

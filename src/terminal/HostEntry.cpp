@@ -141,13 +141,13 @@ Lines UpdateHostSection(const Lines& ini, const HostSettings& host) {
 
 // Through hideterm.new; the previous file stays as hideterm.old.
 void RewriteTerminalIni(settings::App& app, const Lines& lines) {
-    common::RewriteLines(TerminalIniPath(app), lines, ".new", ".old");
+    common::RewriteLines(app.terminalIniPath(), lines, ".new", ".old");
 }
 
 }  // namespace
 
 HostSettings ReadHostSettings(settings::App& app) {
-    const Lines ini = common::ReadLines(TerminalIniPath(app));
+    const Lines ini = common::ReadLines(app.terminalIniPath());
     const SectionRange section = FindHostSection(ini);
     HostSettings host;
     if (!section.found) return host;
@@ -160,11 +160,11 @@ HostSettings ReadHostSettings(settings::App& app) {
 }
 
 void WriteHostEntry(settings::App& app) {
-    RewriteTerminalIni(app, AddHostEntry(common::ReadLines(TerminalIniPath(app))));
+    RewriteTerminalIni(app, AddHostEntry(common::ReadLines(app.terminalIniPath())));
 }
 
 void WriteHostSettings(settings::App& app, const HostSettings& host) {
-    Lines ini = common::ReadLines(TerminalIniPath(app));
+    Lines ini = common::ReadLines(app.terminalIniPath());
     if (!FindHostSection(ini).found) ini = AddHostEntry(ini);
     RewriteTerminalIni(app, UpdateHostSection(ini, host));
 }

@@ -23,10 +23,8 @@ std::string ReadKey(settings::App& app, const std::string& path, std::string_vie
 
 }  // namespace
 
-std::string TerminalIniPath(const settings::App& app) { return common::JoinPath(app.systemDir, "hideterm.ini"); }
-
 std::string ReadTerminalSetting(settings::App& app, std::string_view key) {
-    return ReadKey(app, TerminalIniPath(app), key);
+    return ReadKey(app, app.terminalIniPath(), key);
 }
 
 std::string ReadScriptVariable(settings::App& app, std::string_view key) {

@@ -11,7 +11,6 @@ namespace terminal {
 
 inline constexpr const char* kHostName = "TOVASCII";
 
-std::string TerminalIniPath(const settings::App& app);
 std::string ReadTerminalSetting(settings::App& app, std::string_view key);
 std::string ReadScriptVariable(settings::App& app, std::string_view key);
 
