@@ -1,3 +1,5 @@
+include(GoogleTest)
+
 # One library per folder under src/, named after the folder.
 function(quillbay_add_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -30,6 +32,7 @@ function(quillbay_add_test name)
     QUILLBAY_BUILD_DIR="${CMAKE_BINARY_DIR}")
   # Tests read the release folder (help file, release files).
   add_dependencies(test_${name} helpfile install_release_files)
-  add_test(NAME ${name} COMMAND test_${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # One ctest entry per test case, so that ctest -j runs them in parallel.
+  gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -27,8 +27,7 @@ std::string TerminalUserId(settings::App& app) {
     std::string variables = common::JoinPath(app.settings.hidetermdir, "variable.txt");
     if (!common::FileExists(variables)) {
         app.host.message(
-            "あなたは秀termをインストールした直後のように見えます。\r"
-            "この場合、最初のアクセス時にユーザーIDとパスワードを秀termから聞いてきます。",
+            "あなたは秀termをインストールした直後のように見えます。\rこの場合、最初のアクセス時にユーザーIDとパスワードを秀termから聞いてきます。",
             "TOVからの報告", Icon::Exclamation);
         return AskUserId(app);
     }
@@ -45,9 +44,7 @@ void TakeTerminalDirectories(settings::App& app) {
     std::string ini = app.terminalIniPath();
     if (!common::FileExists(ini)) {
         app.host.message(
-            "秀termがインストールされていないように見えます。もし、すでにインストールされているなら、秀termのディレクト"
-            "リに"
-            "あるhideterm.iniというファイルをwindowsのディレクトリに移動して下さい。とりあえず、処理を中断します。",
+            "秀termがインストールされていないように見えます。もし、すでにインストールされているなら、秀termのディレクトリにあるhideterm.iniというファイルをwindowsのディレクトリに移動して下さい。とりあえず、処理を中断します。",
             "TOVからの通告", Icon::Question);
         throw ui::ProgramEnd{1};
     }

@@ -2,7 +2,7 @@
 // Character helpers on UTF-8 text. "Characters" count code points, so a
 // double-byte character counts one; "columns" count the width on the service's
 // fixed-width screen: 1 for a single-byte character (half-width katakana too),
-// 2 for a double-byte one. Positions are 1-based as in the rules.
+// 2 for a double-byte one. Positions are 1-based.
 #include <cstddef>
 #include <string>
 #include <string_view>

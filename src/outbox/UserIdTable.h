@@ -55,7 +55,7 @@ private:
     bool m_changed = false;
 };
 
-// AddUserId of the rules: the table read, the user added, the file rewritten.
+// AddUserId: the table read, the user added, the file rewritten.
 void AddUserId(settings::App& app, std::string_view id, std::string_view handle, std::string_view state);
 
 // The repair the log splitter runs on a damaged userid.dat: the message with

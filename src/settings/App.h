@@ -1,5 +1,5 @@
 #pragma once
-// The application context: what the rules call global. Windows and operations
+// The application context: everything the program shares. Windows and operations
 // take App&, so a test builds one on a temporary folder and runs anything alone.
 #include <functional>
 #include <string>

@@ -22,8 +22,7 @@ std::string DecodeFailureMessage(const Settings& s) {
     std::string sentence = kSupportSentence;
     sentence.replace(sentence.find("%s"), 2, s.supportid);
     return "ﾌｧｲﾙの複合化で失敗しました。\r\n"
-           "設定ﾌｧｲﾙに何らかの操作をしたときは、QuillbayのﾃﾞｨﾚｸﾄﾘｰのすべてのﾌｧｲﾙとWindowsのﾃﾞｨﾚｸﾄﾘｰにあるquillbay.ini"
-           "を削除した上で、再導入をしてください。\r\n"
+           "設定ﾌｧｲﾙに何らかの操作をしたときは、QuillbayのﾃﾞｨﾚｸﾄﾘｰのすべてのﾌｧｲﾙとWindowsのﾃﾞｨﾚｸﾄﾘｰにあるquillbay.iniを削除した上で、再導入をしてください。\r\n"
            "もし、突然このﾒｯｾｰｼﾞがでたときは、ｻﾎﾟｰﾄ係まで連絡してください。" +
            sentence;
 }
@@ -61,8 +60,7 @@ void ApplyLine(App& app, const SettingsKey& key, const std::string& value) {
 void Upgrade(App& app, const std::string& storedVersion) {
     app.olderVersion = storedVersion;
     app.host.message(
-        "環境設定ファイルのバージョンが異なります。プログラムのバージョンが正しいものと看過します。次回環境設定時は、"
-        "最新のバージョンで環境設定がなされます。なお、Quillbay ver0.8xのログはメニューの設定で変換する事ができます。",
+        "環境設定ファイルのバージョンが異なります。プログラムのバージョンが正しいものと看過します。次回環境設定時は、最新のバージョンで環境設定がなされます。なお、Quillbay ver0.8xのログはメニューの設定で変換する事ができます。",
         "TOVからの警告", Icon::Exclamation);
     app.settings.itop = "0";
     app.settings.ileft = "0";
@@ -143,8 +141,7 @@ std::string ValueIn(const std::string& path, const char* key) {
 }
 
 const char* kFatalAdvice =
-    "現在のバージョンでは、対した環境設定情報をもっていないので、Quillbayのディレクトリ上のQUIL_BAY."
-    "INIというファイルの削除をした方がいいでしょう。";
+    "現在のバージョンでは、対した環境設定情報をもっていないので、Quillbayのディレクトリ上のQUIL_BAY.INIというファイルの削除をした方がいいでしょう。";
 
 // A failed save step: the user stops the program or goes on with the next step.
 void ReportSaveError(App& app) {
@@ -166,9 +163,7 @@ void CheckBackupVersion(App& app) {
     std::string iniVersion = ValueIn(app.iniPath(), "tovver=");
     if (app.programVersion < oldVersion || (iniVersion < oldVersion && app.systemDir == oldWindows)) {
         app.host.message(
-            "Quillbayのﾊﾞｰｼﾞｮﾝが正しくありません。Quillbayのすべてのﾌｧｲﾙと、Windowsﾃﾞｨﾚｸﾄﾘｰのquillbay."
-            "iniを削除した上で、"
-            "再導入してください。",
+            "Quillbayのﾊﾞｰｼﾞｮﾝが正しくありません。Quillbayのすべてのﾌｧｲﾙと、Windowsﾃﾞｨﾚｸﾄﾘｰのquillbay.iniを削除した上で、再導入してください。",
             "TOVの悲鳴", Icon::Exclamation);
         throw ui::ProgramEnd{1};
     }

@@ -145,7 +145,7 @@ void AddBaseNoteEntry(const settings::App& app, std::string_view forumId, long l
     if (!path) return;
     std::optional<BaseNoteList> list = BaseNoteList::Read(*path);
     if (!list || list->contains(number)) return;
-    // Appended, as the rules do: the lines before it stay as they are.
+    // Appended: the lines before it stay as they are.
     common::AppendLines(
         *path,
         {common::FormatRecord({std::to_string(number), std::string(title), std::string(flag), std::string(creator)})});

@@ -76,7 +76,7 @@ private:
 // Creates L.dat with its first record only.
 void CreateBaseNoteList(const std::string& path, std::string_view forumTitle);
 
-// The operations of the rules on a forum's L.dat (and L.scr); each reads the
+// The operations on a forum's L.dat (and L.scr); each reads the
 // file and writes it back.
 void AddBaseNoteEntry(const settings::App& app, std::string_view forumId, long long number, std::string_view title,
                       std::string_view flag, std::string_view creator);

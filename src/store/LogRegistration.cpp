@@ -17,8 +17,7 @@ bool RegisterLogFile(settings::App& app, const std::string& path, const LogRegis
         return SplitIntoNoteLogs(app, path);
     } catch (const AmbiguousKeywords&) {
         app.host.message(
-            "ログの分割に使用するキーワードが曖昧過ぎて、フォーラムの判別に不適格です。初期設定に戻して、再実行してくだ"
-            "さい。",
+            "ログの分割に使用するキーワードが曖昧過ぎて、フォーラムの判別に不適格です。初期設定に戻して、再実行してください。",
             "TOVからのお願い", ui::Icon::Exclamation);
     } catch (const common::FileError&) {
         ui::ReportFatalError(app.host);

@@ -78,10 +78,10 @@ bool NoteSplit::collect(const std::string& line) {
     m_buffer.clear();
     m_bufferChars = 0;
     if (m_chunks.size() < kMaxChunks) return true;
-    const bool goOn = m_app.host.message(
-                          "一部のコメントで、最大文字数を超えました。このコメントについてはこれ以降メッセージを無視しま"
-                          "す。処理を継続しますか?",
-                          "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo) == ui::Answer::Yes;
+    const bool goOn =
+        m_app.host.message(
+            "一部のコメントで、最大文字数を超えました。このコメントについてはこれ以降メッセージを無視します。処理を継続しますか?",
+            "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo) == ui::Answer::Yes;
     m_overflow = goOn;
     return goOn;
 }

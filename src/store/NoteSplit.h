@@ -54,7 +54,7 @@ private:
     std::string m_outPath;
 };
 
-// SplitIntoNoteLogs of the rules: the note split alone over a log, with the
+// SplitIntoNoteLogs: the note split alone over a log, with the
 // hourglass shown. Returns false when the user stopped it.
 bool SplitIntoNoteLogs(settings::App& app, const std::string& path);
 

@@ -161,7 +161,7 @@ void RepairBaseNoteList(settings::App& app, const std::string& path, std::string
                 }
                 return;
             }
-            // Quoted, unlike the rules' bare title: a title with a comma would
+            // Quoted rather than bare: a title with a comma would
             // otherwise be damaged again at the next reading.
             out.write(common::QuoteText(forumTitle) + "," + kBaseNoteMakeOk);
         },

@@ -93,8 +93,7 @@ void CommunicationSettingsWindow::load() {
         m_points = ReadAccessPoints(list);
     } else {
         m_app.host.message(
-            "アクセスポイントの一覧(tellist.txt)がQuillbayのディレクトリーにありません。"
-            "電話番号を直接入力してください。",
+            "アクセスポイントの一覧(tellist.txt)がQuillbayのディレクトリーにありません。電話番号を直接入力してください。",
             "TOVからの報告", Icon::Information);
     }
     std::vector<std::string> items;
@@ -179,17 +178,16 @@ void CommunicationSettingsWindow::registerSettings() {
     const std::string variantName = "quilbay" + m_kind + ".scr";
     const std::string variant = m_app.dataPath(variantName);
     if (!common::FileExists(variant)) {
-        m_app.host.message("この電話番号の接続に使う秀termのスクリプト「" + variantName +
-                               "」がQuillbayのディレクトリーにありません。秀termの設定は変更していません。"
-                               "別の電話番号を指定してください。",
-                           "TOVからの指摘", Icon::Exclamation);
+        m_app.host.message(
+            "この電話番号の接続に使う秀termのスクリプト「" + variantName +
+                "」がQuillbayのディレクトリーにありません。秀termの設定は変更していません。別の電話番号を指定してください。",
+            "TOVからの指摘", Icon::Exclamation);
         return;
     }
     const std::string scriptDir = common::StripTrailingSeparator(ReadTerminalSetting(m_app, "ScriptPath="));
     if (m_app.errorFlag != 0 || !common::DirectoryExists(scriptDir)) {
         m_app.host.message(
-            "秀termのスクリプトのディレクトリー(ScriptPath=)が見つかりません。秀termの設定は変更していません。"
-            "秀termの環境設定を確認してください。",
+            "秀termのスクリプトのディレクトリー(ScriptPath=)が見つかりません。秀termの設定は変更していません。秀termの環境設定を確認してください。",
             "TOVからの指摘", Icon::Exclamation);
         return;
     }

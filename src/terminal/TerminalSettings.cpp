@@ -51,8 +51,7 @@ void CheckUserId(settings::App& app) {
     std::string id = ReadScriptVariable(app, "ASCIINETID=");
     if (app.errorFlag != 0 || common::SameText(id, app.settings.userid)) return;
     app.host.message(
-        "秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII net関係の全ての変数を"
-        "削除してください。",
+        "秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII net関係の全ての変数を削除してください。",
         "TOVの混乱", ui::Icon::Exclamation);
     throw ui::ProgramEnd{1};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The toolkit-neutral control model. A control has the name the rules give it,
+// The toolkit-neutral control model. A control has its own name,
 // the properties a window's logic reads and sets, and the events it raises.
 // A front end renders it and keeps both sides in step through the view
 // observer: every property change calls it, and user input comes back through

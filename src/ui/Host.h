@@ -1,7 +1,7 @@
 #pragma once
 // Everything a window asks of the screen. The front ends (Qt, the command line,
 // the test script) implement the protected part; the shared part applies the
-// rules every window follows: placement on load, the place remembered on
+// conventions every window follows: placement on load, the place remembered on
 // unload, activation of the window below when a modal window closes.
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Controls that hold lists: list box, combo box and grid. Indexes are 0-based
-// and -1 means "nothing selected", as the rules' ListIndex does.
+// and -1 means "nothing selected".
 #include <string>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A window of the rules: a named form with named controls, a layout, an
+// A window: a named form with named controls, a layout, an
 // optional menu bar and the events load, activate, query-unload and unload.
 // Concrete windows derive from it, hold their controls as members and
 // override the events they handle.

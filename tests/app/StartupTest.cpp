@@ -49,8 +49,7 @@ TEST_F(StartupEndingTest, EndingConditions) {
         {&StartupEndingTest::noSystemDirectory, "Windows ﾃﾞｨﾚｸﾄﾘが発見出来ません。"},
         {&StartupEndingTest::removeHelp, "Quillbayのﾍﾙﾌﾟﾌｧｲﾙが発見出来ません。"},
         {&StartupEndingTest::otherUser,
-         "秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII "
-         "net関係の全ての変数を削除してください。"},
+         "秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII net関係の全ての変数を削除してください。"},
     };
     for (const auto& [breakIt, message] : cases) {
         std::string systemDir = app.systemDir;

@@ -103,8 +103,7 @@ void ControlSampler::fill(const std::string& folder) {
     txtmsg.setMessageFont(true);
     txtmsg.setSizeHint(30, 5);
     txtmsg.setText(
-        "皆さん、こんにちは。\r\n巡回の設定を見直しました。\r\n毎日の巡回が少し速くなります。\r\n\r\nよろしくお願いしま"
-        "す。");
+        "皆さん、こんにちは。\r\n巡回の設定を見直しました。\r\n毎日の巡回が少し速くなります。\r\n\r\nよろしくお願いします。");
 
     DRIVESEL.setSizeHint(20);
     Dirsel.setSizeHint(20, 4);

@@ -61,9 +61,11 @@ TEST_F(LogRegistrationTest, LooseKeywordsStopThePass) {
     Lines body = Message(Header("FPC", "通信", 3, 0, "04/14/97"), "本文");
     body[0] = " Note 3 括弧のないフォーラム";
     EXPECT_FALSE(registerLog(body));
-    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"ログの分割に使用するキーワードが曖昧過ぎて、フォーラムの判別"
-                                                          "に不適格です。初期設定に戻して、再実行してください。",
-                                                          "TOVからのお願い", ui::Icon::Exclamation}}));
+    EXPECT_EQ(
+        host.messages(),
+        (std::vector<ui::Message>{
+            {"ログの分割に使用するキーワードが曖昧過ぎて、フォーラムの判別に不適格です。初期設定に戻して、再実行してください。",
+             "TOVからのお願い", ui::Icon::Exclamation}}));
     EXPECT_EQ(events, Lines{}) << "no split after the pass stopped";
 }
 

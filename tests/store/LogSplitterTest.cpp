@@ -202,9 +202,11 @@ TEST_F(ChunkTest, TheNinetyNinthChunkAsksWhetherToGoOn) {
     host.answer(ui::Answer::Yes);
     split(Join({Message(header, body), Message(nextHeader, nextBody)}));
     ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0], (ui::Message{"一部のコメントで、最大文字数を超えました。このコメントについてはこれ以"
-                                               "降メッセージを無視します。処理を継続しますか?",
-                                               "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo}));
+    EXPECT_EQ(
+        host.messages()[0],
+        (ui::Message{
+            "一部のコメントで、最大文字数を超えました。このコメントについてはこれ以降メッセージを無視します。処理を継続しますか?",
+            "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo}));
 
     Lines expected;
     auto block = [&expected](const Lines& part) {

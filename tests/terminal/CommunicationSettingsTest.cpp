@@ -170,23 +170,17 @@ TEST_F(CommunicationSettingsTest, ARefusedRegistrationLeavesTheTerminalAsItWas) 
              w.cmbtelno1.setListIndex(5);
              w.cmbtelno2.setListIndex(5);
          },
-         {"この電話番号の接続に使う秀termのスクリプト「quilbay0."
-          "scr」がQuillbayのディレクトリーにありません。秀termの設定は"
-          "変更していません。別の電話番号を指定してください。",
+         {"この電話番号の接続に使う秀termのスクリプト「quilbay0.scr」がQuillbayのディレクトリーにありません。秀termの設定は変更していません。別の電話番号を指定してください。",
           "TOVからの指摘", ui::Icon::Exclamation}},
         {"the script of the kind removed",
          [this] { common::RemoveFile(app.dataPath("quilbay1.scr")); },
          [](Window&) {},
-         {"この電話番号の接続に使う秀termのスクリプト「quilbay1."
-          "scr」がQuillbayのディレクトリーにありません。秀termの設定は"
-          "変更していません。別の電話番号を指定してください。",
+         {"この電話番号の接続に使う秀termのスクリプト「quilbay1.scr」がQuillbayのディレクトリーにありません。秀termの設定は変更していません。別の電話番号を指定してください。",
           "TOVからの指摘", ui::Icon::Exclamation}},
         {"no script folder",
          [this] { std::filesystem::remove(scriptDir()); },
          [](Window&) {},
-         {"秀termのスクリプトのディレクトリー(ScriptPath=)"
-          "が見つかりません。秀termの設定は変更していません。秀termの環境設定を"
-          "確認してください。",
+         {"秀termのスクリプトのディレクトリー(ScriptPath=)が見つかりません。秀termの設定は変更していません。秀termの環境設定を確認してください。",
           "TOVからの指摘", ui::Icon::Exclamation}},
     };
     for (const auto& c : cases) {
@@ -240,11 +234,11 @@ TEST_F(CommunicationSettingsTest, WithoutTheAccessListNumbersAreTypedIn) {
         EXPECT_EQ(w.lblarea1.caption(), "不明");
         w.swenvcan.click();
     });
-    EXPECT_EQ(host.messages(),
-              (std::vector<ui::Message>{
-                  {"アクセスポイントの一覧(tellist.txt)がQuillbayのディレクトリーにありません。電話番号を"
-                   "直接入力してください。",
-                   "TOVからの報告", ui::Icon::Information}}));
+    EXPECT_EQ(
+        host.messages(),
+        (std::vector<ui::Message>{
+            {"アクセスポイントの一覧(tellist.txt)がQuillbayのディレクトリーにありません。電話番号を直接入力してください。",
+             "TOVからの報告", ui::Icon::Information}}));
 }
 
 }  // namespace
