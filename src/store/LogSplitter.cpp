@@ -8,7 +8,7 @@
 
 namespace store {
 
-void SplitCapturedLog(settings::App& app, const std::string& path) {
+void SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end) {
     ui::BusyPointer busy(app.host);
     app.errorFlag = 1;
     try {
@@ -28,7 +28,7 @@ void SplitCapturedLog(settings::App& app, const std::string& path) {
         });
         const long found = registration.finish();
         app.host.yield();
-        if (splitting) split.finish(window);
+        if (splitting) split.finish(window, end);
         app.errorFlag = found > 0 ? 0 : 1;
     } catch (const common::FileError&) {
         ui::ReportFatalError(app.host);

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "settings/App.h"
+#include "store/NoteSplit.h"
 
 namespace store {
 
 // The registration pass and the note split on one capture, with the
 // hourglass shown. The shared error flag is 0 when a note header was found,
 // else 1; a file error is reported through the common error report and also
-// leaves 1, so that the capture is not taken for split.
-void SplitCapturedLog(settings::App& app, const std::string& path);
+// leaves 1, so that the capture is not taken for split. The last message of a
+// capture that ended Cut is stored but left unread for the next patrol.
+void SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end = CaptureEnd::Whole);
 
 }  // namespace store

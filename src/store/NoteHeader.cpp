@@ -77,6 +77,11 @@ std::string ResponseNumber(std::string_view line2) {
     return std::string(line2.substr(p + kResponse.size(), q - p - kResponse.size()));
 }
 
+long long ResponseCount(std::string_view line2) {
+    const std::size_t q = line2.find("of");
+    return q == npos ? 0 : common::NumericValue(line2.substr(q + 2));
+}
+
 std::string MessageTitle(std::string_view line3) { return Mid(line3, 7); }
 
 std::string AuthorId(std::string_view line4) {

@@ -35,6 +35,8 @@ std::string HeaderForumTitle(std::string_view line1, std::string_view forumId);
 bool IsBaseNoteLine(std::string_view line2);
 // The text between "[ RESPONSE:" and "of"; "0" when line 2 has no such part.
 std::string ResponseNumber(std::string_view line2);
+// The numeric value of the text after "of" (the base note's response count); 0 without one.
+long long ResponseCount(std::string_view line2);
 std::string MessageTitle(std::string_view line3);
 std::string AuthorId(std::string_view line4);
 std::string AuthorHandle(std::string_view line4);

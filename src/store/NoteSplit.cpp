@@ -29,7 +29,7 @@ bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
     return true;
 }
 
-void NoteSplit::finish(const LineWindow& window) {
+void NoteSplit::finish(const LineWindow& window, CaptureEnd end) {
     if (m_collecting) {
         for (std::size_t i : {1, 2}) {
             m_buffer += kLineEnd;
@@ -39,6 +39,7 @@ void NoteSplit::finish(const LineWindow& window) {
     }
     if (m_out) m_out->close();
     m_out.reset();
+    if (end == CaptureEnd::Cut) m_readCheck.forgetLast();
     m_readCheck.end();
 }
 
@@ -46,7 +47,13 @@ void NoteSplit::startMessage(const HeaderLines& lines) {
     const std::string forumId = ParenText(lines[0]);
     const long long number = NoteNumber(lines[0]);
     const std::string date = HeaderDate(lines[3]);
-    m_collecting = !forumId.empty() && m_readCheck.check(forumId, number, date, ResponseNumber(lines[1]));
+    if (MovesReadState(lines[1], date, m_app.clock.today())) {
+        m_collecting = m_readCheck.check(forumId, number, date, ResponseNumber(lines[1]));
+    } else {
+        m_readCheck.passUnrecorded();
+        m_collecting = true;
+    }
+    m_collecting = m_collecting && !forumId.empty();
     if (!m_collecting) return;
     const std::string logName = m_logNames.logName(forumId);
     // A base note is filed under the day it was read.

@@ -18,6 +18,9 @@ namespace store {
 
 inline constexpr std::size_t kMaxChunks = 99;
 
+// How a capture ended: whole, or cut inside its last message by a dropped line.
+enum class CaptureEnd { Whole, Cut };
+
 class NoteSplit {
 public:
     NoteSplit(settings::App& app, const LogNameTable& logNames);
@@ -28,7 +31,8 @@ public:
     // when the answer was No, which ends the split of this file.
     bool line(const LineWindow& window, const HeaderLines* header);
     // At the end of the file; its last line is the terminal's and not stored.
-    void finish(const LineWindow& window);
+    // The last message of a cut capture is stored but not recorded as read.
+    void finish(const LineWindow& window, CaptureEnd end = CaptureEnd::Whole);
 
 private:
     void startMessage(const HeaderLines& lines);

@@ -36,8 +36,14 @@ int ForEachFile(const std::vector<std::string>& args, std::ostream& err, Work wo
 }  // namespace
 
 int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-    return ForEachFile(args, err, [&](const std::string& path) {
-        SplitCapturedLog(app, path);
+    std::vector<std::string> files = args;
+    CaptureEnd end = CaptureEnd::Whole;
+    if (files.size() > 1 && files[1] == "--incomplete") {
+        files.erase(files.begin() + 1);
+        end = CaptureEnd::Cut;
+    }
+    return ForEachFile(files, err, [&](const std::string& path) {
+        SplitCapturedLog(app, path, end);
         if (app.errorFlag == 0) return true;
         err << path << ": no note header\n";
         return false;

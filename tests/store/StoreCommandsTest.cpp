@@ -45,6 +45,18 @@ TEST_F(StoreCommandsTest, SplitFailsOnAMissingFileOrACaptureWithoutHeaders) {
     EXPECT_EQ(RunSplit(app, {"split"}, out, err), 2);
 }
 
+TEST_F(StoreCommandsTest, SplitIncompleteLeavesTheLastResponseOfEachCaptureUnread) {
+    Lines cut = Header("AAA", "題", 1, 1, "04/14/97");
+    cut.push_back("途中まで");
+    cut.push_back("NO CARRIER");
+    writeLines(log("a.log"), cut);
+    EXPECT_EQ(RunSplit(app, {"split", "--incomplete", log("a.log")}, out, err), 0);
+    EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log"))) << "the cut message is stored";
+    EXPECT_FALSE(common::FileExists(data("AAA/nnncheck.dat"))) << "and not recorded as read";
+    EXPECT_EQ(RunSplit(app, {"split", log("a.log")}, out, err), 0);
+    EXPECT_EQ(lines(data("AAA/nnncheck.dat")), Lines{R"(" 1"," 1","04/14/97")"});
+}
+
 TEST_F(StoreCommandsTest, RegisterLogRegistersEachFile) {
     writeCapture("old.txt", "OLD");
     EXPECT_EQ(RunRegisterLog(app, {"register-log", log("old.txt")}, out, err), 0);
