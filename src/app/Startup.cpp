@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
+#include "store/LogSplitter.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/HostEntry.h"
 #include "terminal/Terminal.h"
@@ -71,6 +72,7 @@ void PrepareSettings(settings::App& app) {
         throw ui::ProgramEnd{1};
     }
     settings::LoadSettings(app);
+    store::RecoverInterruptedSplit(app);
 }
 
 void CheckEnvironment(settings::App& app) {

@@ -1,6 +1,7 @@
 #include "common/TextFile.h"
 
 #include "common/Cp932.h"
+#include "common/FileJournal.h"
 
 #include <system_error>
 
@@ -43,6 +44,14 @@ bool EndsInsideLine(const std::string& path) {
     if (!in || in.tellg() <= 0) return false;
     in.seekg(-1, std::ios::end);
     return in.get() != '\n';
+}
+
+// The open journal, if any, learns of each file before its first change.
+void BeforeAppend(const std::string& path) {
+    if (FileJournal* journal = FileJournal::Active()) journal->beforeAppend(path);
+}
+void BeforeReplace(const std::string& path) {
+    if (FileJournal* journal = FileJournal::Active()) journal->beforeReplace(path);
 }
 
 }  // namespace
@@ -123,6 +132,7 @@ bool LineReader::nextBytes(std::string& bytes) {
 }
 
 LineWriter::LineWriter(const std::string& path, bool append) : m_path(path) {
+    append ? BeforeAppend(path) : BeforeReplace(path);
     bool needsLineEnd = append && EndsInsideLine(path);
     m_out.open(FsPath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     if (!m_out) throw FileError(FileError::Kind::Other, path, "cannot open for writing");
@@ -180,6 +190,8 @@ std::string CompanionPath(const std::string& target, const std::string& suffix) 
 
 void ReplaceFile(const std::string& source, const std::string& target) {
     if (!FileExists(source)) throw FileError(FileError::Kind::NotFound, source, "file not found");
+    BeforeReplace(target);
+    BeforeReplace(source);
     std::error_code ec;
     fs::rename(FsPath(source), FsPath(target), ec);
     if (ec) Fail(target, "cannot replace it by " + source, ec);
@@ -187,15 +199,25 @@ void ReplaceFile(const std::string& source, const std::string& target) {
 
 void CopyFile(const std::string& source, const std::string& target) {
     if (!FileExists(source)) throw FileError(FileError::Kind::NotFound, source, "file not found");
+    BeforeReplace(target);
     std::error_code ec;
     fs::copy_file(FsPath(source), FsPath(target), fs::copy_options::overwrite_existing, ec);
     if (ec) Fail(target, "cannot copy " + source + " to it", ec);
 }
 
 void RemoveFile(const std::string& path) {
+    if (FileExists(path)) BeforeReplace(path);
     std::error_code ec;
     fs::remove(FsPath(path), ec);
     if (ec) Fail(path, "cannot remove", ec);
+}
+
+void CreateFolder(const std::string& path) {
+    if (DirectoryExists(path)) return;
+    if (FileJournal* journal = FileJournal::Active()) journal->beforeNewFolder(path);
+    std::error_code ec;
+    fs::create_directory(FsPath(path), ec);
+    if (ec && !DirectoryExists(path)) Fail(path, "cannot create the folder", ec);
 }
 
 }  // namespace common

@@ -3,7 +3,8 @@
 // A last line without a line end is still a line; a lone LF also ends a line
 // (files edited elsewhere), a lone CR is part of the line. File errors throw
 // FileError (NotFound when the file is missing), which the operation's own
-// error handler catches.
+// error handler catches. While a FileJournal is open, every change made here
+// is noted in it first.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -87,5 +88,6 @@ std::string CompanionPath(const std::string& target, const std::string& suffix);
 void ReplaceFile(const std::string& source, const std::string& target);
 void CopyFile(const std::string& source, const std::string& target);  // byte copy, overwrites
 void RemoveFile(const std::string& path);                             // nothing when missing
+void CreateFolder(const std::string& path);                           // nothing when it exists
 
 }  // namespace common

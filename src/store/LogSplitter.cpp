@@ -1,9 +1,11 @@
 #include "store/LogSplitter.h"
 
+#include "common/FileJournal.h"
 #include "common/TextFile.h"
 #include "store/HeaderTest.h"
 #include "store/NoteSplit.h"
 #include "store/RegistrationPass.h"
+#include "store/StoreFiles.h"
 #include "ui/FatalError.h"
 
 namespace store {
@@ -12,6 +14,9 @@ void SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd en
     ui::BusyPointer busy(app.host);
     app.errorFlag = 1;
     try {
+        // Everything the split changes is one transaction: a split stopped
+        // half-way is rolled back by the next one, or at the next start.
+        common::FileJournal journal(app.dataPath(kSplitJournalFile));
         // One reading serves both passes: each header is registered before its
         // message is split, which leaves the files of the two passes run one
         // after the other. The registration goes on when the user stops the split.
@@ -29,7 +34,16 @@ void SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd en
         const long found = registration.finish();
         app.host.yield();
         if (splitting) split.finish(window, end);
+        journal.commit();
         app.errorFlag = found > 0 ? 0 : 1;
+    } catch (const common::FileError&) {
+        ui::ReportFatalError(app.host);
+    }
+}
+
+void RecoverInterruptedSplit(settings::App& app) {
+    try {
+        common::FileJournal::Recover(app.dataPath(kSplitJournalFile));
     } catch (const common::FileError&) {
         ui::ReportFatalError(app.host);
     }

@@ -14,4 +14,8 @@ namespace store {
 // capture that ended Cut is stored but left unread for the next patrol.
 void SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end = CaptureEnd::Whole);
 
+// Rolls back, or finishes, a split that a kill stopped half-way, so that the
+// store is as before it or as after it.
+void RecoverInterruptedSplit(settings::App& app);
+
 }  // namespace store

@@ -107,6 +107,26 @@ TEST_F(LogSplitterTest, AHeaderQuotedInAPostDoesNotMoveTheReadState) {
     }
 }
 
+TEST_F(LogSplitterTest, ASplitThatFailsHalfWayLeavesTheStoreAsBefore) {
+    const Lines first = Message(Header("FPC", "通信", 12, 1, "04/14/97"), {"一"});
+    split(first);
+    const Lines files = storeFiles();
+    const std::string list = readFile(data("FPC.dat")), checks = readFile(data("FPC/nnncheck.dat"));
+    // A folder where the second base note's past log would go: its append fails.
+    std::filesystem::create_directories(data("FPC/%0139704.log"));
+    const Lines second = Message(Header("FPC", "通信", 12, 2, "04/14/97", "QLB00002", "鈴木"), {"二"});
+    const Lines third = Message(Header("FPC", "通信", 13, 1, "04/14/97", "QLB00003", "佐藤"), {"三"});
+    host.answer(ui::Answer::No);  // carry on
+    split(Join({second, third}), "FPC2.log");
+    EXPECT_EQ(app.errorFlag, 1);
+    ASSERT_EQ(host.messages().size(), 2u) << "the fatal-error question and its advice";
+    std::filesystem::remove(data("FPC/%0139704.log"));
+    EXPECT_EQ(storeFiles(), files);
+    EXPECT_EQ(readFile(data("FPC.dat")), list) << "no base note 13";
+    EXPECT_EQ(readFile(data("FPC/nnncheck.dat")), checks);
+    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({first})) << "response 2 taken back";
+}
+
 TEST_F(LogSplitterTest, TwoCapturesInARowShareNoText) {
     const Lines one = Message(Header("ONE", "一", 1, 1, "04/14/97"), {"一の本文"});
     const Lines two = Message(Header("TWO", "二", 1, 1, "04/14/97"), {"二の本文"});

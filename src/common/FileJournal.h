@@ -1,0 +1,67 @@
+#pragma once
+// A journal that makes a run of file changes one transaction: after a kill
+// at any instant, the files are either as they were before the run or as
+// they are after it. While a journal is open, the text-file layer notes every
+// file before its first change in the run:
+//   quillbay-journal 1          the first line
+//   append 1234 PATH            PATH was 1234 bytes long before it was appended to
+//   new PATH                    PATH did not exist
+//   saved NAME PATH             NAME, beside the journal, holds PATH as it was
+//   folder PATH                 the folder PATH did not exist
+//   commit                      the run is complete
+// Each line ends with a line feed; a last line without one was torn by the
+// kill, and the change it would have noted had not begun. An uncommitted
+// journal is rolled back (files truncated, restored or removed, newest
+// first); a committed one only has its saved copies removed.
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+
+namespace common {
+
+class FileJournal {
+public:
+    enum class Recovery { Nothing, RolledBack, Finished };
+
+    // What a run stopped half-way left at `path`, rolled back or finished.
+    static Recovery Recover(const std::string& path);
+
+    // Recovers what an earlier run left at `path`, then notes the changes of
+    // this run there. One journal is open at a time.
+    explicit FileJournal(std::string path);
+    // Rolls back what has not been committed; what cannot be undone now is
+    // left to the next Recover.
+    ~FileJournal();
+    FileJournal(const FileJournal&) = delete;
+    FileJournal& operator=(const FileJournal&) = delete;
+
+    // Every file written must be closed. Marks the changes complete (the
+    // journal synced to the disk), then removes the journal and its copies.
+    void commit();
+    // Undoes the changes of this run at once.
+    void rollBack();
+
+    // Called by the text-file layer before it changes a file.
+    void beforeAppend(const std::string& path);
+    void beforeReplace(const std::string& path);  // rewritten, truncated, removed or renamed over
+    void beforeNewFolder(const std::string& path);
+
+    // The journal open now, or nullptr.
+    static FileJournal* Active();
+
+private:
+    enum class Noted { New, Appended, Saved, Folder };
+
+    void open();
+    void note(const std::string& line);
+    void save(const std::string& path, long long length);
+    void close();
+
+    std::string m_path;
+    std::FILE* m_file = nullptr;
+    bool m_active = false;
+    int m_saved = 0;
+    std::unordered_map<std::string, std::pair<Noted, long long>> m_noted;
+};
+
+}  // namespace common
