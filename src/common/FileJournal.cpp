@@ -129,6 +129,14 @@ FileJournal::Recovery FileJournal::Recover(const std::string& path) {
 
 FileJournal* FileJournal::Active() { return g_active; }
 
+void JournalBeforeAppend(const std::string& path) {
+    if (g_active) g_active->beforeAppend(path);
+}
+
+void JournalBeforeReplace(const std::string& path) {
+    if (g_active) g_active->beforeReplace(path);
+}
+
 FileJournal::FileJournal(std::string path) : m_path(std::move(path)) {
     if (g_active) throw std::logic_error("a file journal is open already");
     Recover(m_path);

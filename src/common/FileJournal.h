@@ -64,4 +64,8 @@ private:
     std::unordered_map<std::string, std::pair<Noted, long long>> m_noted;
 };
 
+// For code that writes files itself: notes the file in the open journal, if any.
+void JournalBeforeAppend(const std::string& path);
+void JournalBeforeReplace(const std::string& path);
+
 }  // namespace common

@@ -3,6 +3,8 @@
 #include "common/Cp932.h"
 #include "common/FileJournal.h"
 
+#include <algorithm>
+#include <cstring>
 #include <system_error>
 
 #ifndef _WIN32
@@ -44,14 +46,6 @@ bool EndsInsideLine(const std::string& path) {
     if (!in || in.tellg() <= 0) return false;
     in.seekg(-1, std::ios::end);
     return in.get() != '\n';
-}
-
-// The open journal, if any, learns of each file before its first change.
-void BeforeAppend(const std::string& path) {
-    if (FileJournal* journal = FileJournal::Active()) journal->beforeAppend(path);
-}
-void BeforeReplace(const std::string& path) {
-    if (FileJournal* journal = FileJournal::Active()) journal->beforeReplace(path);
 }
 
 }  // namespace
@@ -122,17 +116,67 @@ bool LineReader::next(std::string& line) {
 }
 
 bool LineReader::nextBytes(std::string& bytes) {
-    if (!std::getline(m_in, bytes)) {
-        if (m_in.bad()) throw FileError(FileError::Kind::Other, m_path, "read error");
-        return false;
+    LineSpan span;
+    return nextBounded(bytes, std::string::npos, span);
+}
+
+bool LineReader::nextBounded(std::string& bytes, std::size_t limit, LineSpan& span) {
+    bytes.clear();
+    span = {m_offset, 0};
+    bool any = false, endedByLineFeed = false;
+    char last = 0;
+    while (m_pos < m_end || fill()) {
+        any = true;
+        const char* start = m_buffer.data() + m_pos;
+        const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', m_end - m_pos));
+        const std::size_t length = lineFeed ? static_cast<std::size_t>(lineFeed - start) : m_end - m_pos;
+        if (bytes.size() < limit) bytes.append(start, std::min(length, limit - bytes.size()));
+        if (length > 0) last = start[length - 1];
+        span.length += length;
+        m_pos += length;
+        m_offset += length;
+        if (lineFeed) {
+            ++m_pos;
+            ++m_offset;
+            endedByLineFeed = true;
+            break;
+        }
     }
+    if (!any) return false;
     // A CR belongs to the line end only right before the LF; a lone CR stays.
-    if (!m_in.eof() && !bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    if (endedByLineFeed && last == '\r') {
+        if (bytes.size() == span.length) bytes.pop_back();
+        --span.length;
+    }
     return true;
 }
 
+bool LineReader::fill() {
+    constexpr std::size_t kBufferSize = 1 << 16;
+    if (m_buffer.empty()) m_buffer.resize(kBufferSize);
+    m_in.read(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    if (m_in.bad()) throw FileError(FileError::Kind::Other, m_path, "read error");
+    m_pos = 0;
+    m_end = static_cast<std::size_t>(m_in.gcount());
+    return m_end > 0;
+}
+
+void ReadSpan(const std::string& path, const LineSpan& span, const std::function<void(std::string_view)>& sink) {
+    std::ifstream in(FsPath(path), std::ios::binary);
+    if (!in) throw FileError(FileError::Kind::Other, path, "cannot open for reading");
+    in.seekg(static_cast<std::streamoff>(span.offset));
+    std::vector<char> piece(1 << 16);
+    for (std::uint64_t left = span.length; left > 0;) {
+        const auto want = static_cast<std::streamsize>(std::min<std::uint64_t>(left, piece.size()));
+        in.read(piece.data(), want);
+        if (in.gcount() != want) throw FileError(FileError::Kind::Other, path, "read error");
+        sink(std::string_view(piece.data(), static_cast<std::size_t>(want)));
+        left -= static_cast<std::uint64_t>(want);
+    }
+}
+
 LineWriter::LineWriter(const std::string& path, bool append) : m_path(path) {
-    append ? BeforeAppend(path) : BeforeReplace(path);
+    append ? JournalBeforeAppend(path) : JournalBeforeReplace(path);
     bool needsLineEnd = append && EndsInsideLine(path);
     m_out.open(FsPath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     if (!m_out) throw FileError(FileError::Kind::Other, path, "cannot open for writing");
@@ -190,8 +234,8 @@ std::string CompanionPath(const std::string& target, const std::string& suffix) 
 
 void ReplaceFile(const std::string& source, const std::string& target) {
     if (!FileExists(source)) throw FileError(FileError::Kind::NotFound, source, "file not found");
-    BeforeReplace(target);
-    BeforeReplace(source);
+    JournalBeforeReplace(target);
+    JournalBeforeReplace(source);
     std::error_code ec;
     fs::rename(FsPath(source), FsPath(target), ec);
     if (ec) Fail(target, "cannot replace it by " + source, ec);
@@ -199,14 +243,14 @@ void ReplaceFile(const std::string& source, const std::string& target) {
 
 void CopyFile(const std::string& source, const std::string& target) {
     if (!FileExists(source)) throw FileError(FileError::Kind::NotFound, source, "file not found");
-    BeforeReplace(target);
+    JournalBeforeReplace(target);
     std::error_code ec;
     fs::copy_file(FsPath(source), FsPath(target), fs::copy_options::overwrite_existing, ec);
     if (ec) Fail(target, "cannot copy " + source + " to it", ec);
 }
 
 void RemoveFile(const std::string& path) {
-    if (FileExists(path)) BeforeReplace(path);
+    if (FileExists(path)) JournalBeforeReplace(path);
     std::error_code ec;
     fs::remove(FsPath(path), ec);
     if (ec) Fail(path, "cannot remove", ec);

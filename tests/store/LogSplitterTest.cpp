@@ -7,6 +7,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "store/LineWindow.h"
 #include "store/NoteSplit.h"
 #include "store/RegistrationPass.h"
 #include "store/StoreSandbox.h"
@@ -125,6 +126,22 @@ TEST_F(LogSplitterTest, ASplitThatFailsHalfWayLeavesTheStoreAsBefore) {
     EXPECT_EQ(readFile(data("FPC.dat")), list) << "no base note 13";
     EXPECT_EQ(readFile(data("FPC/nnncheck.dat")), checks);
     EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({first})) << "response 2 taken back";
+}
+
+TEST_F(LogSplitterTest, LinesLongerThanAnyHeaderAreStoredWhole) {
+    std::string longText;
+    while (longText.size() < 3 * LineWindow::kKeptBytes) longText += "長い行です。";
+    Lines lookalike = Header("FPC", "通信", 13, 1, "04/14/97");
+    lookalike[0] += longText;  // too long for a header line
+    const Lines message = Message(Header("FPC", "通信", 12, 1, "04/14/97"), Join({{longText, "次の行"}, lookalike}));
+    split(message);
+    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({message}));
+    EXPECT_FALSE(common::FileExists(data("FPC/%0139704.log")));
+
+    // The terminal's last line is never stored, however long.
+    writeLines(log("cut.log"), Join({Message(Header("FPC", "通信", 14, 1, "04/14/97"), {"本文"}), {longText}}));
+    SplitCapturedLog(app, log("cut.log"));
+    EXPECT_EQ(lines(data("FPC/%0149704.log")), Blocks({Message(Header("FPC", "通信", 14, 1, "04/14/97"), {"本文"})}));
 }
 
 TEST_F(LogSplitterTest, TwoCapturesInARowShareNoText) {
