@@ -129,8 +129,8 @@ FileJournal::Recovery FileJournal::Recover(const std::string& path) {
 
 FileJournal* FileJournal::Active() { return g_active; }
 
-void JournalBeforeAppend(const std::string& path) {
-    if (g_active) g_active->beforeAppend(path);
+void JournalBeforeAppend(const std::string& path, long long length) {
+    if (g_active) g_active->beforeAppend(path, length);
 }
 
 void JournalBeforeReplace(const std::string& path) {
@@ -179,16 +179,13 @@ void FileJournal::rollBack() {
     Recover(m_path);
 }
 
-void FileJournal::beforeAppend(const std::string& path) {
+void FileJournal::beforeAppend(const std::string& path, long long length) {
     if (m_noted.count(path) > 0) return;
-    std::error_code ec;
-    if (!fs::is_regular_file(FsPath(path), ec)) {
+    if (length < 0) {
         note("new " + path);
         m_noted[path] = {Noted::New, 0};
         return;
     }
-    const auto length = static_cast<long long>(fs::file_size(FsPath(path), ec));
-    Check(ec, path, "cannot read its length");
     note("append " + std::to_string(length) + " " + path);
     m_noted[path] = {Noted::Appended, length};
 }

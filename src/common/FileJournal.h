@@ -42,7 +42,8 @@ public:
     void rollBack();
 
     // Called by the text-file layer before it changes a file.
-    void beforeAppend(const std::string& path);
+    // `length` is the file's length as the caller found it, -1 when it is missing.
+    void beforeAppend(const std::string& path, long long length);
     void beforeReplace(const std::string& path);  // rewritten, truncated, removed or renamed over
     void beforeNewFolder(const std::string& path);
 
@@ -64,8 +65,9 @@ private:
     std::unordered_map<std::string, std::pair<Noted, long long>> m_noted;
 };
 
-// For code that writes files itself: notes the file in the open journal, if any.
-void JournalBeforeAppend(const std::string& path);
+// For code that writes files itself: notes the file in the open journal, if
+// any. `length` as the caller found it, -1 for a missing file.
+void JournalBeforeAppend(const std::string& path, long long length);
 void JournalBeforeReplace(const std::string& path);
 
 }  // namespace common

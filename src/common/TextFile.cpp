@@ -176,7 +176,14 @@ void ReadSpan(const std::string& path, const LineSpan& span, const std::function
 }
 
 LineWriter::LineWriter(const std::string& path, bool append) : m_path(path) {
-    append ? JournalBeforeAppend(path) : JournalBeforeReplace(path);
+    if (!append) {
+        JournalBeforeReplace(path);
+    } else if (FileJournal::Active()) {
+        std::error_code ec;
+        const auto length = FileExists(path) ? static_cast<long long>(fs::file_size(FsPath(path), ec)) : -1;
+        if (ec) Fail(path, "cannot read its length", ec);
+        JournalBeforeAppend(path, length);
+    }
     bool needsLineEnd = append && EndsInsideLine(path);
     m_out.open(FsPath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     if (!m_out) throw FileError(FileError::Kind::Other, path, "cannot open for writing");

@@ -65,14 +65,14 @@ PastLogFiles::File& PastLogFiles::meet(const std::string& path) {
     auto [found, first] = m_files.try_emplace(path);
     File& file = found->second;
     if (!first) return file;
-    common::JournalBeforeAppend(path);
     std::error_code ec;
-    if (fs::is_regular_file(FsPath(path), ec)) {
-        file.existed = true;
+    file.existed = fs::is_regular_file(FsPath(path), ec);
+    if (file.existed) {
         file.length = fs::file_size(FsPath(path), ec);
         if (ec) Fail(path, "cannot read its length: " + ec.message());
-        if (file.length > 0 && LastByte(path) != '\n') append(path, kLineEnd);
     }
+    common::JournalBeforeAppend(path, file.existed ? static_cast<long long>(file.length) : -1);
+    if (file.length > 0 && LastByte(path) != '\n') append(path, kLineEnd);
     return file;
 }
 
