@@ -10,6 +10,8 @@
 #include "common/TextFile.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -96,7 +98,7 @@ void Undo(const std::string& journal, std::string_view entry) {
             Check(ec, std::string(path), "cannot restore it from " + copy);
         }
     } else if (kind == "folder") {
-        fs::remove(FsPath(std::string(rest)), ec);  // only when empty; a folder of the user's own stays
+        fs::remove_all(FsPath(std::string(rest)), ec);  // with the files this run made in it
     }
 }
 
@@ -109,7 +111,45 @@ void SyncJournal(std::FILE* file, const std::string& path) {
 
 }  // namespace
 
+// A lock on the journal's folder, held by the run that owns the journal and
+// by a recovery, so that a second program never rolls back a run that is
+// still going.
+class JournalLock {
+public:
+    explicit JournalLock(const std::string& journal) {
+#ifndef _WIN32
+        const std::string folder = FsPath(journal).parent_path().string();
+        m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0) Fail(folder, "cannot open the folder to lock it");
+        m_held = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+#else
+        (void)journal;
+        m_held = true;
+#endif
+    }
+    ~JournalLock() {
+#ifndef _WIN32
+        if (m_fd >= 0) ::close(m_fd);
+#endif
+    }
+    JournalLock(const JournalLock&) = delete;
+    JournalLock& operator=(const JournalLock&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
 FileJournal::Recovery FileJournal::Recover(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(FsPath(path), ec)) return Recovery::Nothing;
+    JournalLock lock(path);
+    if (!lock.held()) return Recovery::InUse;
+    return RecoverLocked(path);
+}
+
+FileJournal::Recovery FileJournal::RecoverLocked(const std::string& path) {
     std::error_code ec;
     if (!fs::exists(FsPath(path), ec)) return Recovery::Nothing;
     const std::vector<std::string> entries = ReadEntries(path);
@@ -137,9 +177,10 @@ void JournalBeforeReplace(const std::string& path) {
     if (g_active) g_active->beforeReplace(path);
 }
 
-FileJournal::FileJournal(std::string path) : m_path(std::move(path)) {
+FileJournal::FileJournal(std::string path) : m_path(std::move(path)), m_lock(std::make_unique<JournalLock>(m_path)) {
     if (g_active) throw std::logic_error("a file journal is open already");
-    Recover(m_path);
+    if (!m_lock->held()) Fail(m_path, "another run of the program is changing these files");
+    RecoverLocked(m_path);
     g_active = this;
     m_active = true;
 }
@@ -162,11 +203,12 @@ void FileJournal::commit() {
         if (std::fputs("commit\n", m_file) < 0) Fail(m_path, "cannot write the journal");
         SyncJournal(m_file, m_path);
         close();
-        Recover(m_path);
+        RecoverLocked(m_path);
     }
     m_noted.clear();
     m_active = false;
     g_active = nullptr;
+    m_lock.reset();
 }
 
 void FileJournal::rollBack() {
@@ -174,16 +216,17 @@ void FileJournal::rollBack() {
     m_active = false;
     g_active = nullptr;
     m_noted.clear();
-    if (!m_file) return;
-    close();
-    Recover(m_path);
+    if (m_file) {
+        close();
+        RecoverLocked(m_path);
+    }
+    m_lock.reset();
 }
 
 void FileJournal::beforeAppend(const std::string& path, long long length) {
     if (m_noted.count(path) > 0) return;
     if (length < 0) {
-        note("new " + path);
-        m_noted[path] = {Noted::New, 0};
+        noteNew(path);
         return;
     }
     note("append " + std::to_string(length) + " " + path);
@@ -199,11 +242,18 @@ void FileJournal::beforeReplace(const std::string& path) {
     }
     std::error_code ec;
     if (!fs::is_regular_file(FsPath(path), ec)) {
-        note("new " + path);
-        m_noted[path] = {Noted::New, 0};
+        noteNew(path);
         return;
     }
     save(path, -1);
+}
+
+// A file in a folder that this run created goes with the folder.
+void FileJournal::noteNew(const std::string& path) {
+    const std::u8string parent = FsPath(path).parent_path().u8string();
+    auto folder = m_noted.find(std::string(parent.begin(), parent.end()));
+    if (folder == m_noted.end() || folder->second.first != Noted::Folder) note("new " + path);
+    m_noted[path] = {Noted::New, 0};
 }
 
 void FileJournal::beforeNewFolder(const std::string& path) {

@@ -7,27 +7,33 @@
 //   append 1234 PATH            PATH was 1234 bytes long before it was appended to
 //   new PATH                    PATH did not exist
 //   saved NAME PATH             NAME, beside the journal, holds PATH as it was
-//   folder PATH                 the folder PATH did not exist
+//   folder PATH                 the folder PATH did not exist; the files made
+//                               in it are not noted one by one
 //   commit                      the run is complete
 // Each line ends with a line feed; a last line without one was torn by the
 // kill, and the change it would have noted had not begun. An uncommitted
 // journal is rolled back (files truncated, restored or removed, newest
 // first); a committed one only has its saved copies removed.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 namespace common {
 
+class JournalLock;
+
 class FileJournal {
 public:
-    enum class Recovery { Nothing, RolledBack, Finished };
+    enum class Recovery { Nothing, RolledBack, Finished, InUse };
 
-    // What a run stopped half-way left at `path`, rolled back or finished.
+    // What a run stopped half-way left at `path`, rolled back or finished;
+    // InUse while a live run holds the journal (a lock on its folder).
     static Recovery Recover(const std::string& path);
 
     // Recovers what an earlier run left at `path`, then notes the changes of
-    // this run there. One journal is open at a time.
+    // this run there. One journal is open at a time; FileError while another
+    // program's run holds it.
     explicit FileJournal(std::string path);
     // Rolls back what has not been committed; what cannot be undone now is
     // left to the next Recover.
@@ -53,12 +59,15 @@ public:
 private:
     enum class Noted { New, Appended, Saved, Folder };
 
+    static Recovery RecoverLocked(const std::string& path);
     void open();
     void note(const std::string& line);
+    void noteNew(const std::string& path);
     void save(const std::string& path, long long length);
     void close();
 
     std::string m_path;
+    std::unique_ptr<JournalLock> m_lock;
     std::FILE* m_file = nullptr;
     bool m_active = false;
     int m_saved = 0;

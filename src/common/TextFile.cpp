@@ -263,12 +263,13 @@ void RemoveFile(const std::string& path) {
     if (ec) Fail(path, "cannot remove", ec);
 }
 
-void CreateFolder(const std::string& path) {
-    if (DirectoryExists(path)) return;
+bool CreateFolder(const std::string& path) {
+    if (DirectoryExists(path)) return false;
     if (FileJournal* journal = FileJournal::Active()) journal->beforeNewFolder(path);
     std::error_code ec;
     fs::create_directory(FsPath(path), ec);
     if (ec && !DirectoryExists(path)) Fail(path, "cannot create the folder", ec);
+    return !ec;
 }
 
 }  // namespace common

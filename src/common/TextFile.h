@@ -107,6 +107,6 @@ std::string CompanionPath(const std::string& target, const std::string& suffix);
 void ReplaceFile(const std::string& source, const std::string& target);
 void CopyFile(const std::string& source, const std::string& target);  // byte copy, overwrites
 void RemoveFile(const std::string& path);                             // nothing when missing
-void CreateFolder(const std::string& path);                           // nothing when it exists
+bool CreateFolder(const std::string& path);                           // false when it existed
 
 }  // namespace common

@@ -62,7 +62,7 @@ void NoteSplit::startMessage(const HeaderLines& lines) {
     }
     const std::string folder = StoreFolderPath(m_app, logName);
     if (folder != m_folder) {
-        EnsureFolder(folder);
+        if (EnsureFolder(folder)) m_files.createdFolder(folder);
         m_folder = folder;
     }
     m_target = common::JoinPath(folder, name);

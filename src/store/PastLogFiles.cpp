@@ -1,6 +1,11 @@
 #include "store/PastLogFiles.h"
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 #include "common/FileJournal.h"
 #include "common/TextFile.h"
@@ -9,47 +14,56 @@ namespace store {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view kLineEnd = "\r\n";
-
-fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
+// Bytes gathered per file before they are written.
+constexpr std::size_t kPendingBytes = 1 << 14;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
-    throw common::FileError(common::FileError::Kind::Other, path, what);
+    throw common::FileError(errno == ENOENT ? common::FileError::Kind::NotFound : common::FileError::Kind::Other, path,
+                            what + ": " + std::strerror(errno));
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 // The last byte of a file that has some.
-char LastByte(const std::string& path) {
-    std::ifstream in(FsPath(path), std::ios::binary);
-    in.seekg(-1, std::ios::end);
-    const int last = in.get();
-    if (!in) Fail(path, "cannot read its end");
-    return static_cast<char>(last);
+char LastByte(const std::string& path, std::uint64_t length) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    char last = 0;
+    const bool ok = fd >= 0 && ::pread(fd, &last, 1, static_cast<off_t>(length - 1)) == 1;
+    if (fd >= 0) ::close(fd);
+    if (!ok) Fail(path, "cannot read its end");
+    return last;
 }
 
 }  // namespace
+
+PastLogFiles::~PastLogFiles() {
+    for (auto& [path, file] : m_files) {
+        if (file.fd < 0) continue;
+        if (!file.pending.empty()) static_cast<void>(::write(file.fd, file.pending.data(), file.pending.size()));
+        ::close(file.fd);
+    }
+}
 
 std::uint64_t PastLogFiles::length(const std::string& path) { return meet(path).length; }
 
 void PastLogFiles::append(const std::string& path, std::string_view bytes) {
     File& file = meet(path);
-    std::ofstream& out = open(path, file);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) Fail(path, "write error");
+    open(path, file);
+    file.pending += bytes;
     file.length += bytes.size();
+    if (file.pending.size() >= kPendingBytes) writeOut(path, file);
 }
 
 void PastLogFiles::truncate(const std::string& path, std::uint64_t length) {
     File& file = meet(path);
-    if (file.out) closeFile(path, file);
-    std::error_code ec;
-    if (length == 0 && !file.existed) {
-        fs::remove(FsPath(path), ec);
-    } else {
-        fs::resize_file(FsPath(path), length, ec);
-    }
-    if (ec) Fail(path, "cannot truncate: " + ec.message());
+    if (file.fd >= 0) closeFile(path, file);
+    const int result =
+        length == 0 && !file.existed ? ::unlink(path.c_str()) : ::truncate(path.c_str(), static_cast<off_t>(length));
+    if (result != 0 && errno != ENOENT) Fail(path, "cannot truncate");
     file.length = length;
 }
 
@@ -59,47 +73,63 @@ void PastLogFiles::close() {
         closeFile(path, m_files.at(path));
     }
     m_files.clear();
+    m_newFolders.clear();
 }
 
 PastLogFiles::File& PastLogFiles::meet(const std::string& path) {
     auto [found, first] = m_files.try_emplace(path);
     File& file = found->second;
     if (!first) return file;
-    std::error_code ec;
-    file.existed = fs::is_regular_file(FsPath(path), ec);
-    if (file.existed) {
-        file.length = fs::file_size(FsPath(path), ec);
-        if (ec) Fail(path, "cannot read its length: " + ec.message());
+    struct stat status {};
+    if (m_newFolders.count(FolderOf(path)) == 0 && ::stat(path.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) {
+            errno = EISDIR;
+            Fail(path, "cannot append to it");
+        }
+        file.existed = true;
+        file.length = static_cast<std::uint64_t>(status.st_size);
     }
     common::JournalBeforeAppend(path, file.existed ? static_cast<long long>(file.length) : -1);
-    if (file.length > 0 && LastByte(path) != '\n') append(path, kLineEnd);
+    if (file.length > 0 && LastByte(path, file.length) != '\n') append(path, kLineEnd);
     return file;
 }
 
-std::ofstream& PastLogFiles::open(const std::string& path, File& file) {
-    if (file.out) {
+void PastLogFiles::open(const std::string& path, File& file) {
+    if (file.fd >= 0) {
         m_recent.splice(m_recent.begin(), m_recent, file.recent);
-        return *file.out;
+        return;
     }
     if (m_recent.size() >= kOpenFiles) {
         const std::string oldest = m_recent.back();
         closeFile(oldest, m_files.at(oldest));
     }
-    file.out = std::make_unique<std::ofstream>(FsPath(path), std::ios::binary | std::ios::app);
-    if (!*file.out) {
-        file.out.reset();
-        Fail(path, "cannot open for writing");
-    }
+    file.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (file.fd < 0) Fail(path, "cannot open for writing");
     m_recent.push_front(path);
     file.recent = m_recent.begin();
-    return *file.out;
+}
+
+void PastLogFiles::writeOut(const std::string& path, File& file) {
+    std::string_view left = file.pending;
+    while (!left.empty()) {
+        const ssize_t written = ::write(file.fd, left.data(), left.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) Fail(path, "write error");
+        left.remove_prefix(static_cast<std::size_t>(written));
+    }
+    file.pending.clear();
 }
 
 void PastLogFiles::closeFile(const std::string& path, File& file) {
     m_recent.erase(file.recent);
-    std::unique_ptr<std::ofstream> out = std::move(file.out);
-    out->close();
-    if (!*out) Fail(path, "write error on close");
+    try {
+        writeOut(path, file);
+    } catch (...) {
+        ::close(std::exchange(file.fd, -1));
+        throw;
+    }
+    if (::close(std::exchange(file.fd, -1)) != 0) Fail(path, "write error on close");
+    std::string().swap(file.pending);
 }
 
 }  // namespace store

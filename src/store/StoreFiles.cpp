@@ -11,6 +11,6 @@ bool IsValidRecord(std::string_view line, std::size_t n) {
     return std::count(line.begin(), line.end(), '"') % 2 == 0 && common::HasFields(line, n);
 }
 
-void EnsureFolder(const std::string& path) { common::CreateFolder(path); }
+bool EnsureFolder(const std::string& path) { return common::CreateFolder(path); }
 
 }  // namespace store

@@ -24,7 +24,7 @@ inline constexpr int kInputPastEndError = 62;
 // double quotes: a line with unbalanced quotes has no valid field count.
 bool IsValidRecord(std::string_view line, std::size_t n);
 
-// Creates the folder when it is missing; throws common::FileError when it cannot.
-void EnsureFolder(const std::string& path);
+// Creates the folder when it is missing (true then); throws common::FileError when it cannot.
+bool EnsureFolder(const std::string& path);
 
 }  // namespace store

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +136,32 @@ TEST_F(KilledRunTest, ATornJournalIsReadUpToItsLastWholeLine) {
     writeFile(journal(), "quillbay-jou");  // killed before the first change
     EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::RolledBack);
     EXPECT_EQ(tree(), before);
+}
+
+TEST_F(KilledRunTest, ARunStillGoingIsNeitherRolledBackNorJoined) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        FileJournal run(journal());
+        change();
+        const char done = 1;
+        static_cast<void>(::write(ready[1], &done, 1));
+        ::pause();
+        ::_exit(0);
+    }
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    const Tree during = tree();
+    EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::InUse);
+    EXPECT_THROW(FileJournal{journal()}, FileError);
+    EXPECT_EQ(tree(), during);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::RolledBack) << "once the run is gone";
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 }  // namespace
