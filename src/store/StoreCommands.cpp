@@ -38,9 +38,8 @@ int ForEachFile(const std::vector<std::string>& args, std::ostream& err, Work wo
 int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     return ForEachFile(args, err, [&](const std::string& path) {
         SplitCapturedLog(app, path);
-        if (app.errorFlag == 0) return true;
-        err << path << ": no note header\n";
-        return false;
+        if (app.errorFlag == kNoNoteHeader) err << path << ": no note header\n";
+        return app.errorFlag == 0;
     });
 }
 

@@ -201,8 +201,30 @@ TEST_F(SettingsFileTest, FailedBackupAsksWhetherToStop) {
     SaveSettings(app);
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find("\r\n" + app.oldPath() + ": "), std::string::npos)
+        << "the file is named below the question";
     EXPECT_EQ(host.messages()[1].title, "TOVからの推奨");
     EXPECT_NE(iniText().find("tovdir=" + app.settings.tovdir), std::string::npos) << "the next step still ran";
+
+    host.answer(ui::Answer::Yes);
+    EXPECT_THROW(SaveSettings(app), ui::ProgramEnd);
+}
+
+TEST_F(SettingsFileTest, UnreadableBackupIsReportedBySaveAndTheSaveGoesOn) {
+    writeIni(currentFile());
+    LoadSettings(app);
+    SaveSettings(app);
+    if (!makeUnreadable(app.oldPath())) GTEST_SKIP() << "this user reads files without permission";
+    app.settings.hndl = "changed";
+    host.clearMessages();
+    host.answer(ui::Answer::No);  // the version check cannot read quillbay.old
+    host.answer(ui::Answer::No);  // nor can the backup replace it
+    SaveSettings(app);
+    ASSERT_EQ(host.messages().size(), 4u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot open for reading: Permission denied"),
+              std::string::npos);
+    EXPECT_NE(iniText().find("hndl=changed"), std::string::npos) << "the settings are still written";
 
     host.answer(ui::Answer::Yes);
     EXPECT_THROW(SaveSettings(app), ui::ProgramEnd);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "common/TextFile.h"
@@ -43,6 +44,17 @@ TEST_F(StoreCommandsTest, SplitFailsOnAMissingFileOrACaptureWithoutHeaders) {
     EXPECT_EQ(err.str(), log("none.log") + ": no such file\n" + log("noise.log") + ": no note header\n");
     EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log"))) << "the other files are split all the same";
     EXPECT_EQ(RunSplit(app, {"split"}, out, err), 2);
+}
+
+TEST_F(StoreCommandsTest, SplitThatCannotWriteNamesTheFileAndNothingElse) {
+    writeCapture("a.log", "AAA");
+    std::filesystem::create_directory(data("forum.dat"));
+    host.answer(ui::Answer::No);
+    EXPECT_EQ(RunSplit(app, {"split", log("a.log")}, out, err), 1);
+    EXPECT_EQ(err.str(), "") << "a capture with a header is not said to lack one";
+    ASSERT_FALSE(host.messages().empty());
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find(data("forum.dat")), std::string::npos) << host.messages()[0].text;
 }
 
 TEST_F(StoreCommandsTest, RegisterLogRegistersEachFile) {
