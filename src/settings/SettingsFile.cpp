@@ -80,7 +80,8 @@ void ReadSettingsFile(App& app) {
         if (!key) continue;
         std::string value = lines[i].substr(std::strlen(key->key));
         ApplyLine(app, *key, value);
-        if (std::strcmp(key->key, "tovver=") == 0 && value < app.programVersion) {
+        // At most once per run, so that a rewrite that failed does not upgrade again and again.
+        if (std::strcmp(key->key, "tovver=") == 0 && value < app.programVersion && app.olderVersion.empty()) {
             Upgrade(app, value);
             lines = common::ReadLines(app.iniPath());
             // Read again from the first line; the footers start afresh so they are not doubled.

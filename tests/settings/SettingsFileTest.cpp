@@ -98,6 +98,23 @@ TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
     EXPECT_EQ(iniText(), Joined(file)) << "rewritten with the current version, every value kept";
 }
 
+TEST_F(SettingsFileTest, UpgradeRunsOnceEvenWhenItsRewriteFails) {
+    writeIni(Replace(currentFile(), "tovver=", "tovver=Quillbay ver0.95"));
+    std::filesystem::create_directory(common::JoinPath(systemDir(), "quillbay.new"));
+    host.answer(ui::Answer::No);  // go on after the failed rewrite
+    host.answer(ui::Answer::No);  // do not copy the installation files
+    LoadSettings(app);
+    std::vector<std::string> titles;
+    for (const auto& m : host.messages()) titles.push_back(m.title);
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"TOVからの警告", "TOVからの緊急通告", "TOVからの推奨", "TOVから親切な質問"}));
+    EXPECT_EQ(app.olderVersion, "Quillbay ver0.95");
+
+    host.clearMessages();
+    LoadSettings(app);  // as a cancel button reloads
+    EXPECT_TRUE(host.messages().empty()) << "not again in the same run";
+}
+
 struct RepairCase {
     const char* line;
     std::function<bool(const Settings&)> holds;
