@@ -32,7 +32,7 @@ constexpr const char* kUnknown = "不明";
 }  // namespace
 
 CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, bool cancellable)
-    : Window("hidecntrolsetting", "通信環境の設定"), m_app(app) {
+    : Window("hidecntrolsetting", "通信環境の設定"), m_app(app), m_cancellable(cancellable) {
     setHelpTopic(3038);
     for (ui::ComboBox* combo : {&cmbtelno1, &cmbtelno2}) combo->setSizeHint(40);
     for (ui::Label* label : {&lblarea1, &lblarea2, &lblspeed1, &lblspeed2, &lbltelno1, &lbltelno2})
@@ -44,7 +44,9 @@ CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, boo
         (this->*option.button).onClick = [this, speed = option.speed] { m_speed = speed; };
     }
     swenvok.setDefault(true);
-    swenvok.onClick = [this] { registerSettings(); };
+    swenvok.onClick = [this] {
+        if (registerSettings()) close();
+    };
     swenvcan.setEnabled(cancellable);
     swenvcan.setCancel(cancellable);
     swenvcan.onClick = [this] {
@@ -78,6 +80,11 @@ void CommunicationSettingsWindow::onLoad() {
         ui::ReportFatalError(m_app.host, error);
         close();
     }
+}
+
+bool CommunicationSettingsWindow::onQueryUnload() {
+    if (!m_cancellable) registerSettings();
+    return true;
 }
 
 void CommunicationSettingsWindow::load() {
@@ -168,10 +175,10 @@ void CommunicationSettingsWindow::show(ui::ComboBox& combo, ui::Label& area, ui:
     number.setCaption(choice.number);
 }
 
-void CommunicationSettingsWindow::registerSettings() {
+bool CommunicationSettingsWindow::registerSettings() {
     if (m_kind != "0" && m_kind != "1" && m_kind != "2") {
         m_app.host.message("電話番号の指定が正しくありません。", "TOVからの疑問", Icon::Exclamation);
-        return;
+        return false;
     }
     // The kind, checked above, names the variant. Both checks below come before
     // hideterm.ini changes, so a refusal leaves it as it was.
@@ -182,24 +189,24 @@ void CommunicationSettingsWindow::registerSettings() {
             "この電話番号の接続に使う秀termのスクリプト「" + variantName +
                 "」がQuillbayのディレクトリーにありません。秀termの設定は変更していません。別の電話番号を指定してください。",
             "TOVからの指摘", Icon::Exclamation);
-        return;
+        return false;
     }
     const std::string scriptDir = common::StripTrailingSeparator(ReadTerminalSetting(m_app, "ScriptPath="));
     if (m_app.errorFlag != 0 || !common::DirectoryExists(scriptDir)) {
         m_app.host.message(
             "秀termのスクリプトのディレクトリー(ScriptPath=)が見つかりません。秀termの設定は変更していません。秀termの環境設定を確認してください。",
             "TOVからの指摘", Icon::Exclamation);
-        return;
+        return false;
     }
     try {
         WriteHostSettings(m_app, {m_first.number, m_second.number, m_speed});
         common::CopyFile(variant, common::JoinPath(scriptDir, "quilbay.scr"));
     } catch (const common::FileError& error) {
         ui::ReportFatalError(m_app.host, error);
-        return;
+        return false;
     }
     m_app.cancelFlag = 0;
-    close();
+    return true;
 }
 
 void OpenCommunicationSettings(settings::App& app, bool cancellable) {

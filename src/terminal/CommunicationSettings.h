@@ -51,6 +51,9 @@ public:
 
 protected:
     void onLoad() override;
+    // Without a cancel button the close box registers, as 登録 does, so that the
+    // host entry never stays without its patrol script; it closes either way.
+    bool onQueryUnload() override;
 
 private:
     // A chosen number with what the access list says of it.
@@ -65,13 +68,15 @@ private:
     void chooseFirst();
     void chooseSecond();
     void show(ui::ComboBox& combo, ui::Label& area, ui::Label& speed, ui::Label& number, const Choice& choice);
-    void registerSettings();
+    // True when hideterm.ini and quilbay.scr were written; otherwise says why.
+    bool registerSettings();
 
     settings::App& m_app;
     std::vector<AccessPoint> m_points;
     Choice m_first, m_second;
     std::string m_kind;  // access kind of the first number
     long long m_speed = 0;
+    bool m_cancellable;
     bool m_showing = false;  // set while the window itself fills the combo boxes
 };
 

@@ -36,8 +36,13 @@ bool HostEntryPresent(settings::App& app) {
     return app.errorFlag == 0;
 }
 
+bool PatrolScriptInstalled(settings::App& app) {
+    const std::string folder = common::StripTrailingSeparator(ReadTerminalSetting(app, "ScriptPath="));
+    return app.errorFlag == 0 && common::FileExists(common::JoinPath(folder, "quilbay.scr"));
+}
+
 void CheckHostEntry(settings::App& app) {
-    if (HostEntryPresent(app)) return;
+    if (HostEntryPresent(app) && PatrolScriptInstalled(app)) return;
     if (app.host.ask("秀termのホスト一覧に「TOVASCII」が登録されていないようです。\r秀termにホスト登録していいですか?",
                      "TOVからの通告")) {
         if (app.hooks.registerHost) app.hooks.registerHost(app);

@@ -104,13 +104,14 @@ TEST_F(StartupTest, MissingHostEntryIsOfferedForRegistration) {
 
 TEST_F(StartupTest, TerminalDirectoriesMustAgree) {
     // Without ExeDir= alone there is nothing to complain about.
+    const std::string scriptPath = "\r\nScriptPath=" + terminalDir();
     writeFile(terminalIni(), "LogPath=" + logDir() + "\r\nUploadPath=" + uploadDir() +
-                                 "\r\nDownloadPath=" + downloadDir() + "\r\n[TOVASCII]\r\n");
+                                 "\r\nDownloadPath=" + downloadDir() + scriptPath + "\r\n[TOVASCII]\r\n");
     start();
     EXPECT_TRUE(host.messages().empty());
 
     writeFile(terminalIni(), "LogPath=/elsewhere\r\nUploadPath=" + uploadDir() + "\r\nDownloadPath=" + downloadDir() +
-                                 "\r\n[TOVASCII]\r\n");
+                                 scriptPath + "\r\n[TOVASCII]\r\n");
     CheckEnvironment(app);
     EXPECT_EQ(titles(), std::vector<std::string>{"TOVからの勧告"});
     EXPECT_EQ(directoryWindows, 1);

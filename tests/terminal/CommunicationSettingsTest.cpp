@@ -116,6 +116,39 @@ TEST_F(CommunicationSettingsTest, RegisteringTheHostAtStartUpOpensTheWindowThatC
     EXPECT_EQ(host.messages().size(), 1u) << "only the question";
 }
 
+TEST_F(CommunicationSettingsTest, TheCloseBoxRegistersWhenTheWindowCannotBeCancelled) {
+    open(false, [](Window& w) {
+        w.cmbtelno1.setListIndex(3);
+        w.cmbtelno2.setListIndex(4);
+        w.requestClose();
+        EXPECT_FALSE(w.isOpen());
+    });
+    EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(ini("064510101", "0924510101", "19200"))));
+    EXPECT_EQ(readFile(installedScript()), "area script\r\n") << "the script of the kind shown";
+    EXPECT_EQ(app.cancelFlag, 0);
+
+    common::RemoveFile(installedScript());
+    const std::string before = readFile(iniPath());
+    open(true, [](Window& w) { w.requestClose(); });
+    EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), before)) << "a cancellable window's close box cancels";
+    EXPECT_FALSE(common::FileExists(installedScript()));
+}
+
+TEST_F(CommunicationSettingsTest, AHostEntryWithoutItsScriptIsCompletedAtStartUp) {
+    const std::string before = readFile(iniPath());
+    app.hooks.registerHost = RegisterHost;
+    host.answer(ui::Answer::Yes);
+    host.onWindow("hidecntrolsetting", [](ui::Window& w) { static_cast<Window&>(w).swenvok.click(); });
+    CheckHostEntry(app);
+    EXPECT_EQ(host.opened(), std::vector<std::string>{"hidecntrolsetting"});
+    EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), before)) << "the entry is not added twice";
+    EXPECT_EQ(readFile(installedScript()), "tokyo script\r\n");
+
+    host.clearMessages();
+    CheckHostEntry(app);
+    EXPECT_TRUE(host.messages().empty()) << "complete now";
+}
+
 TEST_F(CommunicationSettingsTest, RegisterStoresTheChoiceAndInstallsTheScriptOfItsKind) {
     const std::string before = readFile(iniPath());
     open(true, [](Window& w) {
