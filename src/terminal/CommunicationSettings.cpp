@@ -25,7 +25,7 @@ const SpeedOption kSpeedOptions[] = {
     {&CommunicationSettingsWindow::opt38400bps, 38400}, {&CommunicationSettingsWindow::opt57600bps, 57600},
 };
 
-// A new host entry's speed, also taken when the entry holds none of the speeds offered.
+// The speed of an entry that holds none.
 constexpr long long kDefaultSpeed = 19200;
 constexpr const char* kUnknown = "不明";
 
@@ -115,16 +115,11 @@ void CommunicationSettingsWindow::load() {
     show(cmbtelno1, lblarea1, lblspeed1, lbltelno1, m_first);
     show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);
 
-    auto option = [](long long speed) -> const SpeedOption* {
-        for (const SpeedOption& o : kSpeedOptions) {
-            if (o.speed == speed) return &o;
-        }
-        return nullptr;
-    };
-    const SpeedOption* selected = option(host.baudrate);
-    if (!selected) selected = option(kDefaultSpeed);
-    (this->*selected->button).setValue(true);
-    m_speed = selected->speed;
+    // A speed none of the buttons offers stays as it is unless the user picks another.
+    m_speed = host.baudrate > 0 ? host.baudrate : kDefaultSpeed;
+    for (const SpeedOption& option : kSpeedOptions) {
+        if (option.speed == m_speed) (this->*option.button).setValue(true);
+    }
 }
 
 const AccessPoint* CommunicationSettingsWindow::lookUp(const std::string& text) const {

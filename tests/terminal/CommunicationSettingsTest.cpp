@@ -167,6 +167,28 @@ TEST_F(CommunicationSettingsTest, RegisterStoresTheChoiceAndInstallsTheScriptOfI
     EXPECT_EQ(app.cancelFlag, 0);
 }
 
+TEST_F(CommunicationSettingsTest, ASpeedNotOfferedIsKeptUnlessAnotherIsPicked) {
+    const struct {
+        const char* stored;
+        std::function<void(Window&)> choose;
+        const char* written;
+    } cases[] = {
+        {"28800", [](Window&) {}, "28800"},
+        {"28800", [](Window& w) { w.opt9600bps.setValue(true); }, "9600"},
+        {"", [](Window&) {}, "19200"},
+    };
+    for (const auto& c : cases) {
+        writeIni(ini("0334510101", "0334510102", c.stored));
+        open(true, [&](Window& w) {
+            EXPECT_EQ(w.opt19200bps.value(), std::string(c.stored).empty()) << c.stored;
+            c.choose(w);
+            w.swenvok.click();
+        });
+        EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(ini("0334510101", "0334510102", c.written))))
+            << c.stored << " -> " << c.written;
+    }
+}
+
 TEST_F(CommunicationSettingsTest, TheSecondNumberKeepsToTheKindOfTheFirst) {
     open(true, [&](Window& w) {
         w.cmbtelno2.setListIndex(3);
