@@ -146,12 +146,17 @@ void CommunicationSettingsWindow::chooseFirst() {
     show(cmbtelno1, lblarea1, lblspeed1, lbltelno1, m_first);
 }
 
+bool CommunicationSettingsWindow::secondKindFits(const std::string& second) const {
+    const AccessPoint* point = lookUp(second);
+    if (!point || point->kind == m_kind) return true;
+    m_app.host.message("東京直通はそれ以外の地方と複数の指定ができません。", "TOVの指摘", Icon::Exclamation);
+    return false;
+}
+
 void CommunicationSettingsWindow::chooseSecond() {
     if (m_showing) return;
     const std::string text = cmbtelno2.text();
-    const AccessPoint* point = lookUp(text);
-    if (point && point->kind != m_kind) {
-        m_app.host.message("東京直通はそれ以外の地方と複数の指定ができません。", "TOVの指摘", Icon::Exclamation);
+    if (!secondKindFits(text)) {
         show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);  // back to the number that stands
         return;
     }
@@ -175,6 +180,8 @@ bool CommunicationSettingsWindow::registerSettings() {
         m_app.host.message("電話番号の指定が正しくありません。", "TOVからの疑問", Icon::Exclamation);
         return false;
     }
+    // The first number may have changed after the second was taken.
+    if (!secondKindFits(m_second.number)) return false;
     // The kind, checked above, names the variant. Both checks below come before
     // hideterm.ini changes, so a refusal leaves it as it was.
     const std::string variantName = "quilbay" + m_kind + ".scr";

@@ -67,6 +67,8 @@ private:
     Choice choiceOf(const std::string& number) const;
     void chooseFirst();
     void chooseSecond();
+    // False, with the message, when the second number is of another access kind than the first.
+    bool secondKindFits(const std::string& second) const;
     void show(ui::ComboBox& combo, ui::Label& area, ui::Label& speed, ui::Label& number, const Choice& choice);
     // True when hideterm.ini and quilbay.scr were written; otherwise says why.
     bool registerSettings();

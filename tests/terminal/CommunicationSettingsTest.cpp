@@ -206,6 +206,21 @@ TEST_F(CommunicationSettingsTest, TheSecondNumberKeepsToTheKindOfTheFirst) {
         w.swenvok.click();
     });
     EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(ini("0334510101", "0120000101", "57600"))));
+
+    // Changing the first number after the second does not get round the rule.
+    writeIni(ini("0334510101", "0334510102", "19200"));
+    host.clearMessages();
+    open(true, [&](Window& w) {
+        w.cmbtelno1.setListIndex(3);
+        w.swenvok.click();
+        EXPECT_TRUE(w.isOpen()) << "refused";
+        w.cmbtelno2.setListIndex(4);
+        w.swenvok.click();
+        EXPECT_FALSE(w.isOpen());
+    });
+    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"東京直通はそれ以外の地方と複数の指定ができません。",
+                                                          "TOVの指摘", ui::Icon::Exclamation}}));
+    EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(ini("064510101", "0924510101", "19200"))));
 }
 
 TEST_F(CommunicationSettingsTest, ARefusedRegistrationLeavesTheTerminalAsItWas) {
