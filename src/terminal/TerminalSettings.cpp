@@ -28,7 +28,8 @@ std::string ReadTerminalSetting(settings::App& app, std::string_view key) {
 }
 
 std::string ReadScriptVariable(settings::App& app, std::string_view key) {
-    return ReadKey(app, common::JoinPath(app.settings.hidetermdir, "variable.txt"), key);
+    const std::string& dir = app.settings.hidetermdir;  // empty: no variables, not the current folder's
+    return ReadKey(app, dir.empty() ? std::string() : common::JoinPath(dir, "variable.txt"), key);
 }
 
 bool HostEntryPresent(settings::App& app) {

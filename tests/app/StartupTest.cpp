@@ -80,6 +80,38 @@ TEST_F(StartupTest, WrongDirectoriesOpenTheDirectorySettings) {
     EXPECT_EQ(directoryWindows, 1);
 }
 
+// Run from the folder an empty directory would stand for, so that a lookup joined to it would succeed.
+class EmptyDirectoryTest : public StartupTest {
+protected:
+    void startIn(const std::string& folder, const char* key) {
+        settings::SaveSettings(app);
+        common::Lines lines = common::ReadLines(app.iniPath());
+        for (std::string& line : lines) {
+            if (line.rfind(key, 0) == 0) line = key;
+        }
+        common::WriteLines(app.iniPath(), lines);
+        std::filesystem::current_path(folder);
+        start();
+    }
+    void TearDown() override { std::filesystem::current_path(m_here); }
+
+private:
+    std::filesystem::path m_here = std::filesystem::current_path();
+};
+
+TEST_F(EmptyDirectoryTest, AnEmptyProgramDirectoryIsMissing) {
+    EXPECT_THROW(startIn(programDir(), "tovdir="), ui::ProgramEnd);
+    EXPECT_EQ(host.messages().back().text, "Quillbayのﾍﾙﾌﾟﾌｧｲﾙが発見出来ません。")
+        << "the help file is not looked for in the current folder";
+}
+
+TEST_F(EmptyDirectoryTest, AnEmptyTerminalDirectoryIsMissing) {
+    startIn(terminalDir(), "hidetermdir=");
+    ASSERT_FALSE(host.messages().empty());
+    EXPECT_EQ(host.messages()[0].title, "TOVの悲鳴");
+    EXPECT_EQ(directoryWindows, 2) << "the directory check, then the agreement with the terminal";
+}
+
 TEST_F(StartupTest, MissingDownloadDirectoryIsTakenOverSilently) {
     app.settings.downloaddir.clear();
     settings::SaveSettings(app);
