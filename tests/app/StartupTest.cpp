@@ -176,7 +176,7 @@ protected:
 TEST_F(UnusableSettingsFileTest, ADirectoryInItsPlace) {
     common::RemoveFile(app.iniPath());
     std::filesystem::create_directory(app.iniPath());
-    expectReportedThenEnded("cannot open for writing: Is a directory");
+    expectReportedThenEnded("cannot copy " + app.oldPath() + " to it");  // restoring the backup
 }
 
 TEST_F(UnusableSettingsFileTest, NoPermissionToReadIt) {
@@ -196,6 +196,20 @@ TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
     EXPECT_EQ(fresh.settings.uploaddir, uploadDir()) << "the trailing separator is stripped";
     EXPECT_EQ(fresh.settings.logmaxline, 20000);
     EXPECT_TRUE(common::FileExists(fresh.iniPath()));
+}
+
+TEST_F(StartupTest, ReinstallingRestoresTheBackupBesideTheProgram) {
+    app.settings.hndl = "はなこ";
+    settings::SaveSettings(app);
+    settings::SaveSettings(app);  // quillbay.old now holds the settings above
+    common::RemoveFile(app.iniPath());
+    settings::App fresh(host, systemDir());
+    fresh.installSource = programDir();
+    ConnectSettingsHooks(fresh);
+    PrepareSettings(fresh);
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(fresh.settings.hndl, "はなこ");
+    EXPECT_EQ(fresh.settings.tovdir, programDir());
 }
 
 }  // namespace
