@@ -27,6 +27,19 @@ std::string DecodeFailureMessage(const Settings& s) {
            sentence;
 }
 
+// Every key empty or 0, as before anything was read: a key the file lacks
+// then gets its repair value, not the install value.
+void ClearKeys(Settings& s) {
+    for (const SettingsKey& key : SettingsKeys()) {
+        SettingsKey::Field field = key.field(s);
+        if (key.kind == SettingsKey::Kind::Number) {
+            *std::get<long long*>(field) = 0;
+        } else {
+            std::get<std::string*>(field)->clear();
+        }
+    }
+}
+
 void ClearFooters(Settings& s) {
     s.footerbase.clear();
     s.footerres.clear();
@@ -100,6 +113,7 @@ void ApplyRepairs(Settings& s) {
     if (s.limitline < 20) s.limitline = 40;
     if (s.lowspeedrescount < 10) s.lowspeedrescount = 512;
     if (s.highspeedrescount < 10) s.highspeedrescount = 32767;
+    if (s.supportid.empty()) s.supportid = Settings{}.supportid;
 }
 
 void CreateDataFolders(const App& app) {
@@ -196,8 +210,8 @@ void WriteSettingsFile(App& app) {
 }  // namespace
 
 void LoadSettings(App& app) {
-    ClearFooters(app.settings);
     if (!common::FileExists(app.iniPath()) && app.hooks.install) app.hooks.install(app);
+    ClearKeys(app.settings);
     app.decodeFailures = 0;
     ReadSettingsFile(app);
     if (app.decodeFailures > 0) {

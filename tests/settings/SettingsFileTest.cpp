@@ -146,6 +146,22 @@ TEST_F(SettingsFileTest, ValuesAreRepairedAndKeysMatchOnlyTheirOwnLines) {
     EXPECT_TRUE(host.messages().empty());
 }
 
+TEST_F(SettingsFileTest, KeysTheFileLacksTakeTheirRepairValues) {
+    Lines file;
+    for (const std::string& line : currentFile()) {
+        if (line.rfind("fontsize=", 0) != 0 && line.rfind("highspeedrescount=", 0) != 0 &&
+            line.rfind("limitline=", 0) != 0 && line.rfind("tovadvok=", 0) != 0)
+            file.push_back(line);
+    }
+    writeIni(file);
+    LoadSettings(app);
+    EXPECT_EQ(app.settings.fontsize, "14.4");
+    EXPECT_EQ(app.settings.highspeedrescount, 32767);
+    EXPECT_EQ(app.settings.limitline, 40);
+    EXPECT_EQ(app.settings.tovadvok, 0) << "a key without a repair value is empty";
+    EXPECT_EQ(app.settings.hndl, "たろう") << "the keys present are read";
+}
+
 TEST_F(SettingsFileTest, EmptyFooterLinesAreDropped) {
     app.settings.tovdir = programDir();
     app.settings.downloaddir = downloadDir();
