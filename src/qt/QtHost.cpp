@@ -20,6 +20,11 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// Texts break their lines with CR LF, a lone CR or a lone LF; Qt draws only LF.
+QString MultiLineText(const std::string& s) {
+    return Text(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+}
+
 QMessageBox::Icon BoxIcon(ui::Icon icon) {
     switch (icon) {
         case ui::Icon::Exclamation:
@@ -102,8 +107,7 @@ void QtHost::rethrowPending() {
 }
 
 ui::Answer QtHost::showMessage(const ui::Message& message) {
-    const QString text = Text(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(BoxIcon(message.icon), Text(message.title), text, QMessageBox::NoButton,
+    QMessageBox box(BoxIcon(message.icon), Text(message.title), MultiLineText(message.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     switch (message.buttons) {
@@ -139,7 +143,7 @@ std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std
                                             const std::string& defaultText) {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(Text(title));
-    dialog.setLabelText(Text(prompt));
+    dialog.setLabelText(MultiLineText(prompt));
     dialog.setTextValue(Text(defaultText));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("キャンセル"));
