@@ -43,7 +43,7 @@ void NoteSplit::finish(const LineWindow& window) {
 }
 
 void NoteSplit::startMessage(const HeaderLines& lines) {
-    const std::string forumId = ParenText(lines[0]);
+    const std::string forumId = HeaderForumId(lines[0]);
     const long long number = NoteNumber(lines[0]);
     const std::string date = HeaderDate(lines[3]);
     m_collecting = !forumId.empty() && m_readCheck.check(forumId, number, date, ResponseNumber(lines[1]));
