@@ -85,10 +85,10 @@ void LogForumChooser::onLoad() {
         HeaderTest headers = HeaderTest::Keywords(m_app.settings);
         LineWindow window;
         ScanLog(m_app, m_logPath, headers, window, [this](const LineWindow&, const HeaderLines* lines) {
-            const std::string id = lines ? ParenText((*lines)[0]) : std::string();
+            const std::string id = lines ? HeaderForumId((*lines)[0]) : std::string();
             if (!id.empty() && std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end()) {
                 m_ids.push_back(id);
-                m_titles.push_back(HeaderForumTitle((*lines)[0], id));
+                m_titles.push_back(HeaderForumTitle((*lines)[0], ParenText((*lines)[0])));
             }
             return true;
         });

@@ -44,7 +44,7 @@ void NoteSplit::finish(const LineWindow& window, CaptureEnd end) {
 }
 
 void NoteSplit::startMessage(const HeaderLines& lines) {
-    const std::string forumId = ParenText(lines[0]);
+    const std::string forumId = HeaderForumId(lines[0]);
     const long long number = NoteNumber(lines[0]);
     const std::string date = HeaderDate(lines[3]);
     if (MovesReadState(lines[1], date, m_app.clock.today())) {
