@@ -14,6 +14,7 @@
 #include "qt/WindowCheck.h"
 #include "qt/QtHost.h"
 #include "ui/ConsoleHost.h"
+#include "ui/FatalError.h"
 
 namespace {
 
@@ -31,14 +32,22 @@ int RunConsole(const app::CommandLine& line) {
     }
 }
 
+int EndAfterReport(ui::Host& host, const common::FileError& error) {
+    try {
+        ui::ReportFatalError(host, error);
+    } catch (const ui::ProgramEnd& end) {
+        return end.exitCode;
+    }
+    return 1;
+}
+
 int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     QApplication application(argc, argv);
     qtfront::QtHost host;
     settings::App app(host, platform::SystemDirectory());
     app::ConnectSettingsHooks(app);
     try {
-        app::PrepareSettings(app);
-        app::CheckEnvironment(app);
+        app::StartUp(app);
         app::MainWindow window(app);
         host.open(window);
         if (!line.screenshot.empty()) {
@@ -51,6 +60,9 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
         return host.exec();
     } catch (const ui::ProgramEnd& end) {
         return end.exitCode;
+    } catch (const common::FileError& error) {
+        // Start-up and the windows report their own; past them there is nothing to go back to.
+        return EndAfterReport(host, error);
     }
 }
 

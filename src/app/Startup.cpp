@@ -10,6 +10,7 @@
 #include "terminal/HostEntry.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalSettings.h"
+#include "ui/FatalError.h"
 
 namespace app {
 
@@ -88,6 +89,11 @@ void CheckEnvironment(settings::App& app) {
                          "TOVからの勧告", Icon::Exclamation);
         if (app.hooks.openDirectorySettings) app.hooks.openDirectorySettings(app);
     }
+}
+
+void StartUp(settings::App& app) {
+    ui::ReportingFileErrors(app.host, [&] { PrepareSettings(app); });
+    ui::ReportingFileErrors(app.host, [&] { CheckEnvironment(app); });
 }
 
 }  // namespace app

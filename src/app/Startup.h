@@ -14,6 +14,10 @@ void PrepareSettings(settings::App& app);
 // agreement with the terminal's settings.
 void CheckEnvironment(settings::App& app);
 
+// The whole sequence as the desktop program runs it. A file error in either
+// part goes to the common error report; when the user goes on, so does the start-up.
+void StartUp(settings::App& app);
+
 // The directories of the settings do not name the program's and the terminal's folders.
 bool DirectoriesMissing(const settings::App& app);
 

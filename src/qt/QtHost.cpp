@@ -11,6 +11,7 @@
 #include "qt/HelpViewer.h"
 #include "qt/Look.h"
 #include "qt/WindowView.h"
+#include "ui/FatalError.h"
 #include "ui/Window.h"
 
 namespace qtfront {
@@ -84,7 +85,7 @@ int QtHost::exec() {
 
 void QtHost::callModel(const std::function<void()>& call) {
     try {
-        call();
+        ui::ReportingFileErrors(*this, call);
     } catch (...) {
         if (!m_pending) m_pending = std::current_exception();
         if (m_running.empty()) {

@@ -80,7 +80,8 @@ void ReadSettingsFile(App& app) {
         if (!key) continue;
         std::string value = lines[i].substr(std::strlen(key->key));
         ApplyLine(app, *key, value);
-        if (std::strcmp(key->key, "tovver=") == 0 && value < app.programVersion) {
+        // At most once per run, so that a rewrite that failed does not upgrade again and again.
+        if (std::strcmp(key->key, "tovver=") == 0 && value < app.programVersion && app.olderVersion.empty()) {
             Upgrade(app, value);
             lines = common::ReadLines(app.iniPath());
             // Read again from the first line; the footers start afresh so they are not doubled.
@@ -143,10 +144,13 @@ std::string ValueIn(const std::string& path, const char* key) {
 const char* kFatalAdvice =
     "現在のバージョンでは、対した環境設定情報をもっていないので、Quillbayのディレクトリ上のQUIL_BAY.INIというファイルの削除をした方がいいでしょう。";
 
-// A failed save step: the user stops the program or goes on with the next step.
-void ReportSaveError(App& app) {
-    if (app.host.message("致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?",
-                         "TOVからの緊急通告", Icon::Stop, ui::Buttons::YesNo) == ui::Answer::Yes) {
+// A failed save step: the user stops the program or goes on with the next
+// step. The question names the file and the reason on its second line.
+void ReportSaveError(App& app, const FileError& error) {
+    if (app.host.message(
+            std::string("致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?") + "\r\n" +
+                error.what(),
+            "TOVからの緊急通告", Icon::Stop, ui::Buttons::YesNo) == ui::Answer::Yes) {
         app.host.message(kFatalAdvice, "TOVからの推奨", Icon::Exclamation);
         throw ui::ProgramEnd{1};
     }
@@ -214,12 +218,11 @@ void LoadSettings(App& app) {
 void SaveSettings(App& app) {
     app.settings.tovver = app.programVersion;
     app.settings.pastwindows = app.systemDir;
-    CheckBackupVersion(app);
-    for (auto step : {BackUpSettingsFile, WriteSettingsFile}) {
+    for (auto step : {CheckBackupVersion, BackUpSettingsFile, WriteSettingsFile}) {
         try {
             step(app);
-        } catch (const FileError&) {
-            ReportSaveError(app);
+        } catch (const FileError& error) {
+            ReportSaveError(app, error);
         }
     }
     app.lastSaved = TakeLastSaved(app.settings);

@@ -92,8 +92,8 @@ void LogForumChooser::onLoad() {
             }
             return true;
         });
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(m_app.host);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(m_app.host, error);
         close();
         return;
     }

@@ -137,9 +137,9 @@ void ForumTorokuWindow::connect() {
         if (m_hooks.openPatrolSettings) m_hooks.openPatrolSettings(m_app);
         close();
         common::RemoveFile(instructions);
-    } catch (const common::FileError&) {
+    } catch (const common::FileError& error) {
         host.setBusy(false);
-        ui::ReportFatalError(host);
+        ui::ReportFatalError(host, error);
     }
 }
 

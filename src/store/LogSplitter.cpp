@@ -10,7 +10,7 @@ namespace store {
 
 void SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end) {
     ui::BusyPointer busy(app.host);
-    app.errorFlag = 1;
+    app.errorFlag = kNoNoteHeader;
     try {
         // One reading serves both passes: each header is registered before its
         // message is split, which leaves the files of the two passes run one
@@ -29,9 +29,10 @@ void SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd en
         const long found = registration.finish();
         app.host.yield();
         if (splitting) split.finish(window, end);
-        app.errorFlag = found > 0 ? 0 : 1;
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(app.host);
+        app.errorFlag = found > 0 ? 0 : kNoNoteHeader;
+    } catch (const common::FileError& error) {
+        app.errorFlag = kSplitFileError;
+        ui::ReportFatalError(app.host, error);
     }
 }
 

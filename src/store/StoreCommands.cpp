@@ -44,9 +44,9 @@ int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostr
     }
     return ForEachFile(files, err, [&](const std::string& path) {
         SplitCapturedLog(app, path, end);
-        if (app.errorFlag == 0) return true;
-        err << path << ": no note header\n";
-        return false;
+        if (app.errorFlag == kNoNoteHeader) err << path << ": no note header
+";
+        return app.errorFlag == 0;
     });
 }
 

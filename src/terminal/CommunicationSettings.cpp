@@ -74,8 +74,8 @@ void CommunicationSettingsWindow::onLoad() {
     m_app.cancelFlag = 1;
     try {
         load();
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(m_app.host);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(m_app.host, error);
         close();
     }
 }
@@ -194,8 +194,8 @@ void CommunicationSettingsWindow::registerSettings() {
     try {
         WriteHostSettings(m_app, {m_first.number, m_second.number, m_speed});
         common::CopyFile(variant, common::JoinPath(scriptDir, "quilbay.scr"));
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(m_app.host);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(m_app.host, error);
         return;
     }
     m_app.cancelFlag = 0;

@@ -57,6 +57,20 @@ TEST_F(MainWindowTest, QuittingSavesTheSettingsAndClosesHelp) {
     EXPECT_EQ(reread.settings.itop, " 300");
 }
 
+TEST_F(MainWindowTest, AnUnreadableForumListGoesToTheFatalErrorReport) {
+    const std::string list = app.dataPath("frmlist.txt");
+    writeFile(list, "\"FSPC\",\"パソコン\"\r\n");
+    if (!makeUnreadable(list)) GTEST_SKIP() << "this user reads files without permission";
+    MainWindow w(app);
+    host.open(w);
+    host.answer(ui::Answer::No);
+    w.menuforuminit.click();
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find(list), std::string::npos);
+    EXPECT_TRUE(w.isOpen()) << "the program goes on";
+}
+
 TEST_F(MainWindowTest, ToolBarShowsStatusTextsAndThePressedLook) {
     MainWindow w(app);
     host.open(w);

@@ -19,6 +19,7 @@
 #include "QtTestHelpers.h"
 #include "qt/WindowCheck.h"
 #include "qt/QtHost.h"
+#include "common/TextFile.h"
 
 namespace qttest {
 namespace {
@@ -145,6 +146,61 @@ TEST(QtHostModal, AnErrorInsideAWindowEndsEveryRunAndIsThrownAgain) {
     }
     EXPECT_FALSE(inner.isOpen());
     EXPECT_FALSE(outer.isOpen());
+}
+
+// Answers message boxes as they open, one press each, and keeps their texts;
+// once all are answered, `then` runs on the window that is modal again.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer(std::vector<QMessageBox::StandardButton> presses, std::function<void()> then)
+        : m_presses(std::move(presses)), m_then(std::move(then)) {
+        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::check);
+        m_timer.start(5);
+    }
+    QStringList texts;
+
+private:
+    void check() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (m_next < m_presses.size()) {
+            if (!box) return;
+            texts.push_back(box->text());
+            box->button(m_presses[m_next++])->click();
+        } else if (!box) {
+            m_timer.stop();
+            m_then();
+        }
+    }
+    std::vector<QMessageBox::StandardButton> m_presses;
+    std::function<void()> m_then;
+    std::size_t m_next = 0;
+    QTimer m_timer;
+};
+
+TEST(QtHostModal, AFileErrorInsideAWindowGoesToTheReport) {
+    const common::FileError fullDisk(common::FileError::Kind::Other, "/tov/forum.dat",
+                                     "write error: No space left on device");
+    qtfront::QtHost host;
+    AskWindow w;
+    w.swok.onClick = [&] { throw fullDisk; };
+    bool stillOpen = false;
+    {
+        BoxAnswerer answers({QMessageBox::No, QMessageBox::Ok}, [&] {
+            stillOpen = w.isOpen();
+            w.close();
+        });
+        ClickModal("swok");
+        host.showModal(w);
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[0].endsWith("\n/tov/forum.dat: write error: No space left on device"));
+        EXPECT_TRUE(stillOpen) << "going on leaves the window open";
+    }
+    BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok}, [] {});
+    ClickModal("swok");
+    EXPECT_THROW(host.showModal(w), ui::ProgramEnd);
+    EXPECT_FALSE(w.isOpen());
 }
 
 QWidget* ShownWindow(const char* name) {

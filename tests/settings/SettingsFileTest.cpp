@@ -98,6 +98,23 @@ TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
     EXPECT_EQ(iniText(), Joined(file)) << "rewritten with the current version, every value kept";
 }
 
+TEST_F(SettingsFileTest, UpgradeRunsOnceEvenWhenItsRewriteFails) {
+    writeIni(Replace(currentFile(), "tovver=", "tovver=Quillbay ver0.95"));
+    std::filesystem::create_directory(common::JoinPath(systemDir(), "quillbay.new"));
+    host.answer(ui::Answer::No);  // go on after the failed rewrite
+    host.answer(ui::Answer::No);  // do not copy the installation files
+    LoadSettings(app);
+    std::vector<std::string> titles;
+    for (const auto& m : host.messages()) titles.push_back(m.title);
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"TOVからの警告", "TOVからの緊急通告", "TOVからの推奨", "TOVから親切な質問"}));
+    EXPECT_EQ(app.olderVersion, "Quillbay ver0.95");
+
+    host.clearMessages();
+    LoadSettings(app);  // as a cancel button reloads
+    EXPECT_TRUE(host.messages().empty()) << "not again in the same run";
+}
+
 struct RepairCase {
     const char* line;
     std::function<bool(const Settings&)> holds;
@@ -201,8 +218,30 @@ TEST_F(SettingsFileTest, FailedBackupAsksWhetherToStop) {
     SaveSettings(app);
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find("\r\n" + app.oldPath() + ": "), std::string::npos)
+        << "the file is named below the question";
     EXPECT_EQ(host.messages()[1].title, "TOVからの推奨");
     EXPECT_NE(iniText().find("tovdir=" + app.settings.tovdir), std::string::npos) << "the next step still ran";
+
+    host.answer(ui::Answer::Yes);
+    EXPECT_THROW(SaveSettings(app), ui::ProgramEnd);
+}
+
+TEST_F(SettingsFileTest, UnreadableBackupIsReportedBySaveAndTheSaveGoesOn) {
+    writeIni(currentFile());
+    LoadSettings(app);
+    SaveSettings(app);
+    if (!makeUnreadable(app.oldPath())) GTEST_SKIP() << "this user reads files without permission";
+    app.settings.hndl = "changed";
+    host.clearMessages();
+    host.answer(ui::Answer::No);  // the version check cannot read quillbay.old
+    host.answer(ui::Answer::No);  // nor can the backup replace it
+    SaveSettings(app);
+    ASSERT_EQ(host.messages().size(), 4u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot open for reading: Permission denied"),
+              std::string::npos);
+    EXPECT_NE(iniText().find("hndl=changed"), std::string::npos) << "the settings are still written";
 
     host.answer(ui::Answer::Yes);
     EXPECT_THROW(SaveSettings(app), ui::ProgramEnd);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "common/TextFile.h"
@@ -55,6 +56,17 @@ TEST_F(StoreCommandsTest, SplitIncompleteLeavesTheLastResponseOfEachCaptureUnrea
     EXPECT_FALSE(common::FileExists(data("AAA/nnncheck.dat"))) << "and not recorded as read";
     EXPECT_EQ(RunSplit(app, {"split", log("a.log")}, out, err), 0);
     EXPECT_EQ(lines(data("AAA/nnncheck.dat")), Lines{R"(" 1"," 1","04/14/97")"});
+}
+
+TEST_F(StoreCommandsTest, SplitThatCannotWriteNamesTheFileAndNothingElse) {
+    writeCapture("a.log", "AAA");
+    std::filesystem::create_directory(data("forum.dat"));
+    host.answer(ui::Answer::No);
+    EXPECT_EQ(RunSplit(app, {"split", log("a.log")}, out, err), 1);
+    EXPECT_EQ(err.str(), "") << "a capture with a header is not said to lack one";
+    ASSERT_FALSE(host.messages().empty());
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find(data("forum.dat")), std::string::npos) << host.messages()[0].text;
 }
 
 TEST_F(StoreCommandsTest, RegisterLogRegistersEachFile) {

@@ -87,4 +87,9 @@ std::string Sandbox::readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+bool Sandbox::makeUnreadable(const std::string& path) {
+    fs::permissions(FsPath(path), fs::perms::none);
+    return !std::ifstream(FsPath(path));
+}
+
 }  // namespace testsupport

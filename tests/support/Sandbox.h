@@ -41,6 +41,9 @@ protected:
     // Raw bytes, no conversion; writeFile creates missing parent folders.
     static void writeFile(const std::string& path, const std::string& bytes);
     static std::string readFile(const std::string& path);
+    // Takes every permission from a file; false when it can still be read, as
+    // by root, and the caller should skip.
+    static bool makeUnreadable(const std::string& path);
 
 private:
     // Sets an environment variable for the test and puts the old value back.
