@@ -2,6 +2,7 @@
 
 #include "common/Cp932.h"
 
+#include <cerrno>
 #include <system_error>
 
 #ifndef _WIN32
@@ -43,6 +44,12 @@ bool EndsInsideLine(const std::string& path) {
     if (!in || in.tellg() <= 0) return false;
     in.seekg(-1, std::ios::end);
     return in.get() != '\n';
+}
+
+// "Permission denied" reads "permission denied" after a colon.
+std::string LowerFirst(std::string text) {
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
 }
 
 }  // namespace
@@ -97,13 +104,26 @@ void AppendFileLines(const std::string& source, const std::string& target) {
     writer.close();
 }
 
-LineReader::LineReader(const std::string& path) : m_path(path) {
+std::string ReadProblem(const std::string& path) {
     std::error_code ec;
     auto status = fs::status(FsPath(path), ec);
-    if (!fs::exists(status)) throw FileError(FileError::Kind::NotFound, path, "file not found");
-    if (!fs::is_regular_file(status)) throw FileError(FileError::Kind::Other, path, "not a file");
+    if (ec && ec != std::errc::no_such_file_or_directory) return "cannot read: " + LowerFirst(ec.message());
+    if (!fs::exists(status)) return "no such file";
+    if (!fs::is_regular_file(status)) return "not a file";
+    errno = 0;
+    std::ifstream in(FsPath(path), std::ios::binary);
+    if (in) return "";
+    // The stream keeps no reason of its own; the system's is left in errno.
+    const int reason = errno;
+    return reason == 0 ? "cannot read" : "cannot read: " + LowerFirst(std::generic_category().message(reason));
+}
+
+LineReader::LineReader(const std::string& path) : m_path(path) {
     m_in.open(FsPath(path), std::ios::binary);
-    if (!m_in) throw FileError(FileError::Kind::Other, path, "cannot open for reading");
+    if (m_in && FileExists(path)) return;
+    const std::string problem = ReadProblem(path);
+    const auto kind = problem == "no such file" ? FileError::Kind::NotFound : FileError::Kind::Other;
+    throw FileError(kind, path, problem.empty() ? "cannot read" : problem);
 }
 
 bool LineReader::next(std::string& line) {

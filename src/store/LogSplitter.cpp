@@ -2,13 +2,12 @@
 
 #include "common/TextFile.h"
 #include "store/HeaderTest.h"
-#include "store/NoteSplit.h"
 #include "store/RegistrationPass.h"
 #include "ui/FatalError.h"
 
 namespace store {
 
-void SplitCapturedLog(settings::App& app, const std::string& path) {
+std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path) {
     ui::BusyPointer busy(app.host);
     app.errorFlag = 1;
     try {
@@ -30,9 +29,11 @@ void SplitCapturedLog(settings::App& app, const std::string& path) {
         app.host.yield();
         if (splitting) split.finish(window);
         app.errorFlag = found > 0 ? 0 : 1;
+        return split.result();
     } catch (const common::FileError&) {
         ui::ReportFatalError(app.host);
     }
+    return std::nullopt;
 }
 
 }  // namespace store

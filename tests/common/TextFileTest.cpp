@@ -98,6 +98,24 @@ TEST_F(TextFileTest, OtherFailuresAreOther) {
     EXPECT_FALSE(FileExists(logDir()));
 }
 
+TEST_F(TextFileTest, ReadProblemNamesTheReason) {
+    WriteLines(file("ok.txt"), {"a"});
+    EXPECT_EQ(ReadProblem(file("ok.txt")), "");
+    EXPECT_EQ(ReadProblem(file("missing.txt")), "no such file");
+    EXPECT_EQ(ReadProblem(logDir()), "not a file");
+    try {
+        LineReader reader(logDir());
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), logDir() + ": not a file");
+    }
+
+    WriteLines(file("locked.txt"), {"a"});
+    std::filesystem::permissions(file("locked.txt"), std::filesystem::perms::none);
+    if (std::ifstream(file("locked.txt"))) GTEST_SKIP() << "this account reads files without read permission";
+    EXPECT_EQ(ReadProblem(file("locked.txt")), "cannot read: permission denied");
+}
+
 TEST_F(TextFileTest, AppendStartsANewLineAfterAnUnendedLastLine) {
     AppendLines(file("a.txt"), {"one"});
     EXPECT_EQ(readFile(file("a.txt")), "one\r\n");
