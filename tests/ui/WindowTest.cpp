@@ -173,8 +173,8 @@ TEST(ConsoleHost, PrintsMessagesAndTakesTheGivenReply) {
     std::ostringstream out;
     ConsoleHost yes(ConsoleHost::Reply::Yes, out);
     EXPECT_TRUE(yes.ask("続けますか?", "TOVからの質問"));
-    yes.message("一行目\r\n二行目", "TOVからの報告", Icon::Information);
-    EXPECT_EQ(out.str(), "TOVからの質問: 続けますか?\nTOVからの報告: 一行目\n二行目\n");
+    yes.message("一行目\r\n二行目\r三行目", "TOVからの報告", Icon::Information);
+    EXPECT_EQ(out.str(), "TOVからの質問: 続けますか?\nTOVからの報告: 一行目\n二行目\n三行目\n");
 
     ConsoleHost no(ConsoleHost::Reply::No, out);
     EXPECT_EQ(no.message("よろしいですか?", "t", Icon::Question, Buttons::OKCancel), Answer::Cancel);
