@@ -143,12 +143,12 @@ protected:
 TEST_F(UnusableSettingsFileTest, ADirectoryInItsPlace) {
     common::RemoveFile(app.iniPath());
     std::filesystem::create_directory(app.iniPath());
-    expectReportedThenEnded("cannot open for writing: Is a directory");
+    expectReportedThenEnded("cannot open for writing: is a directory");
 }
 
 TEST_F(UnusableSettingsFileTest, NoPermissionToReadIt) {
     if (!makeUnreadable(app.iniPath())) GTEST_SKIP() << "this user reads files without permission";
-    expectReportedThenEnded("cannot open for reading: Permission denied");
+    expectReportedThenEnded("cannot read: permission denied");
 }
 
 TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {

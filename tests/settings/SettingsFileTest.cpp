@@ -239,7 +239,7 @@ TEST_F(SettingsFileTest, UnreadableBackupIsReportedBySaveAndTheSaveGoesOn) {
     SaveSettings(app);
     ASSERT_EQ(host.messages().size(), 4u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
-    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot open for reading: Permission denied"),
+    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot read: permission denied"),
               std::string::npos);
     EXPECT_NE(iniText().find("hndl=changed"), std::string::npos) << "the settings are still written";
 

@@ -20,7 +20,7 @@ protected:
         LogRegistrationProgress progress;
         progress.onForum = [this](const std::string& id) { events.push_back("forum " + id); };
         progress.onNoteSplit = [this] { events.push_back("split"); };
-        return RegisterLogFile(app, log("old.txt"), progress);
+        return RegisterLogFile(app, log("old.txt"), progress).done;
     }
     static Lines Message(Lines header, const std::string& text) {
         header.push_back(text);
