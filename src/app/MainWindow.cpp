@@ -58,7 +58,7 @@ void DisableItemsWithoutAction(ui::MenuItem& menu) {
 
 }  // namespace
 
-MainWindow::MainWindow(settings::App& app) : Window("QUILL_BAY", "Quillbay for ASCII net"), m_app(app) {
+MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillbay for ASCII net") {
     setMainWindow(true);
     setHelpTopic(3000);
 

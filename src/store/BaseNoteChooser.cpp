@@ -19,8 +19,7 @@ std::string BaseNoteLine(long long number, const std::string& title, const std::
 
 BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle,
                                  OpenResponse openResponse)
-    : Window("baseselmk", "ベースノートの選択"),
-      m_app(app),
+    : AppWindow(app, "baseselmk", "ベースノートの選択"),
       m_forumId(std::move(forumId)),
       m_forumTitle(std::move(forumTitle)),
       m_openResponse(std::move(openResponse)) {
@@ -30,13 +29,7 @@ BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::s
     NOTELIST.onDoubleClick = [this] { choose(); };
     SWNOTEOK.onClick = [this] { choose(); };
     SWNOTEOK.setDefault(true);
-    SWNOTECAN.onClick = [this] {
-        m_app.cancelFlag = 1;
-        close();
-    };
-    SWNOTECAN.setCancel(true);
-    SWNOTEHELP.onClick = [this] { m_app.host.showHelp(helpTopic()); };
-    setLayout(ui::Column({NOTEFILE, NOTELIST, ui::Row({ui::Stretch(), SWNOTEOK, SWNOTECAN, SWNOTEHELP})}));
+    setLayout(ui::Column({NOTEFILE, NOTELIST, ui::ButtonRow({SWNOTEOK, SWNOTECAN, SWNOTEHELP})}));
 }
 
 void BaseNoteChooser::onLoad() {

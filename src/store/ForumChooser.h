@@ -5,27 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
-#include "ui/Window.h"
+#include "ui/StandardButtons.h"
 
 namespace store {
 
 // The controls both choosers share; a choice is made by the button or a
 // double click on the list.
-class ForumListWindow : public ui::Window {
+class ForumListWindow : public settings::AppWindow {
 public:
     ui::ListBox FORUMLISTSEL{*this, "FORUMLISTSEL"};
     ui::Button swsetfrm;
-    ui::Button swfrmsetcan{*this, "swfrmsetcan", "取消(&C)"};
-    ui::Button SWFORUMSELHELP{*this, "SWFORUMSELHELP", "説明(&H)"};
+    ui::CancelButton swfrmsetcan{*this, "swfrmsetcan"};
+    ui::HelpButton SWFORUMSELHELP{*this, "SWFORUMSELHELP"};
 
 protected:
     ForumListWindow(settings::App& app, std::string name, std::string chooseCaption);
     virtual void choose() = 0;
-
-    settings::App& m_app;
 };
 
 // FRMSET: returns the chosen forum with cancel flag 0, or cancel flag 1.

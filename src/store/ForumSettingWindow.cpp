@@ -8,7 +8,7 @@
 namespace store {
 
 ForumSettingWindow::ForumSettingWindow(settings::App& app, ChooseFiles chooseFiles)
-    : Window("forumsetting", "ログの登録"), m_app(app), m_chooseFiles(std::move(chooseFiles)) {
+    : AppWindow(app, "forumsetting", "ログの登録"), m_chooseFiles(std::move(chooseFiles)) {
     setHelpTopic(3028);
     logfilelist.setSizeHint(50, 10);
     swforumfilesel.onClick = [this] { addFiles(); };
@@ -16,11 +16,8 @@ ForumSettingWindow::ForumSettingWindow(settings::App& app, ChooseFiles chooseFil
     swdeletelog.onClick = [this] { deleteFile(); };
     swfrmsellectend.onClick = [this] { registerFiles(); };
     swfrmsellectend.setDefault(true);
-    swfrmsettingcan.onClick = [this] { close(); };
-    swfrmsettingcan.setCancel(true);
-    swforumsettinghelp.onClick = [this] { m_app.host.showHelp(helpTopic()); };
-    setLayout(ui::Row({logfilelist, ui::Column({swforumfilesel, swdeletelog, swfrmsellectend, swfrmsettingcan,
-                                                swforumsettinghelp, ui::Stretch()})}));
+    setLayout(ui::Row({logfilelist, ui::ButtonColumn({swforumfilesel, swdeletelog, swfrmsellectend, swfrmsettingcan,
+                                                      swforumsettinghelp})}));
 }
 
 void ForumSettingWindow::addFiles() {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
-#include "ui/Window.h"
+#include "ui/StandardButtons.h"
 
 namespace store {
 
@@ -18,7 +18,7 @@ namespace store {
 using ChooseFiles = std::function<std::optional<std::vector<std::string>>(const std::string& folder,
                                                                           const std::vector<std::string>& patterns)>;
 
-class ForumSettingWindow : public ui::Window {
+class ForumSettingWindow : public settings::AppWindow {
 public:
     ForumSettingWindow(settings::App& app, ChooseFiles chooseFiles);
 
@@ -26,15 +26,14 @@ public:
     ui::Button swforumfilesel{*this, "swforumfilesel", "追加(&A)"};
     ui::Button swdeletelog{*this, "swdeletelog", "削除(&D)"};
     ui::Button swfrmsellectend{*this, "swfrmsellectend", "登録(&E)"};
-    ui::Button swfrmsettingcan{*this, "swfrmsettingcan", "取消(&C)"};
-    ui::Button swforumsettinghelp{*this, "swforumsettinghelp", "説明(&H)"};
+    ui::CancelButton swfrmsettingcan{*this, "swfrmsettingcan"};
+    ui::HelpButton swforumsettinghelp{*this, "swforumsettinghelp"};
 
 private:
     void addFiles();
     void deleteFile();
     void registerFiles();
 
-    settings::App& m_app;
     ChooseFiles m_chooseFiles;
 };
 

@@ -39,7 +39,7 @@ std::string ForumEntryKey(const std::string& entry) {
 }
 
 ForumTorokuWindow::ForumTorokuWindow(settings::App& app, ForumTorokuHooks hooks)
-    : Window("forumtoroku", "フォーラムの登録"), m_app(app), m_hooks(std::move(hooks)) {
+    : AppWindow(app, "forumtoroku", "フォーラムの登録"), m_hooks(std::move(hooks)) {
     if (!m_hooks.connect) m_hooks.connect = ConnectToService;
     setHelpTopic(3029);
     newfrmlist.setSizeHint(40, 12);
@@ -53,12 +53,9 @@ ForumTorokuWindow::ForumTorokuWindow(settings::App& app, ForumTorokuHooks hooks)
     swinsert.onClick = [this] { insert(); };
     swdelete.onClick = [this] { remove(); };
     swend.onClick = [this] { connect(); };
-    swcan.onClick = [this] { close(); };
-    swcan.setCancel(true);
-    swhelp.onClick = [this] { m_app.host.showHelp(helpTopic()); };
     setLayout(ui::Column({ui::Row({ui::Column({ui::Row({optnew, optold, ui::Stretch()}), newfrmlist, txtnewfrmname}),
                                    ui::Column({ui::Stretch(), swinsert, swdelete, ui::Stretch()}), frmList}),
-                          ui::Row({ui::Stretch(), swend, swcan, swhelp})}));
+                          ui::ButtonRow({swend, swcan, swhelp})}));
 }
 
 void ForumTorokuWindow::onLoad() { optnew.setValue(true); }

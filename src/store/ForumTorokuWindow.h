@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
-#include "ui/Window.h"
+#include "ui/StandardButtons.h"
 
 namespace store {
 
@@ -20,7 +20,7 @@ struct ForumTorokuHooks {
     std::function<void(settings::App&)> openPatrolSettings;
 };
 
-class ForumTorokuWindow : public ui::Window {
+class ForumTorokuWindow : public settings::AppWindow {
 public:
     ForumTorokuWindow(settings::App& app, ForumTorokuHooks hooks);
 
@@ -32,8 +32,8 @@ public:
     ui::Button swdelete{*this, "swdelete", "登録リストから削除(&D)"};
     ui::ListBox frmList{*this, "frmList"};
     ui::Button swend{*this, "swend", "ASCII netに接続(&A)"};
-    ui::Button swcan{*this, "swcan", "取消(&C)"};
-    ui::Button swhelp{*this, "swhelp", "説明(&H)"};
+    ui::CancelButton swcan{*this, "swcan"};
+    ui::HelpButton swhelp{*this, "swhelp"};
 
 protected:
     void onLoad() override;
@@ -47,7 +47,6 @@ private:
     // Registers the indexes the terminal captured; returns the failures.
     int registerIndexes(const std::string& instructionPath, int& total);
 
-    settings::App& m_app;
     ForumTorokuHooks m_hooks;
 };
 
