@@ -20,7 +20,7 @@ namespace {
 int RunConsole(const app::CommandLine& line) {
     ui::ConsoleHost host(line.reply, std::cerr);
     settings::App app(host, platform::SystemDirectory());
-    app::ConnectSettingsHooks(app);
+    app::ConnectOpeners(app);
     try {
         return app::RunCommand(app, line.command, std::cout, std::cerr);
     } catch (const ui::ProgramEnd& end) {
@@ -35,7 +35,7 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     QApplication application(argc, argv);
     qtfront::QtHost host;
     settings::App app(host, platform::SystemDirectory());
-    app::ConnectSettingsHooks(app);
+    app::ConnectOpeners(app);
     try {
         app::PrepareSettings(app);
         app::CheckEnvironment(app);

@@ -17,12 +17,10 @@ std::string BaseNoteLine(long long number, const std::string& title, const std::
     return "Note" + digits + name + creator + " " + (common::SameText(flag, "readonly") ? "書込不可" : "書込可");
 }
 
-BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle,
-                                 OpenResponse openResponse)
+BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle)
     : AppWindow(app, "baseselmk", "ベースノートの選択"),
       m_forumId(std::move(forumId)),
-      m_forumTitle(std::move(forumTitle)),
-      m_openResponse(std::move(openResponse)) {
+      m_forumTitle(std::move(forumTitle)) {
     setHelpTopic(19000);
     NOTEFILE.setCaption(m_forumTitle + "(" + m_forumId + ")");
     NOTELIST.setSizeHint(48, 14);
@@ -65,7 +63,7 @@ void BaseNoteChooser::choose() {
     }
     m_app.cancelFlag = 0;
     close();
-    if (m_openResponse) m_openResponse(m_app, m_forumId, m_forumTitle, m_numbers[index]);
+    m_app.open.response(m_app, m_forumId, m_forumTitle, m_numbers[index]);
 }
 
 }  // namespace store

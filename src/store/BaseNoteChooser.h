@@ -1,7 +1,6 @@
 #pragma once
 // baseselmk, "ベースノートの選択": picks the base note of the current forum
 // that a response answers, then opens the response composition for it.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,9 @@
 
 namespace store {
 
-// The response composition window for a base note of a forum.
-using OpenResponse =
-    std::function<void(settings::App&, const std::string& forumId, const std::string& forumTitle, long long baseNote)>;
-
 class BaseNoteChooser : public settings::AppWindow {
 public:
-    BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle, OpenResponse openResponse);
+    BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle);
 
     ui::Label NOTEFILE{*this, "NOTEFILE"};
     ui::ListBox NOTELIST{*this, "NOTELIST"};
@@ -33,7 +28,6 @@ private:
     void choose();
 
     std::string m_forumId, m_forumTitle;
-    OpenResponse m_openResponse;
     std::vector<long long> m_numbers;
 };
 

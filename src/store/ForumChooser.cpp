@@ -66,10 +66,8 @@ void ForumChooser::choose() {
     close();
 }
 
-LogForumChooser::LogForumChooser(settings::App& app, std::string logPath, OpenLogView openLogView)
-    : ForumListWindow(app, "FRMSET2", "指定(&I)"),
-      m_logPath(std::move(logPath)),
-      m_openLogView(std::move(openLogView)) {}
+LogForumChooser::LogForumChooser(settings::App& app, std::string logPath)
+    : ForumListWindow(app, "FRMSET2", "指定(&I)"), m_logPath(std::move(logPath)) {}
 
 void LogForumChooser::onLoad() {
     try {
@@ -105,7 +103,7 @@ void LogForumChooser::choose() {
     const int index = FORUMLISTSEL.listIndex();
     if (index < 0) return;
     close();
-    if (m_openLogView) m_openLogView(m_app, m_ids[index], m_titles[index], m_logPath);
+    m_app.open.logView(m_app, m_ids[index], m_titles[index], m_logPath);
 }
 
 }  // namespace store

@@ -1,7 +1,6 @@
 #pragma once
 // The forum choosers, both "フォーラムの指定": FRMSET picks a registered
 // forum, FRMSET2 a forum found in a log file.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,15 +44,11 @@ private:
     std::string m_forumId, m_forumTitle, m_logPath;
 };
 
-// The log view of a forum in a log file.
-using OpenLogView = std::function<void(settings::App&, const std::string& forumId, const std::string& forumTitle,
-                                       const std::string& logPath)>;
-
 // FRMSET2: lists the forums whose note headers the log holds and hands the
 // chosen one with the log to the log view.
 class LogForumChooser : public ForumListWindow {
 public:
-    LogForumChooser(settings::App& app, std::string logPath, OpenLogView openLogView);
+    LogForumChooser(settings::App& app, std::string logPath);
 
 protected:
     void onLoad() override;
@@ -61,7 +56,6 @@ protected:
 
 private:
     std::string m_logPath;
-    OpenLogView m_openLogView;
     std::vector<std::string> m_ids, m_titles;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 // forumtoroku, "フォーラムの登録": builds a list of forums whose base-note
 // indexes are then fetched online and registered.
-#include <functional>
 #include <string>
 
 #include "settings/AppWindow.h"
@@ -11,18 +10,9 @@
 
 namespace store {
 
-struct ForumTorokuHooks {
-    // Starts the terminal on the service's host and waits until the
-    // connection marker has come and gone; false, the user told, when the
-    // terminal could not be started. Empty: the terminal itself.
-    std::function<bool(settings::App&)> connect;
-    // The patrol settings window, where the schedule is registered next.
-    std::function<void(settings::App&)> openPatrolSettings;
-};
-
 class ForumTorokuWindow : public settings::AppWindow {
 public:
-    ForumTorokuWindow(settings::App& app, ForumTorokuHooks hooks);
+    explicit ForumTorokuWindow(settings::App& app);
 
     ui::OptionButton optnew{*this, "optnew", "新規"};
     ui::OptionButton optold{*this, "optold", "既存"};
@@ -46,8 +36,6 @@ private:
     void connect();
     // Registers the indexes the terminal captured; returns the failures.
     int registerIndexes(const std::string& instructionPath, int& total);
-
-    ForumTorokuHooks m_hooks;
 };
 
 // The key of an entry: the forum ID in its parentheses, else the entry itself.
