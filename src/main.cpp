@@ -20,7 +20,7 @@ namespace {
 int RunConsole(const app::CommandLine& line) {
     ui::ConsoleHost host(line.reply, std::cerr);
     settings::App app(host, platform::SystemDirectory());
-    app::ConnectSettingsHooks(app);
+    app::ConnectOpeners(app);
     try {
         return app::RunCommand(app, line.command, std::cout, std::cerr);
     } catch (const ui::ProgramEnd& end) {
@@ -46,7 +46,7 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     // No one looks at a screenshot run: it must not wait for an answer.
     if (!line.screenshot.empty()) host.neverWait(std::cerr);
     settings::App app(host, platform::SystemDirectory());
-    app::ConnectSettingsHooks(app);
+    app::ConnectOpeners(app);
     try {
         app::StartUp(app);
         app::MainWindow window(app);

@@ -113,4 +113,12 @@ ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal,
     }
 }
 
+bool RunConnection(settings::App& app, const ui::Message& startFailure) {
+    platform::Process process = StartConnection(app, startFailure);
+    if (!process.started()) return false;
+    // An abnormal end is reported by the wait; what did arrive still counts.
+    WaitForConnection(app, process);
+    return true;
+}
+
 }  // namespace terminal

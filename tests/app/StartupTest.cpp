@@ -17,9 +17,9 @@ using common::JoinPath;
 class StartupTest : public testsupport::AppSandbox {
 protected:
     void start() {
-        ConnectSettingsHooks(app);
-        app.hooks.openDirectorySettings = [this](settings::App&) { ++directoryWindows; };
-        app.hooks.registerHost = [this](settings::App&) { ++registrations; };
+        ConnectOpeners(app);
+        app.open.directorySettings = [this](settings::App&) { ++directoryWindows; };
+        app.open.registerHost = [this](settings::App&) { ++registrations; };
         PrepareSettings(app);
         CheckEnvironment(app);
     }
@@ -156,7 +156,7 @@ TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
     common::RemoveFile(app.oldPath());
     settings::App fresh(host, systemDir());
     fresh.installSource = programDir();
-    ConnectSettingsHooks(fresh);
+    ConnectOpeners(fresh);
     PrepareSettings(fresh);
     EXPECT_EQ(fresh.settings.tovdir, programDir());
     EXPECT_EQ(fresh.settings.userid, "QLB12345");

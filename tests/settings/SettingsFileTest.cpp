@@ -88,8 +88,15 @@ TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
     Lines file = currentFile();
     writeIni(Replace(file, "tovver=", "tovver=Quillbay ver0.95"));
     host.answer(ui::Answer::No);  // do not copy the installation files
+    std::vector<bool> communicationWindows;
+    std::vector<std::string> repairs;
+    app.open.communicationSettings = [&](App&, bool cancellable) { communicationWindows.push_back(cancellable); };
+    app.open.repairOldData = [&](App&, const std::string& older) { repairs.push_back(older); };
 
     LoadSettings(app);
+    EXPECT_EQ(communicationWindows, std::vector<bool>{false}) << "opened once, not cancellable";
+    ASSERT_FALSE(repairs.empty());
+    EXPECT_EQ(repairs.front(), "Quillbay ver0.95");
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
     EXPECT_EQ(host.messages()[1].text, "インストール用ファイルをコピーしていいですか?");
@@ -175,7 +182,7 @@ TEST_F(SettingsFileTest, MissingDownloadDirectoryIsTakenFromTheTerminalAndSaved)
 TEST_F(SettingsFileTest, UnreadableTerminalSettingsReportTheDownloadDirectory) {
     writeIni(Replace(currentFile(), "downloaddir=", "downloaddir="));
     int opened = 0;
-    app.hooks.openDirectorySettings = [&](App&) { ++opened; };
+    app.open.directorySettings = [&](App&) { ++opened; };
     LoadSettings(app);
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].text, "ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。");
