@@ -2,7 +2,6 @@
 
 #include "common/KeyFile.h"
 #include "common/Path.h"
-#include "common/Permissions.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "standin/Folders.h"
@@ -91,8 +90,9 @@ void Variables::set(std::string_view name, const std::string& value) const {
         }
     }
     if (!replaced) lines.push_back(line);
-    common::RewriteLines(m_path, lines);
-    common::MakeOwnerOnly(m_path);
+    RewriteOwnerOnly(m_path, [&](common::LineWriter& out) {
+        for (const auto& l : lines) out.write(l);
+    });
 }
 
 void StampPhone(const std::string& path, const std::string& hostName, const common::DateTime& at) {

@@ -6,6 +6,7 @@
 
 #include "common/Path.h"
 #include "common/Text.h"
+#include "standin/Digits.h"
 #include "standin/Secret.h"
 #include "standin/Terminal.h"
 
@@ -18,6 +19,12 @@ namespace {
 bool PromptMatches(const std::string& prompt, const std::string& wanted) {
     if (common::SameText(common::Trim(wanted), "menu")) return prompt == kMenuPrompt;
     return common::Trim(prompt).ends_with(common::Trim(wanted));
+}
+
+std::chrono::milliseconds MarkerHold() {
+    const char* value = std::getenv("QUILLBAY_STANDIN_MARKER_HOLD");
+    auto ms = Digits(value ? value : "");
+    return std::chrono::milliseconds(ms.value_or(250));
 }
 
 std::string Joined(const ScriptLine& line) {
@@ -37,7 +44,8 @@ Patrol::Patrol(const HostSetup& setup, const ServiceState& state, const common::
       m_variables(common::JoinPath(programDir, "variable.txt")),
       m_phonePath(common::JoinPath(programDir, "phone.txt")),
       m_transcript(transcript),
-      m_captures(setup.logPath, faults) {}
+      m_captures(setup.logPath, faults),
+      m_markerHold(MarkerHold()) {}
 
 int Patrol::run(const Script& script) {
     for (const auto& line : script.lines) {
@@ -49,11 +57,11 @@ int Patrol::run(const Script& script) {
         try {
             if (!execute(line)) break;
         } catch (const LineDropped&) {
-            m_transcript.note("NO CARRIER");
+            m_transcript.stop("NO CARRIER");
             m_status = kRunDropped;
             break;
         } catch (const common::FileError& e) {
-            m_transcript.note(e.what());
+            m_transcript.stop(e.what());
             m_status = kRunFailed;
             break;
         }
@@ -135,7 +143,7 @@ bool Patrol::execute(const ScriptLine& line) {
 bool Patrol::dial() {
     const std::string& number = !m_setup.dialNo.empty() ? m_setup.dialNo : m_setup.dialNo2;
     if (number.empty()) {
-        m_transcript.note("DialNo も DialNo2 もありません。");
+        m_transcript.stop("DialNo も DialNo2 もありません。");
         m_status = kRunNotConnected;
         return false;
     }
@@ -147,7 +155,7 @@ bool Patrol::dial() {
 
 bool Patrol::login() {
     if (!m_connected) {
-        m_transcript.note("not connected");
+        m_transcript.stop("not connected");
         m_status = kRunNotConnected;
         return false;
     }
@@ -166,7 +174,7 @@ bool Patrol::login() {
     }
     m_session.emplace(m_state, m_clock);
     if (!m_session->login(id, password)) {
-        m_transcript.note("ログインできませんでした: " + id);
+        m_transcript.stop("ログインできませんでした: " + id);
         m_session.reset();
         m_status = kRunRefused;
         return false;
@@ -179,7 +187,7 @@ void Patrol::marker(bool create) {
     std::string path = common::JoinPath(m_setup.logPath, "tov.txt");
     if (!create) {
         // A real line takes its time; a marker that comes and goes between two polls would be missed.
-        std::this_thread::sleep_until(m_markerSince + kMarkerHold);
+        std::this_thread::sleep_until(m_markerSince + m_markerHold);
         common::RemoveFile(path);
         m_markerCreated = false;
     } else if (m_faults.noMarker) {

@@ -67,8 +67,9 @@ private:
     Captures m_captures;
     std::optional<Session> m_session;
     bool m_connected = false, m_markerCreated = false;
-    // The connection marker stays at least this long, as on a real line.
-    static constexpr std::chrono::milliseconds kMarkerHold{250};
+    // The connection marker stays at least this long, as on a real line
+    // (QUILLBAY_STANDIN_MARKER_HOLD milliseconds, else 250).
+    std::chrono::milliseconds m_markerHold;
     std::chrono::steady_clock::time_point m_markerSince;
     int m_status = 0;
 };

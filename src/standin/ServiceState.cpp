@@ -113,8 +113,10 @@ SignUp ServiceState::signUp() const {
 
 void ServiceState::saveSignUp(const SignUp& signUp) const {
     MakeDirectory(m_dir);
-    common::WriteLines(path("service.txt"),
-                       {"member=" + signUp.memberId, "password=" + common::ProtectText(signUp.password)});
+    RewriteOwnerOnly(path("service.txt"), [&](common::LineWriter& out) {
+        out.write("member=" + signUp.memberId);
+        out.write("password=" + common::ProtectText(signUp.password));
+    });
 }
 
 std::vector<Member> ServiceState::members() const {
