@@ -2,6 +2,7 @@
 
 #include "common/Path.h"
 #include "standin/DemoState.h"
+#include "standin/Instructions.h"
 #include "standin/Patrol.h"
 
 #include <cstdlib>
@@ -28,7 +29,9 @@ int RunHost(std::string_view host, const TerminalPlaces& places, const common::C
             transcript.stop(setup.error);
             return kRunNotConnected;
         }
-        Script script = ParseScript(common::ReadLines(setup.scriptFile));
+        Instruction text = ReadInstruction(setup.scriptFile);
+        Script script = ParseScript(text.lines);
+        if (!text.fault.empty()) script.errors.push_back(text.fault);
         for (const auto& error : script.errors) transcript.stop(setup.scriptFile + ": " + error);
         if (!script.errors.empty()) return kRunNotConnected;
         ServiceState state = OpenService(places.serviceDir);
