@@ -121,7 +121,7 @@ class UnusableSettingsFileTest : public StartupTest {
 protected:
     void SetUp() override { app.installSource = programDir(); }
     void expectReportedThenEnded(const std::string& cause) {
-        ConnectSettingsHooks(app);
+        ConnectOpeners(app);
         host.answer(ui::Answer::No);
         StartUp(app);
         ASSERT_GE(host.messages().size(), 2u);

@@ -108,6 +108,8 @@ TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
 TEST_F(SettingsFileTest, UpgradeRunsOnceEvenWhenItsRewriteFails) {
     writeIni(Replace(currentFile(), "tovver=", "tovver=Quillbay ver0.95"));
     std::filesystem::create_directory(common::JoinPath(systemDir(), "quillbay.new"));
+    app.open.communicationSettings = [](App&, bool) {};
+    app.open.repairOldData = [](App&, const std::string&) {};
     host.answer(ui::Answer::No);  // go on after the failed rewrite
     host.answer(ui::Answer::No);  // do not copy the installation files
     LoadSettings(app);
