@@ -1,7 +1,6 @@
 // Chooses the front end: a command through the console host, otherwise the
 // desktop program through Qt.
 #include <QApplication>
-#include <QTimer>
 
 #include <iostream>
 
@@ -11,7 +10,7 @@
 #include "app/Startup.h"
 #include "common/TextFile.h"
 #include "platform/SystemDirectory.h"
-#include "qt/WindowCheck.h"
+#include "qt/Desktop.h"
 #include "qt/QtHost.h"
 #include "ui/ConsoleHost.h"
 #include "ui/FatalError.h"
@@ -21,7 +20,7 @@ namespace {
 int RunConsole(const app::CommandLine& line) {
     ui::ConsoleHost host(line.reply, std::cerr);
     settings::App app(host, platform::SystemDirectory());
-    app::ConnectSettingsHooks(app);
+    app::ConnectOpeners(app);
     try {
         return app::RunCommand(app, line.command, std::cout, std::cerr);
     } catch (const ui::ProgramEnd& end) {
@@ -42,21 +41,17 @@ int EndAfterReport(ui::Host& host, const common::FileError& error) {
 }
 
 int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
-    QApplication application(argc, argv);
+    const auto application = qtfront::StartApplication(argc, argv);
     qtfront::QtHost host;
+    // No one looks at a screenshot run: it must not wait for an answer.
+    if (!line.screenshot.empty()) host.neverWait(std::cerr);
     settings::App app(host, platform::SystemDirectory());
-    app::ConnectSettingsHooks(app);
+    app::ConnectOpeners(app);
     try {
         app::StartUp(app);
         app::MainWindow window(app);
+        if (!line.screenshot.empty()) return qtfront::RunForScreenshot(host, window, line.screenshot, std::cerr);
         host.open(window);
-        if (!line.screenshot.empty()) {
-            // Let the window lay itself out and draw once before it is grabbed.
-            QTimer::singleShot(200, [&] {
-                qtfront::SaveScreenshot(host.widgetOf(window), line.screenshot);
-                window.requestClose();
-            });
-        }
         return host.exec();
     } catch (const ui::ProgramEnd& end) {
         return end.exitCode;

@@ -5,8 +5,8 @@
 
 namespace app {
 
-// Connects the steps of loading the settings that belong to other parts.
-void ConnectSettingsHooks(settings::App& app);
+// Connects the windows and steps that the application context opens.
+void ConnectOpeners(settings::App& app);
 
 // Steps 1 to 4: platform flag, version, system directory, settings.
 void PrepareSettings(settings::App& app);

@@ -24,11 +24,17 @@ fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.be
     throw FileError(kind, path, what + ": " + ec.message());
 }
 
+// "Permission denied" reads "permission denied" after a colon.
+std::string LowerFirst(std::string text) {
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
 // For a stream or call that has just failed: the system's reason, when it left one, after `what`.
 [[noreturn]] void FailWithSystemReason(const std::string& path, const std::string& what) {
     const int code = errno;
     throw FileError(FileError::Kind::Other, path,
-                    code == 0 ? what : what + ": " + std::generic_category().message(code));
+                    code == 0 ? what : what + ": " + LowerFirst(std::generic_category().message(code)));
 }
 
 // Makes the companion's bytes durable before it replaces the target.
@@ -108,14 +114,26 @@ void AppendFileLines(const std::string& source, const std::string& target) {
     writer.close();
 }
 
-LineReader::LineReader(const std::string& path) : m_path(path) {
+std::string ReadProblem(const std::string& path) {
     std::error_code ec;
     auto status = fs::status(FsPath(path), ec);
-    if (!fs::exists(status)) throw FileError(FileError::Kind::NotFound, path, "file not found");
-    if (!fs::is_regular_file(status)) throw FileError(FileError::Kind::Other, path, "not a file");
+    if (ec && ec != std::errc::no_such_file_or_directory) return "cannot read: " + LowerFirst(ec.message());
+    if (!fs::exists(status)) return "no such file";
+    if (!fs::is_regular_file(status)) return "not a file";
     errno = 0;
+    std::ifstream in(FsPath(path), std::ios::binary);
+    if (in) return "";
+    // The stream keeps no reason of its own; the system's is left in errno.
+    const int reason = errno;
+    return reason == 0 ? "cannot read" : "cannot read: " + LowerFirst(std::generic_category().message(reason));
+}
+
+LineReader::LineReader(const std::string& path) : m_path(path) {
     m_in.open(FsPath(path), std::ios::binary);
-    if (!m_in) FailWithSystemReason(path, "cannot open for reading");
+    if (m_in && FileExists(path)) return;
+    const std::string problem = ReadProblem(path);
+    const auto kind = problem == "no such file" ? FileError::Kind::NotFound : FileError::Kind::Other;
+    throw FileError(kind, path, problem.empty() ? "cannot read" : problem);
 }
 
 bool LineReader::next(std::string& line) {

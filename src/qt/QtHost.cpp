@@ -11,6 +11,7 @@
 #include "qt/HelpViewer.h"
 #include "qt/Look.h"
 #include "qt/WindowView.h"
+#include "ui/ConsoleHost.h"
 #include "ui/FatalError.h"
 #include "ui/Window.h"
 
@@ -106,7 +107,14 @@ void QtHost::rethrowPending() {
     std::rethrow_exception(std::exchange(m_pending, nullptr));
 }
 
+void QtHost::endUnanswered(const std::string& title, const std::string& text) {
+    ui::PrintMessage(*m_report, title, text);
+    *m_report << "(no one to answer: the program ends)" << std::endl;
+    throw ui::ProgramEnd{ui::ConsoleHost::kUnansweredExit};
+}
+
 ui::Answer QtHost::showMessage(const ui::Message& message) {
+    if (m_report) endUnanswered(message.title, message.text);
     QMessageBox box(BoxIcon(message.icon), Text(message.title), MultiLineText(message.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -141,6 +149,7 @@ ui::Answer QtHost::showMessage(const ui::Message& message) {
 
 std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
+    if (m_report) endUnanswered(title, prompt);
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(Text(title));
     dialog.setLabelText(MultiLineText(prompt));
@@ -157,6 +166,10 @@ void QtHost::prepare(ui::Window& window) {
 }
 
 void QtHost::runModal(ui::Window& window) {
+    if (m_report) {
+        m_views.erase(&window);
+        endUnanswered(window.name(), "「" + window.caption() + "」");
+    }
     WindowView& view = viewOf(window);
     m_running.push_back(&view);
     view.runModal();

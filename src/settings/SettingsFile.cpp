@@ -82,12 +82,13 @@ void Upgrade(App& app, const std::string& storedVersion) {
     LoadSettings(app);
     app.programVersion = current;
     SaveSettings(app);
-    if (app.hooks.openCommunicationSettings) app.hooks.openCommunicationSettings(app);
+    app.open.communicationSettings(app, false);
     app.copyInstallationAnswer = app.host.ask("インストール用ファイルをコピーしていいですか?", "TOVから親切な質問");
 }
 
 void ReadSettingsFile(App& app) {
     common::Lines lines = common::ReadLines(app.iniPath());
+    ClearKeys(app.settings);  // only once the file could be read: a failed read changes nothing
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SettingsKey* key = KeyOfLine(lines[i]);
         if (!key) continue;
@@ -142,7 +143,7 @@ void RepairDownloadDirectory(App& app) {
         SaveSettings(app);
     } catch (const FileError&) {
         app.host.message("ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。", "TOVの悲鳴", Icon::Exclamation);
-        if (app.hooks.openDirectorySettings) app.hooks.openDirectorySettings(app);
+        app.open.directorySettings(app);
     }
 }
 
@@ -210,22 +211,21 @@ void WriteSettingsFile(App& app) {
 }  // namespace
 
 void LoadSettings(App& app) {
-    if (!common::FileExists(app.iniPath()) && app.hooks.install) app.hooks.install(app);
-    ClearKeys(app.settings);
+    if (!common::FileExists(app.iniPath())) app.open.install(app);
     app.decodeFailures = 0;
     ReadSettingsFile(app);
     if (app.decodeFailures > 0) {
         app.host.message(DecodeFailureMessage(app.settings), "TOVの大混乱", Icon::Exclamation);
         throw ui::ProgramEnd{1};
     }
-    if (app.copyInstallationAnswer && app.hooks.copyInstallationFiles) {
+    if (app.copyInstallationAnswer) {
         app.copyInstallationAnswer = false;
-        app.hooks.copyInstallationFiles(app);
+        app.open.copyInstallationFiles(app);
     }
     app.lastSaved = TakeLastSaved(app.settings);
     ApplyRepairs(app.settings);
     CreateDataFolders(app);
-    if (!app.olderVersion.empty() && app.hooks.repairOldData) app.hooks.repairOldData(app, app.olderVersion);
+    if (!app.olderVersion.empty()) app.open.repairOldData(app, app.olderVersion);
     RepairDownloadDirectory(app);
 }
 

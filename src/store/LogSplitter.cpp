@@ -2,13 +2,12 @@
 
 #include "common/TextFile.h"
 #include "store/HeaderTest.h"
-#include "store/NoteSplit.h"
 #include "store/RegistrationPass.h"
 #include "ui/FatalError.h"
 
 namespace store {
 
-void SplitCapturedLog(settings::App& app, const std::string& path) {
+std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end) {
     ui::BusyPointer busy(app.host);
     app.errorFlag = kNoNoteHeader;
     try {
@@ -28,12 +27,14 @@ void SplitCapturedLog(settings::App& app, const std::string& path) {
         });
         const long found = registration.finish();
         app.host.yield();
-        if (splitting) split.finish(window);
+        if (splitting) split.finish(window, end);
         app.errorFlag = found > 0 ? 0 : kNoNoteHeader;
+        return split.result();
     } catch (const common::FileError& error) {
         app.errorFlag = kSplitFileError;
         ui::ReportFatalError(app.host, error);
     }
+    return std::nullopt;
 }
 
 }  // namespace store

@@ -1,8 +1,10 @@
 #pragma once
 // The log splitter as the patrol's post-processing runs it on each capture.
+#include <optional>
 #include <string>
 
 #include "settings/App.h"
+#include "store/NoteSplit.h"
 
 namespace store {
 
@@ -13,6 +15,9 @@ inline constexpr int kSplitFileError = 2;  // reported through the common error 
 // The registration pass and the note split on one capture, with the
 // hourglass shown. The shared error flag is 0 when a note header was found;
 // otherwise one of the values above, so that the capture is not taken for split.
-void SplitCapturedLog(settings::App& app, const std::string& path);
+// The last message of a capture that ended Cut is stored but left unread for
+// the next patrol. Returns what the note split stored, or nothing after a file error.
+std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path,
+                                            CaptureEnd end = CaptureEnd::Whole);
 
 }  // namespace store

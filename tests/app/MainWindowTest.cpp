@@ -2,6 +2,7 @@
 
 #include "app/AppSandbox.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "settings/SettingsFile.h"
@@ -13,7 +14,10 @@ namespace {
 
 class MainWindowTest : public testsupport::AppSandbox {
 protected:
-    MainWindowTest() { settings::LoadSettings(app); }
+    MainWindowTest() {
+        ConnectOpeners(app);
+        settings::LoadSettings(app);
+    }
     void writeOutbox(const common::Lines& comments, const common::Lines& mails) {
         common::WriteLines(app.dataPath("comment.dat"), comments);
         common::WriteLines(app.dataPath("email.dat"), mails);

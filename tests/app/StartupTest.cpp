@@ -17,9 +17,9 @@ using common::JoinPath;
 class StartupTest : public testsupport::AppSandbox {
 protected:
     void start() {
-        ConnectSettingsHooks(app);
-        app.hooks.openDirectorySettings = [this](settings::App&) { ++directoryWindows; };
-        app.hooks.registerHost = [this](settings::App&) { ++registrations; };
+        ConnectOpeners(app);
+        app.open.directorySettings = [this](settings::App&) { ++directoryWindows; };
+        app.open.registerHost = [this](settings::App&) { ++registrations; };
         PrepareSettings(app);
         CheckEnvironment(app);
     }
@@ -154,7 +154,7 @@ class UnusableSettingsFileTest : public StartupTest {
 protected:
     void SetUp() override { app.installSource = programDir(); }
     void expectReportedThenEnded(const std::string& cause) {
-        ConnectSettingsHooks(app);
+        ConnectOpeners(app);
         host.answer(ui::Answer::No);
         StartUp(app);
         ASSERT_GE(host.messages().size(), 2u);
@@ -181,7 +181,7 @@ TEST_F(UnusableSettingsFileTest, ADirectoryInItsPlace) {
 
 TEST_F(UnusableSettingsFileTest, NoPermissionToReadIt) {
     if (!makeUnreadable(app.iniPath())) GTEST_SKIP() << "this user reads files without permission";
-    expectReportedThenEnded("cannot open for reading: Permission denied");
+    expectReportedThenEnded("cannot read: permission denied");
 }
 
 TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
@@ -189,7 +189,7 @@ TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
     common::RemoveFile(app.oldPath());
     settings::App fresh(host, systemDir());
     fresh.installSource = programDir();
-    ConnectSettingsHooks(fresh);
+    ConnectOpeners(fresh);
     PrepareSettings(fresh);
     EXPECT_EQ(fresh.settings.tovdir, programDir());
     EXPECT_EQ(fresh.settings.userid, "QLB12345");
@@ -205,7 +205,7 @@ TEST_F(StartupTest, ReinstallingRestoresTheBackupBesideTheProgram) {
     common::RemoveFile(app.iniPath());
     settings::App fresh(host, systemDir());
     fresh.installSource = programDir();
-    ConnectSettingsHooks(fresh);
+    ConnectOpeners(fresh);
     PrepareSettings(fresh);
     EXPECT_TRUE(host.messages().empty());
     EXPECT_EQ(fresh.settings.hndl, "はなこ");

@@ -14,9 +14,11 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "ControlSampler.h"
 #include "QtTestHelpers.h"
+#include "qt/Desktop.h"
 #include "qt/WindowCheck.h"
 #include "qt/QtHost.h"
 #include "common/TextFile.h"
@@ -181,7 +183,7 @@ private:
 
 TEST(QtHostModal, AFileErrorInsideAWindowGoesToTheReport) {
     const common::FileError fullDisk(common::FileError::Kind::Other, "/tov/forum.dat",
-                                     "write error: No space left on device");
+                                     "write error: no space left on device");
     qtfront::QtHost host;
     AskWindow w;
     w.swok.onClick = [&] { throw fullDisk; };
@@ -194,7 +196,7 @@ TEST(QtHostModal, AFileErrorInsideAWindowGoesToTheReport) {
         ClickModal("swok");
         host.showModal(w);
         ASSERT_EQ(answers.texts.size(), 2);
-        EXPECT_TRUE(answers.texts[0].endsWith("\n/tov/forum.dat: write error: No space left on device"));
+        EXPECT_TRUE(answers.texts[0].endsWith("\n/tov/forum.dat: write error: no space left on device"));
         EXPECT_TRUE(stillOpen) << "going on leaves the window open";
     }
     BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok}, [] {});
@@ -227,6 +229,34 @@ TEST(QtHostMain, MainWindowRunsUntilItClosesAndPassesErrorsOn) {
     QTimer::singleShot(0, [] { ShownWindow("ControlSampler")->findChild<QPushButton*>("swapply")->click(); });
     EXPECT_THROW(host.exec(), ui::ProgramEnd);
     failing.close();
+}
+
+TEST(QtHostMain, ScreenshotRunWritesThePictureOrSaysWhyNot) {
+    const auto folder = std::filesystem::temp_directory_path() / "quillbay-qt-screenshot";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "file") << "not a folder";
+    struct Case {
+        std::string path;
+        int status;
+        std::string report;
+    };
+    const Case cases[] = {
+        {(folder / "main.png").string(), 0, ""},
+        {(folder / "file" / "main.png").string(), 1,
+         (folder / "file" / "main.png").string() + ": cannot write the picture there\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        qtfront::QtHost host;
+        ControlSampler main(true, SamplerFolder());
+        std::ostringstream err;
+        EXPECT_EQ(qtfront::RunForScreenshot(host, main, c.path, err), c.status);
+        EXPECT_EQ(err.str(), c.report);
+        EXPECT_EQ(std::filesystem::exists(c.path), c.status == 0);
+        EXPECT_FALSE(main.isOpen());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // Answers the message box that opens next and reports what it showed.
@@ -292,6 +322,37 @@ TEST(QtHostMessages, InputBoxReturnsTheTextOrNothingOnCancel) {
     EXPECT_EQ(host.inputBox("名前を\r入力:", "入力", "既定"), std::optional<std::string>("山田"));
     WhenModal([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
     EXPECT_EQ(host.inputBox("名前:", "入力", ""), std::nullopt);
+}
+
+// With no one to answer, nothing waits: what would is written out and the run ends.
+TEST(QtHostUnattended, MessagesInputBoxesAndWindowsEndTheRunWithoutWaiting) {
+    std::ostringstream report;
+    qtfront::QtHost host;
+    host.neverWait(report);
+    // Should something wait after all, the next turn of the loop closes it and the expectation fails.
+    auto closeAnyModal = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+    };
+    auto exitCode = [&](const std::function<void()>& action) {
+        closeAnyModal();
+        try {
+            action();
+        } catch (const ui::ProgramEnd& end) {
+            return end.exitCode;
+        }
+        return -1;
+    };
+    EXPECT_EQ(exitCode([&] { host.message("一行目\r二行目", "TOVからの報告", ui::Icon::Information); }), 2);
+    EXPECT_EQ(exitCode([&] { host.inputBox("名前:", "入力", ""); }), 2);
+    AskWindow w;
+    EXPECT_EQ(exitCode([&] { host.showModal(w); }), 2);
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(report.str(),
+              "TOVからの報告: 一行目\n二行目\n(no one to answer: the program ends)\n"
+              "入力: 名前:\n(no one to answer: the program ends)\n"
+              "frmask: 「確認」\n(no one to answer: the program ends)\n");
 }
 
 TEST(QtHostHelp, ViewerShowsTopicsAndSaysWhatIsMissing) {

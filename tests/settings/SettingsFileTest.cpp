@@ -88,8 +88,15 @@ TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
     Lines file = currentFile();
     writeIni(Replace(file, "tovver=", "tovver=Quillbay ver0.95"));
     host.answer(ui::Answer::No);  // do not copy the installation files
+    std::vector<bool> communicationWindows;
+    std::vector<std::string> repairs;
+    app.open.communicationSettings = [&](App&, bool cancellable) { communicationWindows.push_back(cancellable); };
+    app.open.repairOldData = [&](App&, const std::string& older) { repairs.push_back(older); };
 
     LoadSettings(app);
+    EXPECT_EQ(communicationWindows, std::vector<bool>{false}) << "opened once, not cancellable";
+    ASSERT_FALSE(repairs.empty());
+    EXPECT_EQ(repairs.front(), "Quillbay ver0.95");
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
     EXPECT_EQ(host.messages()[1].text, "インストール用ファイルをコピーしていいですか?");
@@ -101,6 +108,8 @@ TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
 TEST_F(SettingsFileTest, UpgradeRunsOnceEvenWhenItsRewriteFails) {
     writeIni(Replace(currentFile(), "tovver=", "tovver=Quillbay ver0.95"));
     std::filesystem::create_directory(common::JoinPath(systemDir(), "quillbay.new"));
+    app.open.communicationSettings = [](App&, bool) {};
+    app.open.repairOldData = [](App&, const std::string&) {};
     host.answer(ui::Answer::No);  // go on after the failed rewrite
     host.answer(ui::Answer::No);  // do not copy the installation files
     LoadSettings(app);
@@ -191,7 +200,7 @@ TEST_F(SettingsFileTest, MissingDownloadDirectoryIsTakenFromTheTerminalAndSaved)
 TEST_F(SettingsFileTest, UnreadableTerminalSettingsReportTheDownloadDirectory) {
     writeIni(Replace(currentFile(), "downloaddir=", "downloaddir="));
     int opened = 0;
-    app.hooks.openDirectorySettings = [&](App&) { ++opened; };
+    app.open.directorySettings = [&](App&) { ++opened; };
     LoadSettings(app);
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].text, "ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。");
@@ -255,8 +264,7 @@ TEST_F(SettingsFileTest, UnreadableBackupIsReportedBySaveAndTheSaveGoesOn) {
     SaveSettings(app);
     ASSERT_EQ(host.messages().size(), 4u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
-    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot open for reading: Permission denied"),
-              std::string::npos);
+    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot read: permission denied"), std::string::npos);
     EXPECT_NE(iniText().find("hndl=changed"), std::string::npos) << "the settings are still written";
 
     host.answer(ui::Answer::Yes);

@@ -60,9 +60,11 @@ Sandbox::Sandbox() {
     m_logDir = MakeDir(m_terminalDir, "log");
     m_windir.emplace("QUILLBAY_WINDIR", m_systemDir);
     m_today.emplace("QUILLBAY_TODAY", kToday);
+    m_markerHold.emplace("QUILLBAY_STANDIN_MARKER_HOLD", kMarkerHoldMs);
 }
 
 Sandbox::~Sandbox() {
+    m_markerHold.reset();
     m_today.reset();
     m_windir.reset();
     std::error_code ec;

@@ -173,8 +173,8 @@ TEST(ConsoleHost, PrintsMessagesAndTakesTheGivenReply) {
     std::ostringstream out;
     ConsoleHost yes(ConsoleHost::Reply::Yes, out);
     EXPECT_TRUE(yes.ask("続けますか?", "TOVからの質問"));
-    yes.message("一行目\r\n二行目", "TOVからの報告", Icon::Information);
-    EXPECT_EQ(out.str(), "TOVからの質問: 続けますか?\nTOVからの報告: 一行目\n二行目\n");
+    yes.message("一行目\r\n二行目\r三行目", "TOVからの報告", Icon::Information);
+    EXPECT_EQ(out.str(), "TOVからの質問: 続けますか?\nTOVからの報告: 一行目\n二行目\n三行目\n");
 
     ConsoleHost no(ConsoleHost::Reply::No, out);
     EXPECT_EQ(no.message("よろしいですか?", "t", Icon::Question, Buttons::OKCancel), Answer::Cancel);
@@ -198,7 +198,7 @@ TEST(ConsoleHost, ReportsAWindowWithoutOpeningIt) {
 }
 
 const common::FileError kFullDisk(common::FileError::Kind::Other, "/tov/forum.dat",
-                                  "write error: No space left on device");
+                                  "write error: no space left on device");
 
 TEST(ReportFatalError, NamesTheFileGoesOnOnNoAndEndsOnYes) {
     ScriptedHost host;
@@ -209,7 +209,7 @@ TEST(ReportFatalError, NamesTheFileGoesOnOnNoAndEndsOnYes) {
     EXPECT_EQ(host.messages()[0].icon, Icon::Stop);
     EXPECT_EQ(host.messages()[0].text,
               "致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?\r\n"
-              "/tov/forum.dat: write error: No space left on device");
+              "/tov/forum.dat: write error: no space left on device");
     EXPECT_EQ(host.messages()[1].text, "極めて厳しい状況です。一度処理を中断することをお勧めします。");
 
     host.answer(Answer::Yes);
