@@ -17,6 +17,7 @@ ForumListWindow::ForumListWindow(settings::App& app, std::string name, std::stri
     : AppWindow(app, std::move(name), "フォーラムの指定"), swsetfrm(*this, "swsetfrm", std::move(chooseCaption)) {
     setHelpTopic(18000);
     FORUMLISTSEL.setSizeHint(40, 12);
+    FORUMLISTSEL.setMessageFont(true);
     FORUMLISTSEL.onDoubleClick = [this] { choose(); };
     swsetfrm.onClick = [this] { choose(); };
     swsetfrm.setDefault(true);
