@@ -205,6 +205,24 @@ TEST(QtHostModal, AFileErrorInsideAWindowGoesToTheReport) {
     EXPECT_FALSE(w.isOpen());
 }
 
+class FailingUnloadWindow : public AskWindow {
+protected:
+    void onUnload() override {
+        throw common::FileError(common::FileError::Kind::Other, "/tov/forum.dat", "write error");
+    }
+};
+
+TEST(QtHostModal, AWindowWhoseUnloadFailsStillCloses) {
+    qtfront::QtHost host;
+    FailingUnloadWindow w;
+    // Still shown after the answers: end the run, so that the test fails instead of waiting.
+    BoxAnswerer answers({QMessageBox::No, QMessageBox::Ok}, [&] { host.callModel([] { throw ui::ProgramEnd{9}; }); });
+    ClickModal("swok");
+    host.showModal(w);
+    EXPECT_EQ(answers.texts.size(), 2);
+    EXPECT_FALSE(w.isOpen());
+}
+
 QWidget* ShownWindow(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
