@@ -2,15 +2,14 @@
 
 #include "common/TextFile.h"
 #include "store/HeaderTest.h"
-#include "store/NoteSplit.h"
 #include "store/RegistrationPass.h"
 #include "ui/FatalError.h"
 
 namespace store {
 
-void SplitCapturedLog(settings::App& app, const std::string& path) {
+std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end) {
     ui::BusyPointer busy(app.host);
-    app.errorFlag = 1;
+    app.errorFlag = kNoNoteHeader;
     try {
         // One reading serves both passes: each header is registered before its
         // message is split, which leaves the files of the two passes run one
@@ -28,11 +27,14 @@ void SplitCapturedLog(settings::App& app, const std::string& path) {
         });
         const long found = registration.finish();
         app.host.yield();
-        if (splitting) split.finish(window);
-        app.errorFlag = found > 0 ? 0 : 1;
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(app.host);
+        if (splitting) split.finish(window, end);
+        app.errorFlag = found > 0 ? 0 : kNoNoteHeader;
+        return split.result();
+    } catch (const common::FileError& error) {
+        app.errorFlag = kSplitFileError;
+        ui::ReportFatalError(app.host, error);
     }
+    return std::nullopt;
 }
 
 }  // namespace store

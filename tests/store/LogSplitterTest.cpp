@@ -50,6 +50,27 @@ protected:
     }
 };
 
+TEST_F(LogSplitterTest, TheResultCountsWhatWasStoredAndSkippedPerForum) {
+    writeLines(log("FPC.log"), Join({Message(Header("FPC", "通信", 1, 0, "04/14/97"), {"本文"}),
+                                     Message(Header("FPC", "通信", 1, 1, "04/14/97"), {"返事"}),
+                                     Message(Header("MAC", "林檎", 2, 0, "04/14/97"), {"本文"}),
+                                     Message(Header("FPC", "通信", 1, 2, "04/14/97"), {"返事"}),
+                                     {"Logged off"}}));
+    const std::optional<SplitResult> first = SplitCapturedLog(app, log("FPC.log"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->forums, (std::vector<ForumSplitCount>{{"FPC", 1, 2, 0}, {"MAC", 1, 0, 0}}));
+    EXPECT_FALSE(first->stopped);
+
+    const std::optional<SplitResult> again = SplitCapturedLog(app, log("FPC.log"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->forums, (std::vector<ForumSplitCount>{{"FPC", 1, 0, 2}, {"MAC", 1, 0, 0}}))
+        << "base notes are stored again, responses read before are not";
+
+    std::vector<ForumSplitCount> total = first->forums;
+    AddCounts(total, again->forums);
+    EXPECT_EQ(total, (std::vector<ForumSplitCount>{{"FPC", 2, 2, 2}, {"MAC", 2, 0, 0}}));
+}
+
 TEST_F(LogSplitterTest, ACaptureLeavesTheStoreByteForByte) {
     common::CopyFile(kFixtures + "/capture.log", log("FPC.log"));
     SplitCapturedLog(app, log("FPC.log"));
@@ -82,6 +103,29 @@ TEST_F(LogSplitterTest, ResponsesReadAgainAreNotStoredTwice) {
     split(firstLater, "FPC3.log");
     EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({base, first, base, second, firstLater}))
         << "the same response number with a later date is stored again";
+}
+
+TEST_F(LogSplitterTest, AHeaderQuotedInAPostDoesNotMoveTheReadState) {
+    const struct {
+        const char* forum;
+        const char* line2;
+        const char* date;
+    } fakes[] = {
+        {"CHATA", "[ RESPONSE: 9999 of 12 ]", "12/31/29"},
+        {"CHATB", "[ RESPONSE: 9999 of 12 ]", "04/10/97"},  // numbered above its count
+        {"CHATC", "[ RESPONSE: 3 of 12 ]", "04/16/97"},     // dated after today
+    };
+    for (const auto& fake : fakes) {
+        Lines quoted = Header(fake.forum, "雑談", 5, 1, fake.date);
+        quoted[1] = fake.line2;
+        const Lines post = Message(Header("FCOMM", "通信", 1, 0, "04/14/97"), Join({{"引用します"}, quoted, {"偽"}}));
+        split(post, std::string(fake.forum) + "-post.log");
+        const Lines real = Message(Header(fake.forum, "雑談", 5, 1, "04/10/97"), {"本物"});
+        split(real, std::string(fake.forum) + ".log");
+        const std::string stored = data(std::string(fake.forum) + "/%0059704.log");
+        ASSERT_TRUE(common::FileExists(stored)) << fake.forum << ": the real response is stored";
+        EXPECT_EQ(lines(stored).back(), "本物") << fake.forum;
+    }
 }
 
 TEST_F(LogSplitterTest, TwoCapturesInARowShareNoText) {
