@@ -61,6 +61,8 @@ const Command kCommands[] = {
      "outbox [delete BODYFILE]\n"
      "                       list what waits to be sent, tab-separated, or delete one item",
      WithSettings<RunOutbox>},
+    {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
+     WithSettings<RunMail>},
 };
 
 }  // namespace

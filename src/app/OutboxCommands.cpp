@@ -6,11 +6,14 @@
 #include <sstream>
 
 #include "common/Cp932.h"
+#include "common/Path.h"
 #include "common/Text.h"
+#include "outbox/MailLog.h"
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
 #include "outbox/RecordLines.h"
 #include "outbox/Registration.h"
+#include "store/Arrivals.h"
 #include "store/BaseNoteList.h"
 #include "store/ForumRegistry.h"
 
@@ -193,6 +196,22 @@ int RunOutbox(settings::App& app, const Args& args, std::ostream& out, std::ostr
             << '\n';
     for (const outbox::MailRecord& mail : WaitingMails(app))
         out << "mail" << '\t' << mail.recipients << '\t' << mail.title << '\t' << mail.bodyFile << '\n';
+    return 0;
+}
+
+int RunMail(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() > 2) return Usage(err, "mail [LOG]");
+    const std::string latest = common::JoinPath(app.dataPath("mail"), outbox::kMailCapture);
+    const std::string capture = common::JoinPath(app.settings.logdir, outbox::kMailCapture);
+    if (args.size() == 1 && common::FileExists(capture)) {
+        // As after a patrol: the capture goes into the month's log and becomes the latest mail log.
+        outbox::RegisterCapturedMail(app);
+        if (app.errorFlag == 0) store::StoreArrival(app, "mail", capture, latest);
+    }
+    const auto mails = outbox::ReadMailList(app, args.size() == 2 ? args[1] : latest);
+    if (!mails) return kRefused;
+    for (const outbox::ReceivedMail& mail : *mails)
+        out << mail.userId << '\t' << mail.handle << '\t' << common::Trim(mail.title) << '\t' << mail.date << '\n';
     return 0;
 }
 

@@ -6,6 +6,8 @@
 //   queue mail "ID1 ID2 ..." TITLE BODY
 //   outbox                    what waits to be sent: kind, forum or recipients, title, body file
 //   outbox delete BODYFILE    deletes one waiting item
+//   mail [LOG]                the mails of a mail log: sender ID, handle, title, date; without LOG
+//                             the latest one, mail/ascmail.log, after filing a new capture in it
 // BODY and RESBODY name a UTF-8 text file, "-" standard input; each queues as
 // the composition window's 登録 does with that text typed in. A character
 // Shift-JIS cannot hold is refused with its line and column, before anything
@@ -23,6 +25,8 @@ namespace app {
 int RunQueue(settings::App& app, const std::vector<std::string>& args, std::istream& in, std::ostream& out,
              std::ostream& err);
 int RunOutbox(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// 0 when the log could be read, else 1.
+int RunMail(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The text of a body argument: the file's or standard input's UTF-8 text
 // without its last line end; nullopt after the reason was printed.

@@ -187,5 +187,22 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
     EXPECT_EQ(app.settings.basecount + app.settings.rescount + app.settings.mailcount, counters);
 }
 
+TEST_F(OutboxCommandsTest, MailFilesANewCaptureAndListsTheLatestLog) {
+    const std::string capture = common::JoinPath(logDir(), "ascmail.log");
+    common::WriteLines(capture, {"Mail 1/1 From: QLB00001", "From: QLB00001 (さくら)  To: QLB12345 (ひろし)",
+                                 "Date: 04/13/97 22:10", "Subject: モデムの件", "", "本文", "", "MENU>> "});
+    EXPECT_EQ(RunMail(app, {"mail"}, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "QLB00001\tさくら\tモデムの件\t04/13/97 22:10\n");
+    EXPECT_FALSE(common::FileExists(capture));
+    EXPECT_EQ(common::ReadLines(data("mail/%97-04.log")).size(), 8u);
+    EXPECT_EQ(common::ReadLines(data("newrept.dat")), Lines{"\"mail\",\"" + data("mail/ascmail.log") + "\""});
+
+    std::ostringstream again;
+    EXPECT_EQ(RunMail(app, {"mail", data("mail/%97-04.log")}, again, err), 0);
+    EXPECT_EQ(again.str(), out.str());
+    EXPECT_EQ(RunMail(app, {"mail", data("mail/none.log")}, again, err), 1);
+    EXPECT_EQ(host.messages().back().text, "電子メールが存在していません。");
+}
+
 }  // namespace
 }  // namespace app
