@@ -9,30 +9,16 @@
 # and peak memory of `quillbay split` on it into an empty store, and the
 # file-status calls of a second such split under strace when strace is
 # installed. Registering the colliding forums should cost about the same as
-# registering the distinct ones. Work files go to BENCH_WORK (default a fresh folder under /tmp)
-# and are removed at the end.
+# registering the distinct ones. Work files go to BENCH_WORK (default a fresh
+# folder under /tmp) and are removed at the end.
 set -euo pipefail
 
 build=$(realpath "${1:?usage: register_bench.sh BUILD [FORUMS]}")
 forums=${2:-4000}
 quillbay=$build/release/quillbay
-for program in "$quillbay" /usr/bin/time; do
-    [ -x "$program" ] || { echo "missing $program (apt-get install time for /usr/bin/time)" >&2; exit 2; }
-done
-
-work=${BENCH_WORK:-$(mktemp -d /tmp/quillbay-bench.XXXXXX)}
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.sh"
+require_programs "$quillbay" /usr/bin/time
 export QUILLBAY_TODAY=1997-05-20
-
-# A program directory, the terminal's folders and a quillbay.ini naming them.
-make_store() {
-    local root=$work/$1
-    mkdir -p "$root/windows" "$root/tov" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download"
-    printf 'tovver=Quillbay ver1.00\r\ntovdir=%s\r\nhidetermdir=%s\r\nlogdir=%s\r\nuploaddir=%s\r\ndownloaddir=%s\r\n' \
-        "$root/tov" "$root/hideterm" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download" \
-        > "$root/windows/quillbay.ini"
-}
 
 # A capture of a base note of each forum, the IDs printed by the format;
 # ASCII only, so the same bytes in CP932.
