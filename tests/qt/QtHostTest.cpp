@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 
 #include "ControlSampler.h"
 #include "QtTestHelpers.h"
+#include "common/TextFile.h"
 #include "qt/Desktop.h"
 #include "qt/WindowCheck.h"
 #include "qt/QtHost.h"
@@ -314,6 +316,24 @@ TEST(QtHostHelp, ViewerShowsTopicsAndSaysWhatIsMissing) {
 
     host.closeHelp();
     EXPECT_FALSE(viewer->isVisible());
+    std::filesystem::remove(path);
+}
+
+TEST(QtHostHelp, ViewerListsTopicsInOrderAlignedAndWithoutMarkup) {
+    const auto path = std::filesystem::temp_directory_path() / "quillbay-qt-help-order.hlp";
+    common::WriteLines(path.string(), {"@topic 19000 後(&B)", "@topic 3000 前", "「設定(&C)」を開く、A&&B"});
+    qtfront::QtHost host;
+    host.setHelpFile(path.string());
+    host.showHelp(3000);
+    QWidget* viewer = ShownWindow("helpviewer");
+    ASSERT_NE(viewer, nullptr);
+    auto* list = viewer->findChild<QListWidget*>("helptopics");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "索引");
+    EXPECT_EQ(list->item(1)->text(), "3000   前");
+    EXPECT_EQ(list->item(2)->text(), "19000  後(B)");
+    EXPECT_EQ(viewer->findChild<QPlainTextEdit*>("helptext")->toPlainText(), "「設定(C)」を開く、A&B");
+    host.closeHelp();
     std::filesystem::remove(path);
 }
 
