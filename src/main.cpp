@@ -13,13 +13,14 @@
 #include "qt/Desktop.h"
 #include "qt/QtHost.h"
 #include "ui/ConsoleHost.h"
+#include "ui/FatalError.h"
 
 namespace {
 
 int RunConsole(const app::CommandLine& line) {
     ui::ConsoleHost host(line.reply, std::cerr);
     settings::App app(host, platform::SystemDirectory());
-    app::ConnectSettingsHooks(app);
+    app::ConnectOpeners(app);
     try {
         return app::RunCommand(app, line.command, std::cout, std::cerr);
     } catch (const ui::ProgramEnd& end) {
@@ -30,22 +31,33 @@ int RunConsole(const app::CommandLine& line) {
     }
 }
 
+int EndAfterReport(ui::Host& host, const common::FileError& error) {
+    try {
+        ui::ReportFatalError(host, error);
+    } catch (const ui::ProgramEnd& end) {
+        return end.exitCode;
+    }
+    return 1;
+}
+
 int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     const auto application = qtfront::StartApplication(argc, argv);
     qtfront::QtHost host;
     // No one looks at a screenshot run: it must not wait for an answer.
     if (!line.screenshot.empty()) host.neverWait(std::cerr);
     settings::App app(host, platform::SystemDirectory());
-    app::ConnectSettingsHooks(app);
+    app::ConnectOpeners(app);
     try {
-        app::PrepareSettings(app);
-        app::CheckEnvironment(app);
+        app::StartUp(app);
         app::MainWindow window(app);
         if (!line.screenshot.empty()) return qtfront::RunForScreenshot(host, window, line.screenshot, std::cerr);
         host.open(window);
         return host.exec();
     } catch (const ui::ProgramEnd& end) {
         return end.exitCode;
+    } catch (const common::FileError& error) {
+        // Start-up and the windows report their own; past them there is nothing to go back to.
+        return EndAfterReport(host, error);
     }
 }
 

@@ -39,7 +39,8 @@ struct Command {
 // One line per command.
 const Command kCommands[] = {
     {"settings", "settings             load the settings as start-up does and print them", ShowSettings},
-    {"split", "split CAPTURE...     split forum captures into the store as after a patrol",
+    {"split",
+     "split [--incomplete] CAPTURE...  split forum captures into the store as after a patrol; --incomplete: cut by a dropped line, the last message of each stays unread",
      WithSettings<store::RunSplit>},
     {"register-log", "register-log FILE... register the forums and messages of log files",
      WithSettings<store::RunRegisterLog>},

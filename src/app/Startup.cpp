@@ -5,11 +5,13 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
+#include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/HostEntry.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalSettings.h"
+#include "ui/FatalError.h"
 
 namespace app {
 
@@ -49,11 +51,13 @@ bool DisagreesWithTerminal(settings::App& app) {
 
 }  // namespace
 
-void ConnectSettingsHooks(settings::App& app) {
-    app.hooks.install = Install;
-    app.hooks.openDirectorySettings = OpenDirectorySettings;
-    app.hooks.registerHost = terminal::RegisterHost;
-    app.hooks.openCommunicationSettings = [](settings::App& a) { terminal::OpenCommunicationSettings(a, false); };
+void ConnectOpeners(settings::App& app) {
+    app.open.install = Install;
+    app.open.registerHost = terminal::RegisterHost;
+    app.open.communicationSettings = terminal::OpenCommunicationSettings;
+    app.open.directorySettings = OpenDirectorySettings;
+    app.open.chooseFiles = settings::ChooseFiles;
+    app.open.connect = terminal::RunConnection;
 }
 
 bool DirectoriesMissing(const settings::App& app) {
@@ -79,15 +83,20 @@ void CheckEnvironment(settings::App& app) {
     if (DirectoriesMissing(app)) {
         app.host.message("Quillbayのﾃﾞｨﾚｸﾄﾘｰ情報が正しくありません。ﾃﾞｨﾚｸﾄﾘｰ情報の修正をしてください。", "TOVの悲鳴",
                          Icon::Exclamation);
-        if (app.hooks.openDirectorySettings) app.hooks.openDirectorySettings(app);
+        app.open.directorySettings(app);
     }
     terminal::CheckUserId(app);
     terminal::CheckHostEntry(app);
     if (DisagreesWithTerminal(app)) {
         app.host.message("秀termとQuillbayのﾃﾞｨﾚｸﾄﾘｰ情報が不整合状態となっています。\r\n設定値を再確認してください。",
                          "TOVからの勧告", Icon::Exclamation);
-        if (app.hooks.openDirectorySettings) app.hooks.openDirectorySettings(app);
+        app.open.directorySettings(app);
     }
+}
+
+void StartUp(settings::App& app) {
+    ui::ReportingFileErrors(app.host, [&] { PrepareSettings(app); });
+    ui::ReportingFileErrors(app.host, [&] { CheckEnvironment(app); });
 }
 
 }  // namespace app

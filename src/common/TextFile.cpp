@@ -24,14 +24,30 @@ fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.be
     throw FileError(kind, path, what + ": " + ec.message());
 }
 
+// "Permission denied" reads "permission denied" after a colon.
+std::string LowerFirst(std::string text) {
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+// For a stream or call that has just failed: the system's reason, when it left one, after `what`.
+[[noreturn]] void FailWithSystemReason(const std::string& path, const std::string& what) {
+    const int code = errno;
+    throw FileError(FileError::Kind::Other, path,
+                    code == 0 ? what : what + ": " + LowerFirst(std::generic_category().message(code)));
+}
+
 // Makes the companion's bytes durable before it replaces the target.
 void SyncFile(const std::string& path) {
 #ifndef _WIN32
+    errno = 0;
     int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) throw FileError(FileError::Kind::Other, path, "cannot open to sync");
+    if (fd < 0) FailWithSystemReason(path, "cannot open to sync");
     bool ok = ::fsync(fd) == 0;
+    const int code = errno;
     ::close(fd);
-    if (!ok) throw FileError(FileError::Kind::Other, path, "cannot sync");
+    errno = code;
+    if (!ok) FailWithSystemReason(path, "cannot sync");
 #else
     (void)path;
 #endif
@@ -44,12 +60,6 @@ bool EndsInsideLine(const std::string& path) {
     if (!in || in.tellg() <= 0) return false;
     in.seekg(-1, std::ios::end);
     return in.get() != '\n';
-}
-
-// "Permission denied" reads "permission denied" after a colon.
-std::string LowerFirst(std::string text) {
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-    return text;
 }
 
 }  // namespace
@@ -133,8 +143,9 @@ bool LineReader::next(std::string& line) {
 }
 
 bool LineReader::nextBytes(std::string& bytes) {
+    errno = 0;
     if (!std::getline(m_in, bytes)) {
-        if (m_in.bad()) throw FileError(FileError::Kind::Other, m_path, "read error");
+        if (m_in.bad()) FailWithSystemReason(m_path, "read error");
         return false;
     }
     // A CR belongs to the line end only right before the LF; a lone CR stays.
@@ -144,25 +155,28 @@ bool LineReader::nextBytes(std::string& bytes) {
 
 LineWriter::LineWriter(const std::string& path, bool append) : m_path(path) {
     bool needsLineEnd = append && EndsInsideLine(path);
+    errno = 0;
     m_out.open(FsPath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-    if (!m_out) throw FileError(FileError::Kind::Other, path, "cannot open for writing");
+    if (!m_out) FailWithSystemReason(path, "cannot open for writing");
     if (needsLineEnd) m_out << "\r\n";
 }
 
 void LineWriter::write(std::string_view line) { writeBytes(EncodeCp932(line)); }
 
 void LineWriter::writeBytes(std::string_view bytes) {
+    errno = 0;
     m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     m_out.write("\r\n", 2);
-    if (!m_out) throw FileError(FileError::Kind::Other, m_path, "write error");
+    if (!m_out) FailWithSystemReason(m_path, "write error");
 }
 
 void LineWriter::close() {
     if (!m_out.is_open()) return;
+    errno = 0;
     m_out.flush();
     bool ok = static_cast<bool>(m_out);
     m_out.close();
-    if (!ok || !m_out) throw FileError(FileError::Kind::Other, m_path, "write error on close");
+    if (!ok || !m_out) FailWithSystemReason(m_path, "write error on close");
 }
 
 void RewriteFile(const std::string& target, const std::function<void(LineWriter&)>& write,

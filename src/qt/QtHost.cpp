@@ -12,6 +12,7 @@
 #include "qt/Look.h"
 #include "qt/WindowView.h"
 #include "ui/ConsoleHost.h"
+#include "ui/FatalError.h"
 #include "ui/Window.h"
 
 namespace qtfront {
@@ -85,7 +86,7 @@ int QtHost::exec() {
 
 void QtHost::callModel(const std::function<void()>& call) {
     try {
-        call();
+        ui::ReportingFileErrors(*this, call);
     } catch (...) {
         if (!m_pending) m_pending = std::current_exception();
         if (m_running.empty()) {

@@ -3,9 +3,11 @@
 // WindowView (modal dialogs, the main window), the busy pointer, the help
 // viewer, the screen and its fonts. Needs a QApplication; applies the look.
 //
-// Exceptions cannot cross Qt's event loop, so one thrown by a window's code
-// inside an event handler is kept, the innermost modal run ends, and it is
-// thrown again where that run returns (showModal), from yield(), or from exec().
+// A file error that escapes a window's event handler goes to the common error
+// report. Other exceptions cannot cross Qt's event loop, so one thrown by a
+// window's code inside an event handler is kept, the innermost modal run ends,
+// and it is thrown again where that run returns (showModal), from yield(), or
+// from exec().
 #include <exception>
 #include <functional>
 #include <iosfwd>

@@ -21,8 +21,8 @@ LogRegistrationResult RegisterLogFile(settings::App& app, const std::string& pat
         app.host.message(
             "ログの分割に使用するキーワードが曖昧過ぎて、フォーラムの判別に不適格です。初期設定に戻して、再実行してください。",
             "TOVからのお願い", ui::Icon::Exclamation);
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(app.host);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(app.host, error);
     }
     return result;
 }

@@ -7,9 +7,9 @@
 
 namespace store {
 
-std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path) {
+std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end) {
     ui::BusyPointer busy(app.host);
-    app.errorFlag = 1;
+    app.errorFlag = kNoNoteHeader;
     try {
         // One reading serves both passes: each header is registered before its
         // message is split, which leaves the files of the two passes run one
@@ -27,11 +27,12 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         });
         const long found = registration.finish();
         app.host.yield();
-        if (splitting) split.finish(window);
-        app.errorFlag = found > 0 ? 0 : 1;
+        if (splitting) split.finish(window, end);
+        app.errorFlag = found > 0 ? 0 : kNoNoteHeader;
         return split.result();
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(app.host);
+    } catch (const common::FileError& error) {
+        app.errorFlag = kSplitFileError;
+        ui::ReportFatalError(app.host, error);
     }
     return std::nullopt;
 }

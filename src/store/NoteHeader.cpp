@@ -1,5 +1,7 @@
 #include "store/NoteHeader.h"
 
+#include <algorithm>
+
 #include "common/Text.h"
 
 namespace store {
@@ -29,6 +31,12 @@ std::string ParenText(std::string_view text) {
     if (common::NumericValue(inside) > 0 && text.find('(', open + 1) != npos && text.find(')', close + 1) != npos)
         return ParenText(text.substr(close + 1));
     return std::string(inside);
+}
+
+std::string HeaderForumId(std::string_view line) {
+    std::string id = ParenText(line);
+    std::replace(id.begin(), id.end(), '"', ' ');
+    return id;
 }
 
 bool NoteHeaderFixed(const HeaderLines& lines) {
@@ -75,6 +83,11 @@ std::string ResponseNumber(std::string_view line2) {
     const std::size_t q = line2.find("of");
     if (p == npos || q == npos || q <= p + kResponse.size()) return "0";
     return std::string(line2.substr(p + kResponse.size(), q - p - kResponse.size()));
+}
+
+long long ResponseCount(std::string_view line2) {
+    const std::size_t q = line2.find("of");
+    return q == npos ? 0 : common::NumericValue(line2.substr(q + 2));
 }
 
 std::string MessageTitle(std::string_view line3) { return Mid(line3, 7); }

@@ -23,6 +23,10 @@ using HeaderLines = std::array<std::string, 4>;
 // The text in the first parentheses; when they hold a number and further
 // parentheses follow, the text of those instead. "" when there is none.
 std::string ParenText(std::string_view text);
+// The forum ID of a header line (note header line 1, index header) as the
+// registry keeps it: ParenText with each double quote a blank, so that the
+// ID read back from forum.dat matches.
+std::string HeaderForumId(std::string_view line);
 
 // The fixed patterns of the splitter.
 bool NoteHeaderFixed(const HeaderLines& lines);
@@ -35,6 +39,8 @@ std::string HeaderForumTitle(std::string_view line1, std::string_view forumId);
 bool IsBaseNoteLine(std::string_view line2);
 // The text between "[ RESPONSE:" and "of"; "0" when line 2 has no such part.
 std::string ResponseNumber(std::string_view line2);
+// The numeric value of the text after "of" (the base note's response count); 0 without one.
+long long ResponseCount(std::string_view line2);
 std::string MessageTitle(std::string_view line3);
 std::string AuthorId(std::string_view line4);
 std::string AuthorHandle(std::string_view line4);

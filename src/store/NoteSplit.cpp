@@ -46,7 +46,7 @@ bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
     return true;
 }
 
-void NoteSplit::finish(const LineWindow& window) {
+void NoteSplit::finish(const LineWindow& window, CaptureEnd end) {
     if (m_collecting) {
         for (std::size_t i : {1, 2}) {
             m_buffer += kLineEnd;
@@ -56,18 +56,24 @@ void NoteSplit::finish(const LineWindow& window) {
     }
     if (m_out) m_out->close();
     m_out.reset();
+    if (end == CaptureEnd::Cut) m_readCheck.forgetLast();
     m_readCheck.end();
 }
 
 void NoteSplit::startMessage(const HeaderLines& lines) {
-    const std::string forumId = ParenText(lines[0]);
+    const std::string forumId = HeaderForumId(lines[0]);
     const long long number = NoteNumber(lines[0]);
     const std::string date = HeaderDate(lines[3]);
     if (forumId.empty()) {
         m_collecting = false;
         return;
     }
-    m_collecting = m_readCheck.check(forumId, number, date, ResponseNumber(lines[1]));
+    if (MovesReadState(lines[1], date, m_app.clock.today())) {
+        m_collecting = m_readCheck.check(forumId, number, date, ResponseNumber(lines[1]));
+    } else {
+        m_readCheck.passUnrecorded();
+        m_collecting = true;
+    }
     ForumSplitCount& count = countOf(forumId);
     if (!m_collecting) {
         ++count.skipped;

@@ -18,6 +18,9 @@ namespace store {
 
 inline constexpr std::size_t kMaxChunks = 99;
 
+// How a capture ended: whole, or cut inside its last message by a dropped line.
+enum class CaptureEnd { Whole, Cut };
+
 // What the note split did with the messages of one forum.
 struct ForumSplitCount {
     std::string forumId;
@@ -49,7 +52,8 @@ public:
     // when the answer was No, which ends the split of this file.
     bool line(const LineWindow& window, const HeaderLines* header);
     // At the end of the file; its last line is the terminal's and not stored.
-    void finish(const LineWindow& window);
+    // The last message of a cut capture is stored but not recorded as read.
+    void finish(const LineWindow& window, CaptureEnd end = CaptureEnd::Whole);
     const SplitResult& result() const { return m_result; }
 
 private:

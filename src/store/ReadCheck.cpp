@@ -3,6 +3,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "store/NoteHeader.h"
 #include "store/StoreFiles.h"
 
 namespace store {
@@ -47,30 +48,46 @@ std::string ReadCheckDateKey(std::string_view date) {
 ReadCheck::ReadCheck(const settings::App& app, const LogNameTable& logNames) : m_app(app), m_logNames(logNames) {}
 
 bool ReadCheck::check(std::string_view forumId, long long number, std::string_view date, std::string_view response) {
+    m_undo.reset();
     const long long r = common::NumericValue(response);
     if (r == 0) return true;
     const std::string key = ReadCheckDateKey(date);
     if (m_active && forumId == m_forum && number == m_number) {
-        if (r <= m_lastResponse && key <= ReadCheckDateKey(m_lastDate)) return false;
-        m_lastResponse = r;
-        m_lastDate = std::string(date);
+        if (m_recorded && r <= m_lastResponse && key <= ReadCheckDateKey(m_lastDate)) return false;
+        m_undo = Undo{m_recorded, m_lastResponse, m_lastDate};
+        record(r, date);
         return true;
     }
     if (m_active) storeState();
     m_active = true;
     m_forum = std::string(forumId);
     m_number = number;
+    m_recorded = false;
     const std::string logName = m_logNames.logName(forumId);
     openFolder(IsUsableLogName(logName) ? StoreFolderPath(m_app, logName) : std::string());
-    const common::Fields* stored = record(number);
-    if (stored && r <= common::NumericValue(FieldOf(*stored, 1)) && key <= ReadCheckDateKey(FieldOf(*stored, 2))) {
+    if (const common::Fields* stored = storedRecord(number)) {
+        m_recorded = true;
         m_lastResponse = common::NumericValue(FieldOf(*stored, 1));
         m_lastDate = FieldOf(*stored, 2);
-        return false;
+        if (r <= m_lastResponse && key <= ReadCheckDateKey(m_lastDate)) return false;
     }
-    m_lastResponse = r;
-    m_lastDate = std::string(date);
+    m_undo = Undo{m_recorded, m_lastResponse, m_lastDate};
+    record(r, date);
     return true;
+}
+
+void ReadCheck::forgetLast() {
+    if (!m_undo) return;
+    m_recorded = m_undo->recorded;
+    m_lastResponse = m_undo->lastResponse;
+    m_lastDate = m_undo->lastDate;
+    m_undo.reset();
+}
+
+void ReadCheck::record(long long response, std::string_view date) {
+    m_recorded = true;
+    m_lastResponse = response;
+    m_lastDate = std::string(date);
 }
 
 void ReadCheck::end() {
@@ -80,7 +97,7 @@ void ReadCheck::end() {
 }
 
 void ReadCheck::storeState() {
-    if (!m_state) return;
+    if (!m_state || !m_recorded) return;
     common::Fields state{NumberText(m_number), NumberText(m_lastResponse), m_lastDate};
     auto found = m_state->byNumber.find(m_number);
     if (found != m_state->byNumber.end()) {
@@ -116,10 +133,16 @@ void ReadCheck::saveFolders() {
     m_state = nullptr;
 }
 
-const common::Fields* ReadCheck::record(long long number) const {
+const common::Fields* ReadCheck::storedRecord(long long number) const {
     if (!m_state) return nullptr;
     auto found = m_state->byNumber.find(number);
     return found == m_state->byNumber.end() ? nullptr : &m_state->records[found->second.front()];
+}
+
+bool MovesReadState(std::string_view line2, std::string_view date, const common::Date& today) {
+    const long long count = ResponseCount(line2);
+    if (count > 0 && common::NumericValue(ResponseNumber(line2)) > count) return false;
+    return ReadCheckDateKey(date) <= common::DateText(today);
 }
 
 void ResetReadChecks(const std::string& folder, const std::set<long long>& numbers) {

@@ -6,12 +6,14 @@
 // Numbers carry a leading blank; a record reset by the base-note index reads
 // "123","0","01/01/90". Rewrites go through the ".new" companion.
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "common/Clock.h"
 #include "common/Record.h"
 #include "store/LogName.h"
 
@@ -29,6 +31,12 @@ public:
     // always; a response when its number is above the last one stored for
     // its base note, or else its date is later.
     bool check(std::string_view forumId, long long number, std::string_view date, std::string_view response);
+    // A response the state cannot take: stored, and the state stays as it was.
+    void passUnrecorded() { m_undo.reset(); }
+    // Takes back what the last check recorded, when it let a response in: the
+    // message of a capture cut by a dropped line is stored, but the next
+    // patrol's whole copy must not be taken for one stored already.
+    void forgetLast();
     // The state written to the forum's nnncheck.dat. The next check reads the
     // file again, so that a reset by the base-note index in between counts.
     void end();
@@ -37,7 +45,8 @@ private:
     void storeState();
     void openFolder(const std::string& folder);
     void saveFolders();
-    const common::Fields* record(long long number) const;
+    void record(long long response, std::string_view date);
+    const common::Fields* storedRecord(long long number) const;
 
     const settings::App& m_app;
     const LogNameTable& m_logNames;
@@ -45,8 +54,17 @@ private:
     bool m_active = false;
     std::string m_forum;
     long long m_number = 0;
+    bool m_recorded = false;  // whether the state of the current base note is to be written
     long long m_lastResponse = 0;
     std::string m_lastDate;
+
+    // The state before the last check that let a response in.
+    struct Undo {
+        bool recorded;
+        long long lastResponse;
+        std::string lastDate;
+    };
+    std::optional<Undo> m_undo;
 
     // nnncheck.dat of each folder the split has met, written at its end, so
     // that forums alternating in a capture cost no more than forums in a row.
@@ -58,6 +76,11 @@ private:
     std::unordered_map<std::string, FolderState> m_folders;
     FolderState* m_state = nullptr;  // of the current forum; none for a forum without files
 };
+
+// Whether a response header may move the read state: not when its number is
+// above its "of" count, nor when it is dated after today (a header quoted
+// inside a post, or line noise).
+bool MovesReadState(std::string_view line2, std::string_view date, const common::Date& today);
 
 // ApplyIndexEntry's reset: the records of the numbers become (n, "0",
 // "01/01/90") and records numbered 0 go. Nothing without nnncheck.dat.

@@ -46,9 +46,15 @@ int ForEachFile(const std::vector<std::string>& args, std::ostream& err, Work wo
 }  // namespace
 
 int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> files = args;
+    CaptureEnd end = CaptureEnd::Whole;
+    if (files.size() > 1 && files[1] == "--incomplete") {
+        files.erase(files.begin() + 1);
+        end = CaptureEnd::Cut;
+    }
     std::vector<ForumSplitCount> summary;
-    const int status = ForEachFile(args, err, [&](const std::string& path) {
-        const std::optional<SplitResult> result = SplitCapturedLog(app, path);
+    const int status = ForEachFile(files, err, [&](const std::string& path) {
+        const std::optional<SplitResult> result = SplitCapturedLog(app, path, end);
         if (!result) return false;  // the file error was reported
         AddCounts(summary, result->forums);
         if (app.errorFlag == 0) return true;

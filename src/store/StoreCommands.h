@@ -1,7 +1,9 @@
 #pragma once
 // The store's commands of the command line; args[0] is the command. The
 // settings are loaded by the caller.
-//   split CAPTURE...       the log splitter on each capture, as after a patrol
+//   split [--incomplete] CAPTURE...
+//                          the log splitter on each capture, as after a patrol;
+//                          --incomplete for captures a dropped line cut
 //   register-log FILE...   the log registration of each file (keyword headers)
 //   forums                 one line per registered forum, tab-separated
 #include <iosfwd>

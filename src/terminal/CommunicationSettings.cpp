@@ -32,7 +32,7 @@ constexpr const char* kUnknown = "不明";
 }  // namespace
 
 CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, bool cancellable)
-    : Window("hidecntrolsetting", "通信環境の設定"), m_app(app) {
+    : AppWindow(app, "hidecntrolsetting", "通信環境の設定") {
     setHelpTopic(3038);
     for (ui::ComboBox* combo : {&cmbtelno1, &cmbtelno2}) combo->setSizeHint(40);
     for (ui::Label* label : {&lblarea1, &lblarea2, &lblspeed1, &lblspeed2, &lbltelno1, &lbltelno2})
@@ -47,35 +47,26 @@ CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, boo
     swenvok.onClick = [this] { registerSettings(); };
     swenvcan.setEnabled(cancellable);
     swenvcan.setCancel(cancellable);
-    swenvcan.onClick = [this] {
-        m_app.cancelFlag = 1;
-        close();
-    };
-    swenvhelp.onClick = [this] { m_app.host.showHelp(helpTopic()); };
 
-    auto number = [](ui::Frame& frame, ui::ComboBox& combo, ui::Label& areaCap, ui::Label& area, ui::Label& speedCap,
-                     ui::Label& speed, ui::Label& telnoCap, ui::Label& telno) {
-        return ui::Framed(frame,
-                          ui::Column({combo, ui::Form({{areaCap, area}, {speedCap, speed}, {telnoCap, telno}})}));
-    };
     setLayout(ui::Column({
-        ui::Framed(frmtelconnect, ui::Row({number(frmfirst, cmbtelno1, lblareacap1, lblarea1, lblspeedcap1, lblspeed1,
-                                                  lbltelnocap1, lbltelno1),
-                                           number(frmsecond, cmbtelno2, lblareacap2, lblarea2, lblspeedcap2, lblspeed2,
-                                                  lbltelnocap2, lbltelno2)})),
+        ui::Framed(frmtelconnect, ui::Row({m_firstPanel.layout(), m_secondPanel.layout()})),
         ui::Framed(frmbpsrate,
                    ui::Column({ui::Row({opt300bps, opt1200bps, opt2400bps, opt9600bps, ui::Stretch()}),
                                ui::Row({opt14400bps, opt19200bps, opt38400bps, opt57600bps, ui::Stretch()})})),
-        ui::Row({ui::Stretch(), swenvok, swenvcan, swenvhelp}),
+        ui::ButtonRow({swenvok, swenvcan, swenvhelp}),
     }));
+}
+
+ui::Layout CommunicationSettingsWindow::NumberPanel::layout() const {
+    return ui::Framed(frame, ui::Column({combo, ui::Form({{areaCap, area}, {speedCap, speed}, {numberCap, number}})}));
 }
 
 void CommunicationSettingsWindow::onLoad() {
     m_app.cancelFlag = 1;
     try {
         load();
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(m_app.host);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(m_app.host, error);
         close();
     }
 }
@@ -105,8 +96,8 @@ void CommunicationSettingsWindow::load() {
     m_kind = firstPoint ? firstPoint->kind : "";
     m_first = choiceOf(first);
     m_second = choiceOf(second);
-    show(cmbtelno1, lblarea1, lblspeed1, lbltelno1, m_first);
-    show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);
+    show(m_firstPanel, m_first);
+    show(m_secondPanel, m_second);
 
     auto option = [](long long speed) -> const SpeedOption* {
         for (const SpeedOption& o : kSpeedOptions) {
@@ -141,7 +132,7 @@ void CommunicationSettingsWindow::chooseFirst() {
     if (const AccessPoint* point = lookUp(text)) m_kind = point->kind;
     m_first = choiceOf(text);
     m_first.shown = text;
-    show(cmbtelno1, lblarea1, lblspeed1, lbltelno1, m_first);
+    show(m_firstPanel, m_first);
 }
 
 void CommunicationSettingsWindow::chooseSecond() {
@@ -150,22 +141,21 @@ void CommunicationSettingsWindow::chooseSecond() {
     const AccessPoint* point = lookUp(text);
     if (point && point->kind != m_kind) {
         m_app.host.message("東京直通はそれ以外の地方と複数の指定ができません。", "TOVの指摘", Icon::Exclamation);
-        show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);  // back to the number that stands
+        show(m_secondPanel, m_second);  // back to the number that stands
         return;
     }
     m_second = choiceOf(text);
     m_second.shown = text;
-    show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);
+    show(m_secondPanel, m_second);
 }
 
-void CommunicationSettingsWindow::show(ui::ComboBox& combo, ui::Label& area, ui::Label& speed, ui::Label& number,
-                                       const Choice& choice) {
+void CommunicationSettingsWindow::show(const NumberPanel& panel, const Choice& choice) {
     m_showing = true;
-    combo.setText(choice.shown);
+    panel.combo.setText(choice.shown);
     m_showing = false;
-    area.setCaption(choice.area);
-    speed.setCaption(choice.speed);
-    number.setCaption(choice.number);
+    panel.area.setCaption(choice.area);
+    panel.speed.setCaption(choice.speed);
+    panel.number.setCaption(choice.number);
 }
 
 void CommunicationSettingsWindow::registerSettings() {
@@ -194,8 +184,8 @@ void CommunicationSettingsWindow::registerSettings() {
     try {
         WriteHostSettings(m_app, {m_first.number, m_second.number, m_speed});
         common::CopyFile(variant, common::JoinPath(scriptDir, "quilbay.scr"));
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(m_app.host);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(m_app.host, error);
         return;
     }
     m_app.cancelFlag = 0;

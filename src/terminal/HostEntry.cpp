@@ -172,8 +172,8 @@ void WriteHostSettings(settings::App& app, const HostSettings& host) {
 void RegisterHost(settings::App& app) {
     try {
         WriteHostEntry(app);
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(app.host);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(app.host, error);
         return;
     }
     OpenCommunicationSettings(app, false);

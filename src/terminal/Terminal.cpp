@@ -13,11 +13,34 @@ namespace {
 
 // Often enough for a progress window to answer at once, seldom enough not to spin.
 constexpr std::chrono::milliseconds kMarkerPollInterval{50};
+// How long a terminal that removed its marker is given to end, so that its
+// exit status can tell a dropped line from a finished patrol.
+constexpr int kEndPolls = 20;
 
 void ReportAbnormalEnd(settings::App& app) {
     app.host.message(
         "秀termが接続の終わりを知らせないまま終了しました。ASCII netとの接続は正常に終わらなかったようです。",
         "TOVからの警告", ui::Icon::Exclamation);
+}
+
+void ReportDroppedLine(settings::App& app) {
+    app.host.message(
+        "回線が途中で切れたようです!秀termが異常終了しました。届いた分のログは取り込みますが、切れた最後のメッセージは既読にしないので、次の巡回でもう一度取ってきます。",
+        "TOVからの警告", ui::Icon::Exclamation);
+}
+
+bool EndedWithFailure(platform::Process& terminal) { return terminal.hasEnded() && terminal.exitCode() > 0; }
+
+// After the marker has gone: the terminal's exit status, when it ends soon, says
+// whether the line dropped. A terminal that stays open has finished normally.
+ConnectionEnd EndAfterMarker(settings::App& app, platform::Process& terminal) {
+    for (int i = 0; i < kEndPolls && !terminal.hasEnded(); ++i) {
+        app.host.yield();
+        std::this_thread::sleep_for(kMarkerPollInterval);
+    }
+    if (!EndedWithFailure(terminal)) return ConnectionEnd::Normal;
+    ReportDroppedLine(app);
+    return ConnectionEnd::EndedAbnormally;
 }
 
 }  // namespace
@@ -68,14 +91,18 @@ ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal,
         const bool ended = terminal.hasEnded();
         const bool present = common::FileExists(marker);
         if (present) connected = true;
-        if (connected && !present) return ConnectionEnd::Normal;
+        if (connected && !present) return EndAfterMarker(app, terminal);
         if (ended) {
             try {
                 common::RemoveFile(marker);
             } catch (const common::FileError&) {
                 // The message below says enough; the next connection overwrites it.
             }
-            ReportAbnormalEnd(app);
+            if (EndedWithFailure(terminal)) {
+                ReportDroppedLine(app);
+            } else {
+                ReportAbnormalEnd(app);
+            }
             return ConnectionEnd::EndedAbnormally;
         }
         app.host.yield();
@@ -84,6 +111,14 @@ ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal,
         }
         std::this_thread::sleep_for(kMarkerPollInterval);
     }
+}
+
+bool RunConnection(settings::App& app, const ui::Message& startFailure) {
+    platform::Process process = StartConnection(app, startFailure);
+    if (!process.started()) return false;
+    // An abnormal end is reported by the wait; what did arrive still counts.
+    WaitForConnection(app, process);
+    return true;
 }
 
 }  // namespace terminal

@@ -38,8 +38,14 @@ using ConnectionPoll = std::function<bool(ConnectionPhase)>;
 // Waits until the marker has appeared and gone again, running pending window
 // events on every poll. When the terminal ends first, a marker it left is
 // removed and the user is told that the connection ended abnormally, so a
-// terminal that dies never leaves the program waiting. A cancelled wait leaves
+// terminal that dies never leaves the program waiting. A terminal that ends
+// with a failure status, before or just after removing its marker, dropped
+// the line: an abnormal end, and the user is told so; its captures end cut. A cancelled wait leaves
 // the terminal and its marker alone.
 ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal, const ConnectionPoll& poll = {});
+
+// A whole connection: starts the terminal as StartConnection does and waits for
+// the connection as WaitForConnection does. False when it could not be started.
+bool RunConnection(settings::App& app, const ui::Message& startFailure);
 
 }  // namespace terminal

@@ -40,7 +40,7 @@ void CheckHostEntry(settings::App& app) {
     if (HostEntryPresent(app)) return;
     if (app.host.ask("秀termのホスト一覧に「TOVASCII」が登録されていないようです。\r秀termにホスト登録していいですか?",
                      "TOVからの通告")) {
-        if (app.hooks.registerHost) app.hooks.registerHost(app);
+        app.open.registerHost(app);
         return;
     }
     app.host.message("秀termに「TOVASCII」と言う名前のホストを登録し、スクリプトに「QUILBAY.SCR」を指定して下さい。",

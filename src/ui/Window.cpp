@@ -65,6 +65,12 @@ void Window::requestClose() {
     if (m_open && onQueryUnload()) close();
 }
 
+void Window::cancel() {
+    if (!m_open) return;
+    onCancel();
+    close();
+}
+
 void Window::changed() const {
     if (m_view) m_view();
 }

@@ -4,6 +4,7 @@
 
 #include "app/AppSandbox.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/HelpFile.h"
@@ -16,7 +17,10 @@ namespace {
 
 class MainWindowTest : public testsupport::AppSandbox {
 protected:
-    MainWindowTest() { settings::LoadSettings(app); }
+    MainWindowTest() {
+        ConnectOpeners(app);
+        settings::LoadSettings(app);
+    }
     void writeOutbox(const common::Lines& comments, const common::Lines& mails) {
         common::WriteLines(app.dataPath("comment.dat"), comments);
         common::WriteLines(app.dataPath("email.dat"), mails);
@@ -92,6 +96,20 @@ TEST_F(MainWindowTest, QuittingSavesTheSettingsAndClosesHelp) {
     EXPECT_EQ(reread.settings.hndl, "はなこ");
     EXPECT_EQ(reread.settings.ileft, " 600") << "the window place is remembered before saving";
     EXPECT_EQ(reread.settings.itop, " 300");
+}
+
+TEST_F(MainWindowTest, AnUnreadableForumListGoesToTheFatalErrorReport) {
+    const std::string list = app.dataPath("frmlist.txt");
+    writeFile(list, "\"FSPC\",\"パソコン\"\r\n");
+    if (!makeUnreadable(list)) GTEST_SKIP() << "this user reads files without permission";
+    MainWindow w(app);
+    host.open(w);
+    host.answer(ui::Answer::No);
+    w.menuforuminit.click();
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find(list), std::string::npos);
+    EXPECT_TRUE(w.isOpen()) << "the program goes on";
 }
 
 TEST_F(MainWindowTest, ToolBarShowsStatusTextsAndThePressedLook) {

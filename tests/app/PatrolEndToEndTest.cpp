@@ -45,15 +45,18 @@ protected:
     }
     std::string capture(const std::string& name) const { return JoinPath(logDir(), name); }
 
-    void connect() {
+    // How the captures of the connection ended, as the wait tells it.
+    store::CaptureEnd connect(terminal::ConnectionEnd expected = terminal::ConnectionEnd::Normal) {
         platform::Process terminal = terminal::StartConnection(app);
-        ASSERT_TRUE(terminal.started());
-        EXPECT_EQ(terminal::WaitForConnection(app, terminal), terminal::ConnectionEnd::Normal);
+        EXPECT_TRUE(terminal.started());
+        const terminal::ConnectionEnd end = terminal::WaitForConnection(app, terminal);
+        EXPECT_EQ(end, expected);
         EXPECT_FALSE(common::FileExists(capture("tov.txt")));
+        return end == terminal::ConnectionEnd::Normal ? store::CaptureEnd::Whole : store::CaptureEnd::Cut;
     }
 
-    void split(const std::string& name) {
-        store::SplitCapturedLog(app, capture(name));
+    void split(const std::string& name, store::CaptureEnd end = store::CaptureEnd::Whole) {
+        store::SplitCapturedLog(app, capture(name), end);
         EXPECT_EQ(app.errorFlag, 0) << name;
     }
 
@@ -93,6 +96,25 @@ TEST_F(PatrolEndToEndTest, TwoForumsAPostAndAMailComeHomeAndAreFiled) {
     connect();
     split("FCHAT.log");
     EXPECT_NE(storedText(store::LogName(app, "FCHAT")).find("私はほうじ茶です。"), std::string::npos);
+}
+
+TEST_F(PatrolEndToEndTest, AMessageCutByADroppedLineComesHomeWholeAtTheNextPatrol) {
+    upload("tovforum.txt", {"FCHAT,FCHAT.log", "bye"});
+    ::setenv("QUILLBAY_STANDIN_FAULTS", "drop=14", 1);
+    const store::CaptureEnd end = connect(terminal::ConnectionEnd::EndedAbnormally);
+    ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
+    EXPECT_NE(host.messages()[0].text.find("回線が途中で切れた"), std::string::npos);
+    split("FCHAT.log", end);
+    const std::string logName = store::LogName(app, "FCHAT");
+    EXPECT_EQ(storedText(logName).find("こちらは満開です。"), std::string::npos) << "the cut response";
+
+    common::RemoveFile(capture("FCHAT.log"));
+    upload("tovforum.txt", {"FCHAT,FCHAT.log", "bye"});
+    connect();
+    split("FCHAT.log");
+    EXPECT_NE(storedText(logName).find("こちらは満開です。"), std::string::npos) << "the whole copy is stored";
 }
 
 TEST_F(PatrolEndToEndTest, ATerminalThatCrashesDoesNotLeaveTheWaitHanging) {

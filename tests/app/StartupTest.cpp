@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/AppSandbox.h"
 #include "app/Startup.h"
 #include "common/Path.h"
@@ -15,9 +17,9 @@ using common::JoinPath;
 class StartupTest : public testsupport::AppSandbox {
 protected:
     void start() {
-        ConnectSettingsHooks(app);
-        app.hooks.openDirectorySettings = [this](settings::App&) { ++directoryWindows; };
-        app.hooks.registerHost = [this](settings::App&) { ++registrations; };
+        ConnectOpeners(app);
+        app.open.directorySettings = [this](settings::App&) { ++directoryWindows; };
+        app.open.registerHost = [this](settings::App&) { ++registrations; };
         PrepareSettings(app);
         CheckEnvironment(app);
     }
@@ -114,12 +116,47 @@ TEST_F(StartupTest, TerminalDirectoriesMustAgree) {
     EXPECT_EQ(directoryWindows, 1);
 }
 
+// A settings file that cannot be read or written: start-up asks, and goes on or ends.
+class UnusableSettingsFileTest : public StartupTest {
+protected:
+    void SetUp() override { app.installSource = programDir(); }
+    void expectReportedThenEnded(const std::string& cause) {
+        ConnectOpeners(app);
+        host.answer(ui::Answer::No);
+        StartUp(app);
+        ASSERT_GE(host.messages().size(), 2u);
+        EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+        EXPECT_NE(host.messages()[0].text.find("\r\n" + app.iniPath() + ": " + cause), std::string::npos)
+            << host.messages()[0].text;
+
+        host.clearMessages();
+        host.answer(ui::Answer::Yes);
+        try {
+            StartUp(app);
+            FAIL() << "Yes ends the program";
+        } catch (const ui::ProgramEnd& end) {
+            EXPECT_EQ(end.exitCode, 1);
+        }
+    }
+};
+
+TEST_F(UnusableSettingsFileTest, ADirectoryInItsPlace) {
+    common::RemoveFile(app.iniPath());
+    std::filesystem::create_directory(app.iniPath());
+    expectReportedThenEnded("cannot open for writing: is a directory");
+}
+
+TEST_F(UnusableSettingsFileTest, NoPermissionToReadIt) {
+    if (!makeUnreadable(app.iniPath())) GTEST_SKIP() << "this user reads files without permission";
+    expectReportedThenEnded("cannot read: permission denied");
+}
+
 TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
     common::RemoveFile(app.iniPath());
     common::RemoveFile(app.oldPath());
     settings::App fresh(host, systemDir());
     fresh.installSource = programDir();
-    ConnectSettingsHooks(fresh);
+    ConnectOpeners(fresh);
     PrepareSettings(fresh);
     EXPECT_EQ(fresh.settings.tovdir, programDir());
     EXPECT_EQ(fresh.settings.userid, "QLB12345");

@@ -19,10 +19,12 @@
 
 #include "ControlSampler.h"
 #include "QtTestHelpers.h"
+#include "SampleApp.h"
 #include "common/TextFile.h"
 #include "qt/Desktop.h"
 #include "qt/WindowCheck.h"
 #include "qt/QtHost.h"
+#include "common/TextFile.h"
 
 namespace qttest {
 namespace {
@@ -151,6 +153,61 @@ TEST(QtHostModal, AnErrorInsideAWindowEndsEveryRunAndIsThrownAgain) {
     EXPECT_FALSE(outer.isOpen());
 }
 
+// Answers message boxes as they open, one press each, and keeps their texts;
+// once all are answered, `then` runs on the window that is modal again.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer(std::vector<QMessageBox::StandardButton> presses, std::function<void()> then)
+        : m_presses(std::move(presses)), m_then(std::move(then)) {
+        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::check);
+        m_timer.start(5);
+    }
+    QStringList texts;
+
+private:
+    void check() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (m_next < m_presses.size()) {
+            if (!box) return;
+            texts.push_back(box->text());
+            box->button(m_presses[m_next++])->click();
+        } else if (!box) {
+            m_timer.stop();
+            m_then();
+        }
+    }
+    std::vector<QMessageBox::StandardButton> m_presses;
+    std::function<void()> m_then;
+    std::size_t m_next = 0;
+    QTimer m_timer;
+};
+
+TEST(QtHostModal, AFileErrorInsideAWindowGoesToTheReport) {
+    const common::FileError fullDisk(common::FileError::Kind::Other, "/tov/forum.dat",
+                                     "write error: no space left on device");
+    qtfront::QtHost host;
+    AskWindow w;
+    w.swok.onClick = [&] { throw fullDisk; };
+    bool stillOpen = false;
+    {
+        BoxAnswerer answers({QMessageBox::No, QMessageBox::Ok}, [&] {
+            stillOpen = w.isOpen();
+            w.close();
+        });
+        ClickModal("swok");
+        host.showModal(w);
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[0].endsWith("\n/tov/forum.dat: write error: no space left on device"));
+        EXPECT_TRUE(stillOpen) << "going on leaves the window open";
+    }
+    BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok}, [] {});
+    ClickModal("swok");
+    EXPECT_THROW(host.showModal(w), ui::ProgramEnd);
+    EXPECT_FALSE(w.isOpen());
+}
+
 QWidget* ShownWindow(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
@@ -178,9 +235,7 @@ TEST(QtHostMain, MainWindowRunsUntilItClosesAndPassesErrorsOn) {
 }
 
 TEST(QtHostMain, ScreenshotRunWritesThePictureOrSaysWhyNot) {
-    const auto folder = std::filesystem::temp_directory_path() / "quillbay-qt-screenshot";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const auto folder = std::filesystem::path(qttest::ProcessFolder("screenshot-run"));
     std::ofstream(folder / "file") << "not a folder";
     struct Case {
         std::string path;
@@ -202,7 +257,6 @@ TEST(QtHostMain, ScreenshotRunWritesThePictureOrSaysWhyNot) {
         EXPECT_EQ(std::filesystem::exists(c.path), c.status == 0);
         EXPECT_FALSE(main.isOpen());
     }
-    std::filesystem::remove_all(folder);
 }
 
 // Answers the message box that opens next and reports what it showed.
@@ -292,7 +346,7 @@ TEST(QtHostUnattended, MessagesInputBoxesAndWindowsEndTheRunWithoutWaiting) {
 }
 
 TEST(QtHostHelp, ViewerShowsTopicsAndSaysWhatIsMissing) {
-    const auto path = std::filesystem::temp_directory_path() / "quillbay-qt-help.hlp";
+    const auto path = std::filesystem::path(qttest::ProcessFolder("help")) / "quillbay-qt-help.hlp";
     std::ofstream(path, std::ios::binary) << "@index\r\nIndex text\r\n@topic 5 Alpha\r\nfirst line\r\nsecond line\r\n";
     qtfront::QtHost host;
     host.setHelpFile(path.string());
@@ -310,7 +364,7 @@ TEST(QtHostHelp, ViewerShowsTopicsAndSaysWhatIsMissing) {
     EXPECT_EQ(text->toPlainText(), "Index text");
     host.showHelp(99);
     EXPECT_TRUE(text->toPlainText().contains("99"));
-    host.setHelpFile((std::filesystem::temp_directory_path() / "quillbay-no-such.hlp").string());
+    host.setHelpFile((path.parent_path() / "quillbay-no-such.hlp").string());
     host.showHelp(5);
     EXPECT_TRUE(text->toPlainText().contains("quillbay-no-such.hlp"));
 
@@ -320,7 +374,7 @@ TEST(QtHostHelp, ViewerShowsTopicsAndSaysWhatIsMissing) {
 }
 
 TEST(QtHostHelp, ViewerListsTopicsInOrderAlignedAndWithoutMarkup) {
-    const auto path = std::filesystem::temp_directory_path() / "quillbay-qt-help-order.hlp";
+    const auto path = std::filesystem::path(qttest::ProcessFolder("help")) / "quillbay-qt-help-order.hlp";
     common::WriteLines(path.string(), {"@topic 19000 後(&B)", "@topic 3000 前", "「設定(&C)」を開く、A&&B"});
     qtfront::QtHost host;
     host.setHelpFile(path.string());

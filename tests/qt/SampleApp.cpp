@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "common/Path.h"
 #include "common/TextFile.h"
@@ -45,22 +46,28 @@ void Install(settings::App& app, const std::string& root) {
                         "DialNo2=0334510102", "ScriptFile=QUILBAY.SCR"});
 }
 
-// One installation per test process: ctest runs the windows side by side, and
-// their windows write to it. It goes when the process ends.
-struct SampleFolder {
-    const std::string path = std::string(QUILLBAY_BUILD_DIR) + "/screenshots/sample-installation-" +
-                             std::to_string(QCoreApplication::applicationPid());
-    ~SampleFolder() {
+// The folders made by ProcessFolder, removed at the end of the process.
+struct ProcessFolders {
+    std::vector<std::string> paths;
+    ~ProcessFolders() {
         std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        for (const std::string& path : paths) std::filesystem::remove_all(path, ec);
     }
 };
 
 }  // namespace
 
+std::string ProcessFolder(const std::string& name) {
+    static ProcessFolders folders;
+    const std::string path = std::string(QUILLBAY_BUILD_DIR) + "/screenshots/" + name + "-" +
+                             std::to_string(QCoreApplication::applicationPid());
+    std::filesystem::create_directories(path);
+    folders.paths.push_back(path);
+    return path;
+}
+
 settings::App& SampleApp() {
-    static const SampleFolder folder;
-    const std::string& root = folder.path;
+    static const std::string root = ProcessFolder("sample-installation");
     static ui::ScriptedHost host;
     static settings::App app(host, MakeFolder(root, "windows"), common::Clock::Fixed({{1997, 4, 15}}));
     [[maybe_unused]] static const bool installed = (Install(app, root), true);

@@ -4,10 +4,17 @@
 // directory with the release files and an outbox, a terminal directory with a
 // forum capture in its log folder and the terminal's hideterm.ini with the
 // service's host. Messages go to a script host, not the screen.
+#include <string>
+
 #include "settings/App.h"
 
 namespace qttest {
 
+// One installation per test process, since ctest runs the cases side by side.
 settings::App& SampleApp();
+
+// A new folder under the screenshots folder for this test process alone,
+// removed when the process ends.
+std::string ProcessFolder(const std::string& name);
 
 }  // namespace qttest

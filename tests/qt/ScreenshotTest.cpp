@@ -43,7 +43,7 @@ struct WindowCase {
 // The simulated service's demo state, for the stand-in terminal's window.
 const standin::ServiceState& SampleService() {
     static const standin::ServiceState state = [] {
-        standin::ServiceState seeded(std::string(QUILLBAY_BUILD_DIR) + "/screenshots/sample-service");
+        standin::ServiceState seeded(ProcessFolder("sample-service"));
         standin::SeedDemoState(seeded);
         return seeded;
     }();
@@ -63,31 +63,22 @@ const WindowCase kWindows[] = {
     {"ControlSampler", [] { return std::make_unique<ControlSampler>(true, SamplerFolder()); }},
     {"QUILL_BAY", [] { return std::make_unique<app::MainWindow>(SampleApp()); }},
     {"hidecntrolsetting", [] { return std::make_unique<terminal::CommunicationSettingsWindow>(SampleApp(), true); }},
-    {"forumsetting",
-     [] {
-         return std::make_unique<store::ForumSettingWindow>(
-             SampleApp(), [](const std::string& folder, const auto& patterns) {
-                 return settings::ChooseFiles(SampleApp(), folder, patterns);
-             });
-     }},
+    {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp()); }},
     {"frmupdate",
      [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
-    {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp(), store::ForumTorokuHooks{}); }},
+    {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp()); }},
     {"FRMSET",
      [] {
          store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
          return std::make_unique<store::ForumChooser>(SampleApp());
      }},
     {"FRMSET2",
-     [] {
-         return std::make_unique<store::LogForumChooser>(SampleApp(), SampleApp().settings.logdir + "/FPC.log",
-                                                         nullptr);
-     }},
+     [] { return std::make_unique<store::LogForumChooser>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
     {"baseselmk",
      [] {
          store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
          store::AddBaseNoteEntry(SampleApp(), "FPC", 1, "モデムの初期化について", "none", "QLB00001");
-         return std::make_unique<store::BaseNoteChooser>(SampleApp(), "FPC", "パソコン通信フォーラム", nullptr);
+         return std::make_unique<store::BaseNoteChooser>(SampleApp(), "FPC", "パソコン通信フォーラム");
      }},
     {"hideterm", SampleSession},
     {"basenoset", [] { return std::make_unique<store::BaseNoteNumberWindow>(SampleApp(), "FPC"); }},

@@ -79,9 +79,10 @@ TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
     log.push_back("end");
     writeLines(this->log("old.log"), log);
     std::string opened;
-    LogForumChooser chooser(app, this->log("old.log"),
-                            [&](settings::App&, const std::string& id, const std::string& title,
-                                const std::string& path) { opened = id + "|" + title + "|" + path; });
+    app.open.logView = [&](settings::App&, const std::string& id, const std::string& title, const std::string& path) {
+        opened = id + "|" + title + "|" + path;
+    };
+    LogForumChooser chooser(app, this->log("old.log"));
     chooser.load(host);
     EXPECT_EQ(chooser.FORUMLISTSEL.items(), (Lines{"(FPC)パソコン通信", "(MAC)Mac"}));
     EXPECT_EQ(chooser.swsetfrm.caption(), "指定(&I)");
@@ -93,7 +94,7 @@ TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
 
 TEST_F(ChooserTest, LogForumChooserWithoutHeaders) {
     writeLines(log("noise.log"), {"ATDT", "NO CARRIER"});
-    LogForumChooser chooser(app, log("noise.log"), {});
+    LogForumChooser chooser(app, log("noise.log"));
     host.showModal(chooser);
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの報告");
@@ -104,11 +105,13 @@ TEST_F(ChooserTest, LogForumChooserWithoutHeaders) {
 
 class BaseNoteChooserTest : public ChooserTest {
 protected:
-    BaseNoteChooserTest() { writeRegistry(); }
-    BaseNoteChooser chooser{app, "FPC", "パソコン通信",
-                            [this](settings::App&, const std::string& id, const std::string&, long long number) {
-                                responseFor = id + " " + std::to_string(number);
-                            }};
+    BaseNoteChooserTest() {
+        writeRegistry();
+        app.open.response = [this](settings::App&, const std::string& id, const std::string&, long long number) {
+            responseFor = id + " " + std::to_string(number);
+        };
+    }
+    BaseNoteChooser chooser{app, "FPC", "パソコン通信"};
     std::string responseFor;
 };
 
@@ -139,7 +142,7 @@ TEST_F(BaseNoteChooserTest, RefusesWhatCannotBeAnswered) {
     for (const auto& c : cases) {
         writeLines(data("FPC.dat"), c.list);
         host.clearMessages();
-        BaseNoteChooser refused(app, "FPC", "パソコン通信", {});
+        BaseNoteChooser refused(app, "FPC", "パソコン通信");
         host.showModal(refused);
         EXPECT_EQ(host.messages(), std::vector<Message>{c.message});
         EXPECT_EQ(app.cancelFlag, 1);

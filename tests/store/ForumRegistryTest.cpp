@@ -100,6 +100,14 @@ TEST_F(DeleteForumTest, NoKeepsTheFolderForALaterRegistration) {
     EXPECT_EQ(LogName(app, "FPC.MAC"), "FPCMAC");
 }
 
+TEST_F(DeleteForumTest, ALogNameChangeOfAnIdInOtherCaseStays) {
+    RegisterForumFromLog(app, "fpcmac", "小文字");
+    host.answer(ui::Answer::Yes);
+    DeleteForum(app, "FPCMAC");
+    EXPECT_EQ(lines(data("forum.chg")), std::vector<std::string>{R"("fpcmac","fpcmac~2")"});
+    EXPECT_EQ(LogName(app, "fpcmac"), "fpcmac~2");
+}
+
 TEST_F(DeleteForumTest, AnUnknownForumChangesNothing) {
     const std::string before = readFile(data("forum.dat"));
     DeleteForum(app, "NONE");

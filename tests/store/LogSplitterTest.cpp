@@ -105,6 +105,29 @@ TEST_F(LogSplitterTest, ResponsesReadAgainAreNotStoredTwice) {
         << "the same response number with a later date is stored again";
 }
 
+TEST_F(LogSplitterTest, AHeaderQuotedInAPostDoesNotMoveTheReadState) {
+    const struct {
+        const char* forum;
+        const char* line2;
+        const char* date;
+    } fakes[] = {
+        {"CHATA", "[ RESPONSE: 9999 of 12 ]", "12/31/29"},
+        {"CHATB", "[ RESPONSE: 9999 of 12 ]", "04/10/97"},  // numbered above its count
+        {"CHATC", "[ RESPONSE: 3 of 12 ]", "04/16/97"},     // dated after today
+    };
+    for (const auto& fake : fakes) {
+        Lines quoted = Header(fake.forum, "雑談", 5, 1, fake.date);
+        quoted[1] = fake.line2;
+        const Lines post = Message(Header("FCOMM", "通信", 1, 0, "04/14/97"), Join({{"引用します"}, quoted, {"偽"}}));
+        split(post, std::string(fake.forum) + "-post.log");
+        const Lines real = Message(Header(fake.forum, "雑談", 5, 1, "04/10/97"), {"本物"});
+        split(real, std::string(fake.forum) + ".log");
+        const std::string stored = data(std::string(fake.forum) + "/%0059704.log");
+        ASSERT_TRUE(common::FileExists(stored)) << fake.forum << ": the real response is stored";
+        EXPECT_EQ(lines(stored).back(), "本物") << fake.forum;
+    }
+}
+
 TEST_F(LogSplitterTest, TwoCapturesInARowShareNoText) {
     const Lines one = Message(Header("ONE", "一", 1, 1, "04/14/97"), {"一の本文"});
     const Lines two = Message(Header("TWO", "二", 1, 1, "04/14/97"), {"二の本文"});

@@ -68,6 +68,40 @@ TEST_F(ReadCheckTest, EndReadsTheFilesAgainNextTime) {
     EXPECT_EQ(lines(data("FPC/nnncheck.dat")), std::vector<std::string>{R"(" 5"," 3","04/01/97")"});
 }
 
+TEST_F(ReadCheckTest, TheLastResponseOfACutCaptureIsForgotten) {
+    writeLines(data("FPC/nnncheck.dat"), {R"(" 9"," 3","04/01/97")"});
+    const struct {
+        const char* what;
+        long long number;
+        const char* response;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"a base note already on record", 9, "4", {R"(" 9"," 3","04/01/97")"}},
+        {"a base note new to the file", 7, "1", {R"(" 9"," 3","04/01/97")"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(check.check("FPC", c.number, "04/02/97", c.response)) << c.what;
+        check.forgetLast();
+        check.end();
+        EXPECT_EQ(lines(data("FPC/nnncheck.dat")), c.left) << c.what;
+    }
+    EXPECT_TRUE(check.check("FPC", 9, "04/02/97", "4"));
+    EXPECT_TRUE(check.check("FPC", 9, "04/02/97", "5"));
+    check.forgetLast();
+    check.end();
+    EXPECT_EQ(lines(data("FPC/nnncheck.dat")), std::vector<std::string>{R"(" 9"," 4","04/02/97")"})
+        << "only the last response is taken back";
+}
+
+TEST(MovesReadStateTest, OnlyResponsesThatCanBeTrue) {
+    const common::Date today{1997, 4, 15};
+    EXPECT_TRUE(MovesReadState("[ RESPONSE: 12 of 12 ]", "04/15/97", today));
+    EXPECT_TRUE(MovesReadState("[ RESPONSE: 5 ]", "04/15/97", today)) << "no count to compare";
+    EXPECT_FALSE(MovesReadState("[ RESPONSE: 13 of 12 ]", "04/15/97", today));
+    EXPECT_FALSE(MovesReadState("[ RESPONSE: 1 of 12 ]", "04/16/97", today));
+    EXPECT_FALSE(MovesReadState("[ RESPONSE: 1 of 12 ]", "12/31/29", today));
+}
+
 TEST_F(ReadCheckTest, BaseNotesAloneWriteNothing) {
     EXPECT_TRUE(check.check("FPC", 5, "04/01/97", "0"));
     check.end();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "common/TextFile.h"
@@ -48,6 +49,29 @@ TEST_F(StoreCommandsTest, SplitFailsOnAFileItCannotReadOrACaptureWithoutHeaders)
     EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log"))) << "the other files are split all the same";
     EXPECT_EQ(out.str(), "AAA: 1 base notes and 0 responses stored, 0 responses skipped as already read\n");
     EXPECT_EQ(RunSplit(app, {"split"}, out, err), 2);
+}
+
+TEST_F(StoreCommandsTest, SplitIncompleteLeavesTheLastResponseOfEachCaptureUnread) {
+    Lines cut = Header("AAA", "題", 1, 1, "04/14/97");
+    cut.push_back("途中まで");
+    cut.push_back("NO CARRIER");
+    writeLines(log("a.log"), cut);
+    EXPECT_EQ(RunSplit(app, {"split", "--incomplete", log("a.log")}, out, err), 0);
+    EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log"))) << "the cut message is stored";
+    EXPECT_FALSE(common::FileExists(data("AAA/nnncheck.dat"))) << "and not recorded as read";
+    EXPECT_EQ(RunSplit(app, {"split", log("a.log")}, out, err), 0);
+    EXPECT_EQ(lines(data("AAA/nnncheck.dat")), Lines{R"(" 1"," 1","04/14/97")"});
+}
+
+TEST_F(StoreCommandsTest, SplitThatCannotWriteNamesTheFileAndNothingElse) {
+    writeCapture("a.log", "AAA");
+    std::filesystem::create_directory(data("forum.dat"));
+    host.answer(ui::Answer::No);
+    EXPECT_EQ(RunSplit(app, {"split", log("a.log")}, out, err), 1);
+    EXPECT_EQ(err.str(), "") << "a capture with a header is not said to lack one";
+    ASSERT_FALSE(host.messages().empty());
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find(data("forum.dat")), std::string::npos) << host.messages()[0].text;
 }
 
 TEST_F(StoreCommandsTest, RegisterLogRegistersEachFile) {

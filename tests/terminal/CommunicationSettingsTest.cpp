@@ -94,7 +94,7 @@ TEST_F(CommunicationSettingsTest, RegisteringTheHostAtStartUpOpensTheWindowThatC
     Lines before = environmentLines();
     before.insert(before.end(), {"[HostList]", "HOSTA=1", ""});
     writeIni(before);
-    app.hooks.registerHost = RegisterHost;
+    app.open.registerHost = RegisterHost;
     host.answer(ui::Answer::Yes);
     host.onWindow("hidecntrolsetting", [](ui::Window& window) {
         auto& w = static_cast<Window&>(window);

@@ -47,6 +47,9 @@ protected:
 const ui::Message kAbnormalEnd{
     "秀termが接続の終わりを知らせないまま終了しました。ASCII netとの接続は正常に終わらなかったようです。",
     "TOVからの警告", ui::Icon::Exclamation};
+const ui::Message kDroppedLine{
+    "回線が途中で切れたようです!秀termが異常終了しました。届いた分のログは取り込みますが、切れた最後のメッセージは既読にしないので、次の巡回でもう一度取ってきます。",
+    "TOVからの警告", ui::Icon::Exclamation};
 
 TEST_F(ConnectionTest, StartsOnTheHostMinimisedInItsFolderAndFollowsTheMarker) {
     writeTerminal("printf '%s|%s|%s|%s' \"$#\" \"$1\" \"$(pwd)\" \"$QUILLBAY_WINDOW_STYLE\" > '" + root() + "/args'\n" +
@@ -73,10 +76,13 @@ TEST_F(ConnectionTest, ATerminalThatEndsFirstEndsTheWaitAbnormally) {
     const struct {
         const char* what;
         std::string body;
+        ui::Message told;
     } cases[] = {
-        {"never connects", "exit 0\n"},
-        {"crashes connected, marker left", std::string(kHoldMarker) + "kill -9 $$\n"},
-        {"fails connected, marker left", std::string(kHoldMarker) + "exit 3\n"},
+        {"never connects", "exit 0\n", kAbnormalEnd},
+        {"ends connected, marker left", std::string(kHoldMarker) + "exit 0\n", kAbnormalEnd},
+        {"crashes connected, marker left", std::string(kHoldMarker) + "kill -9 $$\n", kDroppedLine},
+        {"fails connected, marker left", std::string(kHoldMarker) + "exit 3\n", kDroppedLine},
+        {"drops the line, marker removed", std::string(kHoldMarker) + "rm \"$marker\"\nexit 3\n", kDroppedLine},
     };
     for (const auto& c : cases) {
         host.clearMessages();
@@ -87,7 +93,7 @@ TEST_F(ConnectionTest, ATerminalThatEndsFirstEndsTheWaitAbnormally) {
         ASSERT_TRUE(process.started()) << c.what;
         EXPECT_EQ(wait(process), ConnectionEnd::EndedAbnormally) << c.what;
         EXPECT_FALSE(common::FileExists(marker())) << c.what << ": a leftover marker is removed";
-        EXPECT_EQ(host.messages(), std::vector<ui::Message>{kAbnormalEnd}) << c.what;
+        EXPECT_EQ(host.messages(), std::vector<ui::Message>{c.told}) << c.what;
     }
 }
 
