@@ -53,6 +53,7 @@ report() {
   for capture in "$term"/log/*; do echo "  $(basename "$capture")  $(wc -l < "$capture") lines"; done
   echo "filed into the store in $demo/tov (base notes and responses per forum):"
   sed 's/^/  /' <<< "$filed"
+  echo "  (mail and information captures stay in the log folder: their filing comes with the patrol)"
   echo "registered forums (ID, log name, title, schedule, last and next patrol):"
   ./quillbay forums | sed 's/^/  /'
   echo "the demo's settings: $demo/windows/quillbay.ini"
