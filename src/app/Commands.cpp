@@ -77,9 +77,7 @@ int RunCommand(settings::App& app, const Args& args, std::ostream& out, std::ost
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: quillbay [--windows-dir DIR] [--yes|--no] [COMMAND ARGS...]\n"
-           "       quillbay --version\n"
-           "Without a command the desktop program starts. Commands:\n";
+    out << "usage: quillbay [--windows-dir DIR] [--yes|--no] [COMMAND ARGS...]\n       quillbay [--windows-dir DIR] --screenshot FILE.png\n       quillbay --version\nWithout a command the desktop program starts; with --screenshot it draws its main window into FILE.png and ends. Commands:\n";
     for (const Command& command : kCommands) out << "  " << command.synopsis << '\n';
 }
 
