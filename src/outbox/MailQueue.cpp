@@ -125,8 +125,7 @@ bool DeleteQueuedMail(settings::App& app, const MailRecord& chosen) {
         kept.push_back(std::move(line));
     }
     if (!found) {
-        app.host.message("削除対象のデータが発見できませんでした。処理を中止します。", "TOVからの疑惑の目",
-                         ui::Icon::Exclamation);
+        ReportNothingToDelete(app.host);
         return false;
     }
     RewriteRecordLines(path, kept);

@@ -31,4 +31,9 @@ void RewriteRecordLines(const std::string& path, const std::vector<RecordLine>& 
     });
 }
 
+void ReportNothingToDelete(ui::Host& host) {
+    host.message("削除対象のデータが発見できませんでした。処理を中止します。", "TOVからの疑惑の目",
+                 ui::Icon::Exclamation);
+}
+
 }  // namespace outbox

@@ -10,6 +10,7 @@
 
 #include "common/Record.h"
 #include "common/TextFile.h"
+#include "ui/Host.h"
 
 namespace outbox {
 
@@ -25,5 +26,8 @@ std::vector<RecordLine> ReadRecordLines(const std::string& path, std::size_t fie
 void AppendAtomically(const std::string& path, const common::Lines& lines);
 // Rewrites the file through its ".new" companion with the lines kept.
 void RewriteRecordLines(const std::string& path, const std::vector<RecordLine>& lines);
+
+// The message of a delete that found no record of the chosen item.
+void ReportNothingToDelete(ui::Host& host);
 
 }  // namespace outbox

@@ -48,11 +48,13 @@ void WriteForumLines(settings::App& app, const std::vector<common::Fields>& line
 
 void RegisterForum(settings::App& app, LogNameTable& logNames, std::string_view forumId, std::string_view title,
                    common::RecordField schedule) {
-    common::AppendLines(app.dataPath(kForumFile),
-                        {common::FormatRecord({std::string(forumId), std::string(title), schedule, "none", "none"})});
+    // The record comes last: a forum registered without its own files would
+    // later be filed under another forum's name.
     const std::string logName = logNames.makeUnique(app, forumId);
     CreateBaseNoteList(BaseNoteListPath(app, logName), title);
     EnsureFolder(StoreFolderPath(app, logName));
+    common::AppendLines(app.dataPath(kForumFile),
+                        {common::FormatRecord({std::string(forumId), std::string(title), schedule, "none", "none"})});
 }
 
 void RemoveStoreFolder(const std::string& folder) {

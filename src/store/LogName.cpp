@@ -117,8 +117,8 @@ std::string LogNameTable::makeUnique(settings::App& app, std::string_view forumI
 }
 
 bool LogNameTable::taken(const settings::App& app, std::string_view name) {
-    if (!IsUsableLogName(name)) return true;
     if (!m_inUse) loadNamesInUse(app);
+    if (!IsUsableLogName(name)) return true;
     // The file itself too, for a list made since the names were read.
     return m_inUse->count(common::ToLowerAscii(name)) > 0 || common::FileExists(BaseNoteListPath(app, name));
 }

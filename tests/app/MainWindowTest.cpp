@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/AppSandbox.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "platform/HelpFile.h"
 #include "settings/SettingsFile.h"
 #include "ui/FileControls.h"
 #include "ui/ListControls.h"
@@ -23,6 +26,40 @@ protected:
         common::WriteLines(app.dataPath("email.dat"), mails);
     }
 };
+
+// A menu item that can be chosen: enabled, and a sub-menu with such an item.
+bool Usable(const ui::MenuItem& item) {
+    if (!item.enabled()) return false;
+    if (item.items().empty()) return true;
+    return std::any_of(item.items().begin(), item.items().end(), [](const ui::MenuItem* i) { return Usable(*i); });
+}
+
+void CollectMenuItems(const ui::MenuItem& item, std::vector<const ui::MenuItem*>& all) {
+    all.push_back(&item);
+    for (const ui::MenuItem* child : item.items()) CollectMenuItems(*child, all);
+}
+
+// The main window's help topic names a menu item by its caption with the
+// mnemonic, "ログ登録(&L)"; an item that cannot be chosen yet is not offered there.
+TEST_F(MainWindowTest, TheHelpOffersOnlyMenuItemsThatCanBeChosen) {
+    const auto help = platform::HelpFile::Load(std::string(QUILLBAY_RELEASE_DIR) + "/quillbay.hlp");
+    ASSERT_TRUE(help);
+    MainWindow w(app);
+    ASSERT_NE(help->topic(w.helpTopic()), nullptr);
+    std::string text;
+    for (const std::string& line : help->topic(w.helpTopic())->lines) text += line + "\n";
+    std::vector<const ui::MenuItem*> items;
+    for (const ui::MenuItem* menu : w.menuBar()) CollectMenuItems(*menu, items);
+    int offered = 0;
+    for (const ui::MenuItem* item : items) {
+        std::string caption = item->caption();
+        if (caption.ends_with("...")) caption.resize(caption.size() - 3);
+        if (text.find(caption) == std::string::npos) continue;
+        ++offered;
+        EXPECT_TRUE(Usable(*item)) << item->name() << " " << caption;
+    }
+    EXPECT_GE(offered, 5);
+}
 
 TEST_F(MainWindowTest, CountsUnsentItemsOnEveryActivation) {
     const struct {

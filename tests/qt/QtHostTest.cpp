@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,6 +19,8 @@
 
 #include "ControlSampler.h"
 #include "QtTestHelpers.h"
+#include "SampleApp.h"
+#include "common/TextFile.h"
 #include "qt/Desktop.h"
 #include "qt/WindowCheck.h"
 #include "qt/QtHost.h"
@@ -250,9 +253,7 @@ TEST(QtHostMain, MainWindowRunsUntilItClosesAndPassesErrorsOn) {
 }
 
 TEST(QtHostMain, ScreenshotRunWritesThePictureOrSaysWhyNot) {
-    const auto folder = std::filesystem::temp_directory_path() / "quillbay-qt-screenshot";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const auto folder = std::filesystem::path(qttest::ProcessFolder("screenshot-run"));
     std::ofstream(folder / "file") << "not a folder";
     struct Case {
         std::string path;
@@ -274,7 +275,6 @@ TEST(QtHostMain, ScreenshotRunWritesThePictureOrSaysWhyNot) {
         EXPECT_EQ(std::filesystem::exists(c.path), c.status == 0);
         EXPECT_FALSE(main.isOpen());
     }
-    std::filesystem::remove_all(folder);
 }
 
 // Answers the message box that opens next and reports what it showed.
@@ -374,7 +374,7 @@ TEST(QtHostUnattended, MessagesInputBoxesAndWindowsEndTheRunWithoutWaiting) {
 }
 
 TEST(QtHostHelp, ViewerShowsTopicsAndSaysWhatIsMissing) {
-    const auto path = std::filesystem::temp_directory_path() / "quillbay-qt-help.hlp";
+    const auto path = std::filesystem::path(qttest::ProcessFolder("help")) / "quillbay-qt-help.hlp";
     std::ofstream(path, std::ios::binary) << "@index\r\nIndex text\r\n@topic 5 Alpha\r\nfirst line\r\nsecond line\r\n";
     qtfront::QtHost host;
     host.setHelpFile(path.string());
@@ -392,12 +392,30 @@ TEST(QtHostHelp, ViewerShowsTopicsAndSaysWhatIsMissing) {
     EXPECT_EQ(text->toPlainText(), "Index text");
     host.showHelp(99);
     EXPECT_TRUE(text->toPlainText().contains("99"));
-    host.setHelpFile((std::filesystem::temp_directory_path() / "quillbay-no-such.hlp").string());
+    host.setHelpFile((path.parent_path() / "quillbay-no-such.hlp").string());
     host.showHelp(5);
     EXPECT_TRUE(text->toPlainText().contains("quillbay-no-such.hlp"));
 
     host.closeHelp();
     EXPECT_FALSE(viewer->isVisible());
+    std::filesystem::remove(path);
+}
+
+TEST(QtHostHelp, ViewerListsTopicsInOrderAlignedAndWithoutMarkup) {
+    const auto path = std::filesystem::path(qttest::ProcessFolder("help")) / "quillbay-qt-help-order.hlp";
+    common::WriteLines(path.string(), {"@topic 19000 後(&B)", "@topic 3000 前", "「設定(&C)」を開く、A&&B"});
+    qtfront::QtHost host;
+    host.setHelpFile(path.string());
+    host.showHelp(3000);
+    QWidget* viewer = ShownWindow("helpviewer");
+    ASSERT_NE(viewer, nullptr);
+    auto* list = viewer->findChild<QListWidget*>("helptopics");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "索引");
+    EXPECT_EQ(list->item(1)->text(), "3000   前");
+    EXPECT_EQ(list->item(2)->text(), "19000  後(B)");
+    EXPECT_EQ(viewer->findChild<QPlainTextEdit*>("helptext")->toPlainText(), "「設定(C)」を開く、A&B");
+    host.closeHelp();
     std::filesystem::remove(path);
 }
 
