@@ -141,8 +141,9 @@ void RepairDownloadDirectory(App& app) {
         auto lines = common::ReadLines(app.terminalIniPath());
         s.downloaddir = common::StripTrailingSeparator(common::FindKeyValue(lines, "DownloadPath=").value_or(""));
         SaveSettings(app);
-    } catch (const FileError&) {
-        app.host.message("ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。", "TOVの悲鳴", Icon::Exclamation);
+    } catch (const FileError& error) {
+        app.host.message(std::string("ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。") + "\r\n" + error.what(), "TOVの悲鳴",
+                         Icon::Exclamation);
         app.open.directorySettings(app);
     }
 }

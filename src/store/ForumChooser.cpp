@@ -31,8 +31,10 @@ void ForumChooser::onLoad() {
     std::vector<ForumRecord> forums;
     try {
         forums = ReadForums(m_app);
-    } catch (const common::FileError&) {
-        m_app.host.message("致命的なエラーが生じました。処理の続行を断念します。", "TOVからの叫び", ui::Icon::Stop);
+    } catch (const common::FileError& error) {
+        // The file and the system's reason on a second line.
+        m_app.host.message(std::string("致命的なエラーが生じました。処理の続行を断念します。") + "\r\n" + error.what(),
+                           "TOVからの叫び", ui::Icon::Stop);
         throw ui::ProgramEnd{1};
     }
     if (forums.empty()) {

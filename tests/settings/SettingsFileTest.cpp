@@ -203,7 +203,8 @@ TEST_F(SettingsFileTest, UnreadableTerminalSettingsReportTheDownloadDirectory) {
     app.open.directorySettings = [&](App&) { ++opened; };
     LoadSettings(app);
     ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0].text, "ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。");
+    EXPECT_EQ(host.messages()[0].text, "ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。\r\n" +
+                                           common::JoinPath(systemDir(), "hideterm.ini") + ": no such file");
     EXPECT_EQ(opened, 1);
 }
 

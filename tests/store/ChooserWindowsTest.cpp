@@ -69,9 +69,9 @@ TEST_F(ChooserTest, ForumChooserGivesUpOnAnUnreadableRegistry) {
     std::filesystem::create_directory(data("forum.dat"));
     ForumChooser chooser(app);
     EXPECT_THROW(chooser.load(host), ui::ProgramEnd);
-    EXPECT_EQ(
-        host.messages(),
-        (std::vector<Message>{{"致命的なエラーが生じました。処理の続行を断念します。", "TOVからの叫び", Icon::Stop}}));
+    EXPECT_EQ(host.messages(), (std::vector<Message>{{"致命的なエラーが生じました。処理の続行を断念します。\r\n" +
+                                                          data("forum.dat") + ": not a file",
+                                                      "TOVからの叫び", Icon::Stop}}));
 }
 
 TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
