@@ -20,23 +20,9 @@ kills=${2:-30}
 megabytes=${3:-8}
 program=$build/release/quillbay
 generate=$build/bench/bench_capture
-for needed in "$program" "$generate"; do
-    [ -x "$needed" ] || { echo "missing $needed" >&2; exit 2; }
-done
-
-work=${BENCH_WORK:-$(mktemp -d /tmp/quillbay-crash.XXXXXX)}
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.sh"
+require_programs "$program" "$generate"
 export QUILLBAY_TODAY=1997-05-20
-
-# A program directory, the terminal's folders and a quillbay.ini naming them.
-make_store() {
-    local root=$work/$1
-    mkdir -p "$root/windows" "$root/tov" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download"
-    printf 'tovver=Quillbay ver1.00\r\ntovdir=%s\r\nhidetermdir=%s\r\nlogdir=%s\r\nuploaddir=%s\r\ndownloaddir=%s\r\n' \
-        "$root/tov" "$root/hideterm" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download" \
-        > "$root/windows/quillbay.ini"
-}
 
 # A copy of store $1 named $2, its settings naming its own folders.
 copy_store() {

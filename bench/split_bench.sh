@@ -20,13 +20,9 @@ store_messages=${3:-1000000}
 runs=${4:-3}
 quillbay=$build/release/quillbay
 generate=$build/bench/bench_capture
-for program in "$quillbay" "$generate" /usr/bin/time; do
-    [ -x "$program" ] || { echo "missing $program (apt-get install time for /usr/bin/time)" >&2; exit 2; }
-done
+source "$(dirname "$0")/common.sh"
+require_programs "$quillbay" "$generate" /usr/bin/time
 
-work=${BENCH_WORK:-$(mktemp -d /tmp/quillbay-bench.XXXXXX)}
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
 # The capture is split on 30 May, the store's own messages a month before, so
 # that both splits of the capture create the same past-log files and differ
 # only by what the store already holds. No message is dated after its split.
@@ -36,15 +32,6 @@ long_line_megabytes=${LONG_LINE_MEGABYTES:-200}
 forums=50
 base_notes=200
 authors=20000
-
-# A program directory, the terminal's folders and a quillbay.ini naming them.
-make_store() {
-    local root=$work/$1
-    mkdir -p "$root/windows" "$root/tov" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download"
-    printf 'tovver=Quillbay ver1.00\r\ntovdir=%s\r\nhidetermdir=%s\r\nlogdir=%s\r\nuploaddir=%s\r\ndownloaddir=%s\r\n' \
-        "$root/tov" "$root/hideterm" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download" \
-        > "$root/windows/quillbay.ini"
-}
 
 # Runs a command under /usr/bin/time; prints "seconds peak-kilobytes".
 measure() {

@@ -1,7 +1,6 @@
 // Chooses the front end: a command through the console host, otherwise the
 // desktop program through Qt.
 #include <QApplication>
-#include <QTimer>
 
 #include <iostream>
 
@@ -11,16 +10,17 @@
 #include "app/Startup.h"
 #include "common/TextFile.h"
 #include "platform/SystemDirectory.h"
-#include "qt/WindowCheck.h"
+#include "qt/Desktop.h"
 #include "qt/QtHost.h"
 #include "ui/ConsoleHost.h"
+#include "ui/FatalError.h"
 
 namespace {
 
 int RunConsole(const app::CommandLine& line) {
     ui::ConsoleHost host(line.reply, std::cerr);
     settings::App app(host, platform::SystemDirectory());
-    app::ConnectSettingsHooks(app);
+    app::ConnectOpeners(app);
     try {
         return app::RunCommand(app, line.command, std::cout, std::cerr);
     } catch (const ui::ProgramEnd& end) {
@@ -31,26 +31,33 @@ int RunConsole(const app::CommandLine& line) {
     }
 }
 
-int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
-    QApplication application(argc, argv);
-    qtfront::QtHost host;
-    settings::App app(host, platform::SystemDirectory());
-    app::ConnectSettingsHooks(app);
+int EndAfterReport(ui::Host& host, const common::FileError& error) {
     try {
-        app::PrepareSettings(app);
-        app::CheckEnvironment(app);
+        ui::ReportFatalError(host, error);
+    } catch (const ui::ProgramEnd& end) {
+        return end.exitCode;
+    }
+    return 1;
+}
+
+int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
+    const auto application = qtfront::StartApplication(argc, argv);
+    qtfront::QtHost host;
+    // No one looks at a screenshot run: it must not wait for an answer.
+    if (!line.screenshot.empty()) host.neverWait(std::cerr);
+    settings::App app(host, platform::SystemDirectory());
+    app::ConnectOpeners(app);
+    try {
+        app::StartUp(app);
         app::MainWindow window(app);
+        if (!line.screenshot.empty()) return qtfront::RunForScreenshot(host, window, line.screenshot, std::cerr);
         host.open(window);
-        if (!line.screenshot.empty()) {
-            // Let the window lay itself out and draw once before it is grabbed.
-            QTimer::singleShot(200, [&] {
-                qtfront::SaveScreenshot(host.widgetOf(window), line.screenshot);
-                window.requestClose();
-            });
-        }
         return host.exec();
     } catch (const ui::ProgramEnd& end) {
         return end.exitCode;
+    } catch (const common::FileError& error) {
+        // Start-up and the windows report their own; past them there is nothing to go back to.
+        return EndAfterReport(host, error);
     }
 }
 

@@ -18,7 +18,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             line.screenshot = value();
         } else if (arg == "--yes" || arg == "--no") {
-            line.reply = arg == "--yes" ? ui::ConsoleHost::Reply::Yes : ui::ConsoleHost::Reply::No;
+            const auto reply = arg == "--yes" ? ui::ConsoleHost::Reply::Yes : ui::ConsoleHost::Reply::No;
+            if (line.reply != ui::ConsoleHost::Reply::None && line.reply != reply)
+                line.error = "--yes and --no cannot be given together";
+            line.reply = reply;
         } else if (arg == "--help") {
             line.help = true;
         } else if (arg == "--version") {

@@ -1,7 +1,8 @@
 #include "app/Commands.h"
 
-#include <ostream>
+#include <iostream>
 
+#include "app/OutboxCommands.h"
 #include "app/Startup.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
@@ -30,6 +31,11 @@ int WithSettings(settings::App& app, const Args& args, std::ostream& out, std::o
     return Run(app, args, out, err);
 }
 
+// Bodies given as "-" come from standard input.
+int Queue(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    return RunQueue(app, args, std::cin, out, err);
+}
+
 struct Command {
     const char* name;
     const char* synopsis;
@@ -45,6 +51,18 @@ const Command kCommands[] = {
     {"register-log", "register-log FILE... register the forums and messages of log files",
      WithSettings<store::RunRegisterLog>},
     {"forums", "forums               list the registered forums, tab-separated", WithSettings<store::RunForums>},
+    {"queue",
+     "queue base FORUM-ID TITLE BODY [--no-comments] [--response RESBODY]\n"
+     "  queue res FORUM-ID BASE-NO BODY\n"
+     "  queue mail \"ID1 ID2 ...\" TITLE BODY\n"
+     "                       queue a base note, response or mail; BODY is a UTF-8 file, - for standard input",
+     WithSettings<Queue>},
+    {"outbox",
+     "outbox [delete BODYFILE]\n"
+     "                       list what waits to be sent, tab-separated, or delete one item",
+     WithSettings<RunOutbox>},
+    {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
+     WithSettings<RunMail>},
 };
 
 }  // namespace
@@ -59,9 +77,7 @@ int RunCommand(settings::App& app, const Args& args, std::ostream& out, std::ost
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: quillbay [--windows-dir DIR] [--yes|--no] [COMMAND ARGS...]\n"
-           "       quillbay --version\n"
-           "Without a command the desktop program starts. Commands:\n";
+    out << "usage: quillbay [--windows-dir DIR] [--yes|--no] [COMMAND ARGS...]\n       quillbay [--windows-dir DIR] --screenshot FILE.png\n       quillbay --version\nWithout a command the desktop program starts; with --screenshot it draws its main window into FILE.png and ends. Commands:\n";
     for (const Command& command : kCommands) out << "  " << command.synopsis << '\n';
 }
 

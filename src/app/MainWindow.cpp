@@ -6,7 +6,6 @@
 
 #include "outbox/UnsentCount.h"
 #include "platform/ProgramFiles.h"
-#include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
@@ -58,7 +57,7 @@ void DisableItemsWithoutAction(ui::MenuItem& menu) {
 
 }  // namespace
 
-MainWindow::MainWindow(settings::App& app) : Window("QUILL_BAY", "Quillbay for ASCII net"), m_app(app) {
+MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillbay for ASCII net") {
     setMainWindow(true);
     setHelpTopic(3000);
 
@@ -84,16 +83,14 @@ MainWindow::MainWindow(settings::App& app) : Window("QUILL_BAY", "Quillbay for A
 
     MENUQUIT.onClick = [this] { requestClose(); };
     menuforumset.onClick = [this] {
-        store::ForumSettingWindow window(m_app, [this](const std::string& folder, const auto& patterns) {
-            return settings::ChooseFiles(m_app, folder, patterns);
-        });
+        store::ForumSettingWindow window(m_app);
         m_app.host.showModal(window);
     };
     menuforuminit.onClick = [this] {
-        store::ForumTorokuWindow window(m_app, {});  // the patrol settings window joins when it lands
+        store::ForumTorokuWindow window(m_app);
         m_app.host.showModal(window);
     };
-    menuenvcommunication.onClick = [this] { terminal::OpenCommunicationSettings(m_app, true); };
+    menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };
     MENUGROHELP.onClick = [this] { m_app.host.showHelp(3000); };

@@ -1,14 +1,13 @@
 #pragma once
 // QUILL_BAY, the main window: the menu bar, the tool bar of seven picture
 // buttons with their status line, and the count of unsent items.
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/Menu.h"
-#include "ui/Window.h"
 
 namespace app {
 
-class MainWindow : public ui::Window {
+class MainWindow : public settings::AppWindow {
 public:
     explicit MainWindow(settings::App& app);
 
@@ -81,8 +80,6 @@ protected:
 private:
     void setUpToolBar();
     void showProductInformation();
-
-    settings::App& m_app;
 };
 
 }  // namespace app

@@ -5,12 +5,14 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
+#include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
 #include "store/LogSplitter.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/HostEntry.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalSettings.h"
+#include "ui/FatalError.h"
 
 namespace app {
 
@@ -25,9 +27,14 @@ void OpenDirectorySettings(settings::App& app) {
                      "TOVからの作業指示", Icon::Information);
 }
 
+// An empty directory holds nothing: joined to a bare name it would name a file of the current folder.
+bool HoldsFile(const std::string& dir, std::string_view name) {
+    return !dir.empty() && common::FileExists(common::JoinPath(dir, name));
+}
+
 void CheckHelpFile(settings::App& app) {
     std::string help = app.dataPath(std::string(platform::kHelpFileName));
-    if (!common::FileExists(help)) {
+    if (!HoldsFile(app.settings.tovdir, platform::kHelpFileName)) {
         app.host.message("Quillbayのﾍﾙﾌﾟﾌｧｲﾙが発見出来ません。", "TOVの悲鳴", Icon::Information);
         throw ui::ProgramEnd{1};
     }
@@ -50,18 +57,20 @@ bool DisagreesWithTerminal(settings::App& app) {
 
 }  // namespace
 
-void ConnectSettingsHooks(settings::App& app) {
-    app.hooks.install = Install;
-    app.hooks.openDirectorySettings = OpenDirectorySettings;
-    app.hooks.registerHost = terminal::RegisterHost;
-    app.hooks.openCommunicationSettings = [](settings::App& a) { terminal::OpenCommunicationSettings(a, false); };
+void ConnectOpeners(settings::App& app) {
+    app.open.install = Install;
+    app.open.registerHost = terminal::RegisterHost;
+    app.open.communicationSettings = terminal::OpenCommunicationSettings;
+    app.open.directorySettings = OpenDirectorySettings;
+    app.open.chooseFiles = settings::ChooseFiles;
+    app.open.connect = terminal::RunConnection;
 }
 
 bool DirectoriesMissing(const settings::App& app) {
     const settings::Settings& s = app.settings;
-    return !common::FileExists(app.dataPath(std::string(platform::kProgramFileName))) ||
-           !terminal::TerminalProgramPresent(app) || !common::DirectoryExists(s.uploaddir) ||
-           !common::DirectoryExists(s.downloaddir) || !common::DirectoryExists(s.logdir);
+    return !HoldsFile(s.tovdir, platform::kProgramFileName) || !terminal::TerminalProgramPresent(app) ||
+           !common::DirectoryExists(s.uploaddir) || !common::DirectoryExists(s.downloaddir) ||
+           !common::DirectoryExists(s.logdir);
 }
 
 void PrepareSettings(settings::App& app) {
@@ -81,15 +90,20 @@ void CheckEnvironment(settings::App& app) {
     if (DirectoriesMissing(app)) {
         app.host.message("Quillbayのﾃﾞｨﾚｸﾄﾘｰ情報が正しくありません。ﾃﾞｨﾚｸﾄﾘｰ情報の修正をしてください。", "TOVの悲鳴",
                          Icon::Exclamation);
-        if (app.hooks.openDirectorySettings) app.hooks.openDirectorySettings(app);
+        app.open.directorySettings(app);
     }
     terminal::CheckUserId(app);
     terminal::CheckHostEntry(app);
     if (DisagreesWithTerminal(app)) {
         app.host.message("秀termとQuillbayのﾃﾞｨﾚｸﾄﾘｰ情報が不整合状態となっています。\r\n設定値を再確認してください。",
                          "TOVからの勧告", Icon::Exclamation);
-        if (app.hooks.openDirectorySettings) app.hooks.openDirectorySettings(app);
+        app.open.directorySettings(app);
     }
+}
+
+void StartUp(settings::App& app) {
+    ui::ReportingFileErrors(app.host, [&] { PrepareSettings(app); });
+    ui::ReportingFileErrors(app.host, [&] { CheckEnvironment(app); });
 }
 
 }  // namespace app

@@ -175,4 +175,6 @@ std::string EncodeCp932(std::string_view utf8) {
 
 bool IsEscapeCodePoint(char32_t cp) { return cp >= 0x10000 && CodeOf(GetTables(), cp) != kNoCode; }
 
+bool IsCp932CodePoint(char32_t cp) { return CodeOf(GetTables(), cp) != kNoCode; }
+
 }  // namespace common

@@ -20,5 +20,7 @@ std::string EncodeCp932(std::string_view utf8);
 
 // True for the escape code points above.
 bool IsEscapeCodePoint(char32_t cp);
+// True when CP932 can hold the code point (escape code points included).
+bool IsCp932CodePoint(char32_t cp);
 
 }  // namespace common

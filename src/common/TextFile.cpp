@@ -4,6 +4,7 @@
 #include "common/FileJournal.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 
@@ -26,14 +27,30 @@ fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.be
     throw FileError(kind, path, what + ": " + ec.message());
 }
 
+// "Permission denied" reads "permission denied" after a colon.
+std::string LowerFirst(std::string text) {
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+// For a stream or call that has just failed: the system's reason, when it left one, after `what`.
+[[noreturn]] void FailWithSystemReason(const std::string& path, const std::string& what) {
+    const int code = errno;
+    throw FileError(FileError::Kind::Other, path,
+                    code == 0 ? what : what + ": " + LowerFirst(std::generic_category().message(code)));
+}
+
 // Makes the companion's bytes durable before it replaces the target.
 void SyncFile(const std::string& path) {
 #ifndef _WIN32
+    errno = 0;
     int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) throw FileError(FileError::Kind::Other, path, "cannot open to sync");
+    if (fd < 0) FailWithSystemReason(path, "cannot open to sync");
     bool ok = ::fsync(fd) == 0;
+    const int code = errno;
     ::close(fd);
-    if (!ok) throw FileError(FileError::Kind::Other, path, "cannot sync");
+    errno = code;
+    if (!ok) FailWithSystemReason(path, "cannot sync");
 #else
     (void)path;
 #endif
@@ -100,13 +117,26 @@ void AppendFileLines(const std::string& source, const std::string& target) {
     writer.close();
 }
 
-LineReader::LineReader(const std::string& path) : m_path(path) {
+std::string ReadProblem(const std::string& path) {
     std::error_code ec;
     auto status = fs::status(FsPath(path), ec);
-    if (!fs::exists(status)) throw FileError(FileError::Kind::NotFound, path, "file not found");
-    if (!fs::is_regular_file(status)) throw FileError(FileError::Kind::Other, path, "not a file");
+    if (ec && ec != std::errc::no_such_file_or_directory) return "cannot read: " + LowerFirst(ec.message());
+    if (!fs::exists(status)) return "no such file";
+    if (!fs::is_regular_file(status)) return "not a file";
+    errno = 0;
+    std::ifstream in(FsPath(path), std::ios::binary);
+    if (in) return "";
+    // The stream keeps no reason of its own; the system's is left in errno.
+    const int reason = errno;
+    return reason == 0 ? "cannot read" : "cannot read: " + LowerFirst(std::generic_category().message(reason));
+}
+
+LineReader::LineReader(const std::string& path) : m_path(path) {
     m_in.open(FsPath(path), std::ios::binary);
-    if (!m_in) throw FileError(FileError::Kind::Other, path, "cannot open for reading");
+    if (m_in && FileExists(path)) return;
+    const std::string problem = ReadProblem(path);
+    const auto kind = problem == "no such file" ? FileError::Kind::NotFound : FileError::Kind::Other;
+    throw FileError(kind, path, problem.empty() ? "cannot read" : problem);
 }
 
 bool LineReader::next(std::string& line) {
@@ -154,22 +184,24 @@ bool LineReader::nextBounded(std::string& bytes, std::size_t limit, LineSpan& sp
 bool LineReader::fill() {
     constexpr std::size_t kBufferSize = 1 << 16;
     if (m_buffer.empty()) m_buffer.resize(kBufferSize);
+    errno = 0;
     m_in.read(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
-    if (m_in.bad()) throw FileError(FileError::Kind::Other, m_path, "read error");
+    if (m_in.bad()) FailWithSystemReason(m_path, "read error");
     m_pos = 0;
     m_end = static_cast<std::size_t>(m_in.gcount());
     return m_end > 0;
 }
 
 void ReadSpan(const std::string& path, const LineSpan& span, const std::function<void(std::string_view)>& sink) {
+    errno = 0;
     std::ifstream in(FsPath(path), std::ios::binary);
-    if (!in) throw FileError(FileError::Kind::Other, path, "cannot open for reading");
+    if (!in) FailWithSystemReason(path, "cannot open for reading");
     in.seekg(static_cast<std::streamoff>(span.offset));
     std::vector<char> piece(1 << 16);
     for (std::uint64_t left = span.length; left > 0;) {
         const auto want = static_cast<std::streamsize>(std::min<std::uint64_t>(left, piece.size()));
         in.read(piece.data(), want);
-        if (in.gcount() != want) throw FileError(FileError::Kind::Other, path, "read error");
+        if (in.gcount() != want) FailWithSystemReason(path, "read error");
         sink(std::string_view(piece.data(), static_cast<std::size_t>(want)));
         left -= static_cast<std::uint64_t>(want);
     }
@@ -185,25 +217,28 @@ LineWriter::LineWriter(const std::string& path, bool append) : m_path(path) {
         JournalBeforeAppend(path, length);
     }
     bool needsLineEnd = append && EndsInsideLine(path);
+    errno = 0;
     m_out.open(FsPath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-    if (!m_out) throw FileError(FileError::Kind::Other, path, "cannot open for writing");
+    if (!m_out) FailWithSystemReason(path, "cannot open for writing");
     if (needsLineEnd) m_out << "\r\n";
 }
 
 void LineWriter::write(std::string_view line) { writeBytes(EncodeCp932(line)); }
 
 void LineWriter::writeBytes(std::string_view bytes) {
+    errno = 0;
     m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     m_out.write("\r\n", 2);
-    if (!m_out) throw FileError(FileError::Kind::Other, m_path, "write error");
+    if (!m_out) FailWithSystemReason(m_path, "write error");
 }
 
 void LineWriter::close() {
     if (!m_out.is_open()) return;
+    errno = 0;
     m_out.flush();
     bool ok = static_cast<bool>(m_out);
     m_out.close();
-    if (!ok || !m_out) throw FileError(FileError::Kind::Other, m_path, "write error on close");
+    if (!ok || !m_out) FailWithSystemReason(m_path, "write error on close");
 }
 
 void RewriteFile(const std::string& target, const std::function<void(LineWriter&)>& write,

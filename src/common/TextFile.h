@@ -32,6 +32,9 @@ private:
 
 bool FileExists(const std::string& path);  // a regular file
 bool DirectoryExists(const std::string& path);
+// Why a file cannot be read ("no such file", "not a file", "cannot read:
+// permission denied"), or "" when it can.
+std::string ReadProblem(const std::string& path);
 
 Lines ReadLines(const std::string& path);
 void WriteLines(const std::string& path, const Lines& lines);  // creates or truncates

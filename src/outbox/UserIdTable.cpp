@@ -65,6 +65,13 @@ void UserIdTable::add(std::string_view id, std::string_view handle, std::string_
     m_changed = true;
 }
 
+void UserIdTable::edit(const std::function<bool(UserIdRecord&)>& edit) {
+    for (Entry& entry : m_entries) {
+        if (entry.valid && !entry.removed && !edit(entry.record)) entry.removed = true;
+    }
+    m_changed = true;
+}
+
 void UserIdTable::save(const std::string& path) const {
     common::RewriteFile(path, [this](common::LineWriter& out) {
         for (const Entry& entry : m_entries) {

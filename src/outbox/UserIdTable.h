@@ -4,6 +4,7 @@
 //   "QLB12345","handle","none"   user ID (8 characters), handle, mail state
 // Mail states: "none", "nosend", "send", "rcv". An ID occurs at most once.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,8 @@ public:
     // Nothing when the handle holds a double quote; otherwise every record of
     // the ID goes and the new record is appended.
     void add(std::string_view id, std::string_view handle, std::string_view state);
+    // Calls `edit` on every record in file order; a record goes when it returns false.
+    void edit(const std::function<bool(UserIdRecord&)>& edit);
     bool changed() const { return m_changed; }
     // Rewrites the file through its ".new" companion.
     void save(const std::string& path) const;

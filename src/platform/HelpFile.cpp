@@ -78,6 +78,8 @@ HelpFile HelpFile::Parse(const std::vector<std::string>& lines) {
     }
     DropTrailingEmptyLines(help.m_index);
     for (HelpTopic& topic : help.m_topics) DropTrailingEmptyLines(topic.lines);
+    std::sort(help.m_topics.begin(), help.m_topics.end(),
+              [](const HelpTopic& a, const HelpTopic& b) { return a.number < b.number; });
     return help;
 }
 

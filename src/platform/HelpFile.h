@@ -34,7 +34,7 @@ public:
     static HelpFile Parse(const std::vector<std::string>& lines);
 
     const HelpTopic* topic(int number) const;
-    const std::vector<HelpTopic>& topics() const { return m_topics; }  // in file order
+    const std::vector<HelpTopic>& topics() const { return m_topics; }  // in number order
     const std::vector<std::string>& indexText() const { return m_index; }
 
 private:

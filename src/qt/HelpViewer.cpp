@@ -7,17 +7,26 @@
 #include <QPushButton>
 #include <QSplitter>
 
+#include "qt/Binding.h"
+
 namespace qtfront {
 
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// Captions in the text carry their mnemonic markup ("設定(&C)"); it is drawn without it.
+QString Shown(const std::string& s) { return StripMnemonic(Text(s)); }
+
 QString Joined(const std::vector<std::string>& lines) {
     QStringList out;
-    for (const std::string& line : lines) out << Text(line);
+    for (const std::string& line : lines) out << Shown(line);
     return out.join(u'\n');
 }
+
+// Numbers take up to five digits; the titles after them start in one column
+// of the fixed-pitch font.
+constexpr int kNumberWidth = 7;
 
 }  // namespace
 
@@ -77,7 +86,8 @@ bool HelpViewer::load(const std::string& path) {
     }
     m_topics->addItem(QStringLiteral("索引"));
     for (const platform::HelpTopic& topic : m_file->topics()) {
-        auto* item = new QListWidgetItem(QStringLiteral("%1  %2").arg(topic.number).arg(Text(topic.title)), m_topics);
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1%2").arg(topic.number, -kNumberWidth).arg(Shown(topic.title)), m_topics);
         item->setData(Qt::UserRole, topic.number);
     }
     return true;
@@ -113,7 +123,7 @@ void HelpViewer::select(int row) {
         return;
     }
     const platform::HelpTopic* topic = m_file->topic(m_topics->item(row)->data(Qt::UserRole).toInt());
-    if (topic) present(Text(topic->title), Joined(topic->lines));
+    if (topic) present(Shown(topic->title), Joined(topic->lines));
 }
 
 void HelpViewer::present(const QString& title, const QString& text) {

@@ -11,6 +11,8 @@
 #include "qt/HelpViewer.h"
 #include "qt/Look.h"
 #include "qt/WindowView.h"
+#include "ui/ConsoleHost.h"
+#include "ui/FatalError.h"
 #include "ui/Window.h"
 
 namespace qtfront {
@@ -18,6 +20,11 @@ namespace qtfront {
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// Texts break their lines with CR LF, a lone CR or a lone LF; Qt draws only LF.
+QString MultiLineText(const std::string& s) {
+    return Text(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+}
 
 QMessageBox::Icon BoxIcon(ui::Icon icon) {
     switch (icon) {
@@ -84,7 +91,7 @@ int QtHost::exec() {
 
 void QtHost::callModel(const std::function<void()>& call) {
     try {
-        call();
+        ui::ReportingFileErrors(*this, call);
     } catch (...) {
         if (!m_pending) m_pending = std::current_exception();
         if (m_running.empty()) {
@@ -100,9 +107,15 @@ void QtHost::rethrowPending() {
     std::rethrow_exception(std::exchange(m_pending, nullptr));
 }
 
+void QtHost::endUnanswered(const std::string& title, const std::string& text) {
+    ui::PrintMessage(*m_report, title, text);
+    *m_report << "(no one to answer: the program ends)" << std::endl;
+    throw ui::ProgramEnd{ui::ConsoleHost::kUnansweredExit};
+}
+
 ui::Answer QtHost::showMessage(const ui::Message& message) {
-    const QString text = Text(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(BoxIcon(message.icon), Text(message.title), text, QMessageBox::NoButton,
+    if (m_report) endUnanswered(message.title, message.text);
+    QMessageBox box(BoxIcon(message.icon), Text(message.title), MultiLineText(message.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     switch (message.buttons) {
@@ -136,9 +149,10 @@ ui::Answer QtHost::showMessage(const ui::Message& message) {
 
 std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
+    if (m_report) endUnanswered(title, prompt);
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(Text(title));
-    dialog.setLabelText(Text(prompt));
+    dialog.setLabelText(MultiLineText(prompt));
     dialog.setTextValue(Text(defaultText));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("キャンセル"));
@@ -152,6 +166,10 @@ void QtHost::prepare(ui::Window& window) {
 }
 
 void QtHost::runModal(ui::Window& window) {
+    if (m_report) {
+        m_views.erase(&window);
+        endUnanswered(window.name(), "「" + window.caption() + "」");
+    }
     WindowView& view = viewOf(window);
     m_running.push_back(&view);
     view.runModal();

@@ -3,11 +3,14 @@
 // WindowView (modal dialogs, the main window), the busy pointer, the help
 // viewer, the screen and its fonts. Needs a QApplication; applies the look.
 //
-// Exceptions cannot cross Qt's event loop, so one thrown by a window's code
-// inside an event handler is kept, the innermost modal run ends, and it is
-// thrown again where that run returns (showModal), from yield(), or from exec().
+// A file error that escapes a window's event handler goes to the common error
+// report. Other exceptions cannot cross Qt's event loop, so one thrown by a
+// window's code inside an event handler is kept, the innermost modal run ends,
+// and it is thrown again where that run returns (showModal), from yield(), or
+// from exec().
 #include <exception>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +40,10 @@ public:
     int exec();
     // Runs a window's code from an event handler.
     void callModel(const std::function<void()>& call);
+    // For a run with no one at the screen (a screenshot): a message, input box
+    // or modal window is written to `report` as the commands write it, and the
+    // program ends with exit status 2 instead of waiting for an answer.
+    void neverWait(std::ostream& report) { m_report = &report; }
 
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
@@ -59,6 +66,7 @@ private:
     QWidget* dialogParent() const;
     HelpViewer& helpViewer();
     void rethrowPending();
+    [[noreturn]] void endUnanswered(const std::string& title, const std::string& text);
 
     std::map<const ui::Window*, std::unique_ptr<WindowView>> m_views;
     std::vector<WindowView*> m_running;
@@ -66,6 +74,7 @@ private:
     std::exception_ptr m_pending;
     int m_busy = 0;
     bool m_mainClosed = false;
+    std::ostream* m_report = nullptr;
 };
 
 }  // namespace qtfront

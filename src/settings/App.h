@@ -2,7 +2,9 @@
 // The application context: everything the program shares. Windows and operations
 // take App&, so a test builds one on a temporary folder and runs anything alone.
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Clock.h"
 #include "common/Yield.h"
@@ -13,14 +15,37 @@ namespace settings {
 
 class App;
 
-// Steps of loading the settings that belong to other parts of the program.
-struct SettingsHooks {
-    std::function<void(App&)> install;                    // quillbay.ini is missing
-    std::function<void(App&)> openCommunicationSettings;  // after an upgrade, not cancellable
-    std::function<void(App&)> copyInstallationFiles;      // after an upgrade, when agreed
+// The windows and steps of other parts of the program that windows and
+// operations open through the application context. The program connects them
+// (app::ConnectOpeners), tests replace them; until then each one tells the
+// user that it is not available yet and returns nothing (false, no files).
+struct Openers {
+    Openers();
+
+    // Steps of loading the settings.
+    std::function<void(App&)> install;                // quillbay.ini is missing
+    std::function<void(App&)> copyInstallationFiles;  // after an upgrade, when agreed
     std::function<void(App&, const std::string& olderVersion)> repairOldData;
-    std::function<void(App&)> openDirectorySettings;  // the directories need correcting
-    std::function<void(App&)> registerHost;           // the terminal has no host entry for the service
+    std::function<void(App&)> registerHost;  // the terminal has no host entry for the service
+
+    // Windows.
+    std::function<void(App&, bool cancellable)> communicationSettings;
+    std::function<void(App&)> directorySettings;
+    std::function<void(App&)> patrolSettings;
+    // The multi-file picker in the folder with the patterns (the first preset):
+    // the chosen files as full paths, nothing when cancelled.
+    std::function<std::optional<std::vector<std::string>>(App&, const std::string& folder,
+                                                          const std::vector<std::string>& patterns)>
+        chooseFiles;
+    // The log view of a forum in a log file.
+    std::function<void(App&, const std::string& forumId, const std::string& forumTitle, const std::string& logPath)>
+        logView;
+    // The response composition for a base note of a forum.
+    std::function<void(App&, const std::string& forumId, const std::string& forumTitle, long long baseNote)> response;
+
+    // Starts the terminal on the service's host and waits until the connection
+    // is over; false, the user shown `startFailure`, when it could not be started.
+    std::function<bool(App&, const ui::Message& startFailure)> connect;
 };
 
 class App {
@@ -34,7 +59,7 @@ public:
     std::string installSource;
     Settings settings;
     LastSaved lastSaved;
-    SettingsHooks hooks;
+    Openers open;
 
     // The version the settings are read against; stands in for an older one while upgrading.
     std::string programVersion = kProgramVersion;

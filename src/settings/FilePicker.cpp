@@ -43,7 +43,7 @@ std::string DriveOf(const ui::DriveList& drives, const std::string& folder) {
 }  // namespace
 
 FilePicker::FilePicker(App& app, std::string folder, std::vector<std::string> patterns)
-    : Window("filesellect", "ファイルの指定"), m_app(app), m_folder(std::move(folder)) {
+    : AppWindow(app, "filesellect", "ファイルの指定"), m_folder(std::move(folder)) {
     setHelpTopic(3026);
     FILETYPECMB.setItems(std::move(patterns));
     filename.setSizeHint(28);
@@ -66,13 +66,10 @@ FilePicker::FilePicker(App& app, std::string folder, std::vector<std::string> pa
     };
     SWOK.onClick = [this] { confirm(); };
     SWOK.setDefault(true);
-    SWCAN.onClick = [this] { close(); };
-    SWCAN.setCancel(true);
-    SWHELP.onClick = [this] { m_app.host.showHelp(helpTopic()); };
 
     setLayout(ui::Row({ui::Column({lblfilename, filename, Filesel, lblfiletype, FILETYPECMB}),
                        ui::Column({lbldirname, DIRNAME, Dirsel, lbldrive, DRIVESEL}),
-                       ui::Column({SWOK, SWCAN, SWHELP, ui::Stretch()})}));
+                       ui::ButtonColumn({SWOK, SWCAN, SWHELP})}));
 }
 
 void FilePicker::onLoad() {

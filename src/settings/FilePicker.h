@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/FileControls.h"
 #include "ui/ListControls.h"
-#include "ui/Window.h"
+#include "ui/StandardButtons.h"
 
 namespace settings {
 
-class FilePicker : public ui::Window {
+class FilePicker : public AppWindow {
 public:
     FilePicker(App& app, std::string folder, std::vector<std::string> patterns);
 
@@ -29,8 +29,8 @@ public:
     ui::Label lbldrive{*this, "lbldrive", "ドライブ(&V):"};
     ui::DriveList DRIVESEL{*this, "DRIVESEL"};
     ui::Button SWOK{*this, "SWOK", "決定(&U)"};
-    ui::Button SWCAN{*this, "SWCAN", "取消(&C)"};
-    ui::Button SWHELP{*this, "SWHELP", "説明(&H)"};
+    ui::CancelButton SWCAN{*this, "SWCAN"};
+    ui::HelpButton SWHELP{*this, "SWHELP"};
 
     // Filled when confirmed (app.cancelFlag 0); app.cancelFlag is 1 otherwise.
     const std::vector<std::string>& chosenFiles() const { return m_chosen; }
@@ -41,7 +41,6 @@ protected:
 private:
     void confirm();
 
-    App& m_app;
     std::string m_folder;
     std::vector<std::string> m_chosen;
 };

@@ -27,6 +27,19 @@ std::string DecodeFailureMessage(const Settings& s) {
            sentence;
 }
 
+// Every key empty or 0, as before anything was read: a key the file lacks
+// then gets its repair value, not the install value.
+void ClearKeys(Settings& s) {
+    for (const SettingsKey& key : SettingsKeys()) {
+        SettingsKey::Field field = key.field(s);
+        if (key.kind == SettingsKey::Kind::Number) {
+            *std::get<long long*>(field) = 0;
+        } else {
+            std::get<std::string*>(field)->clear();
+        }
+    }
+}
+
 void ClearFooters(Settings& s) {
     s.footerbase.clear();
     s.footerres.clear();
@@ -69,18 +82,20 @@ void Upgrade(App& app, const std::string& storedVersion) {
     LoadSettings(app);
     app.programVersion = current;
     SaveSettings(app);
-    if (app.hooks.openCommunicationSettings) app.hooks.openCommunicationSettings(app);
+    app.open.communicationSettings(app, false);
     app.copyInstallationAnswer = app.host.ask("インストール用ファイルをコピーしていいですか?", "TOVから親切な質問");
 }
 
 void ReadSettingsFile(App& app) {
     common::Lines lines = common::ReadLines(app.iniPath());
+    ClearKeys(app.settings);  // only once the file could be read: a failed read changes nothing
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SettingsKey* key = KeyOfLine(lines[i]);
         if (!key) continue;
         std::string value = lines[i].substr(std::strlen(key->key));
         ApplyLine(app, *key, value);
-        if (std::strcmp(key->key, "tovver=") == 0 && value < app.programVersion) {
+        // At most once per run, so that a rewrite that failed does not upgrade again and again.
+        if (std::strcmp(key->key, "tovver=") == 0 && value < app.programVersion && app.olderVersion.empty()) {
             Upgrade(app, value);
             lines = common::ReadLines(app.iniPath());
             // Read again from the first line; the footers start afresh so they are not doubled.
@@ -99,6 +114,7 @@ void ApplyRepairs(Settings& s) {
     if (s.limitline < 20) s.limitline = 40;
     if (s.lowspeedrescount < 10) s.lowspeedrescount = 512;
     if (s.highspeedrescount < 10) s.highspeedrescount = 32767;
+    if (s.supportid.empty()) s.supportid = Settings{}.supportid;
 }
 
 void CreateDataFolders(const App& app) {
@@ -125,9 +141,10 @@ void RepairDownloadDirectory(App& app) {
         auto lines = common::ReadLines(app.terminalIniPath());
         s.downloaddir = common::StripTrailingSeparator(common::FindKeyValue(lines, "DownloadPath=").value_or(""));
         SaveSettings(app);
-    } catch (const FileError&) {
-        app.host.message("ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。", "TOVの悲鳴", Icon::Exclamation);
-        if (app.hooks.openDirectorySettings) app.hooks.openDirectorySettings(app);
+    } catch (const FileError& error) {
+        app.host.message(std::string("ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。") + "\r\n" + error.what(), "TOVの悲鳴",
+                         Icon::Exclamation);
+        app.open.directorySettings(app);
     }
 }
 
@@ -143,10 +160,13 @@ std::string ValueIn(const std::string& path, const char* key) {
 const char* kFatalAdvice =
     "現在のバージョンでは、対した環境設定情報をもっていないので、Quillbayのディレクトリ上のQUIL_BAY.INIというファイルの削除をした方がいいでしょう。";
 
-// A failed save step: the user stops the program or goes on with the next step.
-void ReportSaveError(App& app) {
-    if (app.host.message("致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?",
-                         "TOVからの緊急通告", Icon::Stop, ui::Buttons::YesNo) == ui::Answer::Yes) {
+// A failed save step: the user stops the program or goes on with the next
+// step. The question names the file and the reason on its second line.
+void ReportSaveError(App& app, const FileError& error) {
+    if (app.host.message(
+            std::string("致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?") + "\r\n" +
+                error.what(),
+            "TOVからの緊急通告", Icon::Stop, ui::Buttons::YesNo) == ui::Answer::Yes) {
         app.host.message(kFatalAdvice, "TOVからの推奨", Icon::Exclamation);
         throw ui::ProgramEnd{1};
     }
@@ -192,34 +212,32 @@ void WriteSettingsFile(App& app) {
 }  // namespace
 
 void LoadSettings(App& app) {
-    ClearFooters(app.settings);
-    if (!common::FileExists(app.iniPath()) && app.hooks.install) app.hooks.install(app);
+    if (!common::FileExists(app.iniPath())) app.open.install(app);
     app.decodeFailures = 0;
     ReadSettingsFile(app);
     if (app.decodeFailures > 0) {
         app.host.message(DecodeFailureMessage(app.settings), "TOVの大混乱", Icon::Exclamation);
         throw ui::ProgramEnd{1};
     }
-    if (app.copyInstallationAnswer && app.hooks.copyInstallationFiles) {
+    if (app.copyInstallationAnswer) {
         app.copyInstallationAnswer = false;
-        app.hooks.copyInstallationFiles(app);
+        app.open.copyInstallationFiles(app);
     }
     app.lastSaved = TakeLastSaved(app.settings);
     ApplyRepairs(app.settings);
     CreateDataFolders(app);
-    if (!app.olderVersion.empty() && app.hooks.repairOldData) app.hooks.repairOldData(app, app.olderVersion);
+    if (!app.olderVersion.empty()) app.open.repairOldData(app, app.olderVersion);
     RepairDownloadDirectory(app);
 }
 
 void SaveSettings(App& app) {
     app.settings.tovver = app.programVersion;
     app.settings.pastwindows = app.systemDir;
-    CheckBackupVersion(app);
-    for (auto step : {BackUpSettingsFile, WriteSettingsFile}) {
+    for (auto step : {CheckBackupVersion, BackUpSettingsFile, WriteSettingsFile}) {
         try {
             step(app);
-        } catch (const FileError&) {
-            ReportSaveError(app);
+        } catch (const FileError& error) {
+            ReportSaveError(app, error);
         }
     }
     app.lastSaved = TakeLastSaved(app.settings);

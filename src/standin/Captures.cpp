@@ -55,4 +55,9 @@ void Transcript::note(const std::string& line) {
     }
 }
 
+void Transcript::stop(const std::string& why) {
+    note(why);
+    std::cerr << "hideterm: " << why << '\n';
+}
+
 }  // namespace standin

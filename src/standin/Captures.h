@@ -36,6 +36,8 @@ public:
     // Starts the file afresh.
     explicit Transcript(std::string path);
     void note(const std::string& line);
+    // Why the run stops: noted, and said on standard error (UTF-8) too.
+    void stop(const std::string& why);
 
 private:
     std::string m_path;

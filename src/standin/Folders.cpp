@@ -1,6 +1,7 @@
 #include "standin/Folders.h"
 
 #include "common/Path.h"
+#include "common/Permissions.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 
@@ -41,6 +42,13 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& dir, std::str
         if (common::SameText(candidate, name) && entry.is_regular_file(ec)) return common::JoinPath(dir, candidate);
     }
     return std::nullopt;
+}
+
+void RewriteOwnerOnly(const std::string& target, const std::function<void(common::LineWriter&)>& write) {
+    std::string companion = common::CompanionPath(target, ".new");
+    common::WriteLines(companion, {});
+    common::MakeOwnerOnly(companion);
+    common::RewriteFile(target, write);
 }
 
 }  // namespace standin

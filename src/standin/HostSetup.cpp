@@ -1,71 +1,45 @@
 #include "standin/HostSetup.h"
 
-#include "common/KeyFile.h"
 #include "common/Path.h"
-#include "common/Permissions.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "standin/Folders.h"
+#include "standin/Instructions.h"
 
 #include <algorithm>
 
 namespace standin {
 
-namespace {
-
-std::string Key(const common::Lines& lines, std::string_view key) {
-    return common::Trim(common::FindKeyValue(lines, key).value_or(""));
-}
-
-std::string Unquoted(std::string_view text) {
-    std::string t = common::Trim(text);
-    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
-    return common::Trim(t);
-}
-
-bool IsSectionHeader(const std::string& line) {
-    std::string t = common::Trim(line);
-    return t.starts_with('[') && t.ends_with(']');
-}
-
-}  // namespace
-
 HostSetup ReadHostSetup(const std::string& iniPath, std::string_view host) {
     HostSetup setup;
-    std::string name = Unquoted(host);
+    std::string name = common::Trim(host);
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+        name = common::Trim(name.substr(1, name.size() - 2));
     if (!common::FileExists(iniPath)) {
         setup.error = iniPath + " がありません。";
         return setup;
     }
-    common::Lines lines = common::ReadLines(iniPath);
-    setup.logPath = common::StripTrailingSeparator(Key(lines, "LogPath="));
-    setup.uploadPath = common::StripTrailingSeparator(Key(lines, "UploadPath="));
-    setup.downloadPath = common::StripTrailingSeparator(Key(lines, "DownloadPath="));
-    setup.scriptPath = common::StripTrailingSeparator(Key(lines, "ScriptPath="));
+    IniFile ini(common::ReadLines(iniPath));
+    auto path = [&](const char* key) { return common::StripTrailingSeparator(ini.value("Environment", key)); };
+    setup.logPath = path("LogPath");
+    setup.uploadPath = path("UploadPath");
+    setup.downloadPath = path("DownloadPath");
+    setup.scriptPath = path("ScriptPath");
     if (setup.logPath.empty() || setup.uploadPath.empty() || setup.downloadPath.empty() || setup.scriptPath.empty()) {
-        setup.error = "hideterm.ini に LogPath、UploadPath、DownloadPath、ScriptPath のどれかがありません。";
+        setup.error =
+            "hideterm.ini の [Environment] に LogPath、UploadPath、DownloadPath、ScriptPath のどれかがありません。";
         return setup;
     }
-
-    common::Lines section;
-    bool inside = false;
-    for (const auto& line : lines) {
-        if (IsSectionHeader(line)) {
-            std::string header = common::Trim(line);
-            inside = !name.empty() && common::SameText(header.substr(1, header.size() - 2), name);
-            if (inside) setup.hostName = header.substr(1, header.size() - 2);
-        } else if (inside) {
-            section.push_back(line);
-        }
-    }
-    if (setup.hostName.empty()) {
+    auto section = name.empty() ? std::nullopt : ini.section(name);
+    if (!section) {
         setup.error = "ホスト " + name + " が登録されていません。";
         return setup;
     }
-    setup.dialNo = Key(section, "DialNo=");
-    setup.dialNo2 = Key(section, "DialNo2=");
-    setup.baudrate = Key(section, "Baudrate=");
-    std::string script = Key(section, "ScriptFile=");
+    setup.hostName = *section;
+    setup.dialNo = ini.value(*section, "DialNo");
+    setup.dialNo2 = ini.value(*section, "DialNo2");
+    setup.baudrate = ini.value(*section, "Baudrate");
+    std::string script = ini.value(*section, "ScriptFile");
     auto found = FindFileIgnoringCase(setup.scriptPath, script);
     if (!found) {
         setup.error = "スクリプト " + script + " が " + setup.scriptPath + " にありません。";
@@ -77,7 +51,7 @@ HostSetup ReadHostSetup(const std::string& iniPath, std::string_view host) {
 
 std::string Variables::get(std::string_view name) const {
     if (!common::FileExists(m_path)) return "";
-    return Key(common::ReadLines(m_path), name);
+    return LineValue(common::ReadLines(m_path), name);
 }
 
 void Variables::set(std::string_view name, const std::string& value) const {
@@ -85,14 +59,15 @@ void Variables::set(std::string_view name, const std::string& value) const {
     std::string line = std::string(name) + value;
     bool replaced = false;
     for (auto& l : lines) {
-        if (!replaced && common::ToLowerAscii(l).find(common::ToLowerAscii(name)) != std::string::npos) {
+        if (!replaced && BeginsWithName(l, name)) {
             l = line;
             replaced = true;
         }
     }
     if (!replaced) lines.push_back(line);
-    common::RewriteLines(m_path, lines);
-    common::MakeOwnerOnly(m_path);
+    RewriteOwnerOnly(m_path, [&](common::LineWriter& out) {
+        for (const auto& l : lines) out.write(l);
+    });
 }
 
 void StampPhone(const std::string& path, const std::string& hostName, const common::DateTime& at) {

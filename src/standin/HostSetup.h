@@ -20,8 +20,8 @@ struct HostSetup {
 // `host` is the program's argument, with or without its double quotes.
 HostSetup ReadHostSetup(const std::string& iniPath, std::string_view host);
 
-// variable.txt: a variable is the rest of the first line that contains its
-// name (any letter case), as the terminal's readers take it.
+// variable.txt: a variable is the rest of the first line that begins with its
+// name (any letter case).
 class Variables {
 public:
     static constexpr const char* kUserId = "ASCIINETID=";

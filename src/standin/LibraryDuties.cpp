@@ -1,5 +1,4 @@
 #include "common/Path.h"
-#include "common/Record.h"
 #include "common/Text.h"
 #include "standin/Folders.h"
 #include "standin/Patrol.h"
@@ -7,14 +6,19 @@
 namespace standin {
 
 void Patrol::library() {
-    auto lines = readUpload("tovscrpt.scr", false);
-    for (const auto& line : lines.value_or(common::Lines{})) {
+    auto instructions = readUpload("tovscrpt.scr", false);
+    if (!instructions) return;
+    for (const auto& line : instructions->lines) {
         if (common::Trim(line).empty()) continue;
-        auto f = common::SplitRecord(line);
+        auto f = InstructionFields(line).value_or(std::vector<std::string>{});
         std::string file = f.size() == 3 ? common::Trim(f[2]) : "";
         if (!common::IsPlainFileName(file)) {
             m_transcript.note("tovscrpt.scr: stopped at: " + line);
             return;
+        }
+        if (!instructions->fault.empty()) {
+            capture(f[1], file, instructions->fault);
+            continue;
         }
         auto exchange = converse(f[1], f[0]);
         m_captures.write(file, exchange.lines);
@@ -29,7 +33,12 @@ void Patrol::library() {
 void Patrol::download() {
     std::string list = common::JoinPath(m_setup.downloadPath, "downfile.txt");
     if (!common::FileExists(list)) return;
-    common::Lines lines = common::ReadLines(list);
+    Instruction instructions = ReadInstruction(list);
+    if (!instructions.fault.empty()) {
+        m_transcript.note("downfile.txt: 読めません: " + instructions.fault);
+        return;
+    }
+    const common::Lines& lines = instructions.lines;
     if (lines.empty()) return;
     converse("pool " + common::Trim(lines[0]), "");
     if (!m_session->prompt().starts_with("POOL(")) {

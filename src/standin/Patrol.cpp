@@ -6,6 +6,8 @@
 
 #include "common/Path.h"
 #include "common/Text.h"
+#include "standin/AccessList.h"
+#include "standin/Digits.h"
 #include "standin/Secret.h"
 #include "standin/Terminal.h"
 
@@ -18,6 +20,12 @@ namespace {
 bool PromptMatches(const std::string& prompt, const std::string& wanted) {
     if (common::SameText(common::Trim(wanted), "menu")) return prompt == kMenuPrompt;
     return common::Trim(prompt).ends_with(common::Trim(wanted));
+}
+
+std::chrono::milliseconds MarkerHold() {
+    const char* value = std::getenv("QUILLBAY_STANDIN_MARKER_HOLD");
+    auto ms = Digits(value ? value : "");
+    return std::chrono::milliseconds(ms.value_or(250));
 }
 
 std::string Joined(const ScriptLine& line) {
@@ -37,7 +45,8 @@ Patrol::Patrol(const HostSetup& setup, const ServiceState& state, const common::
       m_variables(common::JoinPath(programDir, "variable.txt")),
       m_phonePath(common::JoinPath(programDir, "phone.txt")),
       m_transcript(transcript),
-      m_captures(setup.logPath, faults) {}
+      m_captures(setup.logPath, faults),
+      m_markerHold(MarkerHold()) {}
 
 int Patrol::run(const Script& script) {
     for (const auto& line : script.lines) {
@@ -49,11 +58,11 @@ int Patrol::run(const Script& script) {
         try {
             if (!execute(line)) break;
         } catch (const LineDropped&) {
-            m_transcript.note("NO CARRIER");
+            m_transcript.stop("NO CARRIER");
             m_status = kRunDropped;
             break;
         } catch (const common::FileError& e) {
-            m_transcript.note(e.what());
+            m_transcript.stop(e.what());
             m_status = kRunFailed;
             break;
         }
@@ -68,8 +77,7 @@ bool Patrol::execute(const ScriptLine& line) {
         case Command::Dial:
             return dial();
         case Command::Network:
-            m_transcript.note("relay network: " + line.arguments[0]);
-            return true;
+            return network(line.arguments[0]);
         case Command::Marker:
             marker(line.arguments[0] == "create");
             if (line.arguments[0] == "create" && m_faults.crashAt && m_faults.crashAt->empty()) {
@@ -100,10 +108,10 @@ bool Patrol::execute(const ScriptLine& line) {
             fetchIndexes();
             break;
         case Command::ReadMail:
-            capture("mail", line.arguments[0], "Mail ");
+            capture("mail", line.arguments[0]);
             break;
         case Command::ReadInfo:
-            capture("info", line.arguments[0], "Title:");
+            capture("info", line.arguments[0]);
             break;
         case Command::OpenCheck:
             openCheck(line.arguments[0]);
@@ -135,19 +143,43 @@ bool Patrol::execute(const ScriptLine& line) {
 bool Patrol::dial() {
     const std::string& number = !m_setup.dialNo.empty() ? m_setup.dialNo : m_setup.dialNo2;
     if (number.empty()) {
-        m_transcript.note("DialNo も DialNo2 もありません。");
+        m_transcript.stop("DialNo も DialNo2 もありません。");
         m_status = kRunNotConnected;
         return false;
     }
     m_transcript.note("ATDT" + number);
+    auto kind = AccessKind(number);
+    if (!kind) {
+        m_transcript.stop("NO ANSWER: " + number + " はアクセスポイントの番号ではありません。");
+        m_status = kRunNotConnected;
+        return false;
+    }
     m_transcript.note("CONNECT " + (m_setup.baudrate.empty() ? std::string("19200") : m_setup.baudrate));
     m_connected = true;
+    m_accessKind = *kind;
+    return true;
+}
+
+bool Patrol::network(const std::string& host) {
+    if (m_accessKind == kDirectAccess) {
+        // A direct access point asks for the user ID at once: the host name is typed there.
+        m_transcript.note("ユーザーID: " + host);
+        m_typedAtIdPrompt = host;
+        return true;
+    }
+    m_transcript.note("HOST NAME: " + host);
+    if (!common::SameText(host, kNetworkHost)) {
+        m_transcript.stop("ホスト " + host + " には接続できません。");
+        m_status = kRunNotConnected;
+        return false;
+    }
+    m_hostChosen = true;
     return true;
 }
 
 bool Patrol::login() {
     if (!m_connected) {
-        m_transcript.note("not connected");
+        m_transcript.stop("not connected");
         m_status = kRunNotConnected;
         return false;
     }
@@ -164,9 +196,17 @@ bool Patrol::login() {
         password = signUp.password;
         m_variables.set(Variables::kPassword, common::ProtectText(password));
     }
+    if (m_accessKind != kDirectAccess && !m_hostChosen) {
+        // The network still asks for the host: the user ID is taken for one.
+        m_transcript.note("HOST NAME: " + id);
+        m_transcript.stop("ホスト " + id + " には接続できません。");
+        m_status = kRunRefused;
+        return false;
+    }
     m_session.emplace(m_state, m_clock);
-    if (!m_session->login(id, password)) {
-        m_transcript.note("ログインできませんでした: " + id);
+    if (!m_typedAtIdPrompt.empty() || !m_session->login(id, password)) {
+        m_transcript.note("ユーザーIDまたはパスワードが正しくありません。");
+        m_transcript.stop("ログインできませんでした: " + (m_typedAtIdPrompt.empty() ? id : m_typedAtIdPrompt));
         m_session.reset();
         m_status = kRunRefused;
         return false;
@@ -179,7 +219,7 @@ void Patrol::marker(bool create) {
     std::string path = common::JoinPath(m_setup.logPath, "tov.txt");
     if (!create) {
         // A real line takes its time; a marker that comes and goes between two polls would be missed.
-        std::this_thread::sleep_until(m_markerSince + kMarkerHold);
+        std::this_thread::sleep_until(m_markerSince + m_markerHold);
         common::RemoveFile(path);
         m_markerCreated = false;
     } else if (m_faults.noMarker) {
@@ -219,14 +259,16 @@ std::optional<std::string> Patrol::uploadPath(const std::string& name) {
     return common::JoinPath(m_setup.uploadPath, name);
 }
 
-std::optional<common::Lines> Patrol::readUpload(const std::string& name, bool required) {
+std::optional<Instruction> Patrol::readUpload(const std::string& name, bool required) {
     auto path = uploadPath(name);
     if (!path) return std::nullopt;
     if (!common::FileExists(*path)) {
         if (required) m_transcript.note("missing: " + *path);
         return std::nullopt;
     }
-    return common::ReadLines(*path);
+    Instruction file = ReadInstruction(*path);
+    if (!file.fault.empty()) m_transcript.note(name + ": 読めません: " + file.fault);
+    return file;
 }
 
 void Patrol::removeUpload(const std::string& name) { common::RemoveFile(common::JoinPath(m_setup.uploadPath, name)); }

@@ -8,6 +8,7 @@
 #include "standin/Captures.h"
 #include "standin/Faults.h"
 #include "standin/HostSetup.h"
+#include "standin/Instructions.h"
 #include "standin/Script.h"
 #include "standin/Session.h"
 
@@ -25,14 +26,20 @@ private:
     // False when the run cannot go on.
     bool execute(const ScriptLine& line);
     bool dial();
+    bool network(const std::string& host);
     bool login();
     void marker(bool create);
     void environment();
+    static Profile profileFrom(const common::Lines& items, const common::Lines& shown,
+                               const common::Lines& introduction);
     void readForums();
     void fetchIndexes();
-    // Captures the reply to `command` into `file` when it holds a line that
-    // begins with `mark` (nothing is written for "nothing new").
-    void capture(const std::string& command, const std::string& file, const std::string& mark);
+    // Sends `command` and captures the exchange into `file`, whatever the
+    // reply, as a session log would. `fault` is why the instruction file the
+    // command came from could not be read: the command then reaches the
+    // service damaged and the capture holds the service's error reply.
+    // Returns the lines captured.
+    common::Lines capture(const std::string& command, const std::string& file, const std::string& fault = "");
     void openCheck(const std::string& file);
     void post();
     void sendMail();
@@ -51,8 +58,9 @@ private:
     // A file of the upload folder named by an instruction file; nullopt (and
     // a note) when the name is not a plain file name.
     std::optional<std::string> uploadPath(const std::string& name);
-    // Its lines; nullopt when it is missing, noted when it is `required`.
-    std::optional<common::Lines> readUpload(const std::string& name, bool required);
+    // The file read strictly (Instructions.h); nullopt when it is missing,
+    // noted when it is `required`. A fault is noted in the transcript.
+    std::optional<Instruction> readUpload(const std::string& name, bool required);
     void removeUpload(const std::string& name);
     // Rewrites an instruction file with what could not be sent, or removes it.
     void keepUnsent(const std::string& name, const common::Lines& unsent);
@@ -67,8 +75,12 @@ private:
     Captures m_captures;
     std::optional<Session> m_session;
     bool m_connected = false, m_markerCreated = false;
-    // The connection marker stays at least this long, as on a real line.
-    static constexpr std::chrono::milliseconds kMarkerHold{250};
+    int m_accessKind = 0;
+    bool m_hostChosen = false;      // a relay or packet network was told the host
+    std::string m_typedAtIdPrompt;  // a host name typed where a direct access point asks the user ID
+    // The connection marker stays at least this long, as on a real line
+    // (QUILLBAY_STANDIN_MARKER_HOLD milliseconds, else 250).
+    std::chrono::milliseconds m_markerHold;
     std::chrono::steady_clock::time_point m_markerSince;
     int m_status = 0;
 };

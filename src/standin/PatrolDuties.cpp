@@ -1,151 +1,166 @@
 #include "common/Path.h"
 #include "common/ProtectedText.h"
-#include "common/Record.h"
 #include "common/Text.h"
 #include "standin/Patrol.h"
 #include "standin/Secret.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace standin {
 
 namespace {
 
-bool HasLine(const common::Lines& lines, std::string_view prefix) {
-    for (const auto& line : lines) {
-        if (line.starts_with(prefix)) return true;
-    }
-    return false;
-}
-
 bool IsEnd(const std::string& line) { return common::SameText(common::Trim(line), "bye"); }
+
+// The fields of an instruction line when there are `count` of them.
+std::optional<std::vector<std::string>> FieldsOf(const std::string& line, std::size_t count) {
+    auto fields = InstructionFields(line);
+    if (!fields || fields->size() != count) return std::nullopt;
+    for (auto& field : *fields) field = common::Trim(field);
+    return fields;
+}
 
 }  // namespace
 
+common::Lines Patrol::capture(const std::string& command, const std::string& file, const std::string& fault) {
+    std::string prompt = m_session->prompt();
+    common::Lines lines =
+        fault.empty() ? converse(command, "menu").lines : common::Lines{prompt + command, kUnknownCommandReply, prompt};
+    m_captures.write(file, lines);
+    return lines;
+}
+
 void Patrol::readForums() {
-    auto lines = readUpload("tovforum.txt", false);
-    for (const auto& line : lines.value_or(common::Lines{})) {
+    auto instructions = readUpload("tovforum.txt", false);
+    if (!instructions) return;
+    for (const auto& line : instructions->lines) {
         if (IsEnd(line)) break;
-        auto fields = common::SplitRecord(line);
-        std::string file = fields.size() == 2 ? common::Trim(fields[1]) : "";
+        auto comma = line.rfind(',');
+        std::string file = comma == std::string::npos ? "" : common::Trim(line.substr(comma + 1));
         if (!common::IsPlainFileName(file)) {
             m_transcript.note("tovforum.txt: line skipped: " + line);
             continue;
         }
         // The option text as written: its quotes belong to the command.
-        std::string options = common::Trim(line.substr(0, line.rfind(',')));
-        auto exchange = converse("read " + options, "menu");
-        if (HasLine(exchange.lines, " Note "))
-            m_captures.write(file, exchange.lines);
-        else
-            m_transcript.note("nothing to read: " + options);
+        std::string options = common::Trim(line.substr(0, comma));
+        auto lines = capture("read " + options, file, instructions->fault);
+        if (std::find(lines.begin(), lines.end(), kBadOptionsReply) != lines.end())
+            m_transcript.note("tovforum.txt: " + std::string(kBadOptionsReply) + " " + options);
     }
 }
 
 void Patrol::fetchIndexes() {
-    auto lines = readUpload("tovinit.txt", false);
-    for (const auto& line : lines.value_or(common::Lines{})) {
-        auto fields = common::SplitRecord(line);
-        std::string file = fields.size() == 2 ? common::Trim(fields[1]) : "";
-        if (!common::IsPlainFileName(file)) {
+    auto instructions = readUpload("tovinit.txt", false);
+    if (!instructions) return;
+    for (const auto& line : instructions->lines) {
+        auto fields = FieldsOf(line, 2);
+        if (!fields || !common::IsPlainFileName((*fields)[1])) {
             m_transcript.note("tovinit.txt: line skipped: " + line);
             continue;
         }
-        auto exchange = converse("index " + common::Trim(fields[0]), "menu");
-        if (HasLine(exchange.lines, "[ INDEX ]"))
-            m_captures.write(file, exchange.lines);
-        else
-            m_transcript.note("no index: " + fields[0]);
+        capture("index " + (*fields)[0], (*fields)[1], instructions->fault);
     }
 }
 
-void Patrol::capture(const std::string& command, const std::string& file, const std::string& mark) {
-    auto exchange = converse(command, "menu");
-    if (HasLine(exchange.lines, mark))
-        m_captures.write(file, exchange.lines);
-    else
-        m_transcript.note("nothing new: " + command);
-}
-
 void Patrol::openCheck(const std::string& file) {
-    if (!readUpload("rcvchk.txt", false)) return;
-    m_captures.write(file, converse("opened", "menu").lines);
-    removeUpload("rcvchk.txt");
+    auto instructions = readUpload("rcvchk.txt", false);
+    if (!instructions) return;
+    capture("opened", file, instructions->fault);
+    if (instructions->fault.empty()) removeUpload("rcvchk.txt");
 }
 
 void Patrol::post() {
-    auto lines = readUpload("upload.txt", false);
-    if (!lines) return;
+    auto instructions = readUpload("upload.txt", false);
+    if (!instructions || !instructions->fault.empty()) return;
     common::Lines unsent;
-    for (const auto& line : *lines) {
-        auto f = common::SplitRecord(line);
-        bool base = f.size() == 6 && common::SameText(common::Trim(f[1]), "B");
+    for (const auto& line : instructions->lines) {
+        auto fields = InstructionFields(line);
+        std::vector<std::string> f = fields.value_or(std::vector<std::string>{});
+        for (auto& field : f) field = common::Trim(field);
+        bool base = f.size() == 6 && common::SameText(f[1], "B");
         if (!base && f.size() != 4) {
             if (!common::Trim(line).empty()) m_transcript.note("upload.txt: not a request, dropped: " + line);
             continue;
         }
-        auto body = readUpload(common::Trim(base ? f[4] : f[3]), true);
-        std::optional<common::Lines> firstResponse;
-        if (base && !common::Trim(f[5]).empty()) {
-            firstResponse = readUpload(common::Trim(f[5]), true);
+        const std::string& bodyName = base ? f[4] : f[3];
+        auto body = readUpload(bodyName, true);
+        std::optional<Instruction> firstResponse;
+        if (base && !f[5].empty()) {
+            firstResponse = readUpload(f[5], true);
             if (!firstResponse) body.reset();
         }
         if (!body) {
             unsent.push_back(line);
             continue;
         }
-        std::string forum = common::Trim(f[0]);
-        std::string refusal =
-            base ? m_session->postBaseNote(forum, f[3], common::SameText(common::Trim(f[2]), "Y"), *body, firstResponse)
-                 : m_session->postResponse(forum, static_cast<int>(common::NumericValue(f[2])), *body);
+        std::string refusal;
+        if (!body->fault.empty())
+            refusal = m_session->refuseUnreadable(bodyName, body->fault);
+        else if (firstResponse && !firstResponse->fault.empty())
+            refusal = m_session->refuseUnreadable(f[5], firstResponse->fault);
+        else if (base)
+            refusal = m_session->postBaseNote(f[0], f[3], common::SameText(f[2], "Y"), body->lines,
+                                              firstResponse ? std::optional(firstResponse->lines) : std::nullopt);
+        else
+            refusal = m_session->postResponse(f[0], static_cast<int>(common::NumericValue(f[2])), body->lines);
         m_transcript.note(refusal.empty() ? "posted: " + line : "refused: " + refusal);
     }
     keepUnsent("upload.txt", unsent);
 }
 
 void Patrol::sendMail() {
-    auto lines = readUpload("sendmail.txt", false);
-    if (!lines) return;
+    auto instructions = readUpload("sendmail.txt", false);
+    if (!instructions || !instructions->fault.empty()) return;
+    const common::Lines& lines = instructions->lines;
     common::Lines unsent;
-    for (std::size_t i = 0; i + 3 <= lines->size(); i += 3) {
-        const std::string& subject = (*lines)[i + 1];
-        auto body = readUpload(common::Trim((*lines)[i + 2]), true);
+    for (std::size_t i = 0; i + 3 <= lines.size(); i += 3) {
+        const std::string& subject = lines[i + 1];
+        std::string bodyName = common::Trim(lines[i + 2]);
+        auto body = readUpload(bodyName, true);
         if (!body) {
-            unsent.insert(unsent.end(), lines->begin() + static_cast<std::ptrdiff_t>(i),
-                          lines->begin() + static_cast<std::ptrdiff_t>(i + 3));
+            unsent.insert(unsent.end(), lines.begin() + static_cast<std::ptrdiff_t>(i),
+                          lines.begin() + static_cast<std::ptrdiff_t>(i + 3));
             continue;
         }
-        std::istringstream recipients((*lines)[i]);
+        std::istringstream recipients(lines[i]);
         for (std::string id; recipients >> id;) {
-            std::string refusal = m_session->sendMail(id, subject, *body);
+            std::string refusal = body->fault.empty() ? m_session->sendMail(id, subject, body->lines)
+                                                      : m_session->refuseUnreadable(bodyName, body->fault);
             m_transcript.note(refusal.empty() ? "mail sent to " + id : "refused: " + refusal);
         }
     }
-    if (lines->size() % 3 != 0) m_transcript.note("sendmail.txt: an incomplete request at the end was dropped");
+    if (lines.size() % 3 != 0) m_transcript.note("sendmail.txt: an incomplete request at the end was dropped");
     keepUnsent("sendmail.txt", unsent);
 }
 
 void Patrol::fetchProfiles() {
-    auto lines = readUpload("getprof.txt", false);
-    if (!lines) return;
-    for (const auto& line : *lines) {
-        auto fields = common::SplitRecord(line);
-        std::string file = fields.size() == 2 ? common::Trim(fields[1]) : "";
-        if (!common::IsPlainFileName(file)) {
+    auto instructions = readUpload("getprof.txt", false);
+    if (!instructions) return;
+    for (const auto& line : instructions->lines) {
+        auto fields = FieldsOf(line, 2);
+        if (!fields || !common::IsPlainFileName((*fields)[1])) {
             m_transcript.note("getprof.txt: line skipped: " + line);
             continue;
         }
-        m_captures.write(file, converse("prof " + common::Trim(fields[0]), kReturnPrompt).lines);
+        std::string command = "prof " + (*fields)[0];
+        if (!instructions->fault.empty()) {
+            capture(command, (*fields)[1], instructions->fault);
+            continue;
+        }
+        m_captures.write((*fields)[1], converse(command, kReturnPrompt).lines);
         m_session->send("");
     }
-    removeUpload("getprof.txt");
+    if (instructions->fault.empty()) removeUpload("getprof.txt");
 }
 
 void Patrol::environment() {
-    if (!readUpload("env.txt", false)) return;
+    auto request = readUpload("env.txt", false);
+    if (!request || !request->fault.empty()) return;
     if (auto lines = readUpload("password.txt", false)) {
-        std::string password = lines->empty() ? "" : common::Trim(lines->front());
-        std::string refusal = m_session->changePassword(password);
+        std::string password = lines->lines.empty() ? "" : common::Trim(lines->lines.front());
+        std::string refusal = lines->fault.empty() ? m_session->changePassword(password)
+                                                   : m_session->refuseUnreadable("password.txt", lines->fault);
         if (refusal.empty()) m_variables.set(Variables::kPassword, common::ProtectText(password));
         m_transcript.note(refusal.empty() ? "password changed" : "refused: " + refusal);
         removeUpload("password.txt");
@@ -154,19 +169,29 @@ void Patrol::environment() {
     auto shown = readUpload("profshow.txt", false);
     auto introduction = readUpload("selfprof.txt", false);
     if (items && shown && introduction) {
-        Profile profile;
-        for (std::size_t i = 0; i < kProfileItems && i < items->size(); ++i) profile.items[i] = (*items)[i];
-        for (const auto& line : *shown) {
-            auto f = common::SplitRecord(line);
-            auto n = f.size() == 2 ? common::NumericValue(f[0]) : 0;
-            if (n >= 1 && n <= static_cast<long long>(kProfileItems))
-                profile.shown[static_cast<std::size_t>(n - 1)] = common::SameText(common::Trim(f[1]), "y");
+        std::string refusal;
+        for (const auto* file : {&*items, &*shown, &*introduction}) {
+            if (refusal.empty() && !file->fault.empty())
+                refusal = m_session->refuseUnreadable("proffile.txt, profshow.txt, selfprof.txt", file->fault);
         }
-        profile.introduction = *introduction;
-        std::string refusal = m_session->changeProfile(profile);
+        if (refusal.empty())
+            refusal = m_session->changeProfile(profileFrom(items->lines, shown->lines, introduction->lines));
         m_transcript.note(refusal.empty() ? "profile changed" : "refused: " + refusal);
     }
     removeUpload("env.txt");
+}
+
+Profile Patrol::profileFrom(const common::Lines& items, const common::Lines& shown, const common::Lines& introduction) {
+    Profile profile;
+    for (std::size_t i = 0; i < kProfileItems && i < items.size(); ++i) profile.items[i] = items[i];
+    for (const auto& line : shown) {
+        auto f = FieldsOf(line, 2);
+        auto n = f ? common::NumericValue((*f)[0]) : 0;
+        if (n >= 1 && n <= static_cast<long long>(kProfileItems))
+            profile.shown[static_cast<std::size_t>(n - 1)] = common::SameText((*f)[1], "y");
+    }
+    profile.introduction = introduction;
+    return profile;
 }
 
 }  // namespace standin

@@ -1,11 +1,11 @@
 #include "standin/ServiceState.h"
 #include "common/ProtectedText.h"
 
-#include "common/KeyFile.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "standin/Digits.h"
 #include "standin/Folders.h"
+#include "standin/Instructions.h"
 #include "standin/Secret.h"
 #include "standin/SectionFile.h"
 
@@ -105,16 +105,17 @@ SignUp ServiceState::signUp() const {
     common::Lines lines;
     if (common::FileExists(path("service.txt"))) lines = common::ReadLines(path("service.txt"));
     SignUp result;
-    result.memberId = common::Trim(common::FindKeyValue(lines, "member=").value_or(""));
-    result.password =
-        common::RevealText(common::Trim(common::FindKeyValue(lines, "password=").value_or(""))).value_or("");
+    result.memberId = LineValue(lines, "member=");
+    result.password = common::RevealText(LineValue(lines, "password=")).value_or("");
     return result;
 }
 
 void ServiceState::saveSignUp(const SignUp& signUp) const {
     MakeDirectory(m_dir);
-    common::WriteLines(path("service.txt"),
-                       {"member=" + signUp.memberId, "password=" + common::ProtectText(signUp.password)});
+    RewriteOwnerOnly(path("service.txt"), [&](common::LineWriter& out) {
+        out.write("member=" + signUp.memberId);
+        out.write("password=" + common::ProtectText(signUp.password));
+    });
 }
 
 std::vector<Member> ServiceState::members() const {

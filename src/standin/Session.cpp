@@ -28,26 +28,31 @@ const common::Lines kMenuHelp{
     "  bye                 終了",
 };
 
-// Blank-separated words; double quotes group and are dropped.
+// Blank-separated words, quotes and all.
 common::Lines Words(std::string_view text) {
     common::Lines words;
     std::string word;
-    bool quoted = false, inWord = false;
     for (char c : text) {
-        if (c == '"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if (c == ' ' && !quoted) {
-            if (inWord) words.push_back(std::move(word));
-            word.clear();
-            inWord = false;
-        } else {
+        if (c != ' ') {
             word += c;
-            inWord = true;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
         }
     }
-    if (inWord) words.push_back(word);
+    if (!word.empty()) words.push_back(word);
     return words;
+}
+
+// The -o option's date: "mm/dd/yy" in its double quotes, a day that exists.
+std::optional<common::Date> QuotedDate(std::string_view word) {
+    if (word.size() != 10 || word.front() != '"' || word.back() != '"' || word[3] != '/' || word[6] != '/')
+        return std::nullopt;
+    auto month = Digits(word.substr(1, 2)), day = Digits(word.substr(4, 2)), year = Digits(word.substr(7, 2));
+    if (!month || !day || !year) return std::nullopt;
+    common::Date date{*year >= 30 ? 1900 + *year : 2000 + *year, *month, *day};
+    if (!common::IsValidDate(date)) return std::nullopt;
+    return date;
 }
 
 std::pair<std::string, std::string> SplitCommand(std::string_view text) {
@@ -121,7 +126,7 @@ common::Lines Session::menuCommand(std::string_view text) {
     }
     if (word == "help" || word == "?") return kMenuHelp;
     if (word == "bye") return bye();
-    return {"コマンドが正しくありません。help で一覧を表示します。"};
+    return {kUnknownCommandReply};
 }
 
 common::Lines Session::read(std::string_view arguments) {
@@ -134,7 +139,7 @@ common::Lines Session::read(std::string_view arguments) {
         const std::string& w = words[i];
         bool hasValue = i + 1 < words.size();
         if (w == "-o" && hasValue) {
-            since = common::ParseServiceDate(words[++i]);
+            since = QuotedDate(words[++i]);
             bad = !since;
         } else if ((w == "-s" || w == "-e") && hasValue) {
             auto n = Digits(words[++i]);
@@ -147,7 +152,7 @@ common::Lines Session::read(std::string_view arguments) {
             forumId = w;
         }
     }
-    if (bad || forumId.empty()) return {"オプションの指定が正しくありません。"};
+    if (bad || forumId.empty()) return {kBadOptionsReply};
     auto forum = m_state.findForum(forumId);
     if (!forum) return {"フォーラム " + forumId + " はありません。"};
 

@@ -26,6 +26,10 @@ namespace standin {
 inline constexpr const char* kMenuPrompt = "MENU>> ";
 inline constexpr const char* kPagerPrompt = "続きを表示しますか[y/n/c]? ";
 inline constexpr const char* kReturnPrompt = "<リターンキーを押してください>";
+// The reply to a command line the service cannot read.
+inline constexpr const char* kUnknownCommandReply = "コマンドが正しくありません。help で一覧を表示します。";
+// The reply to a read command with options the service does not know.
+inline constexpr const char* kBadOptionsReply = "オプションの指定が正しくありません。";
 // The sender of the service's notices.
 inline constexpr const char* kServiceId = "ASCIINET";
 
@@ -56,6 +60,8 @@ public:
     std::string sendMail(std::string_view recipient, std::string_view subject, const common::Lines& body);
     std::string changePassword(std::string_view password);
     std::string changeProfile(const Profile& profile);
+    // An upload whose file `name` reached the service damaged (`fault`).
+    std::string refuseUnreadable(const std::string& name, const std::string& fault);
 
 private:
     common::Lines menuCommand(std::string_view text);

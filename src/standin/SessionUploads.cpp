@@ -32,6 +32,10 @@ std::string Session::refuse(const std::string& reason, const std::string& what) 
     return reason;
 }
 
+std::string Session::refuseUnreadable(const std::string& name, const std::string& fault) {
+    return refuse("文字コードか行末が正しくないため読めません: " + fault, name + " の内容");
+}
+
 std::string Session::postBaseNote(std::string_view forumId, std::string_view title, bool closed,
                                   const common::Lines& body, const std::optional<common::Lines>& firstResponse) {
     std::string what = "ベースノート「" + std::string(title) + "」(" + std::string(forumId) + ")";

@@ -2,6 +2,7 @@
 
 #include "common/Path.h"
 #include "standin/DemoState.h"
+#include "standin/Instructions.h"
 #include "standin/Patrol.h"
 
 #include <cstdlib>
@@ -25,11 +26,13 @@ int RunHost(std::string_view host, const TerminalPlaces& places, const common::C
     try {
         HostSetup setup = ReadHostSetup(common::JoinPath(places.systemDir, "hideterm.ini"), host);
         if (!setup.error.empty()) {
-            transcript.note(setup.error);
+            transcript.stop(setup.error);
             return kRunNotConnected;
         }
-        Script script = ParseScript(common::ReadLines(setup.scriptFile));
-        for (const auto& error : script.errors) transcript.note(setup.scriptFile + ": " + error);
+        Instruction text = ReadInstruction(setup.scriptFile);
+        Script script = ParseScript(text.lines);
+        if (!text.fault.empty()) script.errors.push_back(text.fault);
+        for (const auto& error : script.errors) transcript.stop(setup.scriptFile + ": " + error);
         if (!script.errors.empty()) return kRunNotConnected;
         ServiceState state = OpenService(places.serviceDir);
         Faults switches = ReadFaults(state.path("faults.txt"), faults);
@@ -37,7 +40,7 @@ int RunHost(std::string_view host, const TerminalPlaces& places, const common::C
         Patrol patrol(setup, state, clock, switches, places.programDir, transcript);
         return patrol.run(script);
     } catch (const common::FileError& e) {
-        transcript.note(e.what());
+        transcript.stop(e.what());
         return kRunFailed;
     }
 }

@@ -17,4 +17,21 @@ void RemoveArrival(const settings::App& app, std::string_view key) {
     });
 }
 
+void StoreArrival(const settings::App& app, std::string_view key, const std::string& capture,
+                  const std::string& storePath) {
+    const std::string path = app.dataPath(kArrivalFile);
+    bool listed = false;
+    if (common::FileExists(path)) {
+        for (const std::string& line : common::ReadLines(path)) listed = listed || common::SplitRecord(line)[0] == key;
+    }
+    if (listed) {
+        common::AppendFileLines(capture, storePath);
+        common::RemoveFile(capture);
+        return;
+    }
+    common::CopyFile(capture, storePath);
+    common::RemoveFile(capture);
+    common::AppendLines(path, {common::FormatRecord({std::string(key), storePath})});
+}
+
 }  // namespace store

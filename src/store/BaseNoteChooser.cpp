@@ -17,26 +17,18 @@ std::string BaseNoteLine(long long number, const std::string& title, const std::
     return "Note" + digits + name + creator + " " + (common::SameText(flag, "readonly") ? "書込不可" : "書込可");
 }
 
-BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle,
-                                 OpenResponse openResponse)
-    : Window("baseselmk", "ベースノートの選択"),
-      m_app(app),
+BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle)
+    : AppWindow(app, "baseselmk", "ベースノートの選択"),
       m_forumId(std::move(forumId)),
-      m_forumTitle(std::move(forumTitle)),
-      m_openResponse(std::move(openResponse)) {
+      m_forumTitle(std::move(forumTitle)) {
     setHelpTopic(19000);
     NOTEFILE.setCaption(m_forumTitle + "(" + m_forumId + ")");
     NOTELIST.setSizeHint(48, 14);
+    NOTELIST.setMessageFont(true);
     NOTELIST.onDoubleClick = [this] { choose(); };
     SWNOTEOK.onClick = [this] { choose(); };
     SWNOTEOK.setDefault(true);
-    SWNOTECAN.onClick = [this] {
-        m_app.cancelFlag = 1;
-        close();
-    };
-    SWNOTECAN.setCancel(true);
-    SWNOTEHELP.onClick = [this] { m_app.host.showHelp(helpTopic()); };
-    setLayout(ui::Column({NOTEFILE, NOTELIST, ui::Row({ui::Stretch(), SWNOTEOK, SWNOTECAN, SWNOTEHELP})}));
+    setLayout(ui::Column({NOTEFILE, NOTELIST, ui::ButtonRow({SWNOTEOK, SWNOTECAN, SWNOTEHELP})}));
 }
 
 void BaseNoteChooser::onLoad() {
@@ -44,7 +36,7 @@ void BaseNoteChooser::onLoad() {
     const std::string logName = LogName(m_app, m_forumId);
     std::optional<BaseNoteList> list;
     if (IsUsableLogName(logName)) list = BaseNoteList::Read(BaseNoteListPath(m_app, logName));
-    if (list && (list->head().size() < 2 || list->head()[1] != kBaseNoteMakeOk)) {
+    if (list && (list->head().size() < 2 || !common::SameText(list->head()[1], kBaseNoteMakeOk))) {
         m_app.host.message("このフォーラムはベースノート作成ができません。", "TOVの指摘", ui::Icon::Exclamation);
         close();
         return;
@@ -72,7 +64,7 @@ void BaseNoteChooser::choose() {
     }
     m_app.cancelFlag = 0;
     close();
-    if (m_openResponse) m_openResponse(m_app, m_forumId, m_forumTitle, m_numbers[index]);
+    m_app.open.response(m_app, m_forumId, m_forumTitle, m_numbers[index]);
 }
 
 }  // namespace store

@@ -1,30 +1,25 @@
 #pragma once
 // baseselmk, "ベースノートの選択": picks the base note of the current forum
 // that a response answers, then opens the response composition for it.
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
-#include "ui/Window.h"
+#include "ui/StandardButtons.h"
 
 namespace store {
 
-// The response composition window for a base note of a forum.
-using OpenResponse =
-    std::function<void(settings::App&, const std::string& forumId, const std::string& forumTitle, long long baseNote)>;
-
-class BaseNoteChooser : public ui::Window {
+class BaseNoteChooser : public settings::AppWindow {
 public:
-    BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle, OpenResponse openResponse);
+    BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle);
 
     ui::Label NOTEFILE{*this, "NOTEFILE"};
     ui::ListBox NOTELIST{*this, "NOTELIST"};
     ui::Button SWNOTEOK{*this, "SWNOTEOK", "決定(&S)"};
-    ui::Button SWNOTECAN{*this, "SWNOTECAN", "取消(&C)"};
-    ui::Button SWNOTEHELP{*this, "SWNOTEHELP", "説明(&H)"};
+    ui::CancelButton SWNOTECAN{*this, "SWNOTECAN"};
+    ui::HelpButton SWNOTEHELP{*this, "SWNOTEHELP"};
 
 protected:
     void onLoad() override;
@@ -32,9 +27,7 @@ protected:
 private:
     void choose();
 
-    settings::App& m_app;
     std::string m_forumId, m_forumTitle;
-    OpenResponse m_openResponse;
     std::vector<long long> m_numbers;
 };
 

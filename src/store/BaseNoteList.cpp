@@ -136,6 +136,7 @@ void BaseNoteList::index() {
 }
 
 void CreateBaseNoteList(const std::string& path, std::string_view forumTitle) {
+    if (common::FileExists(path)) return;
     common::WriteLines(path, {common::FormatRecord({std::string(forumTitle), kBaseNoteMakeOk})});
 }
 

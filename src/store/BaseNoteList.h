@@ -73,7 +73,7 @@ private:
     bool m_changed = false;
 };
 
-// Creates L.dat with its first record only.
+// Creates L.dat with its first record only; an existing list is left as it is.
 void CreateBaseNoteList(const std::string& path, std::string_view forumTitle);
 
 // The operations on a forum's L.dat (and L.scr); each reads the

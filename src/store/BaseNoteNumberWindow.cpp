@@ -8,20 +8,15 @@
 namespace store {
 
 BaseNoteNumberWindow::BaseNoteNumberWindow(settings::App& app, std::string forumId)
-    : Window("basenoset", "ベースノート番号の指定"), m_app(app), m_forumId(std::move(forumId)) {
+    : AppWindow(app, "basenoset", "ベースノート番号の指定"), m_forumId(std::move(forumId)) {
     lblforum.setSizeHint(40);
     lblbasename.setSizeHint(40);
     txtbaseno.setSizeHint(8);
     txtbaseno.onChange = [this] { showBaseNote(); };
     swok.onClick = [this] { confirm(); };
     swok.setDefault(true);
-    Command2.onClick = [this] {
-        m_app.cancelFlag = 1;
-        close();
-    };
-    Command2.setCancel(true);
-    setLayout(ui::Column({lblforum, ui::Row({lblbasecap, txtbaseno, ui::Stretch()}), lblbasename,
-                          ui::Row({ui::Stretch(), swok, Command2})}));
+    setLayout(ui::Column(
+        {lblforum, ui::Row({lblbasecap, txtbaseno, ui::Stretch()}), lblbasename, ui::ButtonRow({swok, Command2})}));
 }
 
 void BaseNoteNumberWindow::onLoad() {

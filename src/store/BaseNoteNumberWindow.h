@@ -3,13 +3,13 @@
 // current forum, typed with the note's title shown as it is typed.
 #include <string>
 
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "ui/Control.h"
-#include "ui/Window.h"
+#include "ui/StandardButtons.h"
 
 namespace store {
 
-class BaseNoteNumberWindow : public ui::Window {
+class BaseNoteNumberWindow : public settings::AppWindow {
 public:
     BaseNoteNumberWindow(settings::App& app, std::string forumId);
 
@@ -18,7 +18,7 @@ public:
     ui::TextBox txtbaseno{*this, "txtbaseno"};
     ui::Label lblbasename{*this, "lblbasename"};
     ui::Button swok{*this, "swok", "決定(&S)"};
-    ui::Button Command2{*this, "Command2", "取消(&C)"};
+    ui::CancelButton Command2{*this, "Command2"};
 
     // The number confirmed with cancel flag 0.
     long long number() const { return m_number; }
@@ -30,7 +30,6 @@ private:
     void showBaseNote();
     void confirm();
 
-    settings::App& m_app;
     std::string m_forumId;
     long long m_number = 0;
 };

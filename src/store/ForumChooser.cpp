@@ -14,31 +14,27 @@
 namespace store {
 
 ForumListWindow::ForumListWindow(settings::App& app, std::string name, std::string chooseCaption)
-    : Window(std::move(name), "フォーラムの指定"), swsetfrm(*this, "swsetfrm", std::move(chooseCaption)), m_app(app) {
+    : AppWindow(app, std::move(name), "フォーラムの指定"), swsetfrm(*this, "swsetfrm", std::move(chooseCaption)) {
     setHelpTopic(18000);
     FORUMLISTSEL.setSizeHint(40, 12);
+    FORUMLISTSEL.setMessageFont(true);
     FORUMLISTSEL.onDoubleClick = [this] { choose(); };
     swsetfrm.onClick = [this] { choose(); };
     swsetfrm.setDefault(true);
-    swfrmsetcan.setCancel(true);
-    SWFORUMSELHELP.onClick = [this] { m_app.host.showHelp(helpTopic()); };
-    setLayout(ui::Column({FORUMLISTSEL, ui::Row({ui::Stretch(), swsetfrm, swfrmsetcan, SWFORUMSELHELP})}));
+    setLayout(ui::Column({FORUMLISTSEL, ui::ButtonRow({swsetfrm, swfrmsetcan, SWFORUMSELHELP})}));
 }
 
-ForumChooser::ForumChooser(settings::App& app) : ForumListWindow(app, "FRMSET", "指定(&S)") {
-    swfrmsetcan.onClick = [this] {
-        m_app.cancelFlag = 1;
-        close();
-    };
-}
+ForumChooser::ForumChooser(settings::App& app) : ForumListWindow(app, "FRMSET", "指定(&S)") {}
 
 void ForumChooser::onLoad() {
     m_app.cancelFlag = 1;
     std::vector<ForumRecord> forums;
     try {
         forums = ReadForums(m_app);
-    } catch (const common::FileError&) {
-        m_app.host.message("致命的なエラーが生じました。処理の続行を断念します。", "TOVからの叫び", ui::Icon::Stop);
+    } catch (const common::FileError& error) {
+        // The file and the system's reason on a second line.
+        m_app.host.message(std::string("致命的なエラーが生じました。処理の続行を断念します。") + "\r\n" + error.what(),
+                           "TOVからの叫び", ui::Icon::Stop);
         throw ui::ProgramEnd{1};
     }
     if (forums.empty()) {
@@ -73,27 +69,23 @@ void ForumChooser::choose() {
     close();
 }
 
-LogForumChooser::LogForumChooser(settings::App& app, std::string logPath, OpenLogView openLogView)
-    : ForumListWindow(app, "FRMSET2", "指定(&I)"),
-      m_logPath(std::move(logPath)),
-      m_openLogView(std::move(openLogView)) {
-    swfrmsetcan.onClick = [this] { close(); };
-}
+LogForumChooser::LogForumChooser(settings::App& app, std::string logPath)
+    : ForumListWindow(app, "FRMSET2", "指定(&I)"), m_logPath(std::move(logPath)) {}
 
 void LogForumChooser::onLoad() {
     try {
         HeaderTest headers = HeaderTest::Keywords(m_app.settings);
         LineWindow window;
         ScanLog(m_app, m_logPath, headers, window, [this](const LineWindow&, const HeaderLines* lines) {
-            const std::string id = lines ? ParenText((*lines)[0]) : std::string();
+            const std::string id = lines ? HeaderForumId((*lines)[0]) : std::string();
             if (!id.empty() && std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end()) {
                 m_ids.push_back(id);
-                m_titles.push_back(HeaderForumTitle((*lines)[0], id));
+                m_titles.push_back(HeaderForumTitle((*lines)[0], ParenText((*lines)[0])));
             }
             return true;
         });
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(m_app.host);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(m_app.host, error);
         close();
         return;
     }
@@ -114,7 +106,7 @@ void LogForumChooser::choose() {
     const int index = FORUMLISTSEL.listIndex();
     if (index < 0) return;
     close();
-    if (m_openLogView) m_openLogView(m_app, m_ids[index], m_titles[index], m_logPath);
+    m_app.open.logView(m_app, m_ids[index], m_titles[index], m_logPath);
 }
 
 }  // namespace store

@@ -1,31 +1,28 @@
 #pragma once
 // The forum choosers, both "フォーラムの指定": FRMSET picks a registered
 // forum, FRMSET2 a forum found in a log file.
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
-#include "ui/Window.h"
+#include "ui/StandardButtons.h"
 
 namespace store {
 
 // The controls both choosers share; a choice is made by the button or a
 // double click on the list.
-class ForumListWindow : public ui::Window {
+class ForumListWindow : public settings::AppWindow {
 public:
     ui::ListBox FORUMLISTSEL{*this, "FORUMLISTSEL"};
     ui::Button swsetfrm;
-    ui::Button swfrmsetcan{*this, "swfrmsetcan", "取消(&C)"};
-    ui::Button SWFORUMSELHELP{*this, "SWFORUMSELHELP", "説明(&H)"};
+    ui::CancelButton swfrmsetcan{*this, "swfrmsetcan"};
+    ui::HelpButton SWFORUMSELHELP{*this, "SWFORUMSELHELP"};
 
 protected:
     ForumListWindow(settings::App& app, std::string name, std::string chooseCaption);
     virtual void choose() = 0;
-
-    settings::App& m_app;
 };
 
 // FRMSET: returns the chosen forum with cancel flag 0, or cancel flag 1.
@@ -47,15 +44,11 @@ private:
     std::string m_forumId, m_forumTitle, m_logPath;
 };
 
-// The log view of a forum in a log file.
-using OpenLogView = std::function<void(settings::App&, const std::string& forumId, const std::string& forumTitle,
-                                       const std::string& logPath)>;
-
 // FRMSET2: lists the forums whose note headers the log holds and hands the
 // chosen one with the log to the log view.
 class LogForumChooser : public ForumListWindow {
 public:
-    LogForumChooser(settings::App& app, std::string logPath, OpenLogView openLogView);
+    LogForumChooser(settings::App& app, std::string logPath);
 
 protected:
     void onLoad() override;
@@ -63,7 +56,6 @@ protected:
 
 private:
     std::string m_logPath;
-    OpenLogView m_openLogView;
     std::vector<std::string> m_ids, m_titles;
 };
 

@@ -46,16 +46,15 @@ void WriteForumLines(settings::App& app, const std::vector<common::Fields>& line
     });
 }
 
-void RegisterForum(settings::App& app, std::string_view forumId, std::string_view title, common::RecordField schedule) {
-    std::string logName = LogName(app, forumId);
-    common::AppendLines(app.dataPath(kForumFile),
-                        {common::FormatRecord({std::string(forumId), std::string(title), schedule, "none", "none"})});
-    if (!IsUsableLogName(logName) || common::FileExists(BaseNoteListPath(app, logName))) {
-        UniqueLogName(app, forumId);
-        logName = LogName(app, forumId);
-    }
+void RegisterForum(settings::App& app, LogNameTable& logNames, std::string_view forumId, std::string_view title,
+                   common::RecordField schedule) {
+    // The record comes last: a forum registered without its own files would
+    // later be filed under another forum's name.
+    const std::string logName = logNames.makeUnique(app, forumId);
     CreateBaseNoteList(BaseNoteListPath(app, logName), title);
     EnsureFolder(StoreFolderPath(app, logName));
+    common::AppendLines(app.dataPath(kForumFile),
+                        {common::FormatRecord({std::string(forumId), std::string(title), schedule, "none", "none"})});
 }
 
 void RemoveStoreFolder(const std::string& folder) {
@@ -113,12 +112,24 @@ std::string ForumTitle(const settings::App& app, std::string_view forumId) {
     return {};
 }
 
+void RegisterForumFromLog(settings::App& app, LogNameTable& logNames, std::string_view forumId,
+                          std::string_view title) {
+    RegisterForum(app, logNames, forumId, title, "always");
+}
+
 void RegisterForumFromLog(settings::App& app, std::string_view forumId, std::string_view title) {
-    RegisterForum(app, forumId, title, "always");
+    LogNameTable logNames(app);
+    RegisterForumFromLog(app, logNames, forumId, title);
+}
+
+void RegisterForumFromIndex(settings::App& app, LogNameTable& logNames, std::string_view forumId,
+                            std::string_view title) {
+    if (!IsRegistered(app, forumId)) RegisterForum(app, logNames, forumId, title, 0);
 }
 
 void RegisterForumFromIndex(settings::App& app, std::string_view forumId, std::string_view title) {
-    if (!IsRegistered(app, forumId)) RegisterForum(app, forumId, title, 0);
+    LogNameTable logNames(app);
+    RegisterForumFromIndex(app, logNames, forumId, title);
 }
 
 void UpdateForum(settings::App& app, const ForumRecord& record) {

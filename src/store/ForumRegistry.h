@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "settings/App.h"
+#include "store/LogName.h"
 
 namespace store {
 
@@ -35,11 +36,14 @@ bool IsRegistered(const settings::App& app, std::string_view forumId);
 std::string ForumTitle(const settings::App& app, std::string_view forumId);
 
 // Appends the record (ID, title, "always", "none", "none") and creates the
-// base-note list and the store folder; another forum's list of the same
-// name makes the log name unique first.
+// base-note list and the store folder, under a log name no other forum's
+// list has. A caller registering many forums passes its table of log names.
 void RegisterForumFromLog(settings::App& app, std::string_view forumId, std::string_view title);
+void RegisterForumFromLog(settings::App& app, LogNameTable& logNames, std::string_view forumId, std::string_view title);
 // The same with 0 as the schedule value, and only for an ID not registered yet.
 void RegisterForumFromIndex(settings::App& app, std::string_view forumId, std::string_view title);
+void RegisterForumFromIndex(settings::App& app, LogNameTable& logNames, std::string_view forumId,
+                            std::string_view title);
 
 // Replace the forum's record; a forum that is not registered gets the
 // message and error flag 1, and nothing changes.

@@ -7,24 +7,20 @@
 
 namespace store {
 
-ForumSettingWindow::ForumSettingWindow(settings::App& app, ChooseFiles chooseFiles)
-    : Window("forumsetting", "ログの登録"), m_app(app), m_chooseFiles(std::move(chooseFiles)) {
+ForumSettingWindow::ForumSettingWindow(settings::App& app) : AppWindow(app, "forumsetting", "ログの登録") {
     setHelpTopic(3028);
     logfilelist.setSizeHint(50, 10);
+    logfilelist.setMessageFont(true);
     swforumfilesel.onClick = [this] { addFiles(); };
-    swforumfilesel.setEnabled(static_cast<bool>(m_chooseFiles));
     swdeletelog.onClick = [this] { deleteFile(); };
     swfrmsellectend.onClick = [this] { registerFiles(); };
     swfrmsellectend.setDefault(true);
-    swfrmsettingcan.onClick = [this] { close(); };
-    swfrmsettingcan.setCancel(true);
-    swforumsettinghelp.onClick = [this] { m_app.host.showHelp(helpTopic()); };
-    setLayout(ui::Row({logfilelist, ui::Column({swforumfilesel, swdeletelog, swfrmsellectend, swfrmsettingcan,
-                                                swforumsettinghelp, ui::Stretch()})}));
+    setLayout(ui::Row({logfilelist, ui::ButtonColumn({swforumfilesel, swdeletelog, swfrmsellectend, swfrmsettingcan,
+                                                      swforumsettinghelp})}));
 }
 
 void ForumSettingWindow::addFiles() {
-    const auto chosen = m_chooseFiles(m_app.settings.logdir, {"*.log;*.txt", "*.*"});
+    const auto chosen = m_app.open.chooseFiles(m_app, m_app.settings.logdir, {"*.log;*.txt", "*.*"});
     if (!chosen) return;
     for (const std::string& file : *chosen) {
         const auto& items = logfilelist.items();

@@ -8,7 +8,6 @@
 #include "store/IndexFile.h"
 #include "store/NoteHeader.h"
 #include "store/StoreFiles.h"
-#include "terminal/Terminal.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
 
@@ -21,16 +20,8 @@ constexpr const char* kInstructionFile = "tovinit.txt";
 // Count texts of the failure message carry a blank before the digits.
 std::string CountText(int n) { return " " + std::to_string(n); }
 
-bool ConnectToService(settings::App& app) {
-    static const ui::Message kStartFailure{
-        "たぶん秀termがすでに起動しているせいで、秀termが起動できません。秀termを終了してください。", "",
-        ui::Icon::None};
-    platform::Process process = terminal::StartConnection(app, kStartFailure);
-    if (!process.started()) return false;
-    // An abnormal end is reported by the wait; the indexes that did arrive still count.
-    terminal::WaitForConnection(app, process);
-    return true;
-}
+const ui::Message kStartFailure{
+    "たぶん秀termがすでに起動しているせいで、秀termが起動できません。秀termを終了してください。", "", ui::Icon::None};
 
 }  // namespace
 
@@ -38,12 +29,11 @@ std::string ForumEntryKey(const std::string& entry) {
     return entry.find('(') != std::string::npos ? ParenText(entry) : entry;
 }
 
-ForumTorokuWindow::ForumTorokuWindow(settings::App& app, ForumTorokuHooks hooks)
-    : Window("forumtoroku", "フォーラムの登録"), m_app(app), m_hooks(std::move(hooks)) {
-    if (!m_hooks.connect) m_hooks.connect = ConnectToService;
+ForumTorokuWindow::ForumTorokuWindow(settings::App& app) : AppWindow(app, "forumtoroku", "フォーラムの登録") {
     setHelpTopic(3029);
     newfrmlist.setSizeHint(40, 12);
     frmList.setSizeHint(40, 12);
+    for (ui::ListBox* list : {&newfrmlist, &frmList}) list->setMessageFont(true);
     txtnewfrmname.setSizeHint(40);
     optnew.onClick = [this] { showNewForums(); };
     optold.onClick = [this] { showRegisteredForums(); };
@@ -53,12 +43,9 @@ ForumTorokuWindow::ForumTorokuWindow(settings::App& app, ForumTorokuHooks hooks)
     swinsert.onClick = [this] { insert(); };
     swdelete.onClick = [this] { remove(); };
     swend.onClick = [this] { connect(); };
-    swcan.onClick = [this] { close(); };
-    swcan.setCancel(true);
-    swhelp.onClick = [this] { m_app.host.showHelp(helpTopic()); };
     setLayout(ui::Column({ui::Row({ui::Column({ui::Row({optnew, optold, ui::Stretch()}), newfrmlist, txtnewfrmname}),
                                    ui::Column({ui::Stretch(), swinsert, swdelete, ui::Stretch()}), frmList}),
-                          ui::Row({ui::Stretch(), swend, swcan, swhelp})}));
+                          ui::ButtonRow({swend, swcan, swhelp})}));
 }
 
 void ForumTorokuWindow::onLoad() { optnew.setValue(true); }
@@ -116,7 +103,8 @@ void ForumTorokuWindow::connect() {
         for (std::size_t i = 0; i < frmList.items().size(); ++i)
             lines.push_back(ForumEntryKey(frmList.item(static_cast<int>(i))) + ",#" + std::to_string(i + 1) + ".ini");
         common::WriteLines(instructions, lines);
-        if (!m_hooks.connect(m_app)) {
+        // The indexes that arrive before an abnormal end still count.
+        if (!m_app.open.connect(m_app, kStartFailure)) {
             host.setBusy(false);
             common::RemoveFile(instructions);
             return;
@@ -134,12 +122,12 @@ void ForumTorokuWindow::connect() {
         host.message("フォーラムの登録が完了しました。続いてスケジュールの登録を行ってください。", "TOVからの説明",
                      ui::Icon::Exclamation);
         host.setBusy(false);
-        if (m_hooks.openPatrolSettings) m_hooks.openPatrolSettings(m_app);
+        m_app.open.patrolSettings(m_app);
         close();
         common::RemoveFile(instructions);
-    } catch (const common::FileError&) {
+    } catch (const common::FileError& error) {
         host.setBusy(false);
-        ui::ReportFatalError(host);
+        ui::ReportFatalError(host, error);
     }
 }
 

@@ -1,28 +1,18 @@
 #pragma once
 // forumtoroku, "フォーラムの登録": builds a list of forums whose base-note
 // indexes are then fetched online and registered.
-#include <functional>
 #include <string>
 
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
-#include "ui/Window.h"
+#include "ui/StandardButtons.h"
 
 namespace store {
 
-struct ForumTorokuHooks {
-    // Starts the terminal on the service's host and waits until the
-    // connection marker has come and gone; false, the user told, when the
-    // terminal could not be started. Empty: the terminal itself.
-    std::function<bool(settings::App&)> connect;
-    // The patrol settings window, where the schedule is registered next.
-    std::function<void(settings::App&)> openPatrolSettings;
-};
-
-class ForumTorokuWindow : public ui::Window {
+class ForumTorokuWindow : public settings::AppWindow {
 public:
-    ForumTorokuWindow(settings::App& app, ForumTorokuHooks hooks);
+    explicit ForumTorokuWindow(settings::App& app);
 
     ui::OptionButton optnew{*this, "optnew", "新規"};
     ui::OptionButton optold{*this, "optold", "既存"};
@@ -32,8 +22,8 @@ public:
     ui::Button swdelete{*this, "swdelete", "登録リストから削除(&D)"};
     ui::ListBox frmList{*this, "frmList"};
     ui::Button swend{*this, "swend", "ASCII netに接続(&A)"};
-    ui::Button swcan{*this, "swcan", "取消(&C)"};
-    ui::Button swhelp{*this, "swhelp", "説明(&H)"};
+    ui::CancelButton swcan{*this, "swcan"};
+    ui::HelpButton swhelp{*this, "swhelp"};
 
 protected:
     void onLoad() override;
@@ -46,9 +36,6 @@ private:
     void connect();
     // Registers the indexes the terminal captured; returns the failures.
     int registerIndexes(const std::string& instructionPath, int& total);
-
-    settings::App& m_app;
-    ForumTorokuHooks m_hooks;
 };
 
 // The key of an entry: the forum ID in its parentheses, else the entry itself.

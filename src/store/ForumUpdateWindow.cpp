@@ -5,7 +5,7 @@
 namespace store {
 
 ForumUpdateWindow::ForumUpdateWindow(settings::App& app, std::string logPath)
-    : Window("frmupdate", "フォーラム登録処理"), m_app(app), m_logPath(std::move(logPath)) {
+    : AppWindow(app, "frmupdate", "フォーラム登録処理"), m_logPath(std::move(logPath)) {
     lblfilename.setCaption(m_logPath);
     lblfilename.setSizeHint(50);
     lblfrmname.setSizeHint(20);

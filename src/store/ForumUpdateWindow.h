@@ -4,13 +4,12 @@
 // the file and closes itself.
 #include <string>
 
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "ui/Control.h"
-#include "ui/Window.h"
 
 namespace store {
 
-class ForumUpdateWindow : public ui::Window {
+class ForumUpdateWindow : public settings::AppWindow {
 public:
     ForumUpdateWindow(settings::App& app, std::string logPath);
 
@@ -23,7 +22,6 @@ public:
 private:
     void run();
 
-    settings::App& m_app;
     std::string m_logPath;
 };
 

@@ -23,7 +23,7 @@ bool Contains(std::string_view s, std::string_view what) { return s.find(what) !
 // when the next forum starts or the file ends.
 class IndexRegistration {
 public:
-    explicit IndexRegistration(settings::App& app) : m_app(app) {}
+    explicit IndexRegistration(settings::App& app) : m_app(app), m_logNames(app) {}
 
     void step(const std::string& previous, const std::string& current);
     void finishForum();
@@ -33,6 +33,7 @@ private:
     void applyEntry(const std::string& line);
 
     settings::App& m_app;
+    LogNameTable m_logNames;
     bool m_inside = false;
     std::string m_listPath;
     std::string m_folder;
@@ -53,16 +54,16 @@ void IndexRegistration::step(const std::string& previous, const std::string& cur
 
 void IndexRegistration::startForum(const std::string& line) {
     finishForum();
-    const std::string forumId = ParenText(line);
+    const std::string forumId = HeaderForumId(line);
     m_inside = !forumId.empty();
     if (!m_inside) return;
-    const std::string title = common::Columns(line.substr(0, line.find("(" + forumId)), 11);
-    RegisterForumFromIndex(m_app, forumId, title);
-    const std::string logName = LogName(m_app, forumId);
+    const std::string title = common::Columns(line.substr(0, line.find("(" + ParenText(line))), 11);
+    RegisterForumFromIndex(m_app, m_logNames, forumId, title);
+    const std::string logName = m_logNames.logName(forumId);
     if (!IsUsableLogName(logName)) return;
     m_listPath = BaseNoteListPath(m_app, logName);
     m_folder = StoreFolderPath(m_app, logName);
-    if (!common::FileExists(m_listPath)) CreateBaseNoteList(m_listPath, title);
+    CreateBaseNoteList(m_listPath, title);
     m_list = BaseNoteList::Read(m_listPath);
 }
 

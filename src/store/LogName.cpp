@@ -1,5 +1,8 @@
 #include "store/LogName.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
@@ -18,13 +21,18 @@ bool Dropped(char32_t c) {
     return kDropped.find(c) != std::u32string_view::npos || c < 0x20 || c == 0x7F;
 }
 
-// Files and folders of the program directory that are not forums, and the
-// devices that a name with any extension opens on Windows.
+// The program's own files and folders (any extension, any case; a forum
+// owns L.dat, L.scr, the folder L and their companions), and the devices
+// that a name with any extension opens on Windows.
 constexpr std::string_view kReserved[] = {
-    "forum",  "newrept", "userid",  "comment",  "email", "upload", "sendmail", "mail", "sysinfo", "profile",
-    "tovlib", "frmlist", "tellist", "quillbay", "con",   "prn",    "aux",      "nul",  "clock$",  "com1",
-    "com2",   "com3",    "com4",    "com5",     "com6",  "com7",   "com8",     "com9", "lpt1",    "lpt2",
-    "lpt3",   "lpt4",    "lpt5",    "lpt6",     "lpt7",  "lpt8",   "lpt9",
+    "forum",    "newrept",  "nnncheck", "userid",   "comment",  "email",    "upload",   "sendmail", "mail",
+    "sysinfo",  "profile",  "tovlib",   "frmlist",  "tellist",  "tellist2", "quillbay", "quil_bay", "quilbay",
+    "quilbay1", "quilbay2", "qlbay",    "tovinit",  "tovforum", "tovscrpt", "tovliblt", "tovpool",  "tov",
+    "rcvchk",   "env",      "password", "variable", "phone",    "hideterm", "ascmail",  "ascinfo",  "getprof",
+    "selfprof", "proffile", "profshow", "downfile", "pool",     "newfrm",   "readme",   "dummy",    "dum",
+    "grid",     "grid32",   "con",      "prn",      "aux",      "nul",      "clock$",   "com1",     "com2",
+    "com3",     "com4",     "com5",     "com6",     "com7",     "com8",     "com9",     "lpt1",     "lpt2",
+    "lpt3",     "lpt4",     "lpt5",     "lpt6",     "lpt7",     "lpt8",     "lpt9",
 };
 
 // 1 to 9, then A to Z, then two characters and more.
@@ -48,8 +56,10 @@ std::string KeptCharacters(std::string_view text, std::size_t limit) {
     return kept;
 }
 
-bool Taken(const settings::App& app, std::string_view logName) {
-    return !IsUsableLogName(logName) || common::FileExists(BaseNoteListPath(app, logName));
+// The kept characters of the ID and the counter's suffix, within eight characters.
+std::string Variant(std::string_view forumId, int counter) {
+    const std::string suffix = "~" + CounterText(counter);
+    return KeptCharacters(forumId, kMaxLength - std::min(suffix.size(), kMaxLength)) + suffix;
 }
 
 }  // namespace
@@ -64,54 +74,70 @@ bool IsUsableLogName(std::string_view name) {
     return true;
 }
 
-LogNameTable::LogNameTable(const settings::App& app) { reload(app); }
-
-void LogNameTable::reload(const settings::App& app) {
-    m_changes.clear();
-    m_known.clear();
+LogNameTable::LogNameTable(const settings::App& app) {
     const std::string path = app.dataPath(kForumChangeFile);
     if (!common::FileExists(path)) return;
     common::LineReader reader(path);
     for (std::string line; reader.next(line);) {
         if (!IsValidRecord(line, 2)) continue;
         common::Fields fields = common::SplitRecord(line);
-        m_changes.emplace_back(common::ToLowerAscii(fields[0]), std::move(fields[1]));
+        m_changes.emplace(std::move(fields[0]), std::move(fields[1]));  // the first record of an ID counts
     }
-}
-
-const std::string* LogNameTable::change(std::string_view forumId) const {
-    const std::string key = common::ToLowerAscii(forumId);
-    for (const auto& [id, name] : m_changes) {
-        if (id == key) return &name;
-    }
-    return nullptr;
 }
 
 std::string LogNameTable::logName(std::string_view forumId) const {
-    auto known = m_known.find(std::string(forumId));
+    const std::string id(forumId);
+    auto known = m_known.find(id);
     if (known != m_known.end()) return known->second;
-    const std::string* changed = change(forumId);
-    std::string name = FilterLogName(changed ? std::string_view(*changed) : forumId);
-    m_known.emplace(std::string(forumId), name);
+    auto changed = m_changes.find(id);
+    std::string name = FilterLogName(changed != m_changes.end() ? std::string_view(changed->second) : forumId);
+    m_known.emplace(id, name);
     return name;
+}
+
+std::string LogNameTable::makeUnique(settings::App& app, std::string_view forumId) {
+    std::string name = logName(forumId);
+    if (taken(app, name)) {
+        // Every ID whose first six kept characters match walks the same variants.
+        int& counter = m_lastCounter[common::ToLowerAscii(KeptCharacters(forumId, kMaxLength - 2))];
+        std::string candidate;
+        do {
+            candidate = Variant(forumId, ++counter);
+            name = logName(candidate);
+        } while (taken(app, name));
+        const std::string id(forumId);
+        // A record left from an earlier registration would hide the new one.
+        if (m_changes.count(id) > 0) RemoveLogNameChanges(app, forumId);
+        common::AppendLines(app.dataPath(kForumChangeFile), {common::FormatRecord({id, candidate})});
+        m_changes[id] = candidate;
+        m_known[id] = name;
+    }
+    m_inUse->insert(common::ToLowerAscii(name));
+    return name;
+}
+
+bool LogNameTable::taken(const settings::App& app, std::string_view name) {
+    if (!m_inUse) loadNamesInUse(app);
+    if (!IsUsableLogName(name)) return true;
+    // The file itself too, for a list made since the names were read.
+    return m_inUse->count(common::ToLowerAscii(name)) > 0 || common::FileExists(BaseNoteListPath(app, name));
+}
+
+void LogNameTable::loadNamesInUse(const settings::App& app) {
+    namespace fs = std::filesystem;
+    m_inUse.emplace();
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(app.dataPath("")), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 4 && common::SameText(std::string_view(name).substr(name.size() - 4), ".dat"))
+            m_inUse->insert(common::ToLowerAscii(name.substr(0, name.size() - 4)));
+    }
 }
 
 std::string LogName(const settings::App& app, std::string_view forumId) { return LogNameTable(app).logName(forumId); }
 
 std::string UniqueLogName(settings::App& app, std::string_view forumId) {
-    const LogNameTable table(app);
-    std::string candidate(forumId);
-    for (int counter = 1; Taken(app, table.logName(candidate)); ++counter) {
-        const std::string suffix = "~" + CounterText(counter);
-        // Built from the kept characters, so that forum.chg holds the name as it is used.
-        candidate = KeptCharacters(forumId, kMaxLength - std::min(suffix.size(), kMaxLength)) + suffix;
-    }
-    if (candidate != forumId) {
-        // A record left from an earlier registration would hide the new one.
-        if (table.hasChange(forumId)) RemoveLogNameChanges(app, forumId);
-        common::AppendLines(app.dataPath(kForumChangeFile), {common::FormatRecord({std::string(forumId), candidate})});
-    }
-    return candidate;
+    return LogNameTable(app).makeUnique(app, forumId);
 }
 
 void RemoveLogNameChanges(settings::App& app, std::string_view forumId) {
@@ -121,7 +147,7 @@ void RemoveLogNameChanges(settings::App& app, std::string_view forumId) {
     common::RewriteFile(path, [&](common::LineWriter& out) {
         for (const std::string& line : lines) {
             const common::Fields fields = common::SplitRecord(line);
-            if (line.empty() || common::SameText(fields[0], forumId)) continue;
+            if (line.empty() || fields[0] == forumId) continue;
             out.write(common::FormatRecord(std::vector<common::RecordField>(fields.begin(), fields.end())));
         }
     });

@@ -2,14 +2,15 @@
 // A forum's log name: at most eight characters derived from its forum ID,
 // naming its base-note list L.dat, its store folder L and its capture and
 // index files. forum.chg maps the IDs whose names had to change:
-//   "FPC.MAC","FPCMAC~1"   forum ID (compared without regard to case), log name
+//   "FPC.MAC","FPCMAC~1"   forum ID (compared exactly, as in forum.dat), log name
 // Forum IDs come from captures, so besides the characters the service's IDs
 // may carry (".", blank, "*", double quote, CR, LF, TAB, backspace) every
 // character that could change what a path does is dropped as well.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
+#include <unordered_set>
 
 #include "settings/App.h"
 
@@ -22,27 +23,32 @@ std::string FilterLogName(std::string_view text);
 bool IsUsableLogName(std::string_view name);
 
 // forum.chg read once, for callers that need many log names (the splitter).
+// The names in use are kept too, so that registering many forums whose IDs
+// are cut to one name costs no more than registering as many others.
 class LogNameTable {
 public:
     explicit LogNameTable(const settings::App& app);
-    // Reads forum.chg again, after a registration changed it.
-    void reload(const settings::App& app);
     std::string logName(std::string_view forumId) const;
-    // True when forum.chg holds a record of the ID.
-    bool hasChange(std::string_view forumId) const { return change(forumId) != nullptr; }
+    // UniqueLogName: a name no base-note list has yet, in any letter case.
+    std::string makeUnique(settings::App& app, std::string_view forumId);
 
 private:
-    const std::string* change(std::string_view forumId) const;
+    bool taken(const settings::App& app, std::string_view logName);
+    void loadNamesInUse(const settings::App& app);
 
-    std::vector<std::pair<std::string, std::string>> m_changes;  // lower-case ID, log name
+    std::unordered_map<std::string, std::string> m_changes;  // forum ID -> log name
     mutable std::unordered_map<std::string, std::string> m_known;
+    // Lower-case names of the base-note lists, read when first needed.
+    std::optional<std::unordered_set<std::string>> m_inUse;
+    // The last counter given to each stem (the first six characters kept, lower case).
+    std::unordered_map<std::string, int> m_lastCounter;
 };
 
 std::string LogName(const settings::App& app, std::string_view forumId);
 // A log name whose L.dat does not exist yet: the ID's own, else the first
 // six characters it keeps, "~" and a counter (1 to 9, A to Z, then two
-// characters on a shorter stem). A changed name is recorded in forum.chg,
-// in place of an earlier record of the ID.
+// characters on a shorter stem, so the names never run out). A changed name
+// is recorded in forum.chg, in place of an earlier record of the ID.
 std::string UniqueLogName(settings::App& app, std::string_view forumId);
 // Rewrites forum.chg without the records of the ID.
 void RemoveLogNameChanges(settings::App& app, std::string_view forumId);

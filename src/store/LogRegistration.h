@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/App.h"
+#include "store/NoteSplit.h"
 
 namespace store {
 
@@ -14,9 +15,15 @@ struct LogRegistrationProgress {
     std::function<void()> onNoteSplit;                        // the pass is over, the split begins
 };
 
-// True when the file was registered and split. The keywords being too loose
-// to cut the fields out stop it with their message; a file error goes to the
-// common error report.
-bool RegisterLogFile(settings::App& app, const std::string& path, const LogRegistrationProgress& progress);
+struct LogRegistrationResult {
+    bool done = false;  // registered and split to the end
+    long headers = 0;   // the note headers the registration met
+    SplitResult split;
+};
+
+// The keywords being too loose to cut the fields out stop it with their
+// message; a file error goes to the common error report.
+LogRegistrationResult RegisterLogFile(settings::App& app, const std::string& path,
+                                      const LogRegistrationProgress& progress);
 
 }  // namespace store

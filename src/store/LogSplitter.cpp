@@ -3,16 +3,15 @@
 #include "common/FileJournal.h"
 #include "common/TextFile.h"
 #include "store/HeaderTest.h"
-#include "store/NoteSplit.h"
 #include "store/RegistrationPass.h"
 #include "store/StoreFiles.h"
 #include "ui/FatalError.h"
 
 namespace store {
 
-void SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end) {
+std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end) {
     ui::BusyPointer busy(app.host);
-    app.errorFlag = 1;
+    app.errorFlag = kNoNoteHeader;
     try {
         // Everything the split changes is one transaction: a split stopped
         // half-way is rolled back by the next one, or at the next start.
@@ -35,17 +34,20 @@ void SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd en
         app.host.yield();
         if (splitting) split.finish(window, end);
         journal.commit();
-        app.errorFlag = found > 0 ? 0 : 1;
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(app.host);
+        app.errorFlag = found > 0 ? 0 : kNoNoteHeader;
+        return split.result();
+    } catch (const common::FileError& error) {
+        app.errorFlag = kSplitFileError;
+        ui::ReportFatalError(app.host, error);
     }
+    return std::nullopt;
 }
 
 void RecoverInterruptedSplit(settings::App& app) {
     try {
         common::FileJournal::Recover(app.dataPath(kSplitJournalFile));
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(app.host);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(app.host, error);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The log splitter as the patrol's post-processing runs it on each capture.
+#include <optional>
 #include <string>
 
 #include "settings/App.h"
@@ -7,12 +8,17 @@
 
 namespace store {
 
+// The shared error flag after a split that did not succeed.
+inline constexpr int kNoNoteHeader = 1;
+inline constexpr int kSplitFileError = 2;  // reported through the common error report
+
 // The registration pass and the note split on one capture, with the
-// hourglass shown. The shared error flag is 0 when a note header was found,
-// else 1; a file error is reported through the common error report and also
-// leaves 1, so that the capture is not taken for split. The last message of a
-// capture that ended Cut is stored but left unread for the next patrol.
-void SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end = CaptureEnd::Whole);
+// hourglass shown. The shared error flag is 0 when a note header was found;
+// otherwise one of the values above, so that the capture is not taken for split.
+// The last message of a capture that ended Cut is stored but left unread for
+// the next patrol. Returns what the note split stored, or nothing after a file error.
+std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path,
+                                            CaptureEnd end = CaptureEnd::Whole);
 
 // Rolls back, or finishes, a split that a kill stopped half-way, so that the
 // store is as before it or as after it.

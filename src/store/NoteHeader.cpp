@@ -1,5 +1,7 @@
 #include "store/NoteHeader.h"
 
+#include <algorithm>
+
 #include "common/Text.h"
 
 namespace store {
@@ -29,6 +31,12 @@ std::string ParenText(std::string_view text) {
     if (common::NumericValue(inside) > 0 && text.find('(', open + 1) != npos && text.find(')', close + 1) != npos)
         return ParenText(text.substr(close + 1));
     return std::string(inside);
+}
+
+std::string HeaderForumId(std::string_view line) {
+    std::string id = ParenText(line);
+    std::replace(id.begin(), id.end(), '"', ' ');
+    return id;
 }
 
 bool NoteHeaderFixed(const HeaderLines& lines) {

@@ -23,6 +23,10 @@ using HeaderLines = std::array<std::string, 4>;
 // The text in the first parentheses; when they hold a number and further
 // parentheses follow, the text of those instead. "" when there is none.
 std::string ParenText(std::string_view text);
+// The forum ID of a header line (note header line 1, index header) as the
+// registry keeps it: ParenText with each double quote a blank, so that the
+// ID read back from forum.dat matches.
+std::string HeaderForumId(std::string_view line);
 
 // The fixed patterns of the splitter.
 bool NoteHeaderFixed(const HeaderLines& lines);

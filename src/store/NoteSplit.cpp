@@ -14,6 +14,23 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace
 
+ForumSplitCount& CountOf(std::vector<ForumSplitCount>& forums, const std::string& forumId) {
+    for (ForumSplitCount& count : forums) {
+        if (count.forumId == forumId) return count;
+    }
+    forums.push_back({forumId});
+    return forums.back();
+}
+
+void AddCounts(std::vector<ForumSplitCount>& total, const std::vector<ForumSplitCount>& more) {
+    for (const ForumSplitCount& count : more) {
+        ForumSplitCount& sum = CountOf(total, count.forumId);
+        sum.baseNotes += count.baseNotes;
+        sum.responses += count.responses;
+        sum.skipped += count.skipped;
+    }
+}
+
 NoteSplit::NoteSplit(settings::App& app, const LogNameTable& logNames)
     : m_app(app), m_logNames(logNames), m_readCheck(app, logNames), m_limit(app.settings.logmaxline) {}
 
@@ -41,21 +58,29 @@ void NoteSplit::finish(const LineWindow& window, CaptureEnd end) {
 }
 
 void NoteSplit::startMessage(const HeaderLines& lines) {
-    const std::string forumId = ParenText(lines[0]);
+    const std::string forumId = HeaderForumId(lines[0]);
     const long long number = NoteNumber(lines[0]);
     const std::string date = HeaderDate(lines[3]);
+    if (forumId.empty()) {
+        m_collecting = false;
+        return;
+    }
     if (MovesReadState(lines[1], date, m_app.clock.today())) {
         m_collecting = m_readCheck.check(forumId, number, date, ResponseNumber(lines[1]));
     } else {
         m_readCheck.passUnrecorded();
         m_collecting = true;
     }
-    m_collecting = m_collecting && !forumId.empty();
-    if (!m_collecting) return;
+    ForumSplitCount& count = countOf(forumId);
+    if (!m_collecting) {
+        ++count.skipped;
+        return;
+    }
+    m_countIndex = static_cast<std::size_t>(&count - m_result.forums.data());
+    m_baseNote = IsBaseNoteLine(lines[1]);
     const std::string logName = m_logNames.logName(forumId);
     // A base note is filed under the day it was read.
-    const std::string name =
-        PastLogName(number, IsBaseNoteLine(lines[1]) ? common::ServiceDateText(m_app.clock.today()) : date);
+    const std::string name = PastLogName(number, m_baseNote ? common::ServiceDateText(m_app.clock.today()) : date);
     if (!IsUsableLogName(logName) || name.empty()) {
         m_collecting = false;
         return;
@@ -67,6 +92,13 @@ void NoteSplit::startMessage(const HeaderLines& lines) {
     }
     m_target = common::JoinPath(folder, name);
     m_messageStart = m_files.length(m_target);
+}
+
+// Most headers belong to the forum of the message before.
+ForumSplitCount& NoteSplit::countOf(const std::string& forumId) {
+    std::vector<ForumSplitCount>& forums = m_result.forums;
+    if (!forums.empty() && forums[m_countIndex].forumId == forumId) return forums[m_countIndex];
+    return CountOf(forums, forumId);
 }
 
 // Line i of the window joins the message: into the block being filled while
@@ -108,6 +140,8 @@ void NoteSplit::writeLine(const LineWindow& window, std::size_t i) {
 
 void NoteSplit::endMessage() {
     m_files.append(m_target, kLineEnd);
+    ForumSplitCount& count = m_result.forums[m_countIndex];
+    ++(m_baseNote ? count.baseNotes : count.responses);
     m_blockChars = 0;
     m_blocks = 0;
     m_overflow = false;
@@ -115,13 +149,14 @@ void NoteSplit::endMessage() {
 
 // The message cut short is taken back; what the read check learnt so far is kept.
 void NoteSplit::stop() {
+    m_result.stopped = true;
     m_files.truncate(m_target, m_messageStart);
     m_files.close();
     m_collecting = false;
     m_readCheck.end();
 }
 
-bool SplitIntoNoteLogs(settings::App& app, const std::string& path) {
+SplitResult SplitIntoNoteLogs(settings::App& app, const std::string& path) {
     ui::BusyPointer busy(app.host);
     const LogNameTable logNames(app);
     NoteSplit split(app, logNames);
@@ -131,7 +166,7 @@ bool SplitIntoNoteLogs(settings::App& app, const std::string& path) {
     ScanLog(app, path, headers, window,
             [&](const LineWindow& w, const HeaderLines* header) { return finished = split.line(w, header); });
     if (finished) split.finish(window);
-    return finished;
+    return split.result();
 }
 
 }  // namespace store

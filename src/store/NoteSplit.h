@@ -6,6 +6,7 @@
 // to its file as it is read: memory does not grow with a message or a line.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "settings/App.h"
 #include "store/LineWindow.h"
@@ -21,6 +22,27 @@ inline constexpr std::size_t kMaxChunks = 99;
 // How a capture ended: whole, or cut inside its last message by a dropped line.
 enum class CaptureEnd { Whole, Cut };
 
+// What the note split did with the messages of one forum.
+struct ForumSplitCount {
+    std::string forumId;
+    long baseNotes = 0;  // stored
+    long responses = 0;  // stored
+    long skipped = 0;    // responses an earlier split had stored
+
+    bool operator==(const ForumSplitCount&) const = default;
+};
+
+// The note split of one log: its forums in the order met.
+struct SplitResult {
+    std::vector<ForumSplitCount> forums;
+    bool stopped = false;  // the user ended it at the long-message question
+};
+
+// The count of a forum, added at the end when it is not there yet.
+ForumSplitCount& CountOf(std::vector<ForumSplitCount>& forums, const std::string& forumId);
+// Adds the counts of `more` to those of `total`, forum by forum.
+void AddCounts(std::vector<ForumSplitCount>& total, const std::vector<ForumSplitCount>& more);
+
 class NoteSplit {
 public:
     NoteSplit(settings::App& app, const LogNameTable& logNames);
@@ -34,9 +56,11 @@ public:
     // At the end of the file; its last line is the terminal's and not stored.
     // The last message of a cut capture is stored but not recorded as read.
     void finish(const LineWindow& window, CaptureEnd end = CaptureEnd::Whole);
+    const SplitResult& result() const { return m_result; }
 
 private:
     void startMessage(const HeaderLines& lines);
+    ForumSplitCount& countOf(const std::string& forumId);
     bool collect(const LineWindow& window, std::size_t i);
     void writeLine(const LineWindow& window, std::size_t i);
     void endMessage();
@@ -57,10 +81,14 @@ private:
     std::string m_target;
     std::uint64_t m_messageStart = 0;  // the target's length before the message
     PastLogFiles m_files;
+
+    SplitResult m_result;
+    std::size_t m_countIndex = 0;  // in m_result.forums, of the message being collected
+    bool m_baseNote = false;       // it is a base note
 };
 
 // SplitIntoNoteLogs: the note split alone over a log, with the
-// hourglass shown. Returns false when the user stopped it.
-bool SplitIntoNoteLogs(settings::App& app, const std::string& path);
+// hourglass shown.
+SplitResult SplitIntoNoteLogs(settings::App& app, const std::string& path);
 
 }  // namespace store

@@ -37,10 +37,10 @@ void RegistrationPass::header(const HeaderLines& lines) {
         return;
     }
     // Only what each header needs is cut out; titles only when they are stored.
-    const std::string forumId = ParenText(lines[0]);
+    const std::string forumId = HeaderForumId(lines[0]);
     const long long number = NoteNumber(lines[0]);
     if (forumId != m_forum) {
-        enterForum(forumId, HeaderForumTitle(lines[0], forumId));
+        enterForum(forumId, HeaderForumTitle(lines[0], ParenText(lines[0])));
         processBaseNote(number, lines);
     } else if (number != m_baseNote) {
         processBaseNote(number, lines);
@@ -78,10 +78,7 @@ void RegistrationPass::loadUsers() {
 }
 
 void RegistrationPass::enterForum(const std::string& forumId, const std::string& forumTitle) {
-    if (m_forums.insert(forumId).second) {
-        RegisterForumFromLog(m_app, forumId, forumTitle);
-        m_logNames.reload(m_app);
-    }
+    if (m_forums.insert(forumId).second) RegisterForumFromLog(m_app, m_logNames, forumId, forumTitle);
     m_forum = forumId;
     if (m_options.onForum) m_options.onForum(forumId);
     auto [found, first] = m_files.try_emplace(forumId);
@@ -91,7 +88,7 @@ void RegistrationPass::enterForum(const std::string& forumId, const std::string&
     if (!IsUsableLogName(logName)) return;  // such an ID never gets files
     ForumFiles& files = *m_current;
     files.listPath = BaseNoteListPath(m_app, logName);
-    if (!common::FileExists(files.listPath)) CreateBaseNoteList(files.listPath, forumTitle);
+    CreateBaseNoteList(files.listPath, forumTitle);
     files.list = BaseNoteList::Read(files.listPath);
     if (files.list && files.list->damaged()) {
         RepairBaseNoteList(m_app, files.listPath, forumTitle);
@@ -139,10 +136,15 @@ long RunRegistrationPass(settings::App& app, const std::string& path, const Regi
     RegistrationPass pass(app, options, logNames);
     HeaderTest headers = options.keywords ? HeaderTest::Keywords(app.settings) : HeaderTest::Fixed();
     LineWindow window;
-    ScanLog(app, path, headers, window, [&pass](const LineWindow&, const HeaderLines* header) {
-        if (header) pass.header(*header);
-        return true;
-    });
+    try {
+        ScanLog(app, path, headers, window, [&pass](const LineWindow&, const HeaderLines* header) {
+            if (header) pass.header(*header);
+            return true;
+        });
+    } catch (const AmbiguousKeywords&) {
+        pass.finish();  // the headers before the loose one stay registered
+        throw;
+    }
     return pass.finish();
 }
 

@@ -39,7 +39,7 @@ public:
 class RegistrationPass {
 public:
     // Reads the forum and user tables, repairing them unless in the keyword
-    // variant. A forum registered here reloads `logNames`.
+    // variant. Forums registered here take their names through `logNames`.
     RegistrationPass(settings::App& app, RegistrationOptions options, LogNameTable& logNames);
 
     void header(const HeaderLines& lines);

@@ -14,7 +14,16 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// Runs `work` on every file named; false from it or a missing file makes the status 1.
+// One line per forum: what the splits of the command stored.
+void PrintSummary(const std::vector<ForumSplitCount>& forums, std::ostream& out) {
+    for (const ForumSplitCount& count : forums) {
+        out << count.forumId << ": " << count.baseNotes << " base notes and " << count.responses
+            << " responses stored, " << count.skipped << " responses skipped as already read\n";
+    }
+}
+
+// Runs `work` on every file named; false from it or a file that cannot be
+// read makes the status 1.
 template <typename Work>
 int ForEachFile(const std::vector<std::string>& args, std::ostream& err, Work work) {
     if (args.size() < 2) {
@@ -23,8 +32,9 @@ int ForEachFile(const std::vector<std::string>& args, std::ostream& err, Work wo
     }
     int status = 0;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (!common::FileExists(args[i])) {
-            err << args[i] << ": no such file\n";
+        const std::string problem = common::ReadProblem(args[i]);
+        if (!problem.empty()) {
+            err << args[i] << ": " << problem << '\n';
             status = 1;
         } else if (!work(args[i])) {
             status = 1;
@@ -35,25 +45,39 @@ int ForEachFile(const std::vector<std::string>& args, std::ostream& err, Work wo
 
 }  // namespace
 
-int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files = args;
     CaptureEnd end = CaptureEnd::Whole;
     if (files.size() > 1 && files[1] == "--incomplete") {
         files.erase(files.begin() + 1);
         end = CaptureEnd::Cut;
     }
-    return ForEachFile(files, err, [&](const std::string& path) {
-        SplitCapturedLog(app, path, end);
+    std::vector<ForumSplitCount> summary;
+    const int status = ForEachFile(files, err, [&](const std::string& path) {
+        const std::optional<SplitResult> result = SplitCapturedLog(app, path, end);
+        if (!result) return false;  // the file error was reported
+        AddCounts(summary, result->forums);
         if (app.errorFlag == 0) return true;
         err << path << ": no note header\n";
         return false;
     });
+    PrintSummary(summary, out);
+    return status;
 }
 
-int RunRegisterLog(settings::App& app, const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-    const int status = ForEachFile(args, err, [&](const std::string& path) { return RegisterLogFile(app, path, {}); });
-    if (status != kUsageError)
+int RunRegisterLog(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<ForumSplitCount> summary;
+    const int status = ForEachFile(args, err, [&](const std::string& path) {
+        const LogRegistrationResult result = RegisterLogFile(app, path, {});
+        AddCounts(summary, result.split.forums);
+        if (!result.done) return false;  // its message was shown
+        if (result.headers > 0) return true;
+        err << path << ": no note header, nothing registered\n";
+        return false;
+    });
+    if (status == 0)
         app.host.message("フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information);
+    PrintSummary(summary, out);
     return status;
 }
 

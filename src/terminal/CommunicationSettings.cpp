@@ -25,14 +25,14 @@ const SpeedOption kSpeedOptions[] = {
     {&CommunicationSettingsWindow::opt38400bps, 38400}, {&CommunicationSettingsWindow::opt57600bps, 57600},
 };
 
-// A new host entry's speed, also taken when the entry holds none of the speeds offered.
+// The speed of an entry that holds none.
 constexpr long long kDefaultSpeed = 19200;
 constexpr const char* kUnknown = "不明";
 
 }  // namespace
 
 CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, bool cancellable)
-    : Window("hidecntrolsetting", "通信環境の設定"), m_app(app) {
+    : AppWindow(app, "hidecntrolsetting", "通信環境の設定"), m_cancellable(cancellable) {
     setHelpTopic(3038);
     for (ui::ComboBox* combo : {&cmbtelno1, &cmbtelno2}) combo->setSizeHint(40);
     for (ui::Label* label : {&lblarea1, &lblarea2, &lblspeed1, &lblspeed2, &lbltelno1, &lbltelno2})
@@ -44,40 +44,38 @@ CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, boo
         (this->*option.button).onClick = [this, speed = option.speed] { m_speed = speed; };
     }
     swenvok.setDefault(true);
-    swenvok.onClick = [this] { registerSettings(); };
+    swenvok.onClick = [this] {
+        if (registerSettings()) close();
+    };
     swenvcan.setEnabled(cancellable);
     swenvcan.setCancel(cancellable);
-    swenvcan.onClick = [this] {
-        m_app.cancelFlag = 1;
-        close();
-    };
-    swenvhelp.onClick = [this] { m_app.host.showHelp(helpTopic()); };
 
-    auto number = [](ui::Frame& frame, ui::ComboBox& combo, ui::Label& areaCap, ui::Label& area, ui::Label& speedCap,
-                     ui::Label& speed, ui::Label& telnoCap, ui::Label& telno) {
-        return ui::Framed(frame,
-                          ui::Column({combo, ui::Form({{areaCap, area}, {speedCap, speed}, {telnoCap, telno}})}));
-    };
     setLayout(ui::Column({
-        ui::Framed(frmtelconnect, ui::Row({number(frmfirst, cmbtelno1, lblareacap1, lblarea1, lblspeedcap1, lblspeed1,
-                                                  lbltelnocap1, lbltelno1),
-                                           number(frmsecond, cmbtelno2, lblareacap2, lblarea2, lblspeedcap2, lblspeed2,
-                                                  lbltelnocap2, lbltelno2)})),
+        ui::Framed(frmtelconnect, ui::Row({m_firstPanel.layout(), m_secondPanel.layout()})),
         ui::Framed(frmbpsrate,
                    ui::Column({ui::Row({opt300bps, opt1200bps, opt2400bps, opt9600bps, ui::Stretch()}),
                                ui::Row({opt14400bps, opt19200bps, opt38400bps, opt57600bps, ui::Stretch()})})),
-        ui::Row({ui::Stretch(), swenvok, swenvcan, swenvhelp}),
+        ui::ButtonRow({swenvok, swenvcan, swenvhelp}),
     }));
+}
+
+ui::Layout CommunicationSettingsWindow::NumberPanel::layout() const {
+    return ui::Framed(frame, ui::Column({combo, ui::Form({{areaCap, area}, {speedCap, speed}, {numberCap, number}})}));
 }
 
 void CommunicationSettingsWindow::onLoad() {
     m_app.cancelFlag = 1;
     try {
         load();
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(m_app.host);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(m_app.host, error);
         close();
     }
+}
+
+bool CommunicationSettingsWindow::onQueryUnload() {
+    if (!m_cancellable) registerSettings();
+    return true;
 }
 
 void CommunicationSettingsWindow::load() {
@@ -105,19 +103,14 @@ void CommunicationSettingsWindow::load() {
     m_kind = firstPoint ? firstPoint->kind : "";
     m_first = choiceOf(first);
     m_second = choiceOf(second);
-    show(cmbtelno1, lblarea1, lblspeed1, lbltelno1, m_first);
-    show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);
+    show(m_firstPanel, m_first);
+    show(m_secondPanel, m_second);
 
-    auto option = [](long long speed) -> const SpeedOption* {
-        for (const SpeedOption& o : kSpeedOptions) {
-            if (o.speed == speed) return &o;
-        }
-        return nullptr;
-    };
-    const SpeedOption* selected = option(host.baudrate);
-    if (!selected) selected = option(kDefaultSpeed);
-    (this->*selected->button).setValue(true);
-    m_speed = selected->speed;
+    // A speed none of the buttons offers stays as it is unless the user picks another.
+    m_speed = host.baudrate > 0 ? host.baudrate : kDefaultSpeed;
+    for (const SpeedOption& option : kSpeedOptions) {
+        if (option.speed == m_speed) (this->*option.button).setValue(true);
+    }
 }
 
 const AccessPoint* CommunicationSettingsWindow::lookUp(const std::string& text) const {
@@ -141,38 +134,44 @@ void CommunicationSettingsWindow::chooseFirst() {
     if (const AccessPoint* point = lookUp(text)) m_kind = point->kind;
     m_first = choiceOf(text);
     m_first.shown = text;
-    show(cmbtelno1, lblarea1, lblspeed1, lbltelno1, m_first);
+    show(m_firstPanel, m_first);
+}
+
+bool CommunicationSettingsWindow::secondKindFits(const std::string& second) const {
+    const AccessPoint* point = lookUp(second);
+    if (!point || point->kind == m_kind) return true;
+    m_app.host.message("東京直通はそれ以外の地方と複数の指定ができません。", "TOVの指摘", Icon::Exclamation);
+    return false;
 }
 
 void CommunicationSettingsWindow::chooseSecond() {
     if (m_showing) return;
     const std::string text = cmbtelno2.text();
-    const AccessPoint* point = lookUp(text);
-    if (point && point->kind != m_kind) {
-        m_app.host.message("東京直通はそれ以外の地方と複数の指定ができません。", "TOVの指摘", Icon::Exclamation);
-        show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);  // back to the number that stands
+    if (!secondKindFits(text)) {
+        show(m_secondPanel, m_second);  // back to the number that stands
         return;
     }
     m_second = choiceOf(text);
     m_second.shown = text;
-    show(cmbtelno2, lblarea2, lblspeed2, lbltelno2, m_second);
+    show(m_secondPanel, m_second);
 }
 
-void CommunicationSettingsWindow::show(ui::ComboBox& combo, ui::Label& area, ui::Label& speed, ui::Label& number,
-                                       const Choice& choice) {
+void CommunicationSettingsWindow::show(const NumberPanel& panel, const Choice& choice) {
     m_showing = true;
-    combo.setText(choice.shown);
+    panel.combo.setText(choice.shown);
     m_showing = false;
-    area.setCaption(choice.area);
-    speed.setCaption(choice.speed);
-    number.setCaption(choice.number);
+    panel.area.setCaption(choice.area);
+    panel.speed.setCaption(choice.speed);
+    panel.number.setCaption(choice.number);
 }
 
-void CommunicationSettingsWindow::registerSettings() {
+bool CommunicationSettingsWindow::registerSettings() {
     if (m_kind != "0" && m_kind != "1" && m_kind != "2") {
         m_app.host.message("電話番号の指定が正しくありません。", "TOVからの疑問", Icon::Exclamation);
-        return;
+        return false;
     }
+    // The first number may have changed after the second was taken.
+    if (!secondKindFits(m_second.number)) return false;
     // The kind, checked above, names the variant. Both checks below come before
     // hideterm.ini changes, so a refusal leaves it as it was.
     const std::string variantName = "quilbay" + m_kind + ".scr";
@@ -182,24 +181,24 @@ void CommunicationSettingsWindow::registerSettings() {
             "この電話番号の接続に使う秀termのスクリプト「" + variantName +
                 "」がQuillbayのディレクトリーにありません。秀termの設定は変更していません。別の電話番号を指定してください。",
             "TOVからの指摘", Icon::Exclamation);
-        return;
+        return false;
     }
     const std::string scriptDir = common::StripTrailingSeparator(ReadTerminalSetting(m_app, "ScriptPath="));
     if (m_app.errorFlag != 0 || !common::DirectoryExists(scriptDir)) {
         m_app.host.message(
             "秀termのスクリプトのディレクトリー(ScriptPath=)が見つかりません。秀termの設定は変更していません。秀termの環境設定を確認してください。",
             "TOVからの指摘", Icon::Exclamation);
-        return;
+        return false;
     }
     try {
         WriteHostSettings(m_app, {m_first.number, m_second.number, m_speed});
         common::CopyFile(variant, common::JoinPath(scriptDir, "quilbay.scr"));
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(m_app.host);
-        return;
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(m_app.host, error);
+        return false;
     }
     m_app.cancelFlag = 0;
-    close();
+    return true;
 }
 
 void OpenCommunicationSettings(settings::App& app, bool cancellable) {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "settings/AppWindow.h"
 #include "terminal/AccessPoints.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
-#include "ui/Window.h"
+#include "ui/StandardButtons.h"
 
 namespace terminal {
 
-class CommunicationSettingsWindow : public ui::Window {
+class CommunicationSettingsWindow : public settings::AppWindow {
 public:
     // Not cancellable right after the host was registered and after an upgrade.
     CommunicationSettingsWindow(settings::App& app, bool cancellable);
@@ -46,11 +46,14 @@ public:
     ui::OptionButton opt38400bps{*this, "opt38400bps", "38.4K", &frmbpsrate};
     ui::OptionButton opt57600bps{*this, "opt57600bps", "57.6K", &frmbpsrate};
     ui::Button swenvok{*this, "swenvok", "登録(&U)"};
-    ui::Button swenvcan{*this, "swenvcan", "取消(&C)"};
-    ui::Button swenvhelp{*this, "swenvhelp", "説明(&H)"};
+    ui::CancelButton swenvcan{*this, "swenvcan"};
+    ui::HelpButton swenvhelp{*this, "swenvhelp"};
 
 protected:
     void onLoad() override;
+    // Without a cancel button the close box registers, as 登録 does, so that the
+    // host entry never stays without its patrol script; it closes either way.
+    bool onQueryUnload() override;
 
 private:
     // A chosen number with what the access list says of it.
@@ -58,20 +61,34 @@ private:
         std::string number, area, speed;
         std::string shown;  // the text of its combo box
     };
+    // The controls of one of the two numbers, laid out and filled alike.
+    struct NumberPanel {
+        ui::Frame& frame;
+        ui::ComboBox& combo;
+        ui::Label &areaCap, &area, &speedCap, &speed, &numberCap, &number;
+        ui::Layout layout() const;
+    };
 
     void load();
     const AccessPoint* lookUp(const std::string& text) const;
     Choice choiceOf(const std::string& number) const;
     void chooseFirst();
     void chooseSecond();
-    void show(ui::ComboBox& combo, ui::Label& area, ui::Label& speed, ui::Label& number, const Choice& choice);
-    void registerSettings();
+    // False, with the message, when the second number is of another access kind than the first.
+    bool secondKindFits(const std::string& second) const;
+    void show(const NumberPanel& panel, const Choice& choice);
+    // True when hideterm.ini and quilbay.scr were written; otherwise says why.
+    bool registerSettings();
 
-    settings::App& m_app;
+    const NumberPanel m_firstPanel{frmfirst,     cmbtelno1, lblareacap1,  lblarea1,
+                                   lblspeedcap1, lblspeed1, lbltelnocap1, lbltelno1};
+    const NumberPanel m_secondPanel{frmsecond,    cmbtelno2, lblareacap2,  lblarea2,
+                                    lblspeedcap2, lblspeed2, lbltelnocap2, lbltelno2};
     std::vector<AccessPoint> m_points;
     Choice m_first, m_second;
     std::string m_kind;  // access kind of the first number
     long long m_speed = 0;
+    bool m_cancellable;
     bool m_showing = false;  // set while the window itself fills the combo boxes
 };
 

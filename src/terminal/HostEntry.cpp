@@ -171,9 +171,10 @@ void WriteHostSettings(settings::App& app, const HostSettings& host) {
 
 void RegisterHost(settings::App& app) {
     try {
-        WriteHostEntry(app);
-    } catch (const common::FileError&) {
-        ui::ReportFatalError(app.host);
+        // An entry whose patrol script is missing is completed by the window, not doubled.
+        if (!HostEntryPresent(app)) WriteHostEntry(app);
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(app.host, error);
         return;
     }
     OpenCommunicationSettings(app, false);

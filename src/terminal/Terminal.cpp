@@ -49,7 +49,10 @@ std::string TerminalProgramPath(const settings::App& app) {
     return common::JoinPath(app.settings.hidetermdir, platform::kTerminalFileName);
 }
 
-bool TerminalProgramPresent(const settings::App& app) { return common::FileExists(TerminalProgramPath(app)); }
+// An empty directory never stands for the current folder.
+bool TerminalProgramPresent(const settings::App& app) {
+    return !app.settings.hidetermdir.empty() && common::FileExists(TerminalProgramPath(app));
+}
 
 void StartTerminalAlone(settings::App& app) {
     if (!TerminalProgramPresent(app)) {
@@ -111,6 +114,14 @@ ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal,
         }
         std::this_thread::sleep_for(kMarkerPollInterval);
     }
+}
+
+bool RunConnection(settings::App& app, const ui::Message& startFailure) {
+    platform::Process process = StartConnection(app, startFailure);
+    if (!process.started()) return false;
+    // An abnormal end is reported by the wait; what did arrive still counts.
+    WaitForConnection(app, process);
+    return true;
 }
 
 }  // namespace terminal

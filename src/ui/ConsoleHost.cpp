@@ -7,19 +7,22 @@
 
 namespace ui {
 
-ConsoleHost::ConsoleHost(Reply reply, std::ostream& out) : m_reply(reply), m_out(out) {}
-
-void ConsoleHost::print(const std::string& title, const std::string& text) {
-    std::string flat;
+void PrintMessage(std::ostream& out, const std::string& title, const std::string& text) {
+    std::string lines;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') continue;  // CR LF and lone CR both become one line break
-        flat += text[i];
+        if (text[i] != '\r') {
+            lines += text[i];
+        } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+            lines += '\n';
+        }
     }
-    m_out << title << ": " << flat << std::endl;
+    out << title << ": " << lines << std::endl;
 }
 
+ConsoleHost::ConsoleHost(Reply reply, std::ostream& out) : m_reply(reply), m_out(out) {}
+
 Answer ConsoleHost::showMessage(const Message& message) {
-    print(message.title, message.text);
+    PrintMessage(m_out, message.title, message.text);
     if (message.buttons == Buttons::OK) return Answer::OK;
     bool yesNo = message.buttons == Buttons::YesNo;
     switch (m_reply) {
@@ -36,7 +39,7 @@ Answer ConsoleHost::showMessage(const Message& message) {
 
 std::optional<std::string> ConsoleHost::inputBox(const std::string& prompt, const std::string& title,
                                                  const std::string&) {
-    print(title, prompt);
+    PrintMessage(m_out, title, prompt);
     m_out << "(an input is needed, which the command line cannot give)" << std::endl;
     throw ProgramEnd{kUnansweredExit};
 }

@@ -12,6 +12,9 @@
 
 namespace ui {
 
+// "TITLE: TEXT" and a line end; CR LF and a lone CR in the text each become one line break.
+void PrintMessage(std::ostream& out, const std::string& title, const std::string& text);
+
 class ConsoleHost : public Host {
 public:
     enum class Reply { None, Yes, No };
@@ -35,8 +38,6 @@ protected:
     void runModal(Window&) override {}
 
 private:
-    void print(const std::string& title, const std::string& text);
-
     Reply m_reply;
     std::ostream& m_out;
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/Text.h"
+#include "ui/FatalError.h"
 #include "ui/Window.h"
 
 namespace ui {
@@ -16,6 +17,11 @@ bool Host::ask(std::string text, std::string title) {
 }
 
 void Host::showModal(Window& window) {
+    // A file error in the window goes to the common report; going on returns to the opener.
+    ReportingFileErrors(*this, [&] { runOpened(window); });
+}
+
+void Host::runOpened(Window& window) {
     window.load(*this);
     if (!window.isOpen()) return;  // closed itself while loading
     prepare(window);

@@ -58,7 +58,8 @@ public:
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText = {}) = 0;
 
-    // Opens a window modally and returns when it has closed.
+    // Opens a window modally and returns when it has closed. A file error
+    // inside the window goes to the common error report.
     virtual void showModal(Window& window);
     // Opens the main window, which stays open while the program runs.
     void open(Window& window);
@@ -96,6 +97,8 @@ protected:
     const std::vector<Window*>& openWindows() const { return m_stack; }
 
 private:
+    void runOpened(Window& window);
+
     WindowSettings m_settings;
     std::string m_helpFile;
     std::vector<Window*> m_stack;

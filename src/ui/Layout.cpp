@@ -31,4 +31,16 @@ Layout Form(std::initializer_list<std::pair<Layout, Layout>> rows) {
     return Layout(Layout::Kind::Form, std::move(cells));
 }
 
+Layout ButtonRow(std::initializer_list<Layout> buttons) {
+    std::vector<Layout> children{Stretch()};
+    children.insert(children.end(), buttons);
+    return Row(std::move(children));
+}
+
+Layout ButtonColumn(std::initializer_list<Layout> buttons) {
+    std::vector<Layout> children(buttons);
+    children.push_back(Stretch());
+    return Column(std::move(children));
+}
+
 }  // namespace ui

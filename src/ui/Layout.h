@@ -1,7 +1,7 @@
 #pragma once
 // A window declares where its controls stand as nested rows and columns, frames
 // around groups and label-field forms, never as pixel positions:
-//   setLayout(Column({Form({{lblid, txtid}, {lblpw, txtpw}}), Row({Stretch(), swok, swcancel})}));
+//   setLayout(Column({Form({{lblid, txtid}, {lblpw, txtpw}}), ButtonRow({swok, swcancel})}));
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -41,5 +41,8 @@ Layout Column(std::vector<Layout> children);
 Layout Stretch();
 Layout Framed(Frame& frame, Layout inner);
 Layout Form(std::initializer_list<std::pair<Layout, Layout>> rows);
+// A window's command buttons: a row at the right edge, or a column at the top.
+Layout ButtonRow(std::initializer_list<Layout> buttons);
+Layout ButtonColumn(std::initializer_list<Layout> buttons);
 
 }  // namespace ui

@@ -64,6 +64,8 @@ public:
     void close();
     // The user closes it by the system menu; query-unload may refuse.
     void requestClose();
+    // The user gives up on it (取消): the cancel event, then the window closes.
+    void cancel();
 
     void setViewObserver(std::function<void()> observer) { m_view = std::move(observer); }
     void setCloseObserver(std::function<void()> observer) { m_closeView = std::move(observer); }
@@ -73,6 +75,7 @@ protected:
     virtual void onActivate() {}
     virtual bool onQueryUnload() { return true; }
     virtual void onUnload() {}
+    virtual void onCancel() {}
 
 private:
     friend class Control;

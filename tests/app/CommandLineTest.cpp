@@ -19,6 +19,9 @@ TEST(CommandLine, OptionsBeforeTheCommandAndEverythingAfterIt) {
 
     EXPECT_FALSE(ParseCommandLine({"--windows-dir"}).error.empty());
     EXPECT_FALSE(ParseCommandLine({"--colour"}).error.empty());
+    EXPECT_FALSE(ParseCommandLine({"--yes", "--no", "split", "a.log"}).error.empty());
+    EXPECT_FALSE(ParseCommandLine({"--no", "--yes"}).error.empty());
+    EXPECT_TRUE(ParseCommandLine({"--yes", "--yes", "split"}).error.empty());
     EXPECT_TRUE(ParseCommandLine({}).command.empty()) << "no command: the desktop program";
 }
 

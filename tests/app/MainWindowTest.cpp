@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/AppSandbox.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "platform/HelpFile.h"
 #include "settings/SettingsFile.h"
 #include "ui/FileControls.h"
 #include "ui/ListControls.h"
@@ -13,12 +17,49 @@ namespace {
 
 class MainWindowTest : public testsupport::AppSandbox {
 protected:
-    MainWindowTest() { settings::LoadSettings(app); }
+    MainWindowTest() {
+        ConnectOpeners(app);
+        settings::LoadSettings(app);
+    }
     void writeOutbox(const common::Lines& comments, const common::Lines& mails) {
         common::WriteLines(app.dataPath("comment.dat"), comments);
         common::WriteLines(app.dataPath("email.dat"), mails);
     }
 };
+
+// A menu item that can be chosen: enabled, and a sub-menu with such an item.
+bool Usable(const ui::MenuItem& item) {
+    if (!item.enabled()) return false;
+    if (item.items().empty()) return true;
+    return std::any_of(item.items().begin(), item.items().end(), [](const ui::MenuItem* i) { return Usable(*i); });
+}
+
+void CollectMenuItems(const ui::MenuItem& item, std::vector<const ui::MenuItem*>& all) {
+    all.push_back(&item);
+    for (const ui::MenuItem* child : item.items()) CollectMenuItems(*child, all);
+}
+
+// The main window's help topic names a menu item by its caption with the
+// mnemonic, "ログ登録(&L)"; an item that cannot be chosen yet is not offered there.
+TEST_F(MainWindowTest, TheHelpOffersOnlyMenuItemsThatCanBeChosen) {
+    const auto help = platform::HelpFile::Load(std::string(QUILLBAY_RELEASE_DIR) + "/quillbay.hlp");
+    ASSERT_TRUE(help);
+    MainWindow w(app);
+    ASSERT_NE(help->topic(w.helpTopic()), nullptr);
+    std::string text;
+    for (const std::string& line : help->topic(w.helpTopic())->lines) text += line + "\n";
+    std::vector<const ui::MenuItem*> items;
+    for (const ui::MenuItem* menu : w.menuBar()) CollectMenuItems(*menu, items);
+    int offered = 0;
+    for (const ui::MenuItem* item : items) {
+        std::string caption = item->caption();
+        if (caption.ends_with("...")) caption.resize(caption.size() - 3);
+        if (text.find(caption) == std::string::npos) continue;
+        ++offered;
+        EXPECT_TRUE(Usable(*item)) << item->name() << " " << caption;
+    }
+    EXPECT_GE(offered, 5);
+}
 
 TEST_F(MainWindowTest, CountsUnsentItemsOnEveryActivation) {
     const struct {
@@ -55,6 +96,20 @@ TEST_F(MainWindowTest, QuittingSavesTheSettingsAndClosesHelp) {
     EXPECT_EQ(reread.settings.hndl, "はなこ");
     EXPECT_EQ(reread.settings.ileft, " 600") << "the window place is remembered before saving";
     EXPECT_EQ(reread.settings.itop, " 300");
+}
+
+TEST_F(MainWindowTest, AnUnreadableForumListGoesToTheFatalErrorReport) {
+    const std::string list = app.dataPath("frmlist.txt");
+    writeFile(list, "\"FSPC\",\"パソコン\"\r\n");
+    if (!makeUnreadable(list)) GTEST_SKIP() << "this user reads files without permission";
+    MainWindow w(app);
+    host.open(w);
+    host.answer(ui::Answer::No);
+    w.menuforuminit.click();
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find(list), std::string::npos);
+    EXPECT_TRUE(w.isOpen()) << "the program goes on";
 }
 
 TEST_F(MainWindowTest, ToolBarShowsStatusTextsAndThePressedLook) {

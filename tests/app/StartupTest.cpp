@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/AppSandbox.h"
 #include "app/Startup.h"
 #include "common/Path.h"
@@ -15,9 +17,9 @@ using common::JoinPath;
 class StartupTest : public testsupport::AppSandbox {
 protected:
     void start() {
-        ConnectSettingsHooks(app);
-        app.hooks.openDirectorySettings = [this](settings::App&) { ++directoryWindows; };
-        app.hooks.registerHost = [this](settings::App&) { ++registrations; };
+        ConnectOpeners(app);
+        app.open.directorySettings = [this](settings::App&) { ++directoryWindows; };
+        app.open.registerHost = [this](settings::App&) { ++registrations; };
         PrepareSettings(app);
         CheckEnvironment(app);
     }
@@ -78,6 +80,38 @@ TEST_F(StartupTest, WrongDirectoriesOpenTheDirectorySettings) {
     EXPECT_EQ(directoryWindows, 1);
 }
 
+// Run from the folder an empty directory would stand for, so that a lookup joined to it would succeed.
+class EmptyDirectoryTest : public StartupTest {
+protected:
+    void startIn(const std::string& folder, const char* key) {
+        settings::SaveSettings(app);
+        common::Lines lines = common::ReadLines(app.iniPath());
+        for (std::string& line : lines) {
+            if (line.rfind(key, 0) == 0) line = key;
+        }
+        common::WriteLines(app.iniPath(), lines);
+        std::filesystem::current_path(folder);
+        start();
+    }
+    void TearDown() override { std::filesystem::current_path(m_here); }
+
+private:
+    std::filesystem::path m_here = std::filesystem::current_path();
+};
+
+TEST_F(EmptyDirectoryTest, AnEmptyProgramDirectoryIsMissing) {
+    EXPECT_THROW(startIn(programDir(), "tovdir="), ui::ProgramEnd);
+    EXPECT_EQ(host.messages().back().text, "Quillbayのﾍﾙﾌﾟﾌｧｲﾙが発見出来ません。")
+        << "the help file is not looked for in the current folder";
+}
+
+TEST_F(EmptyDirectoryTest, AnEmptyTerminalDirectoryIsMissing) {
+    startIn(terminalDir(), "hidetermdir=");
+    ASSERT_FALSE(host.messages().empty());
+    EXPECT_EQ(host.messages()[0].title, "TOVの悲鳴");
+    EXPECT_EQ(directoryWindows, 2) << "the directory check, then the agreement with the terminal";
+}
+
 TEST_F(StartupTest, MissingDownloadDirectoryIsTakenOverSilently) {
     app.settings.downloaddir.clear();
     settings::SaveSettings(app);
@@ -102,16 +136,52 @@ TEST_F(StartupTest, MissingHostEntryIsOfferedForRegistration) {
 
 TEST_F(StartupTest, TerminalDirectoriesMustAgree) {
     // Without ExeDir= alone there is nothing to complain about.
+    const std::string scriptPath = "\r\nScriptPath=" + terminalDir();
     writeFile(terminalIni(), "LogPath=" + logDir() + "\r\nUploadPath=" + uploadDir() +
-                                 "\r\nDownloadPath=" + downloadDir() + "\r\n[TOVASCII]\r\n");
+                                 "\r\nDownloadPath=" + downloadDir() + scriptPath + "\r\n[TOVASCII]\r\n");
     start();
     EXPECT_TRUE(host.messages().empty());
 
     writeFile(terminalIni(), "LogPath=/elsewhere\r\nUploadPath=" + uploadDir() + "\r\nDownloadPath=" + downloadDir() +
-                                 "\r\n[TOVASCII]\r\n");
+                                 scriptPath + "\r\n[TOVASCII]\r\n");
     CheckEnvironment(app);
     EXPECT_EQ(titles(), std::vector<std::string>{"TOVからの勧告"});
     EXPECT_EQ(directoryWindows, 1);
+}
+
+// A settings file that cannot be read or written: start-up asks, and goes on or ends.
+class UnusableSettingsFileTest : public StartupTest {
+protected:
+    void SetUp() override { app.installSource = programDir(); }
+    void expectReportedThenEnded(const std::string& cause) {
+        ConnectOpeners(app);
+        host.answer(ui::Answer::No);
+        StartUp(app);
+        ASSERT_GE(host.messages().size(), 2u);
+        EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+        EXPECT_NE(host.messages()[0].text.find("\r\n" + app.iniPath() + ": " + cause), std::string::npos)
+            << host.messages()[0].text;
+
+        host.clearMessages();
+        host.answer(ui::Answer::Yes);
+        try {
+            StartUp(app);
+            FAIL() << "Yes ends the program";
+        } catch (const ui::ProgramEnd& end) {
+            EXPECT_EQ(end.exitCode, 1);
+        }
+    }
+};
+
+TEST_F(UnusableSettingsFileTest, ADirectoryInItsPlace) {
+    common::RemoveFile(app.iniPath());
+    std::filesystem::create_directory(app.iniPath());
+    expectReportedThenEnded("cannot copy " + app.oldPath() + " to it");  // restoring the backup
+}
+
+TEST_F(UnusableSettingsFileTest, NoPermissionToReadIt) {
+    if (!makeUnreadable(app.iniPath())) GTEST_SKIP() << "this user reads files without permission";
+    expectReportedThenEnded("cannot read: permission denied");
 }
 
 TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
@@ -119,13 +189,27 @@ TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
     common::RemoveFile(app.oldPath());
     settings::App fresh(host, systemDir());
     fresh.installSource = programDir();
-    ConnectSettingsHooks(fresh);
+    ConnectOpeners(fresh);
     PrepareSettings(fresh);
     EXPECT_EQ(fresh.settings.tovdir, programDir());
     EXPECT_EQ(fresh.settings.userid, "QLB12345");
     EXPECT_EQ(fresh.settings.uploaddir, uploadDir()) << "the trailing separator is stripped";
     EXPECT_EQ(fresh.settings.logmaxline, 20000);
     EXPECT_TRUE(common::FileExists(fresh.iniPath()));
+}
+
+TEST_F(StartupTest, ReinstallingRestoresTheBackupBesideTheProgram) {
+    app.settings.hndl = "はなこ";
+    settings::SaveSettings(app);
+    settings::SaveSettings(app);  // quillbay.old now holds the settings above
+    common::RemoveFile(app.iniPath());
+    settings::App fresh(host, systemDir());
+    fresh.installSource = programDir();
+    ConnectOpeners(fresh);
+    PrepareSettings(fresh);
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(fresh.settings.hndl, "はなこ");
+    EXPECT_EQ(fresh.settings.tovdir, programDir());
 }
 
 }  // namespace

@@ -117,5 +117,12 @@ TEST(Cp932Escape, OnlyWhatDecodingProduces) {
         EXPECT_FALSE(IsEscapeCodePoint(cp)) << std::hex << static_cast<unsigned>(cp);
 }
 
+TEST(Cp932Encode, WhichCodePointsItHolds) {
+    for (const char32_t cp : {0x41u, 0x3042u, 0xFF71u, 0x301Cu, 0x10FF80u, 0xFED40u})
+        EXPECT_TRUE(IsCp932CodePoint(cp)) << std::hex << static_cast<unsigned>(cp);
+    for (const char32_t cp : {0x20ACu, 0x1F600u, 0xFFFDu, 0x10FF41u})
+        EXPECT_FALSE(IsCp932CodePoint(cp)) << std::hex << static_cast<unsigned>(cp);
+}
+
 }  // namespace
 }  // namespace common

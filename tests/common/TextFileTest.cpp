@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace common {
 namespace {
 
@@ -126,6 +128,50 @@ TEST_F(TextFileTest, OtherFailuresAreOther) {
     EXPECT_EQ(kindOf([&] { WriteLines(file("no-dir/out.txt"), {"a"}); }), FileError::Kind::Other);
     EXPECT_TRUE(DirectoryExists(logDir()));
     EXPECT_FALSE(FileExists(logDir()));
+}
+
+TEST_F(TextFileTest, FailuresNameTheFileAndTheSystemsReason) {
+    const struct {
+        const char* name;
+        std::string path;
+        std::function<void(const std::string&)> action;
+        const char* reason;
+    } cases[] = {
+        {"a directory read", logDir(), [](const std::string& p) { ReadLines(p); }, "not a file"},
+        {"a directory written", logDir(), [](const std::string& p) { WriteLines(p, {"a"}); },
+         "cannot open for writing: is a directory"},
+        {"a missing folder", file("no-dir/out.txt"), [](const std::string& p) { WriteLines(p, {"a"}); },
+         "cannot open for writing: no such file or directory"},
+        {"a full disk", "/dev/full", [](const std::string& p) { WriteLines(p, {"a"}); },
+         "write error on close: no space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.action(c.path);
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.path + ": " + c.reason);
+        }
+    }
+}
+
+TEST_F(TextFileTest, ReadProblemNamesTheReason) {
+    WriteLines(file("ok.txt"), {"a"});
+    EXPECT_EQ(ReadProblem(file("ok.txt")), "");
+    EXPECT_EQ(ReadProblem(file("missing.txt")), "no such file");
+    EXPECT_EQ(ReadProblem(logDir()), "not a file");
+    try {
+        LineReader reader(logDir());
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), logDir() + ": not a file");
+    }
+
+    WriteLines(file("locked.txt"), {"a"});
+    std::filesystem::permissions(file("locked.txt"), std::filesystem::perms::none);
+    if (std::ifstream(file("locked.txt"))) GTEST_SKIP() << "this account reads files without read permission";
+    EXPECT_EQ(ReadProblem(file("locked.txt")), "cannot read: permission denied");
 }
 
 TEST_F(TextFileTest, AppendStartsANewLineAfterAnUnendedLastLine) {

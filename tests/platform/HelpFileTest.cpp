@@ -18,8 +18,9 @@ TEST(HelpFile, ReleaseHelpHasTheOpenedTopics) {
     ASSERT_NE(help->topic(3000), nullptr);
     EXPECT_EQ(help->topic(3000)->title, "Quillbayの説明");
     EXPECT_FALSE(help->topic(3000)->lines.empty());
-    ASSERT_NE(help->topic(9000), nullptr);
-    EXPECT_EQ(help->topic(9000)->title, "画面部品の見本");
+    ASSERT_NE(help->topic(18000), nullptr);
+    EXPECT_EQ(help->topic(18000)->title, "フォーラムの指定");
+    EXPECT_EQ(help->topic(9000), nullptr) << "the test windows have no topic of their own";
     EXPECT_FALSE(help->indexText().empty());
 }
 
@@ -64,6 +65,14 @@ TEST(HelpFile, LoadsCp932AndSkipsDamage) {
     EXPECT_EQ(help->topic(20), &help->topics()[1]);
     EXPECT_EQ(help->topic(12), nullptr);
     EXPECT_EQ(help->topic(40), nullptr);
+}
+
+TEST(HelpFile, TopicsAreInNumberOrder) {
+    const HelpFile help = HelpFile::Parse({"@topic 3000 a", "@topic 19000 b", "@topic 3026 c", "@topic 18000 d"});
+    std::vector<int> numbers;
+    for (const HelpTopic& topic : help.topics()) numbers.push_back(topic.number);
+    EXPECT_EQ(numbers, (std::vector<int>{3000, 3026, 18000, 19000}));
+    EXPECT_EQ(help.topic(3026)->title, "c");
 }
 
 TEST(HelpFile, SecondIndexIsSkipped) {

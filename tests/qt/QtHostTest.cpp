@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,11 +15,16 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "ControlSampler.h"
 #include "QtTestHelpers.h"
+#include "SampleApp.h"
+#include "common/TextFile.h"
+#include "qt/Desktop.h"
 #include "qt/WindowCheck.h"
 #include "qt/QtHost.h"
+#include "common/TextFile.h"
 
 namespace qttest {
 namespace {
@@ -147,6 +153,79 @@ TEST(QtHostModal, AnErrorInsideAWindowEndsEveryRunAndIsThrownAgain) {
     EXPECT_FALSE(outer.isOpen());
 }
 
+// Answers message boxes as they open, one press each, and keeps their texts;
+// once all are answered, `then` runs on the window that is modal again.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer(std::vector<QMessageBox::StandardButton> presses, std::function<void()> then)
+        : m_presses(std::move(presses)), m_then(std::move(then)) {
+        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::check);
+        m_timer.start(5);
+    }
+    QStringList texts;
+
+private:
+    void check() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (m_next < m_presses.size()) {
+            if (!box) return;
+            texts.push_back(box->text());
+            box->button(m_presses[m_next++])->click();
+        } else if (!box) {
+            m_timer.stop();
+            m_then();
+        }
+    }
+    std::vector<QMessageBox::StandardButton> m_presses;
+    std::function<void()> m_then;
+    std::size_t m_next = 0;
+    QTimer m_timer;
+};
+
+TEST(QtHostModal, AFileErrorInsideAWindowGoesToTheReport) {
+    const common::FileError fullDisk(common::FileError::Kind::Other, "/tov/forum.dat",
+                                     "write error: no space left on device");
+    qtfront::QtHost host;
+    AskWindow w;
+    w.swok.onClick = [&] { throw fullDisk; };
+    bool stillOpen = false;
+    {
+        BoxAnswerer answers({QMessageBox::No, QMessageBox::Ok}, [&] {
+            stillOpen = w.isOpen();
+            w.close();
+        });
+        ClickModal("swok");
+        host.showModal(w);
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[0].endsWith("\n/tov/forum.dat: write error: no space left on device"));
+        EXPECT_TRUE(stillOpen) << "going on leaves the window open";
+    }
+    BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok}, [] {});
+    ClickModal("swok");
+    EXPECT_THROW(host.showModal(w), ui::ProgramEnd);
+    EXPECT_FALSE(w.isOpen());
+}
+
+class FailingUnloadWindow : public AskWindow {
+protected:
+    void onUnload() override {
+        throw common::FileError(common::FileError::Kind::Other, "/tov/forum.dat", "write error");
+    }
+};
+
+TEST(QtHostModal, AWindowWhoseUnloadFailsStillCloses) {
+    qtfront::QtHost host;
+    FailingUnloadWindow w;
+    // Still shown after the answers: end the run, so that the test fails instead of waiting.
+    BoxAnswerer answers({QMessageBox::No, QMessageBox::Ok}, [&] { host.callModel([] { throw ui::ProgramEnd{9}; }); });
+    ClickModal("swok");
+    host.showModal(w);
+    EXPECT_EQ(answers.texts.size(), 2);
+    EXPECT_FALSE(w.isOpen());
+}
+
 QWidget* ShownWindow(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
@@ -171,6 +250,31 @@ TEST(QtHostMain, MainWindowRunsUntilItClosesAndPassesErrorsOn) {
     QTimer::singleShot(0, [] { ShownWindow("ControlSampler")->findChild<QPushButton*>("swapply")->click(); });
     EXPECT_THROW(host.exec(), ui::ProgramEnd);
     failing.close();
+}
+
+TEST(QtHostMain, ScreenshotRunWritesThePictureOrSaysWhyNot) {
+    const auto folder = std::filesystem::path(qttest::ProcessFolder("screenshot-run"));
+    std::ofstream(folder / "file") << "not a folder";
+    struct Case {
+        std::string path;
+        int status;
+        std::string report;
+    };
+    const Case cases[] = {
+        {(folder / "main.png").string(), 0, ""},
+        {(folder / "file" / "main.png").string(), 1,
+         (folder / "file" / "main.png").string() + ": cannot write the picture there\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        qtfront::QtHost host;
+        ControlSampler main(true, SamplerFolder());
+        std::ostringstream err;
+        EXPECT_EQ(qtfront::RunForScreenshot(host, main, c.path, err), c.status);
+        EXPECT_EQ(err.str(), c.report);
+        EXPECT_EQ(std::filesystem::exists(c.path), c.status == 0);
+        EXPECT_FALSE(main.isOpen());
+    }
 }
 
 // Answers the message box that opens next and reports what it showed.
@@ -214,22 +318,63 @@ TEST(QtHostMessages, MessageBoxShowsTitleTextIconAndButtons) {
     }
 }
 
+TEST(QtHostMessages, EveryLineBreakOfAMessageIsDrawn) {
+    qtfront::QtHost host;
+    for (const char* text : {"一行目\r\n二行目", "一行目\r二行目", "一行目\n二行目"}) {
+        Shown shown;
+        Respond(host, {text, "TOVからの通告", ui::Icon::Question, ui::Buttons::YesNo}, QMessageBox::No, shown);
+        EXPECT_EQ(shown.text, "一行目\n二行目") << text;
+    }
+}
+
 TEST(QtHostMessages, InputBoxReturnsTheTextOrNothingOnCancel) {
     qtfront::QtHost host;
     WhenModal([](QWidget& modal) {
         auto* dialog = qobject_cast<QInputDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), "名前を\n入力:");
         EXPECT_EQ(dialog->textValue(), "既定");
         dialog->setTextValue("山田");
         dialog->accept();
     });
-    EXPECT_EQ(host.inputBox("名前:", "入力", "既定"), std::optional<std::string>("山田"));
+    EXPECT_EQ(host.inputBox("名前を\r入力:", "入力", "既定"), std::optional<std::string>("山田"));
     WhenModal([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
     EXPECT_EQ(host.inputBox("名前:", "入力", ""), std::nullopt);
 }
 
+// With no one to answer, nothing waits: what would is written out and the run ends.
+TEST(QtHostUnattended, MessagesInputBoxesAndWindowsEndTheRunWithoutWaiting) {
+    std::ostringstream report;
+    qtfront::QtHost host;
+    host.neverWait(report);
+    // Should something wait after all, the next turn of the loop closes it and the expectation fails.
+    auto closeAnyModal = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+    };
+    auto exitCode = [&](const std::function<void()>& action) {
+        closeAnyModal();
+        try {
+            action();
+        } catch (const ui::ProgramEnd& end) {
+            return end.exitCode;
+        }
+        return -1;
+    };
+    EXPECT_EQ(exitCode([&] { host.message("一行目\r二行目", "TOVからの報告", ui::Icon::Information); }), 2);
+    EXPECT_EQ(exitCode([&] { host.inputBox("名前:", "入力", ""); }), 2);
+    AskWindow w;
+    EXPECT_EQ(exitCode([&] { host.showModal(w); }), 2);
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(report.str(),
+              "TOVからの報告: 一行目\n二行目\n(no one to answer: the program ends)\n"
+              "入力: 名前:\n(no one to answer: the program ends)\n"
+              "frmask: 「確認」\n(no one to answer: the program ends)\n");
+}
+
 TEST(QtHostHelp, ViewerShowsTopicsAndSaysWhatIsMissing) {
-    const auto path = std::filesystem::temp_directory_path() / "quillbay-qt-help.hlp";
+    const auto path = std::filesystem::path(qttest::ProcessFolder("help")) / "quillbay-qt-help.hlp";
     std::ofstream(path, std::ios::binary) << "@index\r\nIndex text\r\n@topic 5 Alpha\r\nfirst line\r\nsecond line\r\n";
     qtfront::QtHost host;
     host.setHelpFile(path.string());
@@ -247,12 +392,30 @@ TEST(QtHostHelp, ViewerShowsTopicsAndSaysWhatIsMissing) {
     EXPECT_EQ(text->toPlainText(), "Index text");
     host.showHelp(99);
     EXPECT_TRUE(text->toPlainText().contains("99"));
-    host.setHelpFile((std::filesystem::temp_directory_path() / "quillbay-no-such.hlp").string());
+    host.setHelpFile((path.parent_path() / "quillbay-no-such.hlp").string());
     host.showHelp(5);
     EXPECT_TRUE(text->toPlainText().contains("quillbay-no-such.hlp"));
 
     host.closeHelp();
     EXPECT_FALSE(viewer->isVisible());
+    std::filesystem::remove(path);
+}
+
+TEST(QtHostHelp, ViewerListsTopicsInOrderAlignedAndWithoutMarkup) {
+    const auto path = std::filesystem::path(qttest::ProcessFolder("help")) / "quillbay-qt-help-order.hlp";
+    common::WriteLines(path.string(), {"@topic 19000 後(&B)", "@topic 3000 前", "「設定(&C)」を開く、A&&B"});
+    qtfront::QtHost host;
+    host.setHelpFile(path.string());
+    host.showHelp(3000);
+    QWidget* viewer = ShownWindow("helpviewer");
+    ASSERT_NE(viewer, nullptr);
+    auto* list = viewer->findChild<QListWidget*>("helptopics");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "索引");
+    EXPECT_EQ(list->item(1)->text(), "3000   前");
+    EXPECT_EQ(list->item(2)->text(), "19000  後(B)");
+    EXPECT_EQ(viewer->findChild<QPlainTextEdit*>("helptext")->toPlainText(), "「設定(C)」を開く、A&B");
+    host.closeHelp();
     std::filesystem::remove(path);
 }
 

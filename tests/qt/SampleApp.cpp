@@ -1,6 +1,10 @@
 #include "SampleApp.h"
 
+#include <QCoreApplication>
+
 #include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "common/Path.h"
 #include "common/TextFile.h"
@@ -24,9 +28,17 @@ void Install(settings::App& app, const std::string& root) {
     s.uploaddir = MakeFolder(s.hidetermdir, "upload");
     s.downloaddir = MakeFolder(s.hidetermdir, "download");
     s.userid = "QLB12345";
+    settings::ResetLogEnvironmentDefaults(s);
     for (const char* file : {"tellist.txt", "frmlist.txt"}) {
         common::CopyFile(common::JoinPath(QUILLBAY_RELEASE_DIR, file), app.dataPath(file));
     }
+    // A patrol's capture of three forums, and an outbox with posts and mail waiting.
+    common::CopyFile(std::string(QUILLBAY_TEST_DATA) + "/store/split/capture.log",
+                     common::JoinPath(s.logdir, "FPC.log"));
+    common::WriteLines(app.dataPath("comment.dat"),
+                       {R"("FPC","BASE","モデムの初期化",0,"noup","1997-04-14","base1.txt","")",
+                        R"("FPC","RES","Re: 巡回の設定",12,"noup"," ","res1.txt"," ")"});
+    common::WriteLines(app.dataPath("email.dat"), {R"("QLB00001","mail1.txt","打ち合わせの件","nosend","1997-04-14")"});
     common::WriteLines(common::JoinPath(app.systemDir, "hideterm.ini"),
                        {"[Environment]", "ExeDir=" + s.hidetermdir, "LogPath=" + s.logdir, "UploadPath=" + s.uploaddir,
                         "DownloadPath=" + s.downloaddir, "ScriptPath=" + s.hidetermdir, "[HostList]", "TOVASCII=1", "",
@@ -34,10 +46,28 @@ void Install(settings::App& app, const std::string& root) {
                         "DialNo2=0334510102", "ScriptFile=QUILBAY.SCR"});
 }
 
+// The folders made by ProcessFolder, removed at the end of the process.
+struct ProcessFolders {
+    std::vector<std::string> paths;
+    ~ProcessFolders() {
+        std::error_code ec;
+        for (const std::string& path : paths) std::filesystem::remove_all(path, ec);
+    }
+};
+
 }  // namespace
 
+std::string ProcessFolder(const std::string& name) {
+    static ProcessFolders folders;
+    const std::string path = std::string(QUILLBAY_BUILD_DIR) + "/screenshots/" + name + "-" +
+                             std::to_string(QCoreApplication::applicationPid());
+    std::filesystem::create_directories(path);
+    folders.paths.push_back(path);
+    return path;
+}
+
 settings::App& SampleApp() {
-    static const std::string root = std::string(QUILLBAY_BUILD_DIR) + "/screenshots/sample-installation";
+    static const std::string root = ProcessFolder("sample-installation");
     static ui::ScriptedHost host;
     static settings::App app(host, MakeFolder(root, "windows"), common::Clock::Fixed({{1997, 4, 15}}));
     [[maybe_unused]] static const bool installed = (Install(app, root), true);

@@ -1,12 +1,20 @@
 #pragma once
 // An App over a small installation under the build folder, for the windows of
 // the domain modules that read their files when they load: the program
-// directory with the release files, a terminal directory and the terminal's
-// hideterm.ini with the service's host. Messages go to a script host, not the screen.
+// directory with the release files and an outbox, a terminal directory with a
+// forum capture in its log folder and the terminal's hideterm.ini with the
+// service's host. Messages go to a script host, not the screen.
+#include <string>
+
 #include "settings/App.h"
 
 namespace qttest {
 
+// One installation per test process, since ctest runs the cases side by side.
 settings::App& SampleApp();
+
+// A new folder under the screenshots folder for this test process alone,
+// removed when the process ends.
+std::string ProcessFolder(const std::string& name);
 
 }  // namespace qttest

@@ -4,7 +4,7 @@
 //
 // A window joins by one line in kWindows: its file name and a factory,
 //   {"frmjunkai", [] { return std::make_unique<ForumListWindow>(...); }},
-// The window is loaded (its load event runs) before it is rendered.
+// The window is loaded and activated, as when it opens, before it is rendered.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ struct WindowCase {
 // The simulated service's demo state, for the stand-in terminal's window.
 const standin::ServiceState& SampleService() {
     static const standin::ServiceState state = [] {
-        standin::ServiceState seeded(std::string(QUILLBAY_BUILD_DIR) + "/screenshots/sample-service");
+        standin::ServiceState seeded(ProcessFolder("sample-service"));
         standin::SeedDemoState(seeded);
         return seeded;
     }();
@@ -61,33 +61,24 @@ std::unique_ptr<ui::Window> SampleSession() {
 
 const WindowCase kWindows[] = {
     {"ControlSampler", [] { return std::make_unique<ControlSampler>(true, SamplerFolder()); }},
-    {"ControlSamplerDialog", [] { return std::make_unique<ControlSampler>(false, SamplerFolder()); }},
     {"QUILL_BAY", [] { return std::make_unique<app::MainWindow>(SampleApp()); }},
     {"hidecntrolsetting", [] { return std::make_unique<terminal::CommunicationSettingsWindow>(SampleApp(), true); }},
-    {"forumsetting",
-     [] {
-         return std::make_unique<store::ForumSettingWindow>(
-             SampleApp(), [](const std::string& folder, const auto& patterns) {
-                 return settings::ChooseFiles(SampleApp(), folder, patterns);
-             });
-     }},
+    {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp()); }},
     {"frmupdate",
      [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
-    {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp(), store::ForumTorokuHooks{}); }},
+    {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp()); }},
     {"FRMSET",
      [] {
          store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
          return std::make_unique<store::ForumChooser>(SampleApp());
      }},
     {"FRMSET2",
-     [] {
-         return std::make_unique<store::LogForumChooser>(SampleApp(), SampleApp().dataPath("frmlist.txt"), nullptr);
-     }},
+     [] { return std::make_unique<store::LogForumChooser>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
     {"baseselmk",
      [] {
          store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
          store::AddBaseNoteEntry(SampleApp(), "FPC", 1, "モデムの初期化について", "none", "QLB00001");
-         return std::make_unique<store::BaseNoteChooser>(SampleApp(), "FPC", "パソコン通信フォーラム", nullptr);
+         return std::make_unique<store::BaseNoteChooser>(SampleApp(), "FPC", "パソコン通信フォーラム");
      }},
     {"hideterm", SampleSession},
     {"basenoset", [] { return std::make_unique<store::BaseNoteNumberWindow>(SampleApp(), "FPC"); }},
@@ -104,6 +95,8 @@ TEST_P(Screenshot, RendersWithoutLayoutProblems) {
     qtfront::QtHost host;
     std::unique_ptr<ui::Window> window = GetParam().make();
     window->load(host);
+    ASSERT_TRUE(window->isOpen()) << "closed itself while loading";
+    window->activate();
     QWidget* widget = host.build(*window);
     widget->show();
     QCoreApplication::processEvents();

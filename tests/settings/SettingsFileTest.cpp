@@ -88,14 +88,40 @@ TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
     Lines file = currentFile();
     writeIni(Replace(file, "tovver=", "tovver=Quillbay ver0.95"));
     host.answer(ui::Answer::No);  // do not copy the installation files
+    std::vector<bool> communicationWindows;
+    std::vector<std::string> repairs;
+    app.open.communicationSettings = [&](App&, bool cancellable) { communicationWindows.push_back(cancellable); };
+    app.open.repairOldData = [&](App&, const std::string& older) { repairs.push_back(older); };
 
     LoadSettings(app);
+    EXPECT_EQ(communicationWindows, std::vector<bool>{false}) << "opened once, not cancellable";
+    ASSERT_FALSE(repairs.empty());
+    EXPECT_EQ(repairs.front(), "Quillbay ver0.95");
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
     EXPECT_EQ(host.messages()[1].text, "インストール用ファイルをコピーしていいですか?");
     EXPECT_EQ(app.olderVersion, "Quillbay ver0.95");
     EXPECT_EQ(app.settings.footerbase, "--\r\n山田太郎\r\n") << "footers are not read twice";
     EXPECT_EQ(iniText(), Joined(file)) << "rewritten with the current version, every value kept";
+}
+
+TEST_F(SettingsFileTest, UpgradeRunsOnceEvenWhenItsRewriteFails) {
+    writeIni(Replace(currentFile(), "tovver=", "tovver=Quillbay ver0.95"));
+    std::filesystem::create_directory(common::JoinPath(systemDir(), "quillbay.new"));
+    app.open.communicationSettings = [](App&, bool) {};
+    app.open.repairOldData = [](App&, const std::string&) {};
+    host.answer(ui::Answer::No);  // go on after the failed rewrite
+    host.answer(ui::Answer::No);  // do not copy the installation files
+    LoadSettings(app);
+    std::vector<std::string> titles;
+    for (const auto& m : host.messages()) titles.push_back(m.title);
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"TOVからの警告", "TOVからの緊急通告", "TOVからの推奨", "TOVから親切な質問"}));
+    EXPECT_EQ(app.olderVersion, "Quillbay ver0.95");
+
+    host.clearMessages();
+    LoadSettings(app);  // as a cancel button reloads
+    EXPECT_TRUE(host.messages().empty()) << "not again in the same run";
 }
 
 struct RepairCase {
@@ -129,6 +155,22 @@ TEST_F(SettingsFileTest, ValuesAreRepairedAndKeysMatchOnlyTheirOwnLines) {
     EXPECT_TRUE(host.messages().empty());
 }
 
+TEST_F(SettingsFileTest, KeysTheFileLacksTakeTheirRepairValues) {
+    Lines file;
+    for (const std::string& line : currentFile()) {
+        if (line.rfind("fontsize=", 0) != 0 && line.rfind("highspeedrescount=", 0) != 0 &&
+            line.rfind("limitline=", 0) != 0 && line.rfind("tovadvok=", 0) != 0)
+            file.push_back(line);
+    }
+    writeIni(file);
+    LoadSettings(app);
+    EXPECT_EQ(app.settings.fontsize, "14.4");
+    EXPECT_EQ(app.settings.highspeedrescount, 32767);
+    EXPECT_EQ(app.settings.limitline, 40);
+    EXPECT_EQ(app.settings.tovadvok, 0) << "a key without a repair value is empty";
+    EXPECT_EQ(app.settings.hndl, "たろう") << "the keys present are read";
+}
+
 TEST_F(SettingsFileTest, EmptyFooterLinesAreDropped) {
     app.settings.tovdir = programDir();
     app.settings.downloaddir = downloadDir();
@@ -158,10 +200,11 @@ TEST_F(SettingsFileTest, MissingDownloadDirectoryIsTakenFromTheTerminalAndSaved)
 TEST_F(SettingsFileTest, UnreadableTerminalSettingsReportTheDownloadDirectory) {
     writeIni(Replace(currentFile(), "downloaddir=", "downloaddir="));
     int opened = 0;
-    app.hooks.openDirectorySettings = [&](App&) { ++opened; };
+    app.open.directorySettings = [&](App&) { ++opened; };
     LoadSettings(app);
     ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0].text, "ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。");
+    EXPECT_EQ(host.messages()[0].text, "ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。\r\n" +
+                                           common::JoinPath(systemDir(), "hideterm.ini") + ": no such file");
     EXPECT_EQ(opened, 1);
 }
 
@@ -201,8 +244,29 @@ TEST_F(SettingsFileTest, FailedBackupAsksWhetherToStop) {
     SaveSettings(app);
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find("\r\n" + app.oldPath() + ": "), std::string::npos)
+        << "the file is named below the question";
     EXPECT_EQ(host.messages()[1].title, "TOVからの推奨");
     EXPECT_NE(iniText().find("tovdir=" + app.settings.tovdir), std::string::npos) << "the next step still ran";
+
+    host.answer(ui::Answer::Yes);
+    EXPECT_THROW(SaveSettings(app), ui::ProgramEnd);
+}
+
+TEST_F(SettingsFileTest, UnreadableBackupIsReportedBySaveAndTheSaveGoesOn) {
+    writeIni(currentFile());
+    LoadSettings(app);
+    SaveSettings(app);
+    if (!makeUnreadable(app.oldPath())) GTEST_SKIP() << "this user reads files without permission";
+    app.settings.hndl = "changed";
+    host.clearMessages();
+    host.answer(ui::Answer::No);  // the version check cannot read quillbay.old
+    host.answer(ui::Answer::No);  // nor can the backup replace it
+    SaveSettings(app);
+    ASSERT_EQ(host.messages().size(), 4u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot read: permission denied"), std::string::npos);
+    EXPECT_NE(iniText().find("hndl=changed"), std::string::npos) << "the settings are still written";
 
     host.answer(ui::Answer::Yes);
     EXPECT_THROW(SaveSettings(app), ui::ProgramEnd);

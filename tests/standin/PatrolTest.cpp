@@ -168,7 +168,8 @@ TEST_F(PatrolTest, IndexesAndProfilesGoToTheNamedFiles) {
     upload("getprof.txt", {"QLB00003,QLB00003.prf", "QLB99999,QLB99999.prf"});
     ASSERT_EQ(patrol(), kRunDone);
     EXPECT_EQ(captured("#1.ini")->at(1), "[ INDEX ] 通信ソフトとモデムのフォーラム(FCOMM)");
-    EXPECT_FALSE(captured("#2.ini")) << "an unknown forum has no index";
+    EXPECT_EQ(*captured("#2.ini"), (common::Lines{"MENU>> index FNONE", "フォーラム FNONE はありません。", "MENU>> "}))
+        << "an unknown forum has no index, but its capture";
     EXPECT_TRUE(uploaded("tovinit.txt")) << "left for the base-note selection";
     EXPECT_FALSE(uploaded("getprof.txt"));
     EXPECT_EQ(captured("QLB00003.prf")->back(), kReturnPrompt);

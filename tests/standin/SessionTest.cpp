@@ -58,7 +58,7 @@ TEST_F(SessionTest, ReadOptionsChooseTheMessages) {
         {"read -o \"04/11/97\" FCOMM", {"3 [ RESPONSE: 1 of 2 ]", "3 [ RESPONSE: 2 of 2 ]", "4 [ BASENOTE ]"}},
         {"read -s 2 -e 2 -n FCOMM", {"2 [ BASENOTE ]", "2 [ RESPONSE: 1 of 1 ]"}},
         {"read -s 2 -e 2 FCOMM", {}},
-        {"read -o 03/29/97 -s 2 -e 2 -n fcomm", {"2 [ RESPONSE: 1 of 1 ]"}},
+        {"read -o \"03/29/97\" -s 2 -e 2 -n fcomm", {"2 [ RESPONSE: 1 of 1 ]"}},
     };
     for (const auto& c : cases) {
         Session session = open();
@@ -69,7 +69,9 @@ TEST_F(SessionTest, ReadOptionsChooseTheMessages) {
         }
     }
     Session session = open();
-    for (const char* bad : {"read", "read -x FCOMM", "read -o 13/45/97 FCOMM", "read FCOMM FGAME"})
+    for (const char* bad : {"read", "read -x FCOMM", "read -o \"13/45/97\" FCOMM", "read FCOMM FGAME",
+                            "read -o 03/29/97 FCOMM", "read -O \"03/29/97\" FCOMM", "read -o \"1997/03/29\" FCOMM",
+                            "read -o \"13/01/97\" FCOMM", "read -o \"3/29/97\" FCOMM", "read -o FCOMM"})
         EXPECT_EQ(session.send(bad), common::Lines{"オプションの指定が正しくありません。"}) << bad;
     EXPECT_EQ(session.send("read FNONE"), common::Lines{"フォーラム FNONE はありません。"});
 }

@@ -34,6 +34,8 @@ protected:
     static std::map<std::string, common::Lines> DocumentedExamples();
 
 private:
+    // Runs in this process need no marker hold: nothing polls for the marker.
+    EnvOverride m_noMarkerHold{"QUILLBAY_STANDIN_MARKER_HOLD", "0"};
     std::string m_serviceDir;
     std::optional<std::string> m_previousServiceDir;
 };

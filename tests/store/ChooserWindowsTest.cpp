@@ -4,6 +4,8 @@
 #include "store/BaseNoteChooser.h"
 #include "store/BaseNoteNumberWindow.h"
 #include "store/ForumChooser.h"
+#include "store/ForumSettingWindow.h"
+#include "store/ForumTorokuWindow.h"
 #include "store/StoreSandbox.h"
 
 namespace store {
@@ -67,9 +69,9 @@ TEST_F(ChooserTest, ForumChooserGivesUpOnAnUnreadableRegistry) {
     std::filesystem::create_directory(data("forum.dat"));
     ForumChooser chooser(app);
     EXPECT_THROW(chooser.load(host), ui::ProgramEnd);
-    EXPECT_EQ(
-        host.messages(),
-        (std::vector<Message>{{"致命的なエラーが生じました。処理の続行を断念します。", "TOVからの叫び", Icon::Stop}}));
+    EXPECT_EQ(host.messages(), (std::vector<Message>{{"致命的なエラーが生じました。処理の続行を断念します。\r\n" +
+                                                          data("forum.dat") + ": not a file",
+                                                      "TOVからの叫び", Icon::Stop}}));
 }
 
 TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
@@ -79,9 +81,10 @@ TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
     log.push_back("end");
     writeLines(this->log("old.log"), log);
     std::string opened;
-    LogForumChooser chooser(app, this->log("old.log"),
-                            [&](settings::App&, const std::string& id, const std::string& title,
-                                const std::string& path) { opened = id + "|" + title + "|" + path; });
+    app.open.logView = [&](settings::App&, const std::string& id, const std::string& title, const std::string& path) {
+        opened = id + "|" + title + "|" + path;
+    };
+    LogForumChooser chooser(app, this->log("old.log"));
     chooser.load(host);
     EXPECT_EQ(chooser.FORUMLISTSEL.items(), (Lines{"(FPC)パソコン通信", "(MAC)Mac"}));
     EXPECT_EQ(chooser.swsetfrm.caption(), "指定(&I)");
@@ -93,7 +96,7 @@ TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
 
 TEST_F(ChooserTest, LogForumChooserWithoutHeaders) {
     writeLines(log("noise.log"), {"ATDT", "NO CARRIER"});
-    LogForumChooser chooser(app, log("noise.log"), {});
+    LogForumChooser chooser(app, log("noise.log"));
     host.showModal(chooser);
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの報告");
@@ -104,11 +107,13 @@ TEST_F(ChooserTest, LogForumChooserWithoutHeaders) {
 
 class BaseNoteChooserTest : public ChooserTest {
 protected:
-    BaseNoteChooserTest() { writeRegistry(); }
-    BaseNoteChooser chooser{app, "FPC", "パソコン通信",
-                            [this](settings::App&, const std::string& id, const std::string&, long long number) {
-                                responseFor = id + " " + std::to_string(number);
-                            }};
+    BaseNoteChooserTest() {
+        writeRegistry();
+        app.open.response = [this](settings::App&, const std::string& id, const std::string&, long long number) {
+            responseFor = id + " " + std::to_string(number);
+        };
+    }
+    BaseNoteChooser chooser{app, "FPC", "パソコン通信"};
     std::string responseFor;
 };
 
@@ -139,10 +144,32 @@ TEST_F(BaseNoteChooserTest, RefusesWhatCannotBeAnswered) {
     for (const auto& c : cases) {
         writeLines(data("FPC.dat"), c.list);
         host.clearMessages();
-        BaseNoteChooser refused(app, "FPC", "パソコン通信", {});
+        BaseNoteChooser refused(app, "FPC", "パソコン通信");
         host.showModal(refused);
         EXPECT_EQ(host.messages(), std::vector<Message>{c.message});
         EXPECT_EQ(app.cancelFlag, 1);
+    }
+}
+
+TEST_F(BaseNoteChooserTest, TheStateWordIgnoresCase) {
+    writeLines(data("FPC.dat"), {R"("パソコン通信","BaseMakeOK")", R"(7,"七","none","Q")"});
+    chooser.load(host);
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(chooser.NOTELIST.count(), 1);
+}
+
+TEST_F(ChooserTest, ForumWindowsShowTheirListsInTheDisplayFont) {
+    ForumChooser forums(app);
+    LogForumChooser logForums(app, log("none.log"));
+    BaseNoteChooser baseNotes(app, "FPC", "パソコン通信");
+    ForumSettingWindow logs(app);
+    ForumTorokuWindow registration(app);
+    for (const ui::Window* window :
+         std::initializer_list<const ui::Window*>{&forums, &logForums, &baseNotes, &logs, &registration}) {
+        for (const ui::Control* control : window->controls()) {
+            if (control->kind() != ui::ControlKind::ListBox) continue;
+            EXPECT_TRUE(control->messageFont()) << window->name() << " " << control->name();
+        }
     }
 }
 

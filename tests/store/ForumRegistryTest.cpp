@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/TextFile.h"
 #include "store/LogName.h"
 #include "store/StoreSandbox.h"
@@ -43,6 +45,14 @@ TEST_F(ForumRegistryTest, ASecondForumOfTheSameNameGetsItsOwnFiles) {
     EXPECT_EQ(lines(data("FPCMAC~2.dat")), std::vector<std::string>{R"("三","basemakeok")"});
     EXPECT_EQ(lines(data("forum.chg")),
               (std::vector<std::string>{R"("FPCMAC","FPCMAC~1")", R"("FPC MAC","FPCMAC~2")"}));
+}
+
+TEST_F(ForumRegistryTest, AFailedRenameLeavesTheForumUnregistered) {
+    RegisterForumFromLog(app, "FPCMAC", "一");
+    std::filesystem::create_directory(data("forum.chg"));  // cannot be appended to
+    EXPECT_THROW(RegisterForumFromLog(app, "FPC.MAC", "二"), common::FileError);
+    EXPECT_FALSE(IsRegistered(app, "FPC.MAC")) << "its headers would go to the other forum's files";
+    EXPECT_EQ(lines(data("FPCMAC.dat")), std::vector<std::string>{R"("一","basemakeok")"});
 }
 
 TEST_F(ForumRegistryTest, UpdateReplacesOnlyItsRecord) {
@@ -98,6 +108,14 @@ TEST_F(DeleteForumTest, NoKeepsTheFolderForALaterRegistration) {
     RegisterForumFromLog(app, "FPC.MAC", "Mac 再び");
     EXPECT_EQ(lines(data("FPCMAC.dat")), std::vector<std::string>{R"("Mac 再び","basemakeok")"});
     EXPECT_EQ(LogName(app, "FPC.MAC"), "FPCMAC");
+}
+
+TEST_F(DeleteForumTest, ALogNameChangeOfAnIdInOtherCaseStays) {
+    RegisterForumFromLog(app, "fpcmac", "小文字");
+    host.answer(ui::Answer::Yes);
+    DeleteForum(app, "FPCMAC");
+    EXPECT_EQ(lines(data("forum.chg")), std::vector<std::string>{R"("fpcmac","fpcmac~2")"});
+    EXPECT_EQ(LogName(app, "fpcmac"), "fpcmac~2");
 }
 
 TEST_F(DeleteForumTest, AnUnknownForumChangesNothing) {

@@ -16,12 +16,13 @@ using Lines = std::vector<std::string>;
 
 class ForumSettingWindowTest : public testsupport::StoreSandbox {
 protected:
-    ForumSettingWindowTest()
-        : window(app, [this](const std::string& folder, const std::vector<std::string>& patterns) {
-              pickerFolder = folder;
-              pickerPatterns = patterns;
-              return chosen;
-          }) {
+    ForumSettingWindowTest() {
+        app.open.chooseFiles = [this](settings::App&, const std::string& folder,
+                                      const std::vector<std::string>& patterns) {
+            pickerFolder = folder;
+            pickerPatterns = patterns;
+            return chosen;
+        };
         window.load(host);  // opened as the user sees it: the tests click while it is open
         host.onWindow("frmupdate", [this](ui::Window& w) {
             auto& progress = static_cast<ForumUpdateWindow&>(w);
@@ -42,7 +43,7 @@ protected:
     std::string pickerFolder;
     std::vector<std::string> pickerPatterns;
     Lines shownFiles, labels;
-    ForumSettingWindow window;
+    ForumSettingWindow window{app};
 };
 
 TEST_F(ForumSettingWindowTest, AddTakesEachChosenFileOnce) {
@@ -93,11 +94,17 @@ TEST_F(ForumSettingWindowTest, HelpOpensItsTopic) {
     EXPECT_EQ(host.helpCalls(), std::vector<int>{3028});
 }
 
-TEST(ForumSettingWindowWithoutPicker, AddIsDisabled) {
+TEST(ForumSettingWindowWithoutPicker, AddSaysThatThePickerIsNotAvailable) {
     ui::ScriptedHost host;
     settings::App app(host, "/nonexistent");
-    ForumSettingWindow window(app, {});
-    EXPECT_FALSE(window.swforumfilesel.enabled());
+    ForumSettingWindow window(app);
+    window.load(host);
+    window.swforumfilesel.click();
+    EXPECT_EQ(
+        host.messages(),
+        (std::vector<Message>{{"ファイルの指定の画面はまだ用意されていません。", "TOVからの報告", Icon::Information}}));
+    EXPECT_EQ(window.logfilelist.count(), 0);
+    EXPECT_TRUE(window.isOpen());
 }
 
 }  // namespace

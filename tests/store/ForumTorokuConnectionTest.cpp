@@ -10,6 +10,7 @@
 #include "platform/Process.h"
 #include "platform/ProgramFiles.h"
 #include "store/ForumTorokuWindow.h"
+#include "terminal/Terminal.h"
 #include "store/StoreSandbox.h"
 
 namespace store {
@@ -56,7 +57,9 @@ private:
 TEST_F(ForumTorokuConnectionTest, TheTerminalFetchesTheIndexes) {
     if (!install()) GTEST_SKIP() << "needs the stand-in terminal and quillbay-service built";
     bool patrolSettings = false;
-    ForumTorokuWindow window(app, {{}, [&](settings::App&) { patrolSettings = true; }});
+    app.open.connect = terminal::RunConnection;
+    app.open.patrolSettings = [&](settings::App&) { patrolSettings = true; };
+    ForumTorokuWindow window(app);
     window.load(host);
     for (const char* entry : {"(FCOMM)通信ソフトとモデムのフォーラム", "FBOOK"}) {
         window.txtnewfrmname.setText(entry);

@@ -5,6 +5,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "store/StoreSandbox.h"
+#include "terminal/Terminal.h"
 
 namespace store {
 namespace {
@@ -20,9 +21,9 @@ Lines Index(const std::string& id, const std::string& title) {
 
 class ForumTorokuWindowTest : public testsupport::StoreSandbox {
 protected:
-    ForumTorokuWindowTest()
-        : window(app, {[this](settings::App&) { return connect(); },
-                       [this](settings::App&) { patrolSettingsOpened = true; }}) {
+    ForumTorokuWindowTest() {
+        app.open.connect = [this](settings::App&, const ui::Message&) { return connect(); };
+        app.open.patrolSettings = [this](settings::App&) { patrolSettingsOpened = true; };
         writeLines(data("frmlist.txt"), {R"("FPC","パソコン通信")", R"("MAC","Mac の広場")"});
         writeLines(data("forum.dat"), {R"("OLD","既存の会","always","none","none")"});
         window.load(host);
@@ -44,7 +45,7 @@ protected:
     std::string unavailable;
     Lines instructions;
     bool patrolSettingsOpened = false;
-    ForumTorokuWindow window;
+    ForumTorokuWindow window{app};
 };
 
 TEST_F(ForumTorokuWindowTest, CandidatesComeFromTheForumListOrTheRegistry) {
@@ -118,7 +119,8 @@ TEST_F(ForumTorokuWindowTest, FailedIndexesStayInTheList) {
 
 TEST_F(ForumTorokuWindowTest, ATerminalThatDoesNotStart) {
     // No terminal program is installed in the sandbox.
-    ForumTorokuWindow real(app, {});
+    app.open.connect = terminal::RunConnection;
+    ForumTorokuWindow real(app);
     real.load(host);
     real.txtnewfrmname.setText("FPC");
     real.swinsert.click();

@@ -31,17 +31,22 @@ TEST(LogNameTest, FilterKeepsEightPlainCharacters) {
 }
 
 TEST(LogNameTest, UsableNames) {
-    for (const char* name : {"FPC", "FPCMAC~1", "日本語"}) EXPECT_TRUE(IsUsableLogName(name)) << name;
-    for (const char* name : {"", "CON", "nul", "Com1", "mail", "SYSINFO", "forum", "userid", "comment"})
+    for (const char* name : {"FPC", "FPCMAC~1", "日本語", "quilbay3", "tellist3"})
+        EXPECT_TRUE(IsUsableLogName(name)) << name;
+    // Devices, the program's own files and folders in any case, and what is no plain name.
+    for (const char* name : {"",         ".",        "..",       "a/b",      "a\\b",     "C:",       "CON",
+                             "nul",      "Com1",     "mail",     "SYSINFO",  "forum",    "userid",   "comment",
+                             "quilbay1", "QUILBAY2", "quilbay",  "quillbay", "tellist",  "tellist2", "frmlist",
+                             "tovinit",  "tovforum", "tovscrpt", "hideterm", "variable", "newrept",  "email"})
         EXPECT_FALSE(IsUsableLogName(name)) << name;
 }
 
 class LogNameFileTest : public testsupport::StoreSandbox {};
 
-TEST_F(LogNameFileTest, ChangesAreLookedUpWithoutRegardToCase) {
+TEST_F(LogNameFileTest, ChangesAreLookedUpExactly) {
     writeLines(data("forum.chg"), {R"("FPC.MAC","FPCMAC~1")", R"("other","OTHER~2")"});
-    EXPECT_EQ(LogName(app, "fpc.mac"), "FPCMAC~1");
     EXPECT_EQ(LogName(app, "FPC.MAC"), "FPCMAC~1");
+    EXPECT_EQ(LogName(app, "fpc.mac"), "fpcmac") << "as forum.dat, IDs differing in case are other forums";
     EXPECT_EQ(LogName(app, "FPC"), "FPC");
     writeLines(data("forum.chg"), {R"("EVIL","..\..\x")"});
     EXPECT_EQ(LogName(app, "EVIL"), "x") << "a replacement is filtered too";
@@ -73,6 +78,12 @@ TEST_F(LogNameFileTest, CountersRunFromOneToZAndOn) {
     for (char c = '1'; c <= '9'; ++c) writeLines(data(std::string("LONGNA~") + c + ".dat"), {"x"});
     for (char c = 'A'; c <= 'Z'; ++c) writeLines(data(std::string("LONGNA~") + c + ".dat"), {"x"});
     EXPECT_EQ(UniqueLogName(app, "LONGNAME"), "LONGN~10") << "and the name stays within eight characters";
+}
+
+TEST_F(LogNameFileTest, AListInOtherCaseTakesTheName) {
+    writeLines(data("fpcmac.DAT"), {"x"});
+    writeLines(data("Fpcmac~1.dat"), {"x"});
+    EXPECT_EQ(UniqueLogName(app, "FPC.MAC"), "FPCMAC~2") << "as on Windows, one file";
 }
 
 TEST_F(LogNameFileTest, ReservedAndEmptyNamesAreNeverUsed) {

@@ -20,7 +20,7 @@ protected:
         LogRegistrationProgress progress;
         progress.onForum = [this](const std::string& id) { events.push_back("forum " + id); };
         progress.onNoteSplit = [this] { events.push_back("split"); };
-        return RegisterLogFile(app, log("old.txt"), progress);
+        return RegisterLogFile(app, log("old.txt"), progress).done;
     }
     static Lines Message(Lines header, const std::string& text) {
         header.push_back(text);
@@ -67,6 +67,17 @@ TEST_F(LogRegistrationTest, LooseKeywordsStopThePass) {
             {"ログの分割に使用するキーワードが曖昧過ぎて、フォーラムの判別に不適格です。初期設定に戻して、再実行してください。",
              "TOVからのお願い", ui::Icon::Exclamation}}));
     EXPECT_EQ(events, Lines{}) << "no split after the pass stopped";
+}
+
+TEST_F(LogRegistrationTest, LooseKeywordsKeepWhatThePassHadHandled) {
+    Lines body = Message(Header("FPC", "通信", 3, 0, "04/14/97", "QLB00002", "鈴木"), "本文");
+    Lines loose = Message(Header("FPC", "通信", 6, 0, "04/14/97"), "本文");
+    loose[0] = " Note 6 曖昧 ) x (";
+    body.insert(body.end(), loose.begin(), loose.end());
+    EXPECT_FALSE(registerLog(body));
+    EXPECT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(lines(data("FPC.dat")), (Lines{R"("通信","basemakeok")", R"("3"," 題名","none","QLB00002")"}));
+    EXPECT_EQ(lines(data("userid.dat")), Lines{R"("QLB00002","鈴木","none")"});
 }
 
 }  // namespace

@@ -51,6 +51,27 @@ protected:
     }
 };
 
+TEST_F(LogSplitterTest, TheResultCountsWhatWasStoredAndSkippedPerForum) {
+    writeLines(log("FPC.log"), Join({Message(Header("FPC", "通信", 1, 0, "04/14/97"), {"本文"}),
+                                     Message(Header("FPC", "通信", 1, 1, "04/14/97"), {"返事"}),
+                                     Message(Header("MAC", "林檎", 2, 0, "04/14/97"), {"本文"}),
+                                     Message(Header("FPC", "通信", 1, 2, "04/14/97"), {"返事"}),
+                                     {"Logged off"}}));
+    const std::optional<SplitResult> first = SplitCapturedLog(app, log("FPC.log"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->forums, (std::vector<ForumSplitCount>{{"FPC", 1, 2, 0}, {"MAC", 1, 0, 0}}));
+    EXPECT_FALSE(first->stopped);
+
+    const std::optional<SplitResult> again = SplitCapturedLog(app, log("FPC.log"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->forums, (std::vector<ForumSplitCount>{{"FPC", 1, 0, 2}, {"MAC", 1, 0, 0}}))
+        << "base notes are stored again, responses read before are not";
+
+    std::vector<ForumSplitCount> total = first->forums;
+    AddCounts(total, again->forums);
+    EXPECT_EQ(total, (std::vector<ForumSplitCount>{{"FPC", 2, 2, 2}, {"MAC", 2, 0, 0}}));
+}
+
 TEST_F(LogSplitterTest, ACaptureLeavesTheStoreByteForByte) {
     common::CopyFile(kFixtures + "/capture.log", log("FPC.log"));
     SplitCapturedLog(app, log("FPC.log"));
@@ -119,7 +140,7 @@ TEST_F(LogSplitterTest, ASplitThatFailsHalfWayLeavesTheStoreAsBefore) {
     const Lines third = Message(Header("FPC", "通信", 13, 1, "04/14/97", "QLB00003", "佐藤"), {"三"});
     host.answer(ui::Answer::No);  // carry on
     split(Join({second, third}), "FPC2.log");
-    EXPECT_EQ(app.errorFlag, 1);
+    EXPECT_EQ(app.errorFlag, kSplitFileError);
     ASSERT_EQ(host.messages().size(), 2u) << "the fatal-error question and its advice";
     std::filesystem::remove(data("FPC/%0139704.log"));
     EXPECT_EQ(storeFiles(), files);

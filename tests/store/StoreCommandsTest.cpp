@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "common/TextFile.h"
@@ -34,14 +35,19 @@ TEST_F(StoreCommandsTest, SplitSucceedsWhenEveryCaptureHadAHeader) {
     EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log")));
     EXPECT_TRUE(common::FileExists(data("BBB/%0019704.log")));
     EXPECT_TRUE(common::FileExists(log("a.log"))) << "the capture stays";
+    EXPECT_EQ(out.str(),
+              "AAA: 1 base notes and 0 responses stored, 0 responses skipped as already read\n"
+              "BBB: 1 base notes and 0 responses stored, 0 responses skipped as already read\n");
 }
 
-TEST_F(StoreCommandsTest, SplitFailsOnAMissingFileOrACaptureWithoutHeaders) {
+TEST_F(StoreCommandsTest, SplitFailsOnAFileItCannotReadOrACaptureWithoutHeaders) {
     writeLines(log("noise.log"), {"NO CARRIER"});
     writeCapture("a.log", "AAA");
-    EXPECT_EQ(RunSplit(app, {"split", log("none.log"), log("noise.log"), log("a.log")}, out, err), 1);
-    EXPECT_EQ(err.str(), log("none.log") + ": no such file\n" + log("noise.log") + ": no note header\n");
+    EXPECT_EQ(RunSplit(app, {"split", log("none.log"), logDir(), log("noise.log"), log("a.log")}, out, err), 1);
+    EXPECT_EQ(err.str(), log("none.log") + ": no such file\n" + logDir() + ": not a file\n" + log("noise.log") +
+                             ": no note header\n");
     EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log"))) << "the other files are split all the same";
+    EXPECT_EQ(out.str(), "AAA: 1 base notes and 0 responses stored, 0 responses skipped as already read\n");
     EXPECT_EQ(RunSplit(app, {"split"}, out, err), 2);
 }
 
@@ -57,13 +63,50 @@ TEST_F(StoreCommandsTest, SplitIncompleteLeavesTheLastResponseOfEachCaptureUnrea
     EXPECT_EQ(lines(data("AAA/nnncheck.dat")), Lines{R"(" 1"," 1","04/14/97")"});
 }
 
+TEST_F(StoreCommandsTest, SplitThatCannotWriteNamesTheFileAndNothingElse) {
+    writeCapture("a.log", "AAA");
+    std::filesystem::create_directory(data("forum.dat"));
+    host.answer(ui::Answer::No);
+    EXPECT_EQ(RunSplit(app, {"split", log("a.log")}, out, err), 1);
+    EXPECT_EQ(err.str(), "") << "a capture with a header is not said to lack one";
+    ASSERT_FALSE(host.messages().empty());
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find(data("forum.dat")), std::string::npos) << host.messages()[0].text;
+}
+
 TEST_F(StoreCommandsTest, RegisterLogRegistersEachFile) {
     writeCapture("old.txt", "OLD");
     EXPECT_EQ(RunRegisterLog(app, {"register-log", log("old.txt")}, out, err), 0);
     EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"フォーラム登録情報の作成が完了しました。", "TOVからの報告",
                                                           ui::Icon::Information}}));
     EXPECT_EQ(lines(data("forum.dat")), Lines{R"("OLD","題","always","none","none")"});
+    EXPECT_EQ(out.str(), "OLD: 1 base notes and 0 responses stored, 0 responses skipped as already read\n");
     EXPECT_EQ(RunRegisterLog(app, {"register-log"}, out, err), 2);
+}
+
+// Nothing registered is no success: no report of completion, and status 1.
+TEST_F(StoreCommandsTest, RegisterLogFailsWhenAFileRegistersNothing) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty.log", ""},
+        {"binary.lzh", std::string("\x1a\x00-lh5-\xff\xfe\x00\x81", 12)},
+        {"ascmail.log", "From: QLB00002\r\nSubject: 今晩は\r\n\r\n本文\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(log(c.name), c.bytes);
+        std::ostringstream cout, cerr;
+        EXPECT_EQ(RunRegisterLog(app, {"register-log", log(c.name)}, cout, cerr), 1);
+        EXPECT_EQ(cerr.str(), log(c.name) + ": no note header, nothing registered\n");
+        EXPECT_EQ(cout.str(), "");
+    }
+    std::ostringstream cout, cerr;
+    EXPECT_EQ(RunRegisterLog(app, {"register-log", log("none.log"), logDir()}, cout, cerr), 1);
+    EXPECT_EQ(cerr.str(), log("none.log") + ": no such file\n" + logDir() + ": not a file\n");
+    EXPECT_TRUE(host.messages().empty()) << "no report of completion";
 }
 
 TEST_F(StoreCommandsTest, ForumsPrintsOneLinePerForum) {

@@ -60,9 +60,11 @@ Sandbox::Sandbox() {
     m_logDir = MakeDir(m_terminalDir, "log");
     m_windir.emplace("QUILLBAY_WINDIR", m_systemDir);
     m_today.emplace("QUILLBAY_TODAY", kToday);
+    m_markerHold.emplace("QUILLBAY_STANDIN_MARKER_HOLD", kMarkerHoldMs);
 }
 
 Sandbox::~Sandbox() {
+    m_markerHold.reset();
     m_today.reset();
     m_windir.reset();
     std::error_code ec;
@@ -85,6 +87,11 @@ std::string Sandbox::readFile(const std::string& path) {
         return {};
     }
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Sandbox::makeUnreadable(const std::string& path) {
+    fs::permissions(FsPath(path), fs::perms::none);
+    return !std::ifstream(FsPath(path));
 }
 
 }  // namespace testsupport

@@ -3,8 +3,10 @@
 //   <root>/windows          the system directory (QUILLBAY_WINDIR)
 //   <root>/tov              the program directory
 //   <root>/hideterm         the terminal directory, with upload/, download/, log/
-// QUILLBAY_TODAY is fixed to kToday for the test; both variables get their
-// previous values back at the end.
+// QUILLBAY_TODAY is fixed to kToday for the test, and the stand-in terminal
+// holds its connection marker only kMarkerHoldMs (long enough for the
+// connection wait's polls); the variables get their previous values back at
+// the end.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,6 +17,7 @@ namespace testsupport {
 class Sandbox : public ::testing::Test {
 public:
     static constexpr const char* kToday = "1997-04-15";
+    static constexpr const char* kMarkerHoldMs = "100";
 
 protected:
     Sandbox();
@@ -41,8 +44,10 @@ protected:
     // Raw bytes, no conversion; writeFile creates missing parent folders.
     static void writeFile(const std::string& path, const std::string& bytes);
     static std::string readFile(const std::string& path);
+    // Takes every permission from a file; false when it can still be read, as
+    // by root, and the caller should skip.
+    static bool makeUnreadable(const std::string& path);
 
-private:
     // Sets an environment variable for the test and puts the old value back.
     class EnvOverride {
     public:
@@ -56,10 +61,11 @@ private:
         std::optional<std::string> m_previous;
     };
 
+private:
     std::string m_root;
     std::string m_systemDir, m_programDir, m_terminalDir;
     std::string m_uploadDir, m_downloadDir, m_logDir;
-    std::optional<EnvOverride> m_windir, m_today;
+    std::optional<EnvOverride> m_windir, m_today, m_markerHold;
 };
 
 }  // namespace testsupport

@@ -173,8 +173,8 @@ TEST(ConsoleHost, PrintsMessagesAndTakesTheGivenReply) {
     std::ostringstream out;
     ConsoleHost yes(ConsoleHost::Reply::Yes, out);
     EXPECT_TRUE(yes.ask("続けますか?", "TOVからの質問"));
-    yes.message("一行目\r\n二行目", "TOVからの報告", Icon::Information);
-    EXPECT_EQ(out.str(), "TOVからの質問: 続けますか?\nTOVからの報告: 一行目\n二行目\n");
+    yes.message("一行目\r\n二行目\r三行目", "TOVからの報告", Icon::Information);
+    EXPECT_EQ(out.str(), "TOVからの質問: 続けますか?\nTOVからの報告: 一行目\n二行目\n三行目\n");
 
     ConsoleHost no(ConsoleHost::Reply::No, out);
     EXPECT_EQ(no.message("よろしいですか?", "t", Icon::Question, Buttons::OKCancel), Answer::Cancel);
@@ -197,19 +197,42 @@ TEST(ConsoleHost, ReportsAWindowWithoutOpeningIt) {
     EXPECT_NE(out.str().find("child"), std::string::npos);
 }
 
-TEST(ReportFatalError, GoesOnOnNoAndEndsOnYes) {
+const common::FileError kFullDisk(common::FileError::Kind::Other, "/tov/forum.dat",
+                                  "write error: no space left on device");
+
+TEST(ReportFatalError, NamesTheFileGoesOnOnNoAndEndsOnYes) {
     ScriptedHost host;
     host.answer(Answer::No);
-    ReportFatalError(host);
+    ReportFatalError(host, kFullDisk);
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
     EXPECT_EQ(host.messages()[0].icon, Icon::Stop);
+    EXPECT_EQ(host.messages()[0].text,
+              "致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?\r\n"
+              "/tov/forum.dat: write error: no space left on device");
     EXPECT_EQ(host.messages()[1].text, "極めて厳しい状況です。一度処理を中断することをお勧めします。");
 
     host.answer(Answer::Yes);
-    EXPECT_THROW(ReportFatalError(host), ProgramEnd);
+    EXPECT_THROW(ReportFatalError(host, kFullDisk), ProgramEnd);
     EXPECT_EQ(host.messages().back().text, "トラブル報告として、サポート係まで報告することをお勧めします。");
     EXPECT_EQ(host.helpCalls(), std::vector<int>{0}) << "help is closed before the end";
+}
+
+TEST(ReportFatalError, AFileErrorInsideAWindowGoesToTheReport) {
+    ScriptedHost host;
+    SampleWindow w;
+    host.open(w);
+    w.child.swok.onClick = [] { throw kFullDisk; };
+    host.onWindow("child", [](Window& child) { static_cast<ChildWindow&>(child).swok.click(); });
+
+    host.answer(Answer::No);
+    w.swopen.click();
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_NE(host.messages()[0].text.find("/tov/forum.dat"), std::string::npos);
+    EXPECT_FALSE(w.child.isOpen()) << "going on returns to the opener";
+
+    host.answer(Answer::Yes);
+    EXPECT_THROW(w.swopen.click(), ProgramEnd);
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+#include "app/OutboxCommands.h"
+
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+
+#include "common/Cp932.h"
+#include "common/Path.h"
+#include "common/Text.h"
+#include "outbox/MailLog.h"
+#include "outbox/MailQueue.h"
+#include "outbox/NoteQueue.h"
+#include "outbox/RecordLines.h"
+#include "outbox/Registration.h"
+#include "store/Arrivals.h"
+#include "store/BaseNoteList.h"
+#include "store/ForumRegistry.h"
+
+namespace app {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+constexpr int kRefused = 1;
+constexpr int kUsageError = 2;
+constexpr std::size_t kIdLength = 8;
+constexpr std::size_t kMostRecipients = 16;
+
+int Usage(std::ostream& err, const char* synopsis) {
+    err << "usage: quillbay " << synopsis << '\n';
+    return kUsageError;
+}
+
+// The position of the first character Shift-JIS cannot hold, as "LINE:COLUMN".
+std::optional<std::string> FirstUnstorable(const std::string& text) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t cp = common::NextCodePoint(text, pos);
+        if (cp == '\n') {
+            ++line;
+            column = 1;
+            continue;
+        }
+        // Escape code points stand for raw bytes of a file, never for typed text.
+        if (!common::IsCp932CodePoint(cp) || common::IsEscapeCodePoint(cp))
+            return std::to_string(line) + ":" + std::to_string(column);
+        ++column;
+    }
+    return std::nullopt;
+}
+
+bool CheckForum(const settings::App& app, const std::string& forumId, std::ostream& err) {
+    if (store::IsRegistered(app, forumId)) return true;
+    err << forumId << ": not a registered forum\n";
+    return false;
+}
+
+bool CheckTitle(const std::string& title, std::ostream& err) {
+    if (title.find(',') == std::string::npos) return true;
+    err << title << ": a title cannot hold a comma\n";
+    return false;
+}
+
+// Prints the body file written; false when the registration refused the draft.
+bool Written(const std::optional<std::string>& bodyFile, std::ostream& out) {
+    if (bodyFile) out << *bodyFile << '\n';
+    return bodyFile.has_value();
+}
+
+int QueueBase(settings::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    const char* synopsis = "queue base FORUM-ID TITLE BODY [--no-comments] [--response RESBODY]";
+    if (args.size() < 5) return Usage(err, synopsis);
+    outbox::BaseNoteDraft base{{args[2], args[3], false, ""}, ""};
+    std::optional<std::string> responsePath;
+    for (std::size_t i = 5; i < args.size(); ++i) {
+        if (args[i] == "--no-comments")
+            base.order.noComments = true;
+        else if (args[i] == "--response" && i + 1 < args.size())
+            responsePath = args[++i];
+        else
+            return Usage(err, synopsis);
+    }
+    if (!CheckForum(app, base.order.forumId, err) || !CheckTitle(base.order.title, err)) return kRefused;
+    std::optional<std::string> body = ReadBodyText(args[4], in, err);
+    if (!body) return kRefused;
+    base.body = *body;
+    if (!outbox::CheckBaseNote(app, base)) return kRefused;
+    if (responsePath) {
+        std::optional<std::string> responseBody = ReadBodyText(*responsePath, in, err);
+        if (!responseBody) return kRefused;
+        outbox::ResponseDraft response{std::nullopt, *responseBody};
+        if (!outbox::CheckResponse(app, response)) return kRefused;
+        base.order.attachedResponse = *outbox::RegisterResponse(app, response);
+        out << base.order.attachedResponse << '\n';
+    }
+    return Written(outbox::RegisterBaseNote(app, base), out) ? 0 : kRefused;
+}
+
+int QueueResponse(settings::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (args.size() != 5 || args[3].empty() || args[3].find_first_not_of("0123456789") != std::string::npos)
+        return Usage(err, "queue res FORUM-ID BASE-NO BODY");
+    outbox::ResponseOrder order{args[2], common::NumericValue(args[3]), ""};
+    if (!CheckForum(app, order.forumId, err)) return kRefused;
+    order.baseTitle = store::BaseNoteTitle(app, order.forumId, order.baseNumber);
+    if (order.baseTitle.empty()) {
+        err << order.forumId << ": no base note " << order.baseNumber << " in the store\n";
+        return kRefused;
+    }
+    std::optional<std::string> body = ReadBodyText(args[4], in, err);
+    if (!body) return kRefused;
+    outbox::ResponseDraft draft{order, *body};
+    return Written(outbox::RegisterResponse(app, draft), out) ? 0 : kRefused;
+}
+
+int QueueMail(settings::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (args.size() != 5) return Usage(err, "queue mail \"ID1 ID2 ...\" TITLE BODY");
+    std::istringstream ids(args[2]);
+    outbox::MailDraft draft{"", args[3], ""};
+    std::size_t count = 0;
+    for (std::string id; ids >> id; ++count) {
+        if (common::CharLength(id) != kIdLength) {
+            app.host.message("ユーザーIDが不正です。", "TOVからの文句", ui::Icon::Exclamation);
+            return kRefused;
+        }
+        draft.recipients += id + " ";
+    }
+    if (count == 0) return Usage(err, "queue mail \"ID1 ID2 ...\" TITLE BODY");
+    if (count > kMostRecipients) {
+        app.host.message("同時に送信できるユーザーID数は16までです。", "TOVからのお願い", ui::Icon::Exclamation);
+        return kRefused;
+    }
+    if (!CheckTitle(draft.title, err)) return kRefused;
+    std::optional<std::string> body = ReadBodyText(args[4], in, err);
+    if (!body) return kRefused;
+    draft.body = *body;
+    return Written(outbox::RegisterMail(app, draft), out) ? 0 : kRefused;
+}
+
+std::vector<outbox::OutgoingNoteRecord> WaitingNotes(const settings::App& app) {
+    return outbox::ListUnsentNotes(app).value_or(std::vector<outbox::OutgoingNoteRecord>{});
+}
+
+std::vector<outbox::MailRecord> WaitingMails(const settings::App& app) {
+    return outbox::ListUnsentMails(app).value_or(std::vector<outbox::MailRecord>{});
+}
+
+int DeleteWaiting(settings::App& app, const std::string& bodyFile) {
+    for (const outbox::OutgoingNoteRecord& note : WaitingNotes(app)) {
+        if (note.bodyFile == bodyFile) return outbox::DeleteQueuedNote(app, note) ? 0 : kRefused;
+    }
+    for (const outbox::MailRecord& mail : WaitingMails(app)) {
+        if (mail.bodyFile == bodyFile) return outbox::DeleteQueuedMail(app, mail) ? 0 : kRefused;
+    }
+    outbox::ReportNothingToDelete(app.host);
+    return kRefused;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadBodyText(const std::string& path, std::istream& in, std::ostream& err) {
+    std::string text;
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            err << path << ": cannot read\n";
+            return std::nullopt;
+        }
+        text.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    if (const std::optional<std::string> where = FirstUnstorable(text)) {
+        err << path << ":" << *where << ": a character Shift-JIS cannot hold; nothing was queued\n";
+        return std::nullopt;
+    }
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
+}
+
+int RunQueue(settings::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::string kind = args.size() > 1 ? args[1] : "";
+    if (kind == "base") return QueueBase(app, args, in, out, err);
+    if (kind == "res") return QueueResponse(app, args, in, out, err);
+    if (kind == "mail") return QueueMail(app, args, in, out, err);
+    return Usage(err, "queue base|res|mail ...");
+}
+
+int RunOutbox(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 3 && args[1] == "delete") return DeleteWaiting(app, args[2]);
+    if (args.size() != 1) return Usage(err, "outbox [delete BODYFILE]");
+    for (const outbox::OutgoingNoteRecord& note : WaitingNotes(app))
+        out << (note.isBase() ? "base" : "res") << '\t' << note.forumId << '\t' << note.title << '\t' << note.bodyFile
+            << '\n';
+    for (const outbox::MailRecord& mail : WaitingMails(app))
+        out << "mail" << '\t' << mail.recipients << '\t' << mail.title << '\t' << mail.bodyFile << '\n';
+    return 0;
+}
+
+int RunMail(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() > 2) return Usage(err, "mail [LOG]");
+    const std::string latest = common::JoinPath(app.dataPath("mail"), outbox::kMailCapture);
+    const std::string capture = common::JoinPath(app.settings.logdir, outbox::kMailCapture);
+    if (args.size() == 1 && common::FileExists(capture)) {
+        // As after a patrol: the capture goes into the month's log and becomes the latest mail log.
+        outbox::RegisterCapturedMail(app);
+        if (app.errorFlag == 0) store::StoreArrival(app, "mail", capture, latest);
+    }
+    const auto mails = outbox::ReadMailList(app, args.size() == 2 ? args[1] : latest);
+    if (!mails) return kRefused;
+    for (const outbox::ReceivedMail& mail : *mails)
+        out << mail.userId << '\t' << mail.handle << '\t' << common::Trim(mail.title) << '\t' << mail.date << '\n';
+    return 0;
+}
+
+}  // namespace app

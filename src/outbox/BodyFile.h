@@ -1,0 +1,29 @@
+#pragma once
+// The body files of the outbox, in the folder "comment" of the program directory:
+//   baseN.txt   a base note   counter basecount=   N from 1 to 9999
+//   resN.txt    a response    counter rescount=    N from 1 to 99999
+//   mailN.txt   a mail        counter mailcount=   N from 1 to 9999
+// N is the counter's value in plain decimal. After its last number a counter
+// starts again at 1 (the user is told), so old files of the kind are overwritten.
+#include <string>
+#include <string_view>
+
+#include "common/TextFile.h"
+#include "outbox/BodyKind.h"
+#include "settings/App.h"
+
+namespace outbox {
+
+std::string BodyPath(const settings::App& app, std::string_view fileName);
+// The name the next body file of the kind takes, as "base12.txt". A counter
+// outside its range counts as 1.
+std::string NextBodyFile(const settings::App& app, BodyKind kind);
+// Writes the lines over any body file of that name, through its companion.
+void WriteBodyFile(const settings::App& app, std::string_view fileName, const common::Lines& lines);
+// Removes a body file; nothing for a blank name or one that is no plain file name.
+void RemoveBodyFile(const settings::App& app, std::string_view fileName);
+// Moves the kind's counter on, past its last number back to 1 with the
+// message, and saves the settings.
+void AdvanceCounter(settings::App& app, BodyKind kind);
+
+}  // namespace outbox

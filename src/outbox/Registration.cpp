@@ -1,0 +1,66 @@
+#include "outbox/Registration.h"
+
+#include "outbox/Composition.h"
+#include "outbox/MailQueue.h"
+#include "outbox/TextFormatter.h"
+
+namespace outbox {
+
+namespace {
+
+constexpr const char* kAdviceTitle = "TOVからのおせっかい";
+
+// Blanks and line breaks only: a text the user did not really write.
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+bool Refuse(settings::App& app, const char* message) {
+    app.host.message(message, kAdviceTitle, ui::Icon::Exclamation);
+    return false;
+}
+
+void FormatWhenAsked(const settings::App& app, std::string& body) {
+    if (app.settings.editseikei == 1) body = FormatText(body, app.settings.limitline);
+}
+
+}  // namespace
+
+bool CheckBaseNote(settings::App& app, const BaseNoteDraft& draft) {
+    if (IsBlank(draft.order.title)) return Refuse(app, "ベースノートにタイトルがないのは不適切です。");
+    if (IsBlank(draft.body)) return Refuse(app, "内容がないよう");
+    return true;
+}
+
+bool CheckResponse(settings::App& app, const ResponseDraft& draft) {
+    if (IsBlank(draft.body)) return Refuse(app, "内容がないようです。");
+    return true;
+}
+
+bool CheckMail(settings::App& app, const MailDraft& draft) {
+    if (IsBlank(draft.title)) return Refuse(app, "電子メールにタイトルがないのは不適切です。");
+    if (IsBlank(draft.body)) return Refuse(app, "内容がないよう");
+    return true;
+}
+
+std::optional<std::string> RegisterBaseNote(settings::App& app, BaseNoteDraft& draft) {
+    if (!CheckBaseNote(app, draft)) return std::nullopt;
+    FormatWhenAsked(app, draft.body);
+    return QueueBaseNote(app, draft.order, ComposeBody(app, BodyKind::Base, draft.body));
+}
+
+std::optional<std::string> RegisterResponse(settings::App& app, ResponseDraft& draft) {
+    if (!CheckResponse(app, draft)) return std::nullopt;
+    FormatWhenAsked(app, draft.body);
+    return QueueResponse(app, draft.order, ComposeBody(app, BodyKind::Response, draft.body));
+}
+
+std::optional<std::string> RegisterMail(settings::App& app, MailDraft& draft) {
+    if (!CheckMail(app, draft)) return std::nullopt;
+    FormatWhenAsked(app, draft.body);
+    return QueueMail(app, draft.recipients, draft.title, ComposeBody(app, BodyKind::Mail, draft.body),
+                     [&app](const std::string& id) {
+                         app.host.message(id + "に対する複数のメールが存在しています。", "TOVからの報告",
+                                          ui::Icon::Question);
+                     });
+}
+
+}  // namespace outbox

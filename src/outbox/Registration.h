@@ -1,0 +1,45 @@
+#pragma once
+// What the 登録 buttons of the composition windows do with the typed text,
+// without the windows: the checks with their messages, the formatting by
+// editseikei=, the body file with footer and advertisement line, the queue
+// and the counter. The command line's queue commands run the same.
+// File errors throw common::FileError for the caller to report.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "outbox/NoteQueue.h"
+#include "settings/App.h"
+
+namespace outbox {
+
+struct BaseNoteDraft {
+    BaseNoteOrder order;
+    std::string body;
+};
+
+struct ResponseDraft {
+    std::optional<ResponseOrder> order;  // none for a response written with a base note
+    std::string body;
+};
+
+struct MailDraft {
+    std::string recipients;  // 8-character IDs, each followed by one blank, or one ID
+    std::string title;
+    std::string body;
+};
+
+// The checks alone: a message and false when the title or the body is blank.
+bool CheckBaseNote(settings::App& app, const BaseNoteDraft& draft);
+bool CheckResponse(settings::App& app, const ResponseDraft& draft);
+bool CheckMail(settings::App& app, const MailDraft& draft);
+
+// The whole 登録: nullopt when a check refused the draft; otherwise the body
+// file written. With editseikei= 1 the draft's body is formatted first, for
+// the window to show.
+std::optional<std::string> RegisterBaseNote(settings::App& app, BaseNoteDraft& draft);
+std::optional<std::string> RegisterResponse(settings::App& app, ResponseDraft& draft);
+// Tells of every recipient who already had an unsent mail; the mail is queued all the same.
+std::optional<std::string> RegisterMail(settings::App& app, MailDraft& draft);
+
+}  // namespace outbox

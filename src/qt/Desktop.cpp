@@ -1,0 +1,55 @@
+#include "qt/Desktop.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "qt/QtHost.h"
+#include "qt/WindowCheck.h"
+#include "ui/Window.h"
+
+namespace qtfront {
+
+namespace {
+
+QtMessageHandler g_qtHandler = nullptr;  // Qt's own, for everything but the failure to start
+
+// Qt ends the program after a fatal message; while the application starts the
+// only one is that no platform (no display) could be opened.
+void ExplainStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        g_qtHandler(type, context, text);
+        return;
+    }
+    std::cerr
+        << "quillbay: there is no display to show the desktop program on (DISPLAY is not set or cannot be reached).\nTo draw the main window into a picture instead: QT_QPA_PLATFORM=offscreen quillbay --screenshot FILE.png\nTo work without windows, use one of the commands that quillbay --help lists.\n";
+    std::cerr.flush();
+    std::_Exit(1);
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    g_qtHandler = qInstallMessageHandler(ExplainStartFailure);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_qtHandler);
+    return application;
+}
+
+int RunForScreenshot(QtHost& host, ui::Window& mainWindow, const std::string& path, std::ostream& err) {
+    host.open(mainWindow);
+    bool saved = false;
+    // Let the window lay itself out and draw once before it is grabbed.
+    QTimer::singleShot(200, [&] {
+        saved = SaveScreenshot(host.widgetOf(mainWindow), path);
+        mainWindow.requestClose();
+    });
+    host.exec();
+    if (saved) return 0;
+    err << path << ": cannot write the picture there\n";
+    return 1;
+}
+
+}  // namespace qtfront

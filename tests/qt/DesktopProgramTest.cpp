@@ -1,0 +1,52 @@
+// The desktop program itself, started as a user would: without a display,
+// and drawing a picture when start-up has something to say.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/Sandbox.h"
+
+namespace qttest {
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;  // standard output and error
+};
+
+// The program with the given environment changes (env's arguments) and its own arguments.
+ProgramRun RunProgram(const std::string& environment, const std::string& args) {
+    const std::string command =
+        "env " + environment + " timeout 60 '" + QUILLBAY_RELEASE_DIR "/quillbay' " + args + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+class DesktopProgramTest : public testsupport::Sandbox {};
+
+TEST_F(DesktopProgramTest, WithoutADisplayItSaysHowToGoOn) {
+    const ProgramRun run = RunProgram("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("there is no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("QT_QPA_PLATFORM=offscreen quillbay --screenshot"), std::string::npos);
+}
+
+// The system directory has no terminal settings: start-up tells so and would wait for OK.
+TEST_F(DesktopProgramTest, AScreenshotRunPrintsAStartUpMessageAndEnds) {
+    const ProgramRun run = RunProgram("QT_QPA_PLATFORM=offscreen", "--screenshot '" + root() + "/main.png'");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("TOVからの通告: 秀termがインストールされていないように見えます。"), std::string::npos)
+        << run.output;
+}
+
+}  // namespace
+}  // namespace qttest
