@@ -46,10 +46,10 @@ options=(--forums 20 --base-notes 40 --authors 3000)
 
 make_store before
 quillbay before forums > /dev/null
-QUILLBAY_TODAY=1997-04-20 quillbay before split "$work/seed.log"
+QUILLBAY_TODAY=1997-04-20 quillbay before split "$work/seed.log" > /dev/null
 copy_store before after
 start=$(date +%s.%N)
-quillbay after split "$work/capture.log"
+quillbay after split "$work/capture.log" > /dev/null
 seconds=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
 echo "one split: $seconds s"
 
@@ -58,7 +58,7 @@ echo "one split: $seconds s"
 kill_split() {
     copy_store before trial
     delay=$(awk -v s="$1" -v seed="$RANDOM$trial" 'BEGIN { srand(seed); printf "%.3f", rand() * s }')
-    "$program" --windows-dir "$work/trial/windows" --yes split "$work/capture.log" & pid=$!
+    "$program" --windows-dir "$work/trial/windows" --yes split "$work/capture.log" > /dev/null & pid=$!
     sleep "$delay"
     kill -KILL "$pid" 2> /dev/null || true
     local status=0
@@ -77,7 +77,7 @@ for trial in $(seq "$kills"); do
         matched=$((matched + 1))
     elif same_store trial before; then
         rolled_back=$((rolled_back + 1))
-        quillbay trial split "$work/capture.log"
+        quillbay trial split "$work/capture.log" > /dev/null
         if same_store trial after; then matched=$((matched + 1)); else echo "trial $trial (killed after $delay s): the split again differs"; fi
     else
         echo "trial $trial (killed after $delay s): the store was left half done"

@@ -170,11 +170,19 @@ FileJournal::Recovery FileJournal::RecoverLocked(const std::string& path) {
 FileJournal* FileJournal::Active() { return g_active; }
 
 void JournalBeforeAppend(const std::string& path, long long length) {
-    if (g_active) g_active->beforeAppend(path, length);
+    if (!g_active) return;
+    g_active->beforeAppend(path, length);
+    g_active->flush();
 }
 
 void JournalBeforeReplace(const std::string& path) {
-    if (g_active) g_active->beforeReplace(path);
+    if (!g_active) return;
+    g_active->beforeReplace(path);
+    g_active->flush();
+}
+
+void JournalFlush() {
+    if (g_active) g_active->flush();
 }
 
 FileJournal::FileJournal(std::string path) : m_path(std::move(path)), m_lock(std::make_unique<JournalLock>(m_path)) {
@@ -260,6 +268,7 @@ void FileJournal::beforeNewFolder(const std::string& path) {
     std::error_code ec;
     if (m_noted.count(path) > 0 || fs::exists(FsPath(path), ec)) return;
     note("folder " + path);
+    flush();
     m_noted[path] = {Noted::Folder, 0};
 }
 
@@ -273,9 +282,11 @@ void FileJournal::open() {
 void FileJournal::note(const std::string& line) {
     if (line.find('\n') != std::string::npos) Fail(m_path, "cannot note a path holding a line feed");
     open();
-    // Out of our buffer before the change it notes begins, so that a kill cannot lose it.
-    if (std::fprintf(m_file, "%s\n", line.c_str()) < 0 || std::fflush(m_file) != 0)
-        Fail(m_path, "cannot write the journal");
+    if (std::fprintf(m_file, "%s\n", line.c_str()) < 0) Fail(m_path, "cannot write the journal");
+}
+
+void FileJournal::flush() {
+    if (m_file && std::fflush(m_file) != 0) Fail(m_path, "cannot write the journal");
 }
 
 // Copies the file (its first `length` bytes, or all of it) beside the journal, then notes the copy.
@@ -301,6 +312,7 @@ void FileJournal::save(const std::string& path, long long length) {
         if (in.bad() || !out) Fail(copy, "cannot save " + path);
     }
     note("saved " + std::to_string(n) + " " + path);
+    flush();
     m_noted[path] = {Noted::Saved, 0};
 }
 

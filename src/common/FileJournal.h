@@ -50,8 +50,9 @@ public:
     // Called by the text-file layer before it changes a file.
     // `length` is the file's length as the caller found it, -1 when it is missing.
     void beforeAppend(const std::string& path, long long length);
-    void beforeReplace(const std::string& path);  // rewritten, truncated, removed or renamed over
-    void beforeNewFolder(const std::string& path);
+    void beforeReplace(const std::string& path);    // rewritten, truncated, removed or renamed over
+    void beforeNewFolder(const std::string& path);  // flushed
+    void flush();
 
     // The journal open now, or nullptr.
     static FileJournal* Active();
@@ -75,8 +76,10 @@ private:
 };
 
 // For code that writes files itself: notes the file in the open journal, if
-// any. `length` as the caller found it, -1 for a missing file.
+// any, and flushes it. `length` as the caller found it, -1 for a missing file.
 void JournalBeforeAppend(const std::string& path, long long length);
 void JournalBeforeReplace(const std::string& path);
+// What the open journal has noted, out to the system.
+void JournalFlush();
 
 }  // namespace common

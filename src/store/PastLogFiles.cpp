@@ -28,15 +28,8 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-// The last byte of a file that has some.
-char LastByte(const std::string& path, std::uint64_t length) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    char last = 0;
-    const bool ok = fd >= 0 && ::pread(fd, &last, 1, static_cast<off_t>(length - 1)) == 1;
-    if (fd >= 0) ::close(fd);
-    if (!ok) Fail(path, "cannot read its end");
-    return last;
-}
+// Read as well, to look at the last byte of a file met for the first time.
+constexpr int kOpenFlags = O_RDWR | O_APPEND | O_CLOEXEC;
 
 }  // namespace
 
@@ -80,17 +73,30 @@ PastLogFiles::File& PastLogFiles::meet(const std::string& path) {
     auto [found, first] = m_files.try_emplace(path);
     File& file = found->second;
     if (!first) return file;
-    struct stat status {};
-    if (m_newFolders.count(FolderOf(path)) == 0 && ::stat(path.c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode)) {
-            errno = EISDIR;
-            Fail(path, "cannot append to it");
-        }
-        file.existed = true;
-        file.length = static_cast<std::uint64_t>(status.st_size);
+    common::FileJournal* journal = common::FileJournal::Active();
+    // Noted without a flush: the entry goes out before the file changes.
+    const bool inNewFolder = m_newFolders.count(FolderOf(path)) > 0;
+    const int fd = inNewFolder ? -1 : ::open(path.c_str(), kOpenFlags);
+    if (fd < 0) {
+        if (!inNewFolder && errno != ENOENT) Fail(path, "cannot open for writing");
+        if (journal) journal->beforeAppend(path, -1);
+        return file;
     }
-    common::JournalBeforeAppend(path, file.existed ? static_cast<long long>(file.length) : -1);
-    if (file.length > 0 && LastByte(path, file.length) != '\n') append(path, kLineEnd);
+    struct stat status {};
+    const bool known = ::fstat(fd, &status) == 0;
+    if (!known || !S_ISREG(status.st_mode)) {
+        if (known) errno = EISDIR;
+        ::close(fd);
+        Fail(path, "cannot append to it");
+    }
+    file.existed = true;
+    file.length = static_cast<std::uint64_t>(status.st_size);
+    if (journal) journal->beforeAppend(path, static_cast<long long>(file.length));
+    adopt(path, file, fd);
+    char last = '\n';
+    if (file.length > 0 && ::pread(fd, &last, 1, static_cast<off_t>(file.length - 1)) != 1)
+        Fail(path, "cannot read its end");
+    if (last != '\n') append(path, kLineEnd);
     return file;
 }
 
@@ -99,17 +105,25 @@ void PastLogFiles::open(const std::string& path, File& file) {
         m_recent.splice(m_recent.begin(), m_recent, file.recent);
         return;
     }
+    common::JournalFlush();  // the file may be created: its entry goes first
+    const int fd = ::open(path.c_str(), kOpenFlags | O_CREAT, 0666);
+    if (fd < 0) Fail(path, "cannot open for writing");
+    adopt(path, file, fd);
+}
+
+// The file joins the open ones, the least used of which may have to close.
+void PastLogFiles::adopt(const std::string& path, File& file, int fd) {
     if (m_recent.size() >= kOpenFiles) {
         const std::string oldest = m_recent.back();
         closeFile(oldest, m_files.at(oldest));
     }
-    file.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (file.fd < 0) Fail(path, "cannot open for writing");
+    file.fd = fd;
     m_recent.push_front(path);
     file.recent = m_recent.begin();
 }
 
 void PastLogFiles::writeOut(const std::string& path, File& file) {
+    if (!file.pending.empty()) common::JournalFlush();  // what is noted goes before what it covers
     std::string_view left = file.pending;
     while (!left.empty()) {
         const ssize_t written = ::write(file.fd, left.data(), left.size());

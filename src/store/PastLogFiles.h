@@ -46,6 +46,7 @@ private:
 
     File& meet(const std::string& path);
     void open(const std::string& path, File& file);
+    void adopt(const std::string& path, File& file, int fd);
     void writeOut(const std::string& path, File& file);
     void closeFile(const std::string& path, File& file);
 
