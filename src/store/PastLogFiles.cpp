@@ -65,12 +65,16 @@ void PastLogFiles::close() {
         const std::string path = m_recent.front();
         closeFile(path, m_files.at(path));
     }
+    m_last = nullptr;
     m_files.clear();
     m_newFolders.clear();
 }
 
 PastLogFiles::File& PastLogFiles::meet(const std::string& path) {
+    // A message comes in many pieces, all for one file.
+    if (m_last && m_last->first == path) return m_last->second;
     auto [found, first] = m_files.try_emplace(path);
+    m_last = &*found;
     File& file = found->second;
     if (!first) return file;
     common::FileJournal* journal = common::FileJournal::Active();
@@ -102,7 +106,7 @@ PastLogFiles::File& PastLogFiles::meet(const std::string& path) {
 
 void PastLogFiles::open(const std::string& path, File& file) {
     if (file.fd >= 0) {
-        m_recent.splice(m_recent.begin(), m_recent, file.recent);
+        if (file.recent != m_recent.begin()) m_recent.splice(m_recent.begin(), m_recent, file.recent);
         return;
     }
     common::JournalFlush();  // the file may be created: its entry goes first

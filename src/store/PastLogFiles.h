@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace store {
 
@@ -51,7 +52,8 @@ private:
     void closeFile(const std::string& path, File& file);
 
     std::unordered_map<std::string, File> m_files;
-    std::list<std::string> m_recent;  // the open files, the one used last first
+    std::pair<const std::string, File>* m_last = nullptr;  // the entry met last
+    std::list<std::string> m_recent;                       // the open files, the one used last first
     std::unordered_set<std::string> m_newFolders;
 };
 
