@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "standin/DemoState.h"
 #include "standin/Interactive.h"
 #include "standin/Session.h"
+#include "standin/Terminal.h"
 
 namespace standin {
 namespace {
@@ -85,6 +87,27 @@ TEST_F(EndToEndTest, ACrashLeavesTheMarkerBehind) {
     EXPECT_EQ(run("no-marker;crash=read-mail"), 128 + SIGABRT);
     EXPECT_FALSE(common::FileExists(logPath("tov.txt"))) << "the marker never appeared";
     EXPECT_TRUE(captured("FCOMM.log")) << "the duties before the crash were done";
+}
+
+TEST_F(EndToEndTest, AHungTerminalKeepsRunningAndKeepsItsMarkerAndAnotherOneStaysOut) {
+    upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
+    ::setenv("QUILLBAY_STANDIN_FAULTS", "hang=read-mail", 1);
+    auto hung = platform::Process::Start(m_program, {"\"tovascii\""}, terminalDir(), platform::WindowStyle::Minimized);
+    ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+    ASSERT_TRUE(hung.started());
+    auto log = [&] {
+        return common::FileExists(common::JoinPath(terminalDir(), "standin.log")) ? transcript() : common::Lines{};
+    };
+    for (int i = 0; i < 500 && !has(log(), "hang: read-mail"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(has(log(), "hang: read-mail"));
+    EXPECT_TRUE(captured("FCOMM.log")) << "the duties before the hang were done";
+
+    EXPECT_EQ(run(), kRunNotConnected) << "a second terminal in the same folder";
+    EXPECT_FALSE(hung.hasEnded());
+    EXPECT_TRUE(common::FileExists(logPath("tov.txt")));
+    EXPECT_TRUE(has(transcript(), "hang: read-mail")) << "the running terminal's transcript is left alone";
+    hung.kill();
 }
 
 TEST_F(EndToEndTest, WithoutHostArgumentTheProgramIsAnInteractiveSession) {
