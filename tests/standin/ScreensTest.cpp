@@ -33,12 +33,29 @@ TEST_F(ScreensTest, APatrolOfTheDemoStateCapturesTheDocumentedExamples) {
         {"library-kinds", "PCSOFT.knd"}, {"library-listing", "PCSOFT.lib"},
     };
     auto examples = DocumentedExamples();
-    ASSERT_EQ(examples.size(), std::size(cases)) << "every documented example has its case";
     for (const auto& c : cases) {
         ASSERT_TRUE(examples.contains(c.example)) << c.example;
         EXPECT_EQ(captured(c.capture).value_or(common::Lines{"(missing)"}), examples[c.example]) << c.capture;
+        common::RemoveFile(logPath(c.capture));
     }
     EXPECT_FALSE(common::FileExists(logPath("dummy.txt")));
+
+    // Everything has been read now: each command still leaves its capture.
+    upload("tovforum.txt", {"FCOMM,FCOMM.log", "-o 04/10/97 FBOOK,FBOOK.log", "bye"});
+    upload("tovinit.txt", {"FNONE,#1.ini"});
+    ASSERT_EQ(patrol(), 0);
+    const struct {
+        const char* example;
+        const char* capture;
+    } again[] = {
+        {"forum-nothing-new", "FCOMM.log"}, {"read-refused", "FBOOK.log"},     {"index-unknown-forum", "#1.ini"},
+        {"mail-none", "ascmail.log"},       {"bulletins-none", "ascinfo.log"},
+    };
+    for (const auto& c : again) {
+        ASSERT_TRUE(examples.contains(c.example)) << c.example;
+        EXPECT_EQ(captured(c.capture).value_or(common::Lines{"(missing)"}), examples[c.example]) << c.capture;
+    }
+    EXPECT_EQ(examples.size(), std::size(cases) + std::size(again)) << "every documented example has its case";
 }
 
 // Base-note numbers of one to four digits, as the splitter cuts them.
