@@ -194,7 +194,7 @@ common::Lines Session::newMail() {
     common::Lines out;
     for (std::size_t i = 0; i < unread.size(); ++i) {
         auto lines = MailLines(unread[i], static_cast<int>(i + 1), static_cast<int>(unread.size()),
-                               handleOf(unread[i].from), handleOf(unread[i].to));
+                               [this](const std::string& id) { return handleOf(id); });
         out.insert(out.end(), lines.begin(), lines.end());
         m_mailOpened.insert(unread[i].number);
     }

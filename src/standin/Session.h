@@ -19,6 +19,7 @@
 
 #include "common/Clock.h"
 #include "standin/LibraryDialogue.h"
+#include "standin/Screens.h"
 #include "standin/ServiceState.h"
 
 namespace standin {
@@ -31,7 +32,7 @@ inline constexpr const char* kUnknownCommandReply = "コマンドが正しくあ
 // The reply to a read command with options the service does not know.
 inline constexpr const char* kBadOptionsReply = "オプションの指定が正しくありません。";
 // The sender of the service's notices.
-inline constexpr const char* kServiceId = "ASCIINET";
+inline constexpr const char* kServiceId = kServiceNoticeId;
 
 struct Transfer {
     std::string name, bytes;
