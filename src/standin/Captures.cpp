@@ -71,12 +71,13 @@ void Captures::write(const std::string& name, const common::Lines& lines) {
         out.flush();
         if (!out) throw common::FileError(common::FileError::Kind::Other, path, "write error");
     };
-    for (const auto& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (m_faults.slowMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_faults.slowMs));
         if (m_faults.dropAfter && m_written >= *m_faults.dropAfter) {
             if (auto arrived = cut(line)) {
                 put(*arrived);
-                throw LineDropped{};
+                throw LineDropped{i};
             }
         }
         put(noisy(name, line));

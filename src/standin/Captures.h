@@ -10,8 +10,11 @@
 
 namespace standin {
 
-// Thrown when the drop fault cuts the line.
-struct LineDropped {};
+// Thrown when the drop fault cuts the line, with the lines of the write that
+// came through whole.
+struct LineDropped {
+    std::size_t whole = 0;
+};
 
 class Captures {
 public:

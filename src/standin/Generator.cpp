@@ -14,8 +14,8 @@ namespace standin {
 
 namespace {
 
-constexpr std::array<const char*, 12> kTopics{"通信ソフト",     "モデム",     "パソコン(PC-98)", "Macintosh",
-                                              "プログラミング", "ゲーム",     "本と雑誌",        "音楽",
+constexpr std::array<const char*, 12> kTopics{"通信ソフト",     "モデム",       "パソコン(PC-98)", "Macintosh",
+                                              "プログラミング", "ゲーム",       "本と雑誌",        "音楽",
                                               "旅行",           "写真(カメラ)", "将棋・囲碁",      "雑談"};
 
 // Forum titles as the service has them: some hold parentheses, end in a
@@ -73,8 +73,8 @@ std::vector<Message> ForumMessages(Sequence& seq, const std::vector<Member>& mem
         int response = base ? 0 : ++responses[static_cast<std::size_t>(index)];
         bool closed = base && seq.pick(20) == 0;
         std::string title = base ? "話題その" + std::to_string(firstBase + index) : "";
-        messages.push_back({firstBase + index, response, author.id, author.handle, WorldTime(minutes), title, closed,
-                            WorldBody(seq)});
+        messages.push_back(
+            {firstBase + index, response, author.id, author.handle, WorldTime(minutes), title, closed, WorldBody(seq)});
     }
     std::stable_sort(messages.begin(), messages.end(), [](const Message& a, const Message& b) {
         return std::tie(a.base, a.response) < std::tie(b.base, b.response);

@@ -15,9 +15,9 @@ namespace standin {
 struct GeneratorSizes {
     int seed = 1;
     int forums = 10;
-    int notes = 1000;   // messages in all forums together: base notes and responses
-    int members = 50;   // besides the member at the terminal
-    int mails = 20;     // mails to the member at the terminal
+    int notes = 1000;  // messages in all forums together: base notes and responses
+    int members = 50;  // besides the member at the terminal
+    int mails = 20;    // mails to the member at the terminal
     int bulletins = 10;
     int libraries = 3;  // at most 100
     int files = 20;     // per library, at most 600

@@ -51,7 +51,6 @@ std::string Handle(int n) {
     }
 }
 
-
 const Member& Someone(Sequence& seq, const std::vector<Member>& members) {
     return members[members.size() == 1 ? 0 : 1 + seq.pick(members.size() - 1)];
 }
@@ -74,7 +73,8 @@ std::vector<Member> WorldMembers(Sequence& seq, int count) {
     std::vector<Member> members{{kDemoMemberId, "ひろし", PasswordCheck(kDemoMemberId, kDemoPassword)}};
     for (int i = 1; i <= count; ++i) {
         std::string id = "QLM" + Digits5(i);
-        members.push_back({id, Handle(i + static_cast<int>(seq.pick(2)) * 8), PasswordCheck(id, "guest" + Digits5(i).substr(2))});
+        members.push_back(
+            {id, Handle(i + static_cast<int>(seq.pick(2)) * 8), PasswordCheck(id, "guest" + Digits5(i).substr(2))});
     }
     return members;
 }
@@ -110,7 +110,12 @@ std::vector<Mail> WorldMail(Sequence& seq, const std::vector<Member>& members, i
         std::optional<common::DateTime> opened;
         if (i % 5 == 0) opened = WorldTime(i * 90L + 30);
         if (i % 7 == 3) {
-            mail.push_back({++number, kServiceId, kDemoMemberId, sent, opened, "受け付けできませんでした",
+            mail.push_back({++number,
+                            kServiceId,
+                            kDemoMemberId,
+                            sent,
+                            opened,
+                            "受け付けできませんでした",
                             {"ベースノート 1 へのレスポンス(FGEN0001)", "ベースノート 1 にはレスポンスできません。"}});
             continue;
         }
@@ -143,12 +148,12 @@ std::vector<Mail> WorldMail(Sequence& seq, const std::vector<Member>& members, i
 
 void WriteWorldLibraries(const ServiceState& state, Sequence& seq, const std::vector<Member>& members, int count,
                          int files) {
-    const std::vector<FileKind> kinds{
-        {1, "COMT", "Communication"}, {2, "UTL ", "Utilities"}, {3, "DOC ", "Documents"},
-        {4, "SRC ", "Source code"},   {5, "GAME", "Games"},     {6, "PIC ", "Pictures"}};
+    const std::vector<FileKind> kinds{{1, "COMT", "Communication"}, {2, "UTL ", "Utilities"}, {3, "DOC ", "Documents"},
+                                      {4, "SRC ", "Source code"},   {5, "GAME", "Games"},     {6, "PIC ", "Pictures"}};
     std::vector<Library> libraries;
     for (int l = 1; l <= count; ++l) {
-        Library library{"LIB" + Digits5(l).substr(2), "ライブラリ(" + std::to_string(l) + ")",
+        Library library{"LIB" + Digits5(l).substr(2),
+                        "ライブラリ(" + std::to_string(l) + ")",
                         {"ライブラリ " + std::to_string(l) + " の案内", "", kPhrases[seq.pick(kPhrases.size())]},
                         kinds,
                         {}};

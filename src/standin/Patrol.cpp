@@ -102,7 +102,7 @@ bool Patrol::execute(const ScriptLine& line) {
             fetchIndexes();
             break;
         case Command::ReadMail:
-            capture("mail", line.arguments[0]);
+            readMail(line.arguments[0]);
             break;
         case Command::ReadInfo:
             capture("info", line.arguments[0]);

@@ -45,6 +45,8 @@ private:
     // service damaged and the capture holds the service's error reply.
     // Returns the lines captured.
     common::Lines capture(const std::string& command, const std::string& file, const std::string& fault = "");
+    // New mail into `file`: each mail is opened once it has come whole.
+    void readMail(const std::string& file);
     void openCheck(const std::string& file);
     void post();
     void sendMail();

@@ -31,6 +31,17 @@ common::Lines Patrol::capture(const std::string& command, const std::string& fil
     return lines;
 }
 
+void Patrol::readMail(const std::string& file) {
+    common::Lines lines = converse("mail", "menu").lines;
+    try {
+        m_captures.write(file, lines);
+    } catch (const LineDropped& drop) {
+        m_session->mailDelivered(drop.whole > 0 ? drop.whole - 1 : 0);  // after the command's echo
+        throw;
+    }
+    m_session->mailDelivered(lines.size());
+}
+
 void Patrol::readForums() {
     auto instructions = readUpload("tovforum.txt", false);
     if (!instructions) return;

@@ -85,13 +85,17 @@ common::Lines MailLines(const Mail& mail, int index, int count, const HandleOf& 
     std::string date = "Date: " + common::ServiceDateText(mail.sent.date) + " " + HourMinute(mail.sent);
     common::Lines lines;
     if (mail.from == kServiceNoticeId) {
-        lines = {number + " Notice", "To: " + who(mail.to), "Subject: " + mail.subject, "From: " + who(mail.from),
-                 date, ""};
+        lines = {
+            number + " Notice", "To: " + who(mail.to), "Subject: " + mail.subject, "From: " + who(mail.from), date, ""};
     } else if (!mail.alsoTo.empty()) {
         std::string to = "To: " + who(mail.to);
         for (const auto& id : mail.alsoTo) to += ", " + who(id);
-        lines = {number + " (" + std::to_string(mail.alsoTo.size() + 1) + " recipients)", "From: " + who(mail.from),
-                 "Subject: " + mail.subject, to, date, ""};
+        lines = {number + " (" + std::to_string(mail.alsoTo.size() + 1) + " recipients)",
+                 "From: " + who(mail.from),
+                 "Subject: " + mail.subject,
+                 to,
+                 date,
+                 ""};
     } else {
         lines = {number + " From: " + mail.from, "From: " + who(mail.from) + "  To: " + who(mail.to), date,
                  "Subject: " + mail.subject, ""};

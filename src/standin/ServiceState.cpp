@@ -14,8 +14,6 @@
 
 namespace standin {
 
-
-
 namespace {
 
 std::optional<common::DateTime> ParseAt(std::string_view date, std::string_view time) {
@@ -74,7 +72,7 @@ std::vector<Field> MailFields(const Mail& m) {
     std::string openedDate = m.opened ? common::DateText(m.opened->date) : "";
     std::string openedTime = m.opened ? TimeField(*m.opened) : "";
     std::vector<Field> fields{m.number,          m.from,     m.to,       common::DateText(m.sent.date),
-                                    TimeField(m.sent), openedDate, openedTime, m.subject};
+                              TimeField(m.sent), openedDate, openedTime, m.subject};
     std::string others;
     for (const auto& id : m.alsoTo) others += (others.empty() ? "" : " ") + id;
     if (!others.empty()) fields.emplace_back(others);

@@ -52,6 +52,11 @@ public:
     common::Lines send(std::string_view text);
     // The file sent after "get", once.
     std::optional<Transfer> takeTransfer();
+    // The terminal has received the first `lines` lines of the last mail
+    // reply: each mail among them that came whole is opened at once, as the
+    // service marks a mail the moment it has sent it. Mail of the reply that
+    // the terminal never confirms is opened when the session ends with bye.
+    void mailDelivered(std::size_t lines);
 
     // What the terminal uploads. Each returns "" when it was taken, else the
     // service's refusal.
@@ -80,6 +85,7 @@ private:
     // Answers with a notice mail to the member and returns the reason.
     std::string refuse(const std::string& reason, const std::string& what);
     int nextMailNumber() const;
+    void openMail(const std::set<int>& numbers);
     std::string handleOf(const std::string& id) const;
 
     ServiceState m_state;
@@ -90,7 +96,8 @@ private:
 
     std::map<std::pair<std::string, int>, int> m_notesRead;  // (forum, base) -> last response
     int m_bulletinsRead = 0;
-    std::set<int> m_mailOpened;
+    std::set<int> m_mailOpened;                           // printed, opened at bye
+    std::vector<std::pair<int, std::size_t>> m_mailEnds;  // last reply: number, its end line
 
     common::Lines m_screen;
     std::size_t m_page = 0;

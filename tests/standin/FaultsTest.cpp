@@ -150,6 +150,36 @@ TEST_F(FaultsTest, AFullFolderStopsTheRunAndKeepsWhatItHeld) {
     EXPECT_NE(std::find(again.begin(), again.end(), "朝なら空いていますよ。"), again.end());
 }
 
+TEST_F(FaultsTest, AMailIsOpenedOnlyWhenItCameWhole) {
+    common::RemoveFile(common::JoinPath(uploadDir(), "tovforum.txt"));
+    auto opened = [&] {
+        std::vector<int> numbers;
+        for (const auto& m : state().mail()) {
+            if (m.to == "QLB12345" && m.opened) numbers.push_back(m.number);
+        }
+        return numbers;
+    };
+    const std::vector<int> before = opened();
+    // The echo, the 8 lines of the first mail, 3 of the second.
+    EXPECT_EQ(patrol("drop=12"), kRunDropped);
+    auto cut = *captured("ascmail.log");
+    ASSERT_EQ(cut.size(), 12u);
+    EXPECT_EQ(cut[10], "From: QLB00003 (みどり)  To: QLB12345 (ひろし)");
+    std::vector<int> expected = before;
+    expected.push_back(4);
+    EXPECT_EQ(opened(), expected) << "the first mail came whole, the second did not";
+
+    common::RemoveFile(logPath("ascmail.log"));
+    EXPECT_EQ(patrol("full=log"), kRunFailed);
+    EXPECT_EQ(opened(), expected) << "a mail the terminal could not take stays new";
+
+    common::RemoveFile(logPath("ascmail.log"));
+    ASSERT_EQ(patrol(), kRunDone);
+    EXPECT_EQ(captured("ascmail.log")->at(1), "Mail 1/1 From: QLB00003");
+    expected.push_back(5);
+    EXPECT_EQ(opened(), expected);
+}
+
 TEST_F(FaultsTest, NoMarkerFromTheFaultsFile) {
     common::WriteLines(common::JoinPath(serviceDir(), "faults.txt"), {"; test switches", "no-marker", "sparkle"});
     ASSERT_EQ(patrol(), kRunDone);

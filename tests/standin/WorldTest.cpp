@@ -90,8 +90,8 @@ TEST_F(WorldTest, APatrolOfEveryForumBringsHomeEveryMessageTheMemberHadNotRead) 
             auto found = std::find(capture.begin() + static_cast<std::ptrdiff_t>(at), capture.end(), header);
             ASSERT_NE(found, capture.end()) << forums[i].id << " " << base << "/" << response;
             std::size_t h = static_cast<std::size_t>(found - capture.begin());
-            EXPECT_EQ(capture[h + 1].starts_with(response == 0 ? "[ BASENOTE ]" : "[ RESPONSE: " +
-                                                                                      std::to_string(response) + " of "),
+            EXPECT_EQ(capture[h + 1].starts_with(response == 0 ? "[ BASENOTE ]"
+                                                               : "[ RESPONSE: " + std::to_string(response) + " of "),
                       true)
                 << capture[h + 1];
             EXPECT_TRUE(capture[h + 3].ends_with("Author:" + section.fields[2] + " (" + section.fields[3] + ")"));
@@ -103,8 +103,8 @@ TEST_F(WorldTest, APatrolOfEveryForumBringsHomeEveryMessageTheMemberHadNotRead) 
             above3600 = above3600 || base > 3600;
             oddHandles = oddHandles || section.fields[3].find_first_of("(,\"") != std::string::npos;
         }
-        auto headers = std::count_if(capture.begin(), capture.end(),
-                                     [](const std::string& l) { return l.starts_with(" Note "); });
+        auto headers =
+            std::count_if(capture.begin(), capture.end(), [](const std::string& l) { return l.starts_with(" Note "); });
         EXPECT_EQ(static_cast<std::size_t>(headers), expected) << forums[i].id << ": nothing more";
         expectedTotal += expected;
     }
@@ -114,9 +114,8 @@ TEST_F(WorldTest, APatrolOfEveryForumBringsHomeEveryMessageTheMemberHadNotRead) 
 
     common::Lines mail = cleanCapture("ascmail.log");
     EXPECT_TRUE(StartsAny(mail, "Mail 1/")) << "one recipient";
-    EXPECT_TRUE(std::any_of(mail.begin(), mail.end(), [](const std::string& l) {
-        return l.ends_with(" recipients)");
-    })) << "several recipients";
+    EXPECT_TRUE(std::any_of(mail.begin(), mail.end(), [](const std::string& l) { return l.ends_with(" recipients)"); }))
+        << "several recipients";
     EXPECT_TRUE(StartsAny(mail, "From: ASCIINET (ASCII net)")) << "the service's notice";
     EXPECT_TRUE(StartsAny(cleanCapture("ascinfo.log"), "Title:お知らせ"));
     EXPECT_TRUE(StartsAny(cleanCapture("#1.ini"), "[ INDEX ] "));

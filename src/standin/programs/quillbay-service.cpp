@@ -25,9 +25,9 @@ int Usage() {
 }
 
 bool ReadSizes(const std::vector<std::string>& args, standin::GeneratorSizes& sizes) {
-    std::map<std::string, int*> options{{"--seed", &sizes.seed},         {"--forums", &sizes.forums},
-                                        {"--notes", &sizes.notes},       {"--members", &sizes.members},
-                                        {"--mails", &sizes.mails},       {"--bulletins", &sizes.bulletins},
+    std::map<std::string, int*> options{{"--seed", &sizes.seed},           {"--forums", &sizes.forums},
+                                        {"--notes", &sizes.notes},         {"--members", &sizes.members},
+                                        {"--mails", &sizes.mails},         {"--bulletins", &sizes.bulletins},
                                         {"--libraries", &sizes.libraries}, {"--files", &sizes.files}};
     for (std::size_t i = 0; i < args.size(); i += 2) {
         auto option = options.find(args[i]);
