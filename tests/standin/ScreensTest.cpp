@@ -6,6 +6,8 @@
 #include "standin/Screens.h"
 #include "standin/StandinSandbox.h"
 
+#include <map>
+
 namespace standin {
 namespace {
 
@@ -55,7 +57,33 @@ TEST_F(ScreensTest, APatrolOfTheDemoStateCapturesTheDocumentedExamples) {
         ASSERT_TRUE(examples.contains(c.example)) << c.example;
         EXPECT_EQ(captured(c.capture).value_or(common::Lines{"(missing)"}), examples[c.example]) << c.capture;
     }
-    EXPECT_EQ(examples.size(), std::size(cases) + std::size(again)) << "every documented example has its case";
+    EXPECT_EQ(examples.size(), std::size(cases) + std::size(again) + 1) << "every documented example has its case";
+}
+
+TEST_F(ScreensTest, MailToSeveralMembersAndNoticesHaveTheirOwnForms) {
+    const std::map<std::string, std::string> handles{
+        {"QLM00007", "会員7"}, {"QLB12345", "ひろし"}, {"QLM00031", "まさ(仮)31"}, {"ASCIINET", "ASCII net"}};
+    auto handleOf = [&](const std::string& id) { return handles.at(id); };
+    Mail several{3,
+                 "QLM00007",
+                 "QLB12345",
+                 {{1997, 4, 14}, 21, 5, 0},
+                 std::nullopt,
+                 "連絡その2",
+                 {"来週の予定をお知らせします。"},
+                 {"QLM00031"}};
+    Mail notice{4,
+                kServiceNoticeId,
+                "QLB12345",
+                {{1997, 4, 15}, 0, 0, 0},
+                std::nullopt,
+                "受け付けできませんでした",
+                {"ベースノート 5 へのレスポンス(FCOMM)", "ベースノート 5 にはレスポンスできません。"}};
+    common::Lines capture{"MENU>> mail"};
+    for (const auto& lines : {MailLines(several, 1, 2, handleOf), MailLines(notice, 2, 2, handleOf)})
+        capture.insert(capture.end(), lines.begin(), lines.end());
+    capture.push_back("MENU>> ");
+    EXPECT_EQ(capture, DocumentedExamples().at("mail-other-forms"));
 }
 
 // Base-note numbers of one to four digits, as the splitter cuts them.
