@@ -27,12 +27,7 @@ TEST_F(ServiceStateTest, AnEmptyServiceFolderGetsTheDemoStateOnFirstUse) {
 }
 
 TEST_F(ServiceStateTest, GeneratedStatesAreTheSameForTheSameSeed) {
-    GeneratorSizes sizes;
-    sizes.forums = 3;
-    sizes.notes = 40;
-    sizes.members = 9;
-    sizes.libraries = 1;
-    sizes.files = 2;
+    GeneratorSizes sizes{.forums = 3, .notes = 40, .members = 9, .libraries = 1, .files = 2};
     auto generate = [&](const char* name, int seed) {
         sizes.seed = seed;
         std::string dir = common::JoinPath(root(), name);

@@ -26,16 +26,14 @@ class WorldTest : public StandinSandbox {
 protected:
     WorldTest() {
         std::filesystem::remove_all(serviceDir());
-        GeneratorSizes sizes;
-        sizes.seed = 3;
-        sizes.forums = 12;
-        sizes.notes = 3000;
-        sizes.members = 40;
-        sizes.mails = 14;
-        sizes.bulletins = 4;
-        sizes.libraries = 2;
-        sizes.files = 5;
-        GenerateState(state(), sizes);
+        GenerateState(state(), {.seed = 3,
+                                .forums = 12,
+                                .notes = 3000,
+                                .members = 40,
+                                .mails = 14,
+                                .bulletins = 4,
+                                .libraries = 2,
+                                .files = 5});
         // The read marks as the service keeps them, before the patrol.
         for (const auto& s : ReadSections(common::JoinPath(serviceDir(), "reads.txt"))) {
             if (s.fields[0] == kDemoMemberId && s.fields[1] != kInfoArea)
