@@ -1,6 +1,7 @@
 #include "common/Path.h"
 #include "common/ProtectedText.h"
 #include "common/Text.h"
+#include "standin/Digits.h"
 #include "standin/Patrol.h"
 #include "standin/Secret.h"
 
@@ -114,7 +115,7 @@ void Patrol::post() {
             refusal = m_session->postBaseNote(f[0], f[3], common::SameText(f[2], "Y"), body->lines,
                                               firstResponse ? std::optional(firstResponse->lines) : std::nullopt);
         else
-            refusal = m_session->postResponse(f[0], static_cast<int>(common::NumericValue(f[2])), body->lines);
+            refusal = m_session->postResponse(f[0], Digits(f[2]).value_or(0), body->lines);
         m_transcript.note(refusal.empty() ? "posted: " + line : "refused: " + refusal);
     }
     keepUnsent("upload.txt", unsent);
@@ -197,8 +198,8 @@ Profile Patrol::profileFrom(const common::Lines& items, const common::Lines& sho
     for (std::size_t i = 0; i < kProfileItems && i < items.size(); ++i) profile.items[i] = items[i];
     for (const auto& line : shown) {
         auto f = FieldsOf(line, 2);
-        auto n = f ? common::NumericValue((*f)[0]) : 0;
-        if (n >= 1 && n <= static_cast<long long>(kProfileItems))
+        auto n = f ? Digits((*f)[0]).value_or(0) : 0;
+        if (n >= 1 && n <= static_cast<int>(kProfileItems))
             profile.shown[static_cast<std::size_t>(n - 1)] = common::SameText((*f)[1], "y");
     }
     profile.introduction = introduction;
