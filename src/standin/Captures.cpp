@@ -63,8 +63,7 @@ std::optional<std::string> Captures::cut(const std::string& line) const {
 void Captures::write(const std::string& name, const common::Lines& lines) {
     if (common::SameText(name, kDiscard)) return;
     std::string path = common::JoinPath(m_logDir, name);
-    if (m_faults.full == "log")
-        throw common::FileError(common::FileError::Kind::Other, path, "no space left on device");
+    CheckRoom(m_faults, "log", path);
     std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::app);
     auto put = [&](const std::string& bytes) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -46,6 +46,10 @@ Faults ParseFaults(const common::Lines& words) {
     return faults;
 }
 
+void CheckRoom(const Faults& faults, const std::string& folder, const std::string& path) {
+    if (faults.full == folder) throw common::FileError(common::FileError::Kind::Other, path, "no space left on device");
+}
+
 Faults ReadFaults(const std::string& faultsFile, const char* environmentValue) {
     common::Lines words = common::FileExists(faultsFile) ? common::ReadLines(faultsFile) : common::Lines{};
     std::string word;

@@ -51,6 +51,9 @@ struct Faults {
 };
 
 Faults ParseFaults(const common::Lines& words);
+// Throws as a full disk would when the full switch fills `folder` ("log",
+// "upload", "download"), which `path` is in.
+void CheckRoom(const Faults& faults, const std::string& folder, const std::string& path);
 // The switches of the environment variable and of the faults file together.
 Faults ReadFaults(const std::string& faultsFile, const char* environmentValue);
 

@@ -55,7 +55,7 @@ void Patrol::download() {
             continue;
         }
         std::string path = common::JoinPath(m_setup.downloadPath, transfer->name);
-        checkRoom("download", path);
+        CheckRoom(m_faults, "download", path);
         WriteBytes(path, transfer->bytes);
         m_transcript.note("received: " + transfer->name);
     }

@@ -146,11 +146,6 @@ void Patrol::breakDown(const std::string& at) {
     }
 }
 
-void Patrol::checkRoom(const std::string& folder, const std::string& path) const {
-    if (m_faults.full == folder)
-        throw common::FileError(common::FileError::Kind::Other, path, "no space left on device");
-}
-
 bool Patrol::dial() {
     const std::string& number = !m_setup.dialNo.empty() ? m_setup.dialNo : m_setup.dialNo2;
     if (number.empty()) {
@@ -290,7 +285,7 @@ void Patrol::keepUnsent(const std::string& name, const common::Lines& unsent) {
         return;
     }
     std::string path = common::JoinPath(m_setup.uploadPath, name);
-    checkRoom("upload", path);
+    CheckRoom(m_faults, "upload", path);
     common::RewriteLines(path, unsent);
 }
 

@@ -28,8 +28,6 @@ private:
     // The crash and hang switches, at the script command `at` ("" right after
     // the marker appeared).
     void breakDown(const std::string& at);
-    // Throws as a full disk would when the fault switch fills `folder`.
-    void checkRoom(const std::string& folder, const std::string& path) const;
     bool dial();
     bool network(const std::string& host);
     bool login();
