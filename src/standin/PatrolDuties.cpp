@@ -135,9 +135,11 @@ void Patrol::sendMail() {
                           lines.begin() + static_cast<std::ptrdiff_t>(i + 3));
             continue;
         }
-        std::istringstream recipients(lines[i]);
-        for (std::string id; recipients >> id;) {
-            std::string refusal = body->fault.empty() ? m_session->sendMail(id, subject, body->lines)
+        std::istringstream words(lines[i]);
+        std::vector<std::string> recipients;
+        for (std::string id; words >> id;) recipients.push_back(id);
+        for (const auto& id : recipients) {
+            std::string refusal = body->fault.empty() ? m_session->sendMail(id, subject, body->lines, recipients)
                                                       : m_session->refuseUnreadable(bodyName, body->fault);
             m_transcript.note(refusal.empty() ? "mail sent to " + id : "refused: " + refusal);
         }

@@ -63,7 +63,9 @@ public:
     std::string postBaseNote(std::string_view forumId, std::string_view title, bool closed, const common::Lines& body,
                              const std::optional<common::Lines>& firstResponse);
     std::string postResponse(std::string_view forumId, int base, const common::Lines& body);
-    std::string sendMail(std::string_view recipient, std::string_view subject, const common::Lines& body);
+    // A mail to several members: one copy each, naming the others (`alsoTo`).
+    std::string sendMail(std::string_view recipient, std::string_view subject, const common::Lines& body,
+                         const std::vector<std::string>& alsoTo = {});
     std::string changePassword(std::string_view password);
     std::string changeProfile(const Profile& profile);
     // An upload whose file `name` reached the service damaged (`fault`).
