@@ -119,5 +119,21 @@ TEST_F(WorldTest, APatrolOfEveryForumBringsHomeEveryMessageTheMemberHadNotRead) 
     EXPECT_TRUE(StartsAny(cleanCapture("#1.ini"), "[ INDEX ] "));
 }
 
+TEST_F(WorldTest, LibraryFilesDownloadWithTheirBytes) {
+    common::WriteLines(common::JoinPath(downloadDir(), "downfile.txt"), {"LIB002", "00001", "00005"});
+    ASSERT_EQ(patrol(), kRunDone);
+    int received = 0;
+    for (const char* name : {"F00001", "F00005"}) {
+        auto stored = std::filesystem::directory_iterator(common::JoinPath(serviceDir(), "library/LIB002/files"));
+        for (const auto& entry : stored) {
+            std::string file = entry.path().filename().string();
+            if (!file.starts_with(name)) continue;
+            EXPECT_EQ(readFile(common::JoinPath(downloadDir(), file)), readFile(entry.path().string())) << file;
+            ++received;
+        }
+    }
+    EXPECT_EQ(received, 2);
+}
+
 }  // namespace
 }  // namespace standin
