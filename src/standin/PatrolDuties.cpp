@@ -14,11 +14,17 @@ namespace {
 
 bool IsEnd(const std::string& line) { return common::SameText(common::Trim(line), "bye"); }
 
-// The fields of an instruction line when there are `count` of them.
+// The trimmed fields of an instruction line; none when it has no fields.
+std::vector<std::string> TrimmedFields(const std::string& line) {
+    auto fields = InstructionFields(line).value_or(std::vector<std::string>{});
+    for (auto& field : fields) field = common::Trim(field);
+    return fields;
+}
+
+// The same, when there are `count` of them.
 std::optional<std::vector<std::string>> FieldsOf(const std::string& line, std::size_t count) {
-    auto fields = InstructionFields(line);
-    if (!fields || fields->size() != count) return std::nullopt;
-    for (auto& field : *fields) field = common::Trim(field);
+    auto fields = TrimmedFields(line);
+    if (fields.size() != count) return std::nullopt;
     return fields;
 }
 
@@ -87,9 +93,7 @@ void Patrol::post() {
     if (!instructions || !instructions->fault.empty()) return;
     common::Lines unsent;
     for (const auto& line : instructions->lines) {
-        auto fields = InstructionFields(line);
-        std::vector<std::string> f = fields.value_or(std::vector<std::string>{});
-        for (auto& field : f) field = common::Trim(field);
+        std::vector<std::string> f = TrimmedFields(line);
         bool base = f.size() == 6 && common::SameText(f[1], "B");
         if (!base && f.size() != 4) {
             if (!common::Trim(line).empty()) m_transcript.note("upload.txt: not a request, dropped: " + line);
