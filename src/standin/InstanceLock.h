@@ -6,6 +6,9 @@
 
 namespace standin {
 
+// What a terminal says when another holds its folder.
+inline constexpr const char* kAlreadyRunning = "hideterm は既に起動しています。";
+
 class InstanceLock {
 public:
     explicit InstanceLock(const std::string& programDir);

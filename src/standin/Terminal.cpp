@@ -26,7 +26,7 @@ int RunHost(std::string_view host, const TerminalPlaces& places, const common::C
     InstanceLock lock(places.programDir);
     if (!lock.held()) {
         // The running terminal's transcript and marker are its own: leave them.
-        std::cerr << "hideterm: hideterm は既に起動しています。\n";
+        std::cerr << "hideterm: " << standin::kAlreadyRunning << '\n';
         return kRunNotConnected;
     }
     Transcript transcript(common::JoinPath(places.programDir, "standin.log"));

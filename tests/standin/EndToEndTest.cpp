@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "standin/DemoState.h"
+#include "standin/InstanceLock.h"
 #include "standin/Interactive.h"
 #include "standin/Session.h"
 #include "standin/Terminal.h"
@@ -108,6 +109,16 @@ TEST_F(EndToEndTest, AHungTerminalKeepsRunningAndKeepsItsMarkerAndAnotherOneStay
     EXPECT_TRUE(common::FileExists(logPath("tov.txt")));
     EXPECT_TRUE(has(transcript(), "hang: read-mail")) << "the running terminal's transcript is left alone";
     hung.kill();
+}
+
+TEST_F(EndToEndTest, ASessionDoesNotStartWhileAnotherTerminalRunsInTheFolder) {
+    InstanceLock running(terminalDir());
+    ASSERT_TRUE(running.held());
+    auto session = platform::Process::Start(m_program, {}, terminalDir(), platform::WindowStyle::Hidden);
+    ASSERT_TRUE(session.started());
+    for (int i = 0; i < 500 && !session.hasEnded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!session.hasEnded()) session.kill();
+    EXPECT_EQ(session.exitCode(), kRunNotConnected);
 }
 
 TEST_F(EndToEndTest, WithoutHostArgumentTheProgramIsAnInteractiveSession) {
