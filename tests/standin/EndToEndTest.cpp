@@ -96,6 +96,10 @@ TEST_F(EndToEndTest, AHungTerminalKeepsRunningAndKeepsItsMarkerAndAnotherOneStay
     auto hung = platform::Process::Start(m_program, {"\"tovascii\""}, terminalDir(), platform::WindowStyle::Minimized);
     ::unsetenv("QUILLBAY_STANDIN_FAULTS");
     ASSERT_TRUE(hung.started());
+    struct Ender {
+        platform::Process& process;
+        ~Ender() { process.kill(); }
+    } ender{hung};  // a hung terminal never ends by itself, whatever fails below
     auto log = [&] {
         return common::FileExists(common::JoinPath(terminalDir(), "standin.log")) ? transcript() : common::Lines{};
     };
@@ -108,7 +112,6 @@ TEST_F(EndToEndTest, AHungTerminalKeepsRunningAndKeepsItsMarkerAndAnotherOneStay
     EXPECT_FALSE(hung.hasEnded());
     EXPECT_TRUE(common::FileExists(logPath("tov.txt")));
     EXPECT_TRUE(has(transcript(), "hang: read-mail")) << "the running terminal's transcript is left alone";
-    hung.kill();
 }
 
 TEST_F(EndToEndTest, ASessionDoesNotStartWhileAnotherTerminalRunsInTheFolder) {
