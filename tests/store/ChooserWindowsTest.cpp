@@ -109,8 +109,9 @@ class BaseNoteChooserTest : public ChooserTest {
 protected:
     BaseNoteChooserTest() {
         writeRegistry();
-        app.open.response = [this](settings::App&, const std::string& id, const std::string&, long long number) {
-            responseFor = id + " " + std::to_string(number);
+        app.open.response = [this](settings::App&, const std::string& id, const std::string&, long long number,
+                                   const std::string& title) {
+            responseFor = id + " " + std::to_string(number) + " " + title;
         };
     }
     BaseNoteChooser chooser{app, "FPC", "パソコン通信"};
@@ -126,7 +127,7 @@ TEST_F(BaseNoteChooserTest, ListsTheBaseNotesAndOpensTheResponse) {
                                                "Note1234二十文字を超える長い長い長い長い長い題名QLB01234 書込可"}));
     chooser.NOTELIST.setListIndex(1);
     chooser.SWNOTEOK.click();
-    EXPECT_EQ(responseFor, "FPC 1234");
+    EXPECT_EQ(responseFor, "FPC 1234 二十文字を超える長い長い長い長い長い題名です") << "the whole title";
     EXPECT_EQ(app.cancelFlag, 0);
     EXPECT_FALSE(chooser.isOpen());
 }
