@@ -129,11 +129,15 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     MainWindow w(app);
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
-    for (const char* on : {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX",
-                           "MENUGROHELP", "MENUPROHELP"}) {
+    for (const char* on :
+         {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP",
+          "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES", "menueditcmnt", "MENUMEDIT", "menumailedit", "MENUMBRO",
+          "menusendmail", "menuowncommentview", "menuuserid", "menuslimemail"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
-    for (const char* off : {"menusystem", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
+    EXPECT_TRUE(w.Image6.enabled());
+    EXPECT_FALSE(w.Image5.enabled());
+    for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
     EXPECT_TRUE(w.findMenu("menuenv")->enabled()) << "submenus stay open to show what is coming";
