@@ -28,8 +28,7 @@ BaseNoteWindow::BaseNoteWindow(settings::App& app, const OutgoingNoteRecord& que
 BaseNoteWindow::BaseNoteWindow(settings::App& app, const char* name, const char* caption, OutgoingNoteRecord record)
     : AppWindow(app, name, caption), m_record(std::move(record)) {
     setHelpTopic(3040);
-    ttltxt.setSizeHint(50);
-    RefuseTitleCommas(ttltxt);
+    SetUpTitleBox(ttltxt);
     SetUpBodyBox(basetxt);
     ConnectFormatButton(m_app, swseikei, basetxt);
     swresmake.onClick = [this] { openResponse(); };

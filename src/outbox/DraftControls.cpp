@@ -4,7 +4,9 @@
 
 namespace outbox {
 
-void RefuseTitleCommas(ui::TextBox& title) {
+void SetUpTitleBox(ui::TextBox& title) {
+    title.setMessageFont(true);
+    title.setSizeHint(50);
     title.onKeyPress = [](int& key) {
         if (key > 0 && key < 0x80 && !IsTitleKeyAccepted(std::string(1, static_cast<char>(key)))) key = 0;
     };

@@ -6,8 +6,8 @@
 
 namespace outbox {
 
-// A typed comma leaves the title as it was; pasting is not filtered.
-void RefuseTitleCommas(ui::TextBox& title);
+// In the display font; a typed comma leaves the title as it was (pasting is not filtered).
+void SetUpTitleBox(ui::TextBox& title);
 // Multi-line in the display font, sized for a screen of text.
 void SetUpBodyBox(ui::TextBox& body);
 // 整形 replaces the body's text by its formatted text.

@@ -28,8 +28,7 @@ MailWindow::MailWindow(settings::App& app, const char* name, const char* caption
     netid.setCaption(m_inputs.recipients);
     handle.setCaption(m_inputs.handle);
     ttlcmnt.setText(m_inputs.title);
-    ttlcmnt.setSizeHint(50);
-    RefuseTitleCommas(ttlcmnt);
+    SetUpTitleBox(ttlcmnt);
     SetUpBodyBox(mailtxt);
     ConnectFormatButton(m_app, swseikei, mailtxt);
     swmailupdate.onClick = [this] { registerMail(); };
