@@ -142,6 +142,11 @@ void UserIdEntryWindow::confirm() {
         m_app.host.message("ユーザーIDが不正です。", kComplaint, Icon::Exclamation);
         return;
     }
+    // userid.dat cannot hold a double quote in a field.
+    if (txtusername.text().find('"') != std::string::npos) {
+        m_app.host.message("ハンドルに「\"」は使えません。", kComplaint, Icon::Exclamation);
+        return;
+    }
     m_entered = UserIdRecord{id, txtusername.text(), "none"};
     m_app.cancelFlag = 0;
     close();

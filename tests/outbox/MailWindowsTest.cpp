@@ -106,6 +106,19 @@ TEST_F(MailWindowsTest, MailListShowsTheViewerAndTheReply) {
               (std::vector<Message>{{"メールが選択されていません。", "TOVからの指摘", Icon::Question}}));
 }
 
+TEST_F(MailWindowsTest, ReadingReceivedMailOpensTheListOfTheChosenLog) {
+    writeFiles({{"tov/mail/%97-04.log", Crlf(kListing)}});
+    host.onWindow("mailhistory", [](ui::Window& w) { w.find("swset")->click(); });
+    int listed = 0;
+    host.onWindow("mailsel", [&](ui::Window& w) {
+        listed = static_cast<ui::ListBox*>(w.find("emaillist"))->count();
+        w.cancel();
+    });
+    ReadReceivedMail(app);
+    EXPECT_EQ(host.opened(), (Lines{"mailhistory", "mailsel"}));
+    EXPECT_EQ(listed, 2);
+}
+
 class SentMailTest : public MailWindowsTest {
 protected:
     void writeHistory() {
@@ -223,6 +236,12 @@ TEST_F(UserIdWindowsTest, AddingRefusesBadAndKnownIds) {
         w.swinsert.click();
         EXPECT_EQ(host.messages(), std::vector<Message>{badId}) << id;
     }
+    host.clearMessages();
+    enter("QLB00088", "\"引用\"");
+    w.swinsert.click();
+    EXPECT_EQ(host.messages(),
+              (std::vector<Message>{{"ハンドルに「\"」は使えません。", "TOVからの文句", Icon::Exclamation}}))
+        << "the table could not store it";
     host.clearMessages();
     enter("QLB00001", "別人");
     w.swinsert.click();
