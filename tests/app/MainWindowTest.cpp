@@ -136,7 +136,12 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     for (const char* off : {"menusystem", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
-    EXPECT_TRUE(w.findMenu("menuenv")->enabled()) << "submenus stay open to show what is coming";
+    for (const char* submenu : {"MENUCFG", "MUNEACESS", "MENUHELPT"}) {
+        EXPECT_TRUE(w.findMenu(submenu)->enabled()) << submenu << " holds a working item";
+    }
+    for (const char* submenu : {"menuenv", "menutblsetting", "menuedit", "MENUBRO"}) {
+        EXPECT_FALSE(w.findMenu(submenu)->enabled()) << submenu << ": all its items are disabled";
+    }
 }
 
 TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {
