@@ -73,7 +73,7 @@ std::vector<ForumRecord> ReadForums(const settings::App& app) {
     try {
         common::LineReader reader(app.dataPath(kForumFile));
         for (std::string line; reader.next(line);) {
-            if (!IsValidRecord(line, kFields)) continue;
+            if (!common::IsValidRecord(line, kFields)) continue;
             common::Fields f = common::SplitRecord(line);
             forums.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4])});
         }
@@ -90,7 +90,7 @@ std::unordered_set<std::string> ReadForumIds(const settings::App& app, bool& dam
     if (!common::FileExists(path)) return ids;
     common::LineReader reader(path);
     for (std::string line; reader.next(line);) {
-        if (IsValidRecord(line, kFields))
+        if (common::IsValidRecord(line, kFields))
             ids.insert(common::SplitRecord(line)[0]);
         else
             damaged = true;
@@ -192,7 +192,7 @@ void RepairForumFile(settings::App& app) {
     common::RewriteFile(path, [&path](common::LineWriter& out) {
         common::LineReader reader(path);
         for (std::string bytes; reader.nextBytes(bytes);) {
-            if (IsValidRecord(bytes, kFields)) out.writeBytes(bytes);
+            if (common::IsValidRecord(bytes, kFields)) out.writeBytes(bytes);
         }
     });
 }

@@ -79,7 +79,7 @@ LogNameTable::LogNameTable(const settings::App& app) {
     if (!common::FileExists(path)) return;
     common::LineReader reader(path);
     for (std::string line; reader.next(line);) {
-        if (!IsValidRecord(line, 2)) continue;
+        if (!common::IsValidRecord(line, 2)) continue;
         common::Fields fields = common::SplitRecord(line);
         m_changes.emplace(std::move(fields[0]), std::move(fields[1]));  // the first record of an ID counts
     }

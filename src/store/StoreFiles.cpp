@@ -1,16 +1,10 @@
 #include "store/StoreFiles.h"
 
-#include <algorithm>
 #include <filesystem>
 
-#include "common/Record.h"
 #include "common/TextFile.h"
 
 namespace store {
-
-bool IsValidRecord(std::string_view line, std::size_t n) {
-    return std::count(line.begin(), line.end(), '"') % 2 == 0 && common::HasFields(line, n);
-}
 
 void EnsureFolder(const std::string& path) {
     if (common::DirectoryExists(path)) return;

@@ -68,7 +68,8 @@ TEST_F(MainWindowTest, CountsUnsentItemsOnEveryActivation) {
     } cases[] = {
         {{R"("SPC","BASE","題",0,"noup","1997-04-01","base1.txt","")",
           R"("SPC","RES","題",3,"NOUP"," ","res1.txt"," ")", R"("SPC","RES","題",4,"noup"," ","res2.txt"," ")",
-          R"("SPC","RES","題",5,"updt"," ","res3.txt"," ")", "damaged,line"},
+          R"("SPC","RES","題",5,"updt"," ","res3.txt"," ")", "damaged,line",
+          R"("SPC","RES","題",6,"noup"," ","res4.txt"," )"},  // eight fields, but a quote left open
          {R"("QLB00001","mail1.txt","件名","send","1997-04-02")"},
          "未送信数　3 発言 / 0 電子メール"},
         {{}, {}, "未送信数　なし"},
