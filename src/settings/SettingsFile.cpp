@@ -122,7 +122,7 @@ void CreateDataFolders(const App& app) {
     if (app.settings.tovdir.empty()) return;  // never the current folder; start-up reports the directory
     for (const char* folder : {"tovlib", "mail", "sysinfo", "comment", "profile"}) {
         std::error_code ec;
-        fs::create_directory(fs::path(app.dataPath(folder)), ec);
+        fs::create_directory(common::FsPath(app.dataPath(folder)), ec);
     }
     std::string chg = app.dataPath("forum.chg");
     if (!common::FileExists(chg)) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -60,10 +61,10 @@ void RegisterForum(settings::App& app, LogNameTable& logNames, std::string_view 
 void RemoveStoreFolder(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file()) common::RemoveFile(it->path().string());
+    for (fs::directory_iterator it(common::FsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file()) common::RemoveFile(common::PathText(it->path()));
     }
-    fs::remove(fs::path(folder), ec);  // stays when it holds folders of the user's own
+    fs::remove(common::FsPath(folder), ec);  // stays when it holds folders of the user's own
 }
 
 }  // namespace

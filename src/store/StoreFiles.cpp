@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/Path.h"
 #include "common/TextFile.h"
 
 namespace store {
@@ -9,7 +10,7 @@ namespace store {
 void EnsureFolder(const std::string& path) {
     if (common::DirectoryExists(path)) return;
     std::error_code ec;
-    std::filesystem::create_directory(std::filesystem::path(path), ec);
+    std::filesystem::create_directory(common::FsPath(path), ec);
     if (ec && !common::DirectoryExists(path))
         throw common::FileError(common::FileError::Kind::Other, path, "cannot create the folder: " + ec.message());
 }
