@@ -15,11 +15,6 @@
 namespace platform {
 namespace {
 
-std::string& Override() {
-    static std::string dir;
-    return dir;
-}
-
 std::string FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
@@ -67,10 +62,8 @@ std::string SystemsOwn() {
 
 }  // namespace
 
-void SetSystemDirectoryOverride(std::string dir) { Override() = std::move(dir); }
-
-std::string SystemDirectory() {
-    if (!Override().empty()) return Existing(Override());
+std::string SystemDirectory(const std::string& given) {
+    if (!given.empty()) return Existing(given);
     const std::string fromEnvironment = FromEnvironment("QUILLBAY_WINDIR");
     if (!fromEnvironment.empty()) return Existing(fromEnvironment);
     return SystemsOwn();
