@@ -226,7 +226,9 @@ void LoadSettings(App& app) {
     app.lastSaved = TakeLastSaved(app.settings);
     ApplyRepairs(app.settings);
     CreateDataFolders(app);
-    if (!app.olderVersion.empty()) app.open.repairOldData(app, app.olderVersion);
+    // Once per upgrade: the re-read inside it, made as the older version, leaves the repair to this load.
+    if (!app.olderVersion.empty() && app.programVersion != app.olderVersion)
+        app.open.repairOldData(app, app.olderVersion);
     RepairDownloadDirectory(app);
 }
 
