@@ -1,8 +1,9 @@
 #include "app/MainWindow.h"
 
-#include <chrono>
-#include <ctime>
-#include <filesystem>
+#include <algorithm>
+#include <optional>
+
+#include "common/TextFile.h"
 
 #include "app/MessageCommands.h"
 #include "outbox/MailLogWindows.h"
@@ -38,15 +39,11 @@ const ToolButton kToolButtons[] = {
 
 // Date and time of a file as "yyyy/mm/dd hh:mm:ss"; "" when it cannot be read.
 std::string FileTimeText(const std::string& path) {
-    std::error_code ec;
-    auto written = std::filesystem::last_write_time(path, ec);
-    if (ec) return {};
-    std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
-    return text;
+    const std::optional<common::DateTime> written = common::LastWriteTime(path);
+    if (!written) return {};
+    std::string date = common::DateText(written->date);
+    std::replace(date.begin(), date.end(), '-', '/');
+    return date + " " + common::TimeText(*written);
 }
 
 // Opens a window of the type modally.
