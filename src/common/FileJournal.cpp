@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Path.h"
 #include "common/TextFile.h"
 
 #ifndef _WIN32
@@ -25,8 +26,6 @@ constexpr std::string_view kFirstLine = "quillbay-journal 1";
 constexpr std::string_view kCommit = "commit";
 
 FileJournal* g_active = nullptr;
-
-fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
     throw FileError(FileError::Kind::Other, path, what);
@@ -118,7 +117,7 @@ class JournalLock {
 public:
     explicit JournalLock(const std::string& journal) {
 #ifndef _WIN32
-        const std::string folder = FsPath(journal).parent_path().string();
+        const std::string folder = PathText(FsPath(journal).parent_path());
         m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (m_fd < 0) Fail(folder, "cannot open the folder to lock it");
         m_held = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
@@ -258,8 +257,7 @@ void FileJournal::beforeReplace(const std::string& path) {
 
 // A file in a folder that this run created goes with the folder.
 void FileJournal::noteNew(const std::string& path) {
-    const std::u8string parent = FsPath(path).parent_path().u8string();
-    auto folder = m_noted.find(std::string(parent.begin(), parent.end()));
+    auto folder = m_noted.find(PathText(FsPath(path).parent_path()));
     if (folder == m_noted.end() || folder->second.first != Noted::Folder) note("new " + path);
     m_noted[path] = {Noted::New, 0};
 }

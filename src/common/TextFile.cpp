@@ -2,9 +2,11 @@
 
 #include "common/Cp932.h"
 #include "common/FileJournal.h"
+#include "common/Path.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -18,9 +20,6 @@ namespace common {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Our paths are UTF-8; a plain std::string would be read in the ANSI code page on Windows.
-fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what, const std::error_code& ec) {
     auto kind = ec == std::errc::no_such_file_or_directory ? FileError::Kind::NotFound : FileError::Kind::Other;
@@ -271,7 +270,7 @@ void RewriteLines(const std::string& target, const Lines& lines, const std::stri
 std::string CompanionPath(const std::string& target, const std::string& suffix) {
     fs::path path = FsPath(target);
     if (!path.has_extension()) return target + suffix;
-    return target.substr(0, target.size() - path.extension().string().size()) + suffix;
+    return target.substr(0, target.size() - PathText(path.extension()).size()) + suffix;
 }
 
 void ReplaceFile(const std::string& source, const std::string& target) {
@@ -305,6 +304,13 @@ bool CreateFolder(const std::string& path) {
     fs::create_directory(FsPath(path), ec);
     if (ec && !DirectoryExists(path)) Fail(path, "cannot create the folder", ec);
     return !ec;
+}
+
+std::optional<DateTime> LastWriteTime(const std::string& path) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(FsPath(path), ec);
+    if (ec) return std::nullopt;
+    return LocalDateTime(std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written)));
 }
 
 }  // namespace common

@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/Clock.h"
 
 namespace common {
 
@@ -111,5 +114,7 @@ void ReplaceFile(const std::string& source, const std::string& target);
 void CopyFile(const std::string& source, const std::string& target);  // byte copy, overwrites
 void RemoveFile(const std::string& path);                             // nothing when missing
 bool CreateFolder(const std::string& path);                           // false when it existed
+// When the file was last written, in local time; nothing when it cannot be told.
+std::optional<DateTime> LastWriteTime(const std::string& path);
 
 }  // namespace common
