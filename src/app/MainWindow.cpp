@@ -6,7 +6,11 @@
 
 #include "outbox/UnsentCount.h"
 #include "platform/ProgramFiles.h"
+#include "settings/InstallationStatusWindow.h"
+#include "settings/LogEnvironmentWindow.h"
+#include "settings/PostingEnvironmentWindow.h"
 #include "settings/SettingsFile.h"
+#include "settings/SystemEnvironmentWindow.h"
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
 #include "terminal/CommunicationSettings.h"
@@ -82,14 +86,12 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     setMenuBar({&MENUCFG, &menuedit, &MENUBRO, &MUNEACESS, &MENUHELPT});
 
     MENUQUIT.onClick = [this] { requestClose(); };
-    menuforumset.onClick = [this] {
-        store::ForumSettingWindow window(m_app);
-        m_app.host.showModal(window);
-    };
-    menuforuminit.onClick = [this] {
-        store::ForumTorokuWindow window(m_app);
-        m_app.host.showModal(window);
-    };
+    menuforumset.onClick = [this] { openModal<store::ForumSettingWindow>(); };
+    menuforuminit.onClick = [this] { openModal<store::ForumTorokuWindow>(); };
+    menusystem.onClick = [this] { openModal<settings::SystemEnvironmentWindow>(); };
+    MENULOGENV.onClick = [this] { openModal<settings::LogEnvironmentWindow>(); };
+    MENUEDITENV.onClick = [this] { openModal<settings::PostingEnvironmentWindow>(); };
+    menuinstst.onClick = [this] { openModal<settings::InstallationStatusWindow>(); };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };

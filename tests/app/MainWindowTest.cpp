@@ -130,13 +130,28 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     for (const char* on : {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX",
-                           "MENUGROHELP", "MENUPROHELP"}) {
+                           "MENUGROHELP", "MENUPROHELP", "menusystem", "MENULOGENV", "MENUEDITENV", "menuinstst"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
-    for (const char* off : {"menusystem", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
+    for (const char* off : {"MENUJUNKAIENV", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
     EXPECT_TRUE(w.findMenu("menuenv")->enabled()) << "submenus stay open to show what is coming";
+}
+
+TEST_F(MainWindowTest, TheSettingsMenusOpenTheirWindows) {
+    MainWindow w(app);
+    host.open(w);
+    const std::pair<const char*, const char*> kMenus[] = {{"menusystem", "systemenvironment"},
+                                                          {"MENULOGENV", "envirnmentfrm"},
+                                                          {"MENUEDITENV", "editenvironment"},
+                                                          {"menuinstst", "frmenvironmentinit"}};
+    for (const auto& [menu, window] : kMenus) {
+        host.onWindow(window, [](ui::Window& opened) { opened.cancel(); });
+        w.findMenu(menu)->click();
+        ASSERT_FALSE(host.opened().empty());
+        EXPECT_EQ(host.opened().back(), window) << menu;
+    }
 }
 
 TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {
