@@ -116,7 +116,8 @@ void InstallationStatusWindow::onLoad() {
          }},
         {{{&lblascnetcnctcap, &lblascnetcnct}},
          [&] {
-             if (LinesContaining(inTerminalDir("variable.txt"), {"ASCIINETID="}) > 0) return Step{true, {kConnected}, {}};
+             if (LinesContaining(inTerminalDir("variable.txt"), {"ASCIINETID="}) > 0)
+                 return Step{true, {kConnected}, {}};
              return Step{
                  false, {"未接続"}, "後は、ASCII netに接続するだけです。それ以外の登録作業は全て完了しています。"};
          }},
