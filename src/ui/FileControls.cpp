@@ -1,11 +1,11 @@
 #include "ui/FileControls.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "common/Path.h"
+#include "platform/Drives.h"
 
 namespace fs = std::filesystem;
 
@@ -42,8 +42,8 @@ std::vector<std::string> ListEntries(const std::string& path, bool folders, cons
 }  // namespace
 
 DriveList::DriveList(Window& owner, std::string name) : Control(owner, ControlKind::DriveList, std::move(name)) {
-    m_drives.push_back("/");
-    if (const char* home = std::getenv("HOME"); home && *home) m_drives.push_back(home);
+    m_drives = platform::FileSystemRoots();
+    if (m_drives.empty()) m_drives.push_back(std::string(1, common::kSeparator));
     m_drive = m_drives.front();
 }
 
