@@ -8,6 +8,7 @@
 #include "platform/ProgramFiles.h"
 #include "settings/InstallationStatusWindow.h"
 #include "settings/LogEnvironmentWindow.h"
+#include "settings/LogFilePicker.h"
 #include "settings/PostingEnvironmentWindow.h"
 #include "settings/SettingsFile.h"
 #include "settings/SystemEnvironmentWindow.h"
@@ -92,6 +93,8 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     MENULOGENV.onClick = [this] { openModal<settings::LogEnvironmentWindow>(); };
     MENUEDITENV.onClick = [this] { openModal<settings::PostingEnvironmentWindow>(); };
     menuinstst.onClick = [this] { openModal<settings::InstallationStatusWindow>(); };
+    MENUDIR.onClick = [this] { m_app.open.directorySettings(m_app); };
+    MENUFILELOG.onClick = [this] { settings::ReadLogFile(m_app); };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };

@@ -129,8 +129,9 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     MainWindow w(app);
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
-    for (const char* on : {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX",
-                           "MENUGROHELP", "MENUPROHELP", "menusystem", "MENULOGENV", "MENUEDITENV", "menuinstst"}) {
+    for (const char* on :
+         {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP",
+          "MENUPROHELP", "menusystem", "MENULOGENV", "MENUEDITENV", "menuinstst", "MENUDIR", "MENUFILELOG"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (const char* off : {"MENUJUNKAIENV", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
@@ -142,10 +143,9 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
 TEST_F(MainWindowTest, TheSettingsMenusOpenTheirWindows) {
     MainWindow w(app);
     host.open(w);
-    const std::pair<const char*, const char*> kMenus[] = {{"menusystem", "systemenvironment"},
-                                                          {"MENULOGENV", "envirnmentfrm"},
-                                                          {"MENUEDITENV", "editenvironment"},
-                                                          {"menuinstst", "frmenvironmentinit"}};
+    const std::pair<const char*, const char*> kMenus[] = {
+        {"menusystem", "systemenvironment"},  {"MENULOGENV", "envirnmentfrm"}, {"MENUEDITENV", "editenvironment"},
+        {"menuinstst", "frmenvironmentinit"}, {"MENUDIR", "dirset"},           {"MENUFILELOG", "FILESELG"}};
     for (const auto& [menu, window] : kMenus) {
         host.onWindow(window, [](ui::Window& opened) { opened.cancel(); });
         w.findMenu(menu)->click();
