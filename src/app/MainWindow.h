@@ -78,12 +78,6 @@ protected:
     void onUnload() override;
 
 private:
-    // Opens a window of the application modally.
-    template <class W>
-    void openModal() {
-        W window(m_app);
-        m_app.host.showModal(window);
-    }
     void setUpToolBar();
     void showProductInformation();
 };

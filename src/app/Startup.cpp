@@ -5,6 +5,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "outbox/ResponseWindow.h"
 #include "platform/ProgramFiles.h"
 #include "settings/DirectoryChooser.h"
 #include "settings/FilePicker.h"
@@ -55,6 +56,7 @@ void ConnectOpeners(settings::App& app) {
     app.open.chooseFiles = settings::ChooseFiles;
     app.open.chooseDirectory = settings::ChooseDirectory;
     app.open.connect = terminal::RunConnection;
+    app.open.response = outbox::OpenResponse;
 }
 
 void PrepareSettings(settings::App& app) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -49,25 +49,24 @@ std::vector<std::string> MediaMountPoints(std::string_view mountTable) {
     return points;
 }
 
-std::vector<std::string> FileSystemRoots() {
-    std::vector<std::string> roots;
+std::vector<std::string> Drives() {
+    std::vector<std::string> drives;
 #ifdef _WIN32
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        std::error_code ec;
-        const std::string drive = std::string(1, letter) + ":\\";
-        if (std::filesystem::exists(drive, ec)) roots.push_back(drive);
+    const DWORD mask = GetLogicalDrives();
+    for (int i = 0; i < 26; ++i) {
+        if (mask & (1u << i)) drives.push_back(std::string(1, static_cast<char>('A' + i)) + ":\\");
     }
 #else
-    roots.push_back("/");
-    if (const char* home = std::getenv("HOME"); home && *home) roots.push_back(home);
+    drives.push_back("/");
+    if (const char* home = std::getenv("HOME"); home && *home) drives.push_back(home);
     std::ifstream mounts("/proc/mounts");
     std::stringstream table;
     table << mounts.rdbuf();
     for (std::string& point : MediaMountPoints(table.str())) {
-        if (access(point.c_str(), R_OK | X_OK) == 0) roots.push_back(std::move(point));
+        if (access(point.c_str(), R_OK | X_OK) == 0) drives.push_back(std::move(point));
     }
 #endif
-    return roots;
+    return drives;
 }
 
 }  // namespace platform

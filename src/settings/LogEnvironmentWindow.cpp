@@ -164,7 +164,7 @@ void LogEnvironmentWindow::switchEditorOption() {
 void LogEnvironmentWindow::chooseEditor() {
     const std::string& editor = m_app.settings.editor;
     const std::string folder =
-        editor.empty() ? m_app.settings.tovdir : std::filesystem::path(editor).parent_path().string();
+        editor.empty() ? m_app.settings.tovdir : common::PathText(common::FsPath(editor).parent_path());
     if (auto files = m_app.open.chooseFiles(m_app, folder, {"*.*", "*.exe", "*.com"}); files && !files->empty()) {
         m_app.settings.editor = files->front();
     }

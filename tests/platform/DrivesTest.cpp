@@ -24,7 +24,7 @@ TEST(DrivesTest, MediaAreTheMountsBelowMediaAndMnt) {
 }
 
 TEST(DrivesTest, TheRootAndTheHomeFolderComeFirst) {
-    const Paths roots = FileSystemRoots();
+    const Paths roots = Drives();
     ASSERT_GE(roots.size(), 1u);
     EXPECT_EQ(roots[0], "/");
     if (const char* home = std::getenv("HOME"); home && *home) {
