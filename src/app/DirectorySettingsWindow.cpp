@@ -40,7 +40,7 @@ DirectorySettingsWindow::DirectorySettingsWindow(settings::App& app) : AppWindow
     const std::array<Row, 5> all = rows();
     for (std::size_t i = 0; i < all.size(); ++i) {
         all[i].text.setReadOnly(true);
-        all[i].text.setSizeHint(40);
+        all[i].text.setSizeHint(56);
         all[i].button.onClick = [this, i] { pick(rows()[i]); };
     }
     swdirsetend.setDefault(true);

@@ -26,7 +26,7 @@ const Items kKeywordItems[14] = {
 };
 
 constexpr int kLineCheckWidth = 8;
-constexpr int kKeywordWidth = 10;
+constexpr int kKeywordWidth = 12;
 
 bool AllDigits(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
@@ -72,11 +72,13 @@ LogEnvironmentWindow::LogEnvironmentWindow(App& app) : AppWindow(app, "envirnmen
 
     setLayout(ui::Column({
         logselectlabel,
-        ui::Row({lblheaderline, lblleft, lblstr1, lblstr2, lblstr3, lblstr4, ui::Stretch()}),
-        ui::Row({line1check, line1left, line1str1, line1str2, ui::Stretch()}),
-        ui::Row({line2check, line2left, line2str1, line2str2, ui::Stretch()}),
-        ui::Row({line3check, line3left, line3str1, line3str2, ui::Stretch()}),
-        ui::Row({line4check, line4left, line4str1, line4str2, line4str3, line4str4, ui::Stretch()}),
+        // One column per keyword position, so that each list stands under its heading.
+        ui::Row({ui::Column({lblheaderline, line1check, line2check, line3check, line4check}),
+                 ui::Column({lblleft, line1left, line2left, line3left, line4left}),
+                 ui::Column({lblstr1, line1str1, line2str1, line3str1, line4str1}),
+                 ui::Column({lblstr2, line1str2, line2str2, line3str2, line4str2}),
+                 ui::Column({lblstr3, ui::Stretch(), line4str3}), ui::Column({lblstr4, ui::Stretch(), line4str4}),
+                 ui::Stretch()}),
         ui::Row({lbllogline, logline, ui::Stretch()}),
         ui::Row({loghardcheck, ui::Stretch(), sweditor}),
         ui::Row({lbleditorcap, lbleditor, ui::Stretch()}),

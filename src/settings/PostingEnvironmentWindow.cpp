@@ -62,7 +62,7 @@ PostingEnvironmentWindow::PostingEnvironmentWindow(App& app) : AppWindow(app, "e
     setHelpTopic(3011);
     cmbheadres.setItems(Greetings(false));
     cmbheadmail.setItems(Greetings(true));
-    for (ui::ComboBox* list : {&cmbheadres, &cmbheadmail}) list->setSizeHint(44);
+    for (ui::ComboBox* list : {&cmbheadres, &cmbheadmail}) list->setSizeHint(72);  // the longest greeting
     txtfootbase.setMultiLine(true);
     txtfootbase.setMessageFont(true);
     txtfootbase.setSizeHint(60, 5);

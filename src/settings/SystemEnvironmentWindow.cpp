@@ -1,5 +1,6 @@
 #include "settings/SystemEnvironmentWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -32,8 +33,8 @@ std::string Family(const std::string& fontType) { return common::SameText(fontTy
 SystemEnvironmentWindow::SystemEnvironmentWindow(App& app) : AppWindow(app, "systemenvironment", "システム動作環境") {
     setHelpTopic(3003);
     cmbfontsize.setItems(FontSizes());
-    cmbfonttype.setSizeHint(24);
-    cmbfontsize.setSizeHint(6);
+    cmbfonttype.setSizeHint(32);
+    cmbfontsize.setSizeHint(8);
     txtsample.setSizeHint(44, 2);
     txtsample.setMultiLine(true);
     txtsample.setReadOnly(true);
@@ -62,7 +63,11 @@ SystemEnvironmentWindow::SystemEnvironmentWindow(App& app) : AppWindow(app, "sys
 
 void SystemEnvironmentWindow::onLoad() {
     const Settings& s = m_app.settings;
-    cmbfonttype.setItems(m_app.host.fonts());
+    std::vector<std::string> fonts = m_app.host.fonts();
+    // A stored name the screen does not offer ("system") stays choosable, so that confirming keeps it.
+    if (!s.fonttype.empty() && std::find(fonts.begin(), fonts.end(), s.fonttype) == fonts.end())
+        fonts.insert(fonts.begin(), s.fonttype);
+    cmbfonttype.setItems(std::move(fonts));
     cmbfonttype.setText(s.fonttype);
     int size = 0;
     for (int i = 0; i < cmbfontsize.count(); ++i) {

@@ -56,6 +56,16 @@ TEST_F(SystemEnvironmentWindowTest, TheSampleFollowsTheChoice) {
     EXPECT_EQ(app.settings.centerscreen, "off");
 }
 
+TEST_F(SystemEnvironmentWindowTest, AFontTheScreenDoesNotOfferIsKept) {
+    app.settings.fonttype = "MS 明朝";
+    run([](Window& w) {
+        EXPECT_EQ(w.cmbfonttype.items(), (std::vector<std::string>{"MS 明朝", "IPAGothic", "system"}));
+        EXPECT_EQ(w.cmbfonttype.listIndex(), 0);
+        w.swok.click();
+    });
+    EXPECT_EQ(app.settings.fonttype, "MS 明朝");
+}
+
 TEST_F(SystemEnvironmentWindowTest, CancelStoresNothing) {
     const std::string before = ini();
     run([](Window& w) {
