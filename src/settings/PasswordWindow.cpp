@@ -77,9 +77,4 @@ bool PasswordWindow::acceptable(const std::string& userId, const std::string& pa
     return true;
 }
 
-void ChangePassword(App& app) {
-    PasswordWindow window(app);
-    app.host.showModal(window);
-}
-
 }  // namespace settings

@@ -31,6 +31,4 @@ private:
     bool acceptable(const std::string& userId, const std::string& password) const;
 };
 
-void ChangePassword(App& app);
-
 }  // namespace settings
