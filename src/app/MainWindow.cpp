@@ -142,6 +142,8 @@ void MainWindow::setUpToolBar() {
     }
     Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
     Image6.setEnabled(true);
+    Image7.onClick = [this] { settings::ReadLogFile(m_app); };
+    Image7.setEnabled(true);
 }
 
 void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }

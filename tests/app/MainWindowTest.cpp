@@ -138,6 +138,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     EXPECT_TRUE(w.Image6.enabled());
+    EXPECT_TRUE(w.Image7.enabled());
     EXPECT_FALSE(w.Image5.enabled());
     for (const char* off : {"MENUJUNKAIENV", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
@@ -160,6 +161,8 @@ TEST_F(MainWindowTest, TheSettingsMenusOpenTheirWindows) {
         ASSERT_FALSE(host.opened().empty());
         EXPECT_EQ(host.opened().back(), window) << menu;
     }
+    w.Image7.click();
+    EXPECT_EQ(host.opened().back(), "FILESELG") << "the tool button does as MENUFILELOG";
 }
 
 TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {
