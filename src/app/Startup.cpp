@@ -4,6 +4,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "platform/Archiver.h"
 #include "platform/ProgramFiles.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
@@ -33,6 +34,23 @@ void CheckHelpFile(settings::App& app) {
         throw ui::ProgramEnd{1};
     }
     app.host.setHelpFile(help);
+}
+
+// One archiver call: the archiver counts as available when the call raises no
+// error, whatever its result code.
+void ProbeArchiver(settings::App& app) {
+    try {
+        if (app.is32BitPlatform) {
+            std::string archive = app.dataPath("dum.lzh");
+            platform::RunArchiver("a " + archive + " " + app.dataPath(std::string(platform::kArchiverProbeSourceName)));
+            common::RemoveFile(archive);
+        } else {
+            platform::RunArchiver("x ");
+        }
+        app.archiverAvailable = true;
+    } catch (const std::exception&) {
+        app.archiverAvailable = false;
+    }
 }
 
 bool SamePath(const std::string& a, const std::string& b) {
@@ -78,7 +96,7 @@ void PrepareSettings(settings::App& app) {
 }
 
 void CheckEnvironment(settings::App& app) {
-    app.archiverAvailable = false;  // no archiver is built in yet
+    ProbeArchiver(app);
     CheckHelpFile(app);
     if (DirectoriesMissing(app)) {
         app.host.message("Quillbayのﾃﾞｨﾚｸﾄﾘｰ情報が正しくありません。ﾃﾞｨﾚｸﾄﾘｰ情報の修正をしてください。", "TOVの悲鳴",
