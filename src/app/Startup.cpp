@@ -36,23 +36,6 @@ void CheckHelpFile(settings::App& app) {
     app.host.setHelpFile(help);
 }
 
-// One archiver call: the archiver counts as available when the call raises no
-// error, whatever its result code.
-void ProbeArchiver(settings::App& app) {
-    try {
-        if (app.is32BitPlatform) {
-            std::string archive = app.dataPath("dum.lzh");
-            platform::RunArchiver("a " + archive + " " + app.dataPath(std::string(platform::kArchiverProbeSourceName)));
-            common::RemoveFile(archive);
-        } else {
-            platform::RunArchiver("x ");
-        }
-        app.archiverAvailable = true;
-    } catch (const std::exception&) {
-        app.archiverAvailable = false;
-    }
-}
-
 bool SamePath(const std::string& a, const std::string& b) {
     return common::SameText(common::StripTrailingSeparator(a), common::StripTrailingSeparator(b));
 }
@@ -76,6 +59,23 @@ void ConnectOpeners(settings::App& app) {
     app.open.directorySettings = OpenDirectorySettings;
     app.open.chooseFiles = settings::ChooseFiles;
     app.open.connect = terminal::RunConnection;
+}
+
+// One archiver call: the archiver counts as available when the call raises no
+// error, whatever its result code.
+void ProbeArchiver(settings::App& app) {
+    try {
+        if (app.is32BitPlatform) {
+            std::string archive = app.dataPath("dum.lzh");
+            platform::RunArchiver("a " + archive + " " + app.dataPath(std::string(platform::kArchiverProbeSourceName)));
+            common::RemoveFile(archive);
+        } else {
+            platform::RunArchiver("x ");
+        }
+        app.archiverAvailable = true;
+    } catch (const std::exception&) {
+        app.archiverAvailable = false;
+    }
 }
 
 bool DirectoriesMissing(const settings::App& app) {

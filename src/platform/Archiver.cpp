@@ -183,4 +183,14 @@ std::string ExtractMember(const std::string& archive, const std::string& name) {
     throw FileError(FileError::Kind::NotFound, archive, "no member " + name);
 }
 
+std::string CheckMember(const std::string& archive, const std::string& file) {
+    try {
+        if (ExtractMember(archive, common::FileNamePart(file)) != ReadAll(file))
+            return archive + ": " + common::FileNamePart(file) + " differs from " + file;
+        return "";
+    } catch (const FileError& e) {
+        return e.what();
+    }
+}
+
 }  // namespace platform

@@ -44,5 +44,8 @@ struct ArchiveMember {
 std::vector<ArchiveMember> ListArchive(const std::string& archive);
 // The original bytes of the member of that (UTF-8) name, CRC checked.
 std::string ExtractMember(const std::string& archive, const std::string& name);
+// "" when the archive's member named after the file holds exactly the file's
+// bytes; otherwise why not.
+std::string CheckMember(const std::string& archive, const std::string& file);
 
 }  // namespace platform

@@ -114,6 +114,19 @@ TEST(Archiver, ExtendsAndReplacesMembersOfTheSameName) {
     EXPECT_FALSE(std::filesystem::exists(archive + ".tmp"));
 }
 
+TEST(Archiver, ChecksAMemberAgainstItsFile) {
+    TempDir dir;
+    std::string archive = dir / "C9512.lzh";
+    WriteBytes(dir / "a.log", "text");
+    EXPECT_NE(CheckMember(archive, dir / "a.log"), "");  // no archive yet
+    ASSERT_EQ(RunArchiver("a " + archive + " " + (dir / "a.log")).code, kArchiverOk);
+    EXPECT_EQ(CheckMember(archive, dir / "a.log"), "");
+    WriteBytes(dir / "a.log", "text, grown since");
+    EXPECT_NE(CheckMember(archive, dir / "a.log"), "");
+    WriteBytes(dir / "b.log", "text");
+    EXPECT_NE(CheckMember(archive, dir / "b.log"), "");
+}
+
 TEST(Archiver, TakesPathsWithBlanks) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "my logs");
