@@ -240,8 +240,10 @@ private:
     std::vector<int> m_head, m_prev;
 };
 
-// A T or P table; false when damaged.
-bool ReadSmallTable(BitReader& in, HuffmanDecoder& table, int symbols, int countBits, int special) {
+// A table: its count, then either (count 0) its one symbol or the lengths
+// that `readLengths` reads for the count; false when damaged.
+template <typename ReadLengths>
+bool ReadTable(BitReader& in, HuffmanDecoder& table, int symbols, int countBits, ReadLengths readLengths) {
     int n = static_cast<int>(in.bits(countBits));
     if (n == 0) {
         int symbol = static_cast<int>(in.bits(countBits));
@@ -251,44 +253,45 @@ bool ReadSmallTable(BitReader& in, HuffmanDecoder& table, int symbols, int count
     }
     if (n > symbols) return false;
     std::vector<std::uint8_t> lengths(symbols, 0);
-    for (int i = 0; i < n;) {
-        int k = static_cast<int>(in.bits(3));
-        if (k == 7)
-            while (in.bit() == 1)
-                if (++k > kMaxCodeLength) return false;
-        lengths[i++] = static_cast<std::uint8_t>(k);
-        if (i == special) {
-            int zeros = static_cast<int>(in.bits(2));
-            while (zeros-- > 0 && i < symbols) lengths[i++] = 0;
-        }
-    }
-    return table.build(lengths);
+    return readLengths(n, lengths) && table.build(lengths);
 }
 
-bool ReadCodeTable(BitReader& in, const HuffmanDecoder& t, HuffmanDecoder& c) {
-    int n = static_cast<int>(in.bits(kCountBits));
-    if (n == 0) {
-        int symbol = static_cast<int>(in.bits(kCountBits));
-        if (symbol >= kCodes) return false;
-        c.single(symbol);
-        return true;
-    }
-    if (n > kCodes) return false;
-    std::vector<std::uint8_t> lengths(kCodes, 0);
-    for (int i = 0; i < n;) {
-        int symbol = t.decode(in);
-        if (symbol < 0) return false;
-        if (symbol > 2) {
-            lengths[i++] = static_cast<std::uint8_t>(symbol - 2);
-            continue;
+// The lengths of a T or P table, as WriteSmallTable writes them.
+bool ReadSmallTable(BitReader& in, HuffmanDecoder& table, int symbols, int countBits, int special) {
+    return ReadTable(in, table, symbols, countBits, [&](int n, std::vector<std::uint8_t>& lengths) {
+        for (int i = 0; i < n;) {
+            int k = static_cast<int>(in.bits(3));
+            if (k == 7)
+                while (in.bit() == 1)
+                    if (++k > kMaxCodeLength) return false;
+            lengths[i++] = static_cast<std::uint8_t>(k);
+            if (i == special) {
+                int zeros = static_cast<int>(in.bits(2));
+                while (zeros-- > 0 && i < symbols) lengths[i++] = 0;
+            }
         }
-        int run = symbol == 0   ? 1
-                  : symbol == 1 ? static_cast<int>(in.bits(4)) + 3
-                                : static_cast<int>(in.bits(kCountBits)) + 20;
-        if (i + run > n) return false;
-        i += run;
-    }
-    return c.build(lengths);
+        return true;
+    });
+}
+
+// The C lengths, coded with the T table.
+bool ReadCodeTable(BitReader& in, const HuffmanDecoder& t, HuffmanDecoder& c) {
+    return ReadTable(in, c, kCodes, kCountBits, [&](int n, std::vector<std::uint8_t>& lengths) {
+        for (int i = 0; i < n;) {
+            int symbol = t.decode(in);
+            if (symbol < 0) return false;
+            if (symbol > 2) {
+                lengths[i++] = static_cast<std::uint8_t>(symbol - 2);
+                continue;
+            }
+            int run = symbol == 0   ? 1
+                      : symbol == 1 ? static_cast<int>(in.bits(4)) + 3
+                                    : static_cast<int>(in.bits(kCountBits)) + 20;
+            if (i + run > n) return false;
+            i += run;
+        }
+        return true;
+    });
 }
 
 }  // namespace
