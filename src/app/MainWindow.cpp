@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "outbox/UnsentCount.h"
+#include "patrol/PatrolEnvironmentWindow.h"
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
 #include "store/ForumSettingWindow.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
         m_app.host.showModal(window);
     };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
+    MENUJUNKAIENV.onClick = [this] { patrol::OpenPatrolEnvironment(m_app); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };
     MENUGROHELP.onClick = [this] { m_app.host.showHelp(3000); };

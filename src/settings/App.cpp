@@ -28,6 +28,7 @@ Openers::Openers() {
     NotAvailable(directorySettings, "ディレクトリ指定の画面");
     NotAvailable(patrolSettings, "巡回設定の画面");
     NotAvailable(chooseFiles, "ファイルの指定の画面");
+    NotAvailable(chooseDirectory, "ディレクトリの指定の画面");
     NotAvailable(logView, "ログの参照の画面");
     NotAvailable(response, "レスポンスの作成の画面");
     NotAvailable(connect, "ASCII netへの接続");

@@ -37,6 +37,8 @@ struct Openers {
     std::function<std::optional<std::vector<std::string>>(App&, const std::string& folder,
                                                           const std::vector<std::string>& patterns)>
         chooseFiles;
+    // The directory picker starting in the folder: the chosen folder, nothing when cancelled.
+    std::function<std::optional<std::string>(App&, const std::string& folder)> chooseDirectory;
     // The log view of a forum in a log file.
     std::function<void(App&, const std::string& forumId, const std::string& forumTitle, const std::string& logPath)>
         logView;

@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     for (const char* on : {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX",
-                           "MENUGROHELP", "MENUPROHELP"}) {
+                           "MENUGROHELP", "MENUPROHELP", "MENUJUNKAIENV"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (const char* off : {"menusystem", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
