@@ -4,6 +4,8 @@
 #include "store/BaseNoteChooser.h"
 #include "store/BaseNoteNumberWindow.h"
 #include "store/ForumChooser.h"
+#include "store/ForumSettingWindow.h"
+#include "store/ForumTorokuWindow.h"
 #include "store/StoreSandbox.h"
 
 namespace store {
@@ -42,10 +44,13 @@ TEST_F(ChooserTest, ForumChooserCancelledOrWithoutSelection) {
     ForumChooser chooser(app);
     chooser.load(host);
     chooser.FORUMLISTSEL.setListIndex(-1);
+    app.cancelFlag = 0;  // loading set it already; the click must set it again
     chooser.swsetfrm.click();
     EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_FALSE(chooser.isOpen());
     ForumChooser cancelled(app);
     cancelled.load(host);
+    app.cancelFlag = 0;
     cancelled.swfrmsetcan.click();
     EXPECT_EQ(app.cancelFlag, 1);
     EXPECT_FALSE(cancelled.isOpen());
@@ -67,9 +72,9 @@ TEST_F(ChooserTest, ForumChooserGivesUpOnAnUnreadableRegistry) {
     std::filesystem::create_directory(data("forum.dat"));
     ForumChooser chooser(app);
     EXPECT_THROW(chooser.load(host), ui::ProgramEnd);
-    EXPECT_EQ(
-        host.messages(),
-        (std::vector<Message>{{"致命的なエラーが生じました。処理の続行を断念します。", "TOVからの叫び", Icon::Stop}}));
+    EXPECT_EQ(host.messages(), (std::vector<Message>{{"致命的なエラーが生じました。処理の続行を断念します。\r\n" +
+                                                          data("forum.dat") + ": not a file",
+                                                      "TOVからの叫び", Icon::Stop}}));
 }
 
 TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
@@ -107,8 +112,9 @@ class BaseNoteChooserTest : public ChooserTest {
 protected:
     BaseNoteChooserTest() {
         writeRegistry();
-        app.open.response = [this](settings::App&, const std::string& id, const std::string&, long long number) {
-            responseFor = id + " " + std::to_string(number);
+        app.open.response = [this](settings::App&, const std::string& id, const std::string&, long long number,
+                                   const std::string& title) {
+            responseFor = id + " " + std::to_string(number) + " " + title;
         };
     }
     BaseNoteChooser chooser{app, "FPC", "パソコン通信"};
@@ -124,7 +130,7 @@ TEST_F(BaseNoteChooserTest, ListsTheBaseNotesAndOpensTheResponse) {
                                                "Note1234二十文字を超える長い長い長い長い長い題名QLB01234 書込可"}));
     chooser.NOTELIST.setListIndex(1);
     chooser.SWNOTEOK.click();
-    EXPECT_EQ(responseFor, "FPC 1234");
+    EXPECT_EQ(responseFor, "FPC 1234 二十文字を超える長い長い長い長い長い題名です") << "the whole title";
     EXPECT_EQ(app.cancelFlag, 0);
     EXPECT_FALSE(chooser.isOpen());
 }
@@ -149,6 +155,60 @@ TEST_F(BaseNoteChooserTest, RefusesWhatCannotBeAnswered) {
     }
 }
 
+TEST_F(BaseNoteChooserTest, TheStateWordIgnoresCase) {
+    writeLines(data("FPC.dat"), {R"("パソコン通信","BaseMakeOK")", R"(7,"七","none","Q")"});
+    chooser.load(host);
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(chooser.NOTELIST.count(), 1);
+}
+
+TEST_F(ChooserTest, CancellingAnyForumWindowSetsTheCancelFlag) {
+    writeRegistry();
+    writeLines(data("FPC.dat"), {R"("パソコン通信","basemakeok")", R"(7,"七","none","Q")"});
+    Lines log = Header("FPC", "パソコン通信", 1, 0, "04/14/97");
+    log.push_back("end");
+    writeLines(this->log("old.log"), log);
+    ForumChooser forums(app);
+    LogForumChooser logForums(app, this->log("old.log"));
+    BaseNoteChooser baseNotes(app, "FPC", "パソコン通信");
+    BaseNoteNumberWindow number(app, "FPC");
+    ForumSettingWindow logs(app);
+    ForumTorokuWindow registration(app);
+    const std::pair<ui::Window*, ui::Control*> windows[] = {
+        {&forums, &forums.swfrmsetcan}, {&logForums, &logForums.swfrmsetcan}, {&baseNotes, &baseNotes.SWNOTECAN},
+        {&number, &number.Command2},    {&logs, &logs.swfrmsettingcan},       {&registration, &registration.swcan},
+    };
+    for (auto [window, cancel] : windows) {
+        for (bool byCloseBox : {false, true}) {
+            window->load(host);
+            ASSERT_TRUE(window->isOpen()) << window->name();
+            app.cancelFlag = 0;
+            if (byCloseBox)
+                window->requestClose();
+            else
+                cancel->click();
+            EXPECT_FALSE(window->isOpen()) << window->name();
+            EXPECT_EQ(app.cancelFlag, 1) << window->name() << (byCloseBox ? " by its close box" : " by 取消");
+        }
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(ChooserTest, ForumWindowsShowTheirListsInTheDisplayFont) {
+    ForumChooser forums(app);
+    LogForumChooser logForums(app, log("none.log"));
+    BaseNoteChooser baseNotes(app, "FPC", "パソコン通信");
+    ForumSettingWindow logs(app);
+    ForumTorokuWindow registration(app);
+    for (const ui::Window* window :
+         std::initializer_list<const ui::Window*>{&forums, &logForums, &baseNotes, &logs, &registration}) {
+        for (const ui::Control* control : window->controls()) {
+            if (control->kind() != ui::ControlKind::ListBox) continue;
+            EXPECT_TRUE(control->messageFont()) << window->name() << " " << control->name();
+        }
+    }
+}
+
 TEST_F(BaseNoteChooserTest, AskesForASelection) {
     writeLines(data("FPC.dat"), {R"("パソコン通信","basemakeok")", R"(7,"七","none","Q")"});
     chooser.load(host);
@@ -157,8 +217,10 @@ TEST_F(BaseNoteChooserTest, AskesForASelection) {
     EXPECT_EQ(host.messages(),
               (std::vector<Message>{{"ベースノートを選択してみてください。", "TOVからの説明", Icon::Information}}));
     EXPECT_TRUE(chooser.isOpen());
+    app.cancelFlag = 0;  // loading set it already; the click must set it again
     chooser.SWNOTECAN.click();
     EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_FALSE(chooser.isOpen());
 }
 
 TEST_F(ChooserTest, BaseNoteNumberShowsTheTitleWhileTyping) {
