@@ -3,6 +3,8 @@
 #include "platform/Crc16.h"
 #include "platform/Lh5.h"
 
+#include <optional>
+
 namespace platform::lha {
 namespace {
 
@@ -23,56 +25,105 @@ void Put(std::string& out, std::uint32_t v, int count) {
     throw ArchiveDamage(what + " at byte " + std::to_string(offset));
 }
 
-Member ParseMember(std::string_view archive, std::size_t at) {
-    std::string_view rest = archive.substr(at);
-    if (rest.size() < kBaseHeaderSize) Damaged(at, "truncated header");
-    if (rest[20] != 2)
-        Damaged(at, "header level " + std::to_string(static_cast<unsigned char>(rest[20])) + " not supported");
-    Member m;
-    std::size_t headerSize = Get(rest, 0, 2);
-    if (headerSize < kBaseHeaderSize || headerSize > rest.size()) Damaged(at, "bad header size");
-    m.method = std::string(rest.substr(2, 5));
-    m.packedSize = Get(rest, 7, 4);
-    m.size = Get(rest, 11, 4);
-    m.mtime = Get(rest, 15, 4);
-    m.crc = static_cast<std::uint16_t>(Get(rest, 21, 2));
-    m.offset = at;
-    m.dataOffset = at + headerSize;
-    if (m.packedSize > rest.size() - headerSize) Damaged(at, "truncated data");
-    m.totalSize = headerSize + m.packedSize;
-
-    std::string header(rest.substr(0, headerSize));
+struct Names {
     std::string name, folder;
-    bool crcSeen = false;
-    std::uint16_t headerCrc = 0;
-    std::size_t pos = kBaseHeaderSize;
-    for (std::size_t next = Get(rest, kNextSizeOffset, 2); next != 0;) {
-        if (next < 3 || pos + next > headerSize) Damaged(at, "bad header extension");
-        std::string_view data = std::string_view(header).substr(pos + 1, next - 3);
-        switch (static_cast<unsigned char>(header[pos])) {
+};
+
+// Reads a chain of extensions in `bytes` from `pos`, the first `next` bytes
+// long, and returns where the chain ends. The header CRC field is zeroed in
+// `bytes` and handed back in `crc`.
+std::size_t ReadExtensions(std::string& bytes, std::size_t pos, std::size_t next, Names& names,
+                           std::optional<std::uint16_t>& crc, std::size_t at) {
+    while (next != 0) {
+        if (next < 3 || pos + next > bytes.size()) Damaged(at, "bad header extension");
+        std::string_view data = std::string_view(bytes).substr(pos + 1, next - 3);
+        switch (static_cast<unsigned char>(bytes[pos])) {
             case 0x00:
                 if (data.size() < 2) Damaged(at, "bad header extension");
-                headerCrc = static_cast<std::uint16_t>(Get(data, 0, 2));
-                header[pos + 1] = header[pos + 2] = 0;
-                crcSeen = true;
+                crc = static_cast<std::uint16_t>(Get(data, 0, 2));
+                bytes[pos + 1] = bytes[pos + 2] = 0;
                 break;
             case 0x01:
-                name = std::string(data);
+                names.name = std::string(data);
                 break;
             case 0x02:
-                folder = std::string(data);
+                names.folder = std::string(data);
                 break;
             default:
                 break;
         }
         pos += next;
-        next = Get(header, pos - 2, 2);
+        next = Get(bytes, pos - 2, 2);
     }
-    if (crcSeen && Crc16(header) != headerCrc) Damaged(at, "header CRC error");
+    return pos;
+}
+
+// The fields that every header level keeps in the same place.
+Member CommonFields(std::string_view rest, std::size_t at) {
+    Member m;
+    m.method = std::string(rest.substr(2, 5));
+    m.packedSize = Get(rest, 7, 4);
+    m.size = Get(rest, 11, 4);
+    m.offset = at;
+    return m;
+}
+
+Member ParseLevel2(std::string_view rest, std::size_t at, Names& names) {
+    Member m = CommonFields(rest, at);
+    std::size_t headerSize = Get(rest, 0, 2);
+    if (headerSize < kBaseHeaderSize || headerSize > rest.size()) Damaged(at, "bad header size");
+    m.crc = static_cast<std::uint16_t>(Get(rest, 21, 2));
+    m.dataOffset = at + headerSize;
+    if (m.packedSize > rest.size() - headerSize) Damaged(at, "truncated data");
+    m.totalSize = headerSize + m.packedSize;
+    std::string header(rest.substr(0, headerSize));
+    std::optional<std::uint16_t> crc;
+    ReadExtensions(header, kBaseHeaderSize, Get(rest, kNextSizeOffset, 2), names, crc, at);
+    if (crc && Crc16(header) != *crc) Damaged(at, "header CRC error");
+    return m;
+}
+
+// Levels 0 and 1: a one-byte size and a checksum, the name in the header;
+// level 1 adds extensions after the header, counted in the packed size.
+Member ParseLevel0Or1(std::string_view rest, std::size_t at, Names& names) {
+    Member m = CommonFields(rest, at);
+    std::size_t headerSize = static_cast<unsigned char>(rest[0]) + 2u;
+    std::size_t nameLength = static_cast<unsigned char>(rest[21]);
+    bool level1 = rest[20] == 1;
+    if (headerSize > rest.size() || 24 + nameLength + (level1 ? 3 : 0) > headerSize) Damaged(at, "bad header size");
+    unsigned sum = 0;
+    for (char c : rest.substr(2, headerSize - 2)) sum += static_cast<unsigned char>(c);
+    if ((sum & 0xFF) != static_cast<unsigned char>(rest[1])) Damaged(at, "header checksum error");
+    names.name = std::string(rest.substr(22, nameLength));
+    m.crc = static_cast<std::uint16_t>(Get(rest, 22 + nameLength, 2));
+    if (m.packedSize > rest.size() - headerSize) Damaged(at, "truncated data");
+    m.totalSize = headerSize + m.packedSize;
+    std::size_t extensions = 0;
+    if (level1) {
+        std::string after(rest.substr(headerSize, m.packedSize));
+        std::optional<std::uint16_t> unused;
+        extensions = ReadExtensions(after, 0, Get(rest, 25 + nameLength, 2), names, unused, at);
+    }
+    m.dataOffset = at + headerSize + extensions;
+    m.packedSize -= static_cast<std::uint32_t>(extensions);
+    return m;
+}
+
+Member ParseMember(std::string_view archive, std::size_t at) {
+    std::string_view rest = archive.substr(at);
+    if (rest.size() < 22) Damaged(at, "truncated header");
+    int level = static_cast<unsigned char>(rest[20]);
+    if (level > 2) Damaged(at, "header level " + std::to_string(level) + " not supported");
+    if (level == 2 && rest.size() < kBaseHeaderSize) Damaged(at, "truncated header");
+    Names names;
+    Member m = level == 2 ? ParseLevel2(rest, at, names) : ParseLevel0Or1(rest, at, names);
+    std::string folder = names.folder;
     for (char& c : folder)
         if (c == '\xFF') c = '/';
     if (!folder.empty() && folder.back() != '/') folder.push_back('/');
-    m.path = folder + name;
+    m.path = folder + names.name;
+    for (char& c : m.path)
+        if (c == '\xFF') c = '/';
     return m;
 }
 

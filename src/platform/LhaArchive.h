@@ -17,6 +17,10 @@
 //   0x01 file name, 0x02 folder (parts separated by 0xFF)
 // A header whose size would end in a 0 byte gets one pad byte, so that older
 // readers do not take it for the end of the archive.
+// The reader also takes level 0 and 1 headers: u8 size of the header after
+// its first two bytes, u8 checksum (byte sum of those), the fields above up to
+// the level, u8 name length, name, u16 crc; level 1 then u8 os, u16 next size,
+// with its extensions after the header, counted in the packed size.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -36,11 +40,10 @@ struct Member {
     std::string method;
     std::uint32_t packedSize = 0;
     std::uint32_t size = 0;
-    std::uint32_t mtime = 0;
     std::uint16_t crc = 0;
     std::size_t offset = 0;      // of the header in the archive
     std::size_t totalSize = 0;   // header and data
-    std::size_t dataOffset = 0;  // of the packed data
+    std::size_t dataOffset = 0;  // of the packed data (packedSize bytes)
 };
 
 // Throws ArchiveDamage.

@@ -2,6 +2,8 @@
 
 #include "common/Cp932.h"
 #include "common/TextFile.h"
+#include "platform/Crc16.h"
+#include "platform/Lh5.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,42 @@ std::string LogLikeText(std::size_t size) {
     while (s.size() < size) s += words[gen() % 8];
     s.resize(size);
     return s;
+}
+
+void PutLittle(std::string& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// A member with a level 0 or 1 header, as older archivers write them; the
+// level 1 one carries an attribute extension after its header.
+std::string OldStyleMember(int level, const std::string& name, const std::string& data) {
+    std::string packed = lha::Lh5Compress(data);
+    std::string extension;
+    if (level == 1) {
+        extension = std::string("\x40\x20\x00", 3);
+        PutLittle(extension, 0, 2);
+    }
+    std::string h = "-lh5-";
+    PutLittle(h, static_cast<std::uint32_t>(packed.size() + extension.size()), 4);
+    PutLittle(h, static_cast<std::uint32_t>(data.size()), 4);
+    PutLittle(h, 0x21A26000, 4);  // a DOS time in 1996
+    h.push_back(0x20);
+    h.push_back(static_cast<char>(level));
+    h.push_back(static_cast<char>(name.size()));
+    h += name;
+    PutLittle(h, lha::Crc16(data), 2);
+    if (level == 1) {
+        h.push_back('M');
+        PutLittle(h, static_cast<std::uint32_t>(extension.size()), 2);
+    }
+    unsigned sum = 0;
+    for (unsigned char c : h) sum += c;
+    return std::string(1, static_cast<char>(h.size())) + static_cast<char>(sum & 0xFF) + h + extension + packed;
+}
+
+std::string OldStyleArchive() {
+    return OldStyleMember(0, "%0019512.log", LogLikeText(3000)) + OldStyleMember(1, "%0029601.log", "short") +
+           std::string(1, '\0');
 }
 
 struct RoundTripCase {
@@ -112,6 +150,26 @@ TEST(Archiver, ExtendsAndReplacesMembersOfTheSameName) {
     EXPECT_EQ(ExtractMember(archive, "a.log"), "first, longer");
     EXPECT_EQ(ExtractMember(archive, "b.log"), "second");
     EXPECT_FALSE(std::filesystem::exists(archive + ".tmp"));
+}
+
+TEST(Archiver, ReadsAndExtendsArchivesWithOlderHeaders) {
+    TempDir dir;
+    std::string archive = dir / "C9601.lzh";
+    WriteBytes(archive, OldStyleArchive());
+    std::vector<ArchiveMember> members = ListArchive(archive);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].name, "%0019512.log");
+    EXPECT_EQ(members[1].name, "%0029601.log");
+    EXPECT_EQ(ExtractMember(archive, "%0019512.log"), LogLikeText(3000));
+    EXPECT_EQ(ExtractMember(archive, "%0029601.log"), "short");
+
+    WriteBytes(dir / "new.log", "new");
+    ASSERT_EQ(RunArchiver("a " + archive + " " + (dir / "new.log")).code, kArchiverOk);
+    std::string extended = ReadBytes(archive);
+    std::string old = OldStyleArchive();
+    EXPECT_EQ(extended.substr(0, old.size() - 1), old.substr(0, old.size() - 1))
+        << "older members are kept as they are";
+    EXPECT_EQ(ListArchive(archive).size(), 3u);
 }
 
 TEST(Archiver, ChecksAMemberAgainstItsFile) {
@@ -227,6 +285,12 @@ TEST_F(LhasaInterop, ExtractsEveryMemberByteForByte) {
         EXPECT_EQ(ReadBytes((dir.path() / "out" / stored).string()), c.data) << c.label;
     }
     ASSERT_EQ(Lha("l C9512.lzh >lha-l.txt 2>&1"), 0);
+    // Older headers, extended by us, read by lhasa too.
+    WriteBytes(dir / "C9601.lzh", OldStyleArchive());
+    ASSERT_EQ(RunArchiver("a " + (dir / "C9601.lzh") + " " + (dir / ("in/" + cases[0].name))).code, kArchiverOk);
+    ASSERT_EQ(Lha("xfw=old C9601.lzh >lha-old.txt 2>&1"), 0) << ReadBytes(dir / "lha-old.txt");
+    EXPECT_EQ(ReadBytes(dir / "old/%0019512.log"), LogLikeText(3000));
+    EXPECT_EQ(ReadBytes(dir / "old/%0029601.log"), "short");
     std::string listing = ReadBytes(dir / "lha-l.txt");
     EXPECT_NE(listing.find("%1239512.log"), std::string::npos) << listing;
 }
