@@ -12,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <optional>
 
 namespace platform {
 namespace {
@@ -116,7 +115,9 @@ ArchiverResult Add(const std::string& archive, const std::string& file) {
         }
         try {
             members = lha::ParseMembers(bytes);
-            for (const lha::Member& m : members) lha::Unpack(bytes, m);
+            // Members of other methods (directories, -lh6- ...) are kept unread.
+            for (const lha::Member& m : members)
+                if (lha::Unpackable(m)) lha::Unpack(bytes, m);
         } catch (const lha::ArchiveDamage& e) {
             return {kArchiverDamaged, archive + ": damaged archive, left unchanged: " + e.what()};
         }

@@ -140,6 +140,8 @@ std::vector<Member> ParseMembers(std::string_view archive) {
     return members;
 }
 
+bool Unpackable(const Member& m) { return m.method == "-lh5-" || m.method == "-lh0-"; }
+
 std::string Unpack(std::string_view archive, const Member& m) {
     std::string_view packed = archive.substr(m.dataOffset, m.packedSize);
     std::string data;

@@ -48,6 +48,8 @@ struct Member {
 
 // Throws ArchiveDamage.
 std::vector<Member> ParseMembers(std::string_view archive);
+// True for the methods Unpack knows: -lh5- and -lh0-.
+bool Unpackable(const Member& member);
 // The original bytes of a member, CRC checked. Throws ArchiveDamage.
 std::string Unpack(std::string_view archive, const Member& member);
 // Header and packed data of a new -lh5- member.

@@ -48,14 +48,15 @@ void PutLittle(std::string& out, std::uint32_t v, int bytes) {
 
 // A member with a level 0 or 1 header, as older archivers write them; the
 // level 1 one carries an attribute extension after its header.
-std::string OldStyleMember(int level, const std::string& name, const std::string& data) {
-    std::string packed = lha::Lh5Compress(data);
+std::string OldStyleMember(int level, const std::string& name, const std::string& data,
+                           const std::string& method = "-lh5-") {
+    std::string packed = method == "-lh5-" ? lha::Lh5Compress(data) : data;
     std::string extension;
     if (level == 1) {
         extension = std::string("\x40\x20\x00", 3);
         PutLittle(extension, 0, 2);
     }
-    std::string h = "-lh5-";
+    std::string h = method;
     PutLittle(h, static_cast<std::uint32_t>(packed.size() + extension.size()), 4);
     PutLittle(h, static_cast<std::uint32_t>(data.size()), 4);
     PutLittle(h, 0x21A26000, 4);  // a DOS time in 1996
@@ -170,6 +171,14 @@ TEST(Archiver, ReadsAndExtendsArchivesWithOlderHeaders) {
     EXPECT_EQ(extended.substr(0, old.size() - 1), old.substr(0, old.size() - 1))
         << "older members are kept as they are";
     EXPECT_EQ(ListArchive(archive).size(), 3u);
+
+    // A member of a method we do not unpack is kept as it is.
+    WriteBytes(archive, OldStyleMember(0, "a.log", "text", "-lh7-") + std::string(1, '\0'));
+    ASSERT_EQ(RunArchiver("a " + archive + " " + (dir / "new.log")).code, kArchiverOk);
+    members = ListArchive(archive);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].method, "-lh7-");
+    EXPECT_THROW(ExtractMember(archive, "a.log"), common::FileError);
 }
 
 TEST(Archiver, ChecksAMemberAgainstItsFile) {
