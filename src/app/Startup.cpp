@@ -9,6 +9,7 @@
 #include "platform/ProgramFiles.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
+#include "store/LogSplitter.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/HostEntry.h"
 #include "terminal/Terminal.h"
@@ -100,6 +101,7 @@ void PrepareSettings(settings::App& app) {
         throw ui::ProgramEnd{1};
     }
     settings::LoadSettings(app);
+    store::RecoverInterruptedSplit(app);
 }
 
 void CheckEnvironment(settings::App& app) {

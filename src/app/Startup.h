@@ -8,7 +8,8 @@ namespace app {
 // Connects the windows and steps that the application context opens.
 void ConnectOpeners(settings::App& app);
 
-// Steps 1 to 4: platform flag, version, system directory, settings.
+// Steps 1 to 4: platform flag, version, system directory, settings; then a
+// split that an earlier run left half done is rolled back or finished.
 void PrepareSettings(settings::App& app);
 // Steps 5 to 10: archiver probe, help file, directories, user ID, host entry,
 // agreement with the terminal's settings.
