@@ -4,6 +4,7 @@
 
 #include "app/OutboxCommands.h"
 #include "app/Startup.h"
+#include "patrol/PatrolCommands.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
 
@@ -29,6 +30,12 @@ template <int (*Run)(settings::App&, const Args&, std::ostream&, std::ostream&)>
 int WithSettings(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     PrepareSettings(app);
     return Run(app, args, out, err);
+}
+
+// The archiver is probed as start-up does, after the settings.
+int Archive(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    ProbeArchiver(app);
+    return patrol::RunArchive(app, args, out, err);
 }
 
 // Bodies given as "-" come from standard input.
@@ -63,6 +70,8 @@ const Command kCommands[] = {
      WithSettings<RunOutbox>},
     {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
      WithSettings<RunMail>},
+    {"archive", "archive              the monthly past-log run (move, delete, copy, pack) as after a patrol, when due",
+     WithSettings<Archive>},
 };
 
 }  // namespace

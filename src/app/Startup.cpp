@@ -6,6 +6,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "outbox/ResponseWindow.h"
+#include "platform/Archiver.h"
 #include "platform/ProgramFiles.h"
 #include "settings/DirectoryChooser.h"
 #include "settings/FilePicker.h"
@@ -60,6 +61,23 @@ void ConnectOpeners(settings::App& app) {
     app.open.response = outbox::OpenResponse;
 }
 
+// One archiver call: the archiver counts as available when the call raises no
+// error, whatever its result code.
+void ProbeArchiver(settings::App& app) {
+    try {
+        if (app.is32BitPlatform) {
+            std::string archive = app.dataPath("dum.lzh");
+            platform::RunArchiver("a " + archive + " " + app.dataPath(std::string(platform::kArchiverProbeSourceName)));
+            common::RemoveFile(archive);
+        } else {
+            platform::RunArchiver("x ");
+        }
+        app.archiverAvailable = true;
+    } catch (const std::exception&) {
+        app.archiverAvailable = false;
+    }
+}
+
 void PrepareSettings(settings::App& app) {
     app.is32BitPlatform = platform::kIs32BitPlatform;
     app.programVersion = settings::kProgramVersion;
@@ -72,7 +90,7 @@ void PrepareSettings(settings::App& app) {
 }
 
 void CheckEnvironment(settings::App& app) {
-    app.archiverAvailable = false;  // no archiver is built in yet
+    ProbeArchiver(app);
     CheckHelpFile(app);
     if (!WorkingDirectoriesValid(app)) {
         app.host.message("Quillbayのﾃﾞｨﾚｸﾄﾘｰ情報が正しくありません。ﾃﾞｨﾚｸﾄﾘｰ情報の修正をしてください。", "TOVの悲鳴",

@@ -28,6 +28,7 @@
 #include "outbox/UserIdWindows.h"
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
+#include "patrol/PatrolEnvironmentWindow.h"
 #include "qt/QtHost.h"
 #include "settings/DirectoryChooser.h"
 #include "settings/DirectoryPicker.h"
@@ -124,6 +125,7 @@ const WindowCase kWindows[] = {
     {"ControlSampler", [] { return std::make_unique<ControlSampler>(true, SamplerFolder()); }},
     {"QUILL_BAY", [] { return std::make_unique<app::MainWindow>(SampleApp()); }},
     {"hidecntrolsetting", [] { return std::make_unique<terminal::CommunicationSettingsWindow>(SampleApp(), true); }},
+    {"envjunkaisetting", [] { return std::make_unique<patrol::PatrolEnvironmentWindow>(SampleApp()); }},
     {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp()); }},
     {"frmupdate",
      [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
