@@ -9,6 +9,7 @@
 #include "settings/SettingsFile.h"
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
+#include "store/OldVersionWindow.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/Terminal.h"
 
@@ -91,6 +92,10 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
         m_app.host.showModal(window);
     };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
+    menuoldverlog.onClick = [this] {
+        store::OldVersionWindow window(m_app);
+        m_app.host.showModal(window);
+    };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };
     MENUGROHELP.onClick = [this] { m_app.host.showHelp(3000); };

@@ -16,6 +16,7 @@
 #include "ControlSampler.h"
 #include "SampleApp.h"
 #include "app/MainWindow.h"
+#include "common/TextFile.h"
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
 #include "qt/QtHost.h"
@@ -28,6 +29,7 @@
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
 #include "store/ForumUpdateWindow.h"
+#include "store/OldVersionWindow.h"
 #include "standin/DemoState.h"
 #include "standin/window/SessionWindow.h"
 #include "terminal/CommunicationSettings.h"
@@ -67,6 +69,12 @@ const WindowCase kWindows[] = {
     {"frmupdate",
      [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
     {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp()); }},
+    {"oldversion",
+     [] {
+         store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
+         common::WriteLines(SampleApp().dataPath("FPC/#97-03.log"), {"ver0.8xのログ"});
+         return std::make_unique<store::OldVersionWindow>(SampleApp());
+     }},
     {"FRMSET",
      [] {
          store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
