@@ -111,11 +111,8 @@ private:
             return;
         }
         for (;;) {
-            std::string dir = common::StripTrailingSeparator(common::Trim(
-                m_host
-                    .inputBox("Quillbayを導入するディレクトリ名をフルパスで指定して下さい。\r例　C:\\QUILLBAY",
-                              "インストール先の指定", m_source)
-                    .value_or("")));
+            std::string dir = common::StripTrailingSeparator(
+                common::Trim(m_host.inputBox(kProgramDirectoryPrompt, "インストール先の指定", m_source).value_or("")));
             if (dir.empty()) {
                 if (m_host.message("Quillbayをインストールするのを中止して処理を継続していいですか?", "TOVからの疑問",
                                    Icon::Exclamation, Buttons::OKCancel) == Answer::OK) {
@@ -221,8 +218,7 @@ private:
 
     std::string askUserId() {
         for (;;) {
-            std::string id =
-                common::Trim(m_host.inputBox("ユーザーIDを入力して下さい。", "ユーザー登録", "net").value_or(""));
+            std::string id = common::Trim(m_host.inputBox(kUserIdPrompt, "ユーザー登録", "net").value_or(""));
             if (!id.empty()) return id;
         }
     }

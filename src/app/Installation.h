@@ -8,6 +8,11 @@ namespace app {
 // terminal's program) is asked for before the installation gives up.
 inline constexpr int kFolderTries = 3;
 
+// The input boxes that ask for the program directory and the user ID.
+inline constexpr const char* kProgramDirectoryPrompt =
+    "Quillbayを導入するディレクトリ名をフルパスで指定して下さい。\r例　C:\\QUILLBAY";
+inline constexpr const char* kUserIdPrompt = "ユーザーIDを入力して下さい。";
+
 // Restores quillbay.old from the current directory or the release folder when
 // one lies there. Otherwise finds the release folder (app.installSource, asked
 // for while it lacks files), asks for the program directory and copies the
