@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/Installation.h"
 #include "app/Startup.h"
+#include "common/Path.h"
 #include "common/TextFile.h"
 #include "ui/PresetInputHost.h"
 
@@ -30,10 +31,11 @@ int RunInstall(settings::App& app, const std::vector<std::string>& args, std::os
         return 1;
     }
     ui::PresetInputHost host(app.host);
-    if (!to.empty()) host.preset(kProgramDirectoryPrompt, std::filesystem::absolute(to).string());
+    if (!to.empty())
+        host.preset(kProgramDirectoryPrompt, common::PathText(std::filesystem::absolute(common::FsPath(to))));
     if (!userId.empty()) host.preset(kUserIdPrompt, userId);
     settings::App installing(host, app.systemDir, app.clock);
-    if (!from.empty()) installing.installSource = std::filesystem::absolute(from).string();
+    if (!from.empty()) installing.installSource = common::PathText(std::filesystem::absolute(common::FsPath(from)));
     ConnectOpeners(installing);
     PrepareSettings(installing);
     CheckEnvironment(installing);

@@ -22,7 +22,7 @@ using ui::Icon;
 
 std::string CurrentDirectory() {
     std::error_code ec;
-    return common::StripTrailingSeparator(fs::current_path(ec).string());
+    return common::StripTrailingSeparator(common::PathText(fs::current_path(ec)));
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
@@ -128,15 +128,15 @@ private:
 
     // False when the name cannot be a program directory.
     bool enterProgramDirectory(const std::string& dir) {
-        if (!fs::path(dir).is_absolute()) return false;
+        if (!common::FsPath(dir).is_absolute()) return false;
         std::error_code ec;
-        if (!fs::exists(fs::path(dir), ec)) {
+        if (!fs::exists(common::FsPath(dir), ec)) {
             if (m_host.message("ディレクトリが存在しません。\r" + dir + "を作成していいですか?", "TOVからの警告",
                                Icon::Exclamation, Buttons::OKCancel) != Answer::OK) {
                 m_host.message("Quillbayを終了します。", "TOVからの報告", Icon::Stop);
                 throw ui::ProgramEnd{1};
             }
-            fs::create_directories(fs::path(dir), ec);
+            fs::create_directories(common::FsPath(dir), ec);
         }
         if (ec || !common::DirectoryExists(dir)) return false;
         m_s.tovdir = dir;

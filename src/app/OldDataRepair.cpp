@@ -39,11 +39,14 @@ std::string BlankQuotePairs(std::string line) {
 void BlankQuotePairsInDataFiles(settings::App& app) {
     namespace fs = std::filesystem;
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(app.settings.tovdir))) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && common::MatchesPattern(name, "*.dat") && !common::SameText(name, "dummy.dat"))
-            files.push_back(entry.path().string());
+    std::error_code ec;
+    for (fs::directory_iterator it(common::FsPath(app.settings.tovdir), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = common::PathText(it->path().filename());
+        if (it->is_regular_file() && common::MatchesPattern(name, "*.dat") && !common::SameText(name, "dummy.dat"))
+            files.push_back(common::PathText(it->path()));
     }
+    if (ec)
+        throw common::FileError(common::FileError::Kind::Other, app.settings.tovdir, "cannot list: " + ec.message());
     long count = 0;
     for (const std::string& file : files) {
         RewriteThroughDummy(app, file, [](const common::Lines& lines, common::LineWriter& writer) {

@@ -17,7 +17,7 @@ bool IsLibraryFileName(std::string_view name) {
 
 long long FileSize(const std::string& path) {
     std::error_code ec;
-    auto size = std::filesystem::file_size(std::filesystem::path(path), ec);
+    auto size = std::filesystem::file_size(common::FsPath(path), ec);
     return ec ? 0 : static_cast<long long>(size);
 }
 
@@ -30,7 +30,7 @@ std::vector<FileKind> ReadKinds(const std::string& path) {
     return kinds;
 }
 
-std::optional<LibraryFile> ParseFile(const common::Fields& f) {
+std::optional<LibraryFile> ParseFile(const Fields& f) {
     if (f.size() != 8) return std::nullopt;
     auto number = Digits(f[0]);
     auto access = Digits(f[5]);

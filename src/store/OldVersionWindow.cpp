@@ -19,9 +19,9 @@ std::vector<std::string> OldLogs(settings::App& app, const std::string& folder) 
     namespace fs = std::filesystem;
     std::vector<std::string> logs;
     std::error_code ec;
-    for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file() && common::MatchesPattern(it->path().filename().string(), "#*.log"))
-            logs.push_back(it->path().string());
+    for (fs::directory_iterator it(common::FsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file() && common::MatchesPattern(common::PathText(it->path().filename()), "#*.log"))
+            logs.push_back(common::PathText(it->path()));
         app.yield(static_cast<long>(logs.size()));
     }
     std::sort(logs.begin(), logs.end());

@@ -5,8 +5,10 @@
 #include <QApplication>
 
 #include "common/Clock.h"
+#include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/SystemDirectory.h"
+#include "standin/InstanceLock.h"
 #include "standin/Interactive.h"
 #include "standin/Terminal.h"
 #include "standin/window/SessionWindow.h"
@@ -69,7 +71,7 @@ int RunWindow(int argc, char** argv, const std::string& serviceDir, const common
 
 int main(int argc, char** argv) {
     std::string programDir = platform::RunningProgramDirectory();
-    if (programDir.empty()) programDir = std::filesystem::current_path().string();
+    if (programDir.empty()) programDir = common::PathText(std::filesystem::current_path());
     const common::Clock clock = common::Clock::FromEnvironment();
     const std::string serviceDir = standin::ServiceDirectory(programDir);
 
@@ -87,6 +89,12 @@ int main(int argc, char** argv) {
         }
         return standin::RunHost(argv[1], {systemDir, programDir, serviceDir}, clock,
                                 std::getenv("QUILLBAY_STANDIN_FAULTS"));
+    }
+    // One terminal per folder, whether it runs a host or a session (RunHost takes its own).
+    standin::InstanceLock lock(programDir);
+    if (!lock.held()) {
+        std::cerr << "hideterm: " << standin::kAlreadyRunning << '\n';
+        return standin::kRunNotConnected;
     }
     try {
         if (WantsWindow()) return RunWindow(argc, argv, serviceDir, clock);
