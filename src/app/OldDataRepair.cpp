@@ -42,7 +42,7 @@ void BlankQuotePairsInDataFiles(settings::App& app) {
     std::error_code ec;
     for (fs::directory_iterator it(common::FsPath(app.settings.tovdir), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = common::PathText(it->path().filename());
-        if (it->is_regular_file() && common::MatchesPattern(name, "*.dat") && !common::SameText(name, "dummy.dat"))
+        if (it->is_regular_file(ec) && common::MatchesPattern(name, "*.dat") && !common::SameText(name, "dummy.dat"))
             files.push_back(common::PathText(it->path()));
     }
     if (ec)

@@ -20,7 +20,7 @@ std::vector<std::string> OldLogs(settings::App& app, const std::string& folder) 
     std::vector<std::string> logs;
     std::error_code ec;
     for (fs::directory_iterator it(common::FsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file() && common::MatchesPattern(common::PathText(it->path().filename()), "#*.log"))
+        if (it->is_regular_file(ec) && common::MatchesPattern(common::PathText(it->path().filename()), "#*.log"))
             logs.push_back(common::PathText(it->path()));
         app.yield(static_cast<long>(logs.size()));
     }
