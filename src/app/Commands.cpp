@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/InstallCommand.h"
 #include "app/OutboxCommands.h"
 #include "app/Startup.h"
 #include "patrol/PatrolCommands.h"
@@ -51,6 +52,11 @@ struct Command {
 
 // One line per command.
 const Command kCommands[] = {
+    {"install",
+     "install [--from DIR] [--to DIR] [--user-id ID]\n"
+     "                       first start: install from the release folder DIR into the program directory DIR\n"
+     "                       (--to; --no installs in place), with the user ID when the terminal has none",
+     RunInstall},
     {"settings", "settings             load the settings as start-up does and print them", ShowSettings},
     {"split",
      "split [--incomplete] CAPTURE...  split forum captures into the store as after a patrol; --incomplete: cut by a dropped line, the last message of each stays unread",

@@ -2,6 +2,8 @@
 
 #include "app/DirectorySettingsWindow.h"
 #include "app/Installation.h"
+#include "app/InstallationFiles.h"
+#include "app/OldDataRepair.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -52,6 +54,8 @@ bool DisagreesWithTerminal(settings::App& app) {
 
 void ConnectOpeners(settings::App& app) {
     app.open.install = Install;
+    app.open.copyInstallationFiles = CopyInstallationFiles;
+    app.open.repairOldData = RepairOldData;
     app.open.registerHost = terminal::RegisterHost;
     app.open.communicationSettings = terminal::OpenCommunicationSettings;
     app.open.directorySettings = OpenDirectorySettings;

@@ -202,6 +202,7 @@ TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
     settings::App fresh(host, systemDir());
     fresh.installSource = programDir();
     ConnectOpeners(fresh);
+    host.answer(ui::Answer::Cancel);  // the program directory is the release folder: nothing to copy
     PrepareSettings(fresh);
     EXPECT_EQ(fresh.settings.tovdir, programDir());
     EXPECT_EQ(fresh.settings.userid, "QLB12345");

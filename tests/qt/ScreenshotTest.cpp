@@ -18,6 +18,7 @@
 #include "SampleOutbox.h"
 #include "app/DirectorySettingsWindow.h"
 #include "app/MainWindow.h"
+#include "common/TextFile.h"
 #include "outbox/BaseNoteWindow.h"
 #include "outbox/MailLogWindows.h"
 #include "outbox/MailViewer.h"
@@ -48,6 +49,7 @@
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
 #include "store/ForumUpdateWindow.h"
+#include "store/OldVersionWindow.h"
 #include "standin/DemoState.h"
 #include "standin/window/SessionWindow.h"
 #include "terminal/CommunicationSettings.h"
@@ -130,6 +132,12 @@ const WindowCase kWindows[] = {
     {"frmupdate",
      [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
     {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp()); }},
+    {"oldversion",
+     [] {
+         store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
+         common::WriteLines(SampleApp().dataPath("FPC/#97-03.log"), {"ver0.8xのログ"});
+         return std::make_unique<store::OldVersionWindow>(SampleApp());
+     }},
     {"FRMSET",
      [] {
          store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
