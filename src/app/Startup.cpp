@@ -4,8 +4,10 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "platform/ProgramFiles.h"
+#include "reader/ReadingSequences.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
 #include "terminal/CommunicationSettings.h"
@@ -65,6 +67,9 @@ void ConnectOpeners(settings::App& app) {
     app.open.chooseFiles = settings::ChooseFiles;
     app.open.connect = terminal::RunConnection;
     app.open.response = outbox::OpenResponse;
+    app.open.reply = outbox::OpenReply;
+    app.open.mail = outbox::OpenMail;
+    app.open.logView = reader::ReadLog;
 }
 
 bool DirectoriesMissing(const settings::App& app) {

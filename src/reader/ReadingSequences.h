@@ -1,0 +1,22 @@
+#pragma once
+// The main window's reading commands. The forum-by-forum ones repeat the
+// forum choice until the user cancels it.
+#include <string>
+
+#include "settings/App.h"
+
+namespace reader {
+
+// The log view of a forum in a log file, read from hypernotes; its temporary
+// files are gone when this returns. A missing log is passed over.
+void ReadLog(settings::App& app, const std::string& forumId, const std::string& forumTitle,
+             const std::string& logPath);
+
+// menunewlogshow, Image4: the latest capture of a chosen forum.
+void ReadLatestLogs(settings::App& app);
+// MENUPASTLOGVIEW, Image5, MENULOGVIEW: a log of a chosen forum's history.
+void ReadPastLogs(settings::App& app);
+// MENUFILELOG, Image7: a log file chosen in the log directory, then one of its forums.
+void ReadLogFile(settings::App& app);
+
+}  // namespace reader
