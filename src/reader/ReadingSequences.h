@@ -9,8 +9,7 @@ namespace reader {
 
 // The log view of a forum in a log file, read from hypernotes; its temporary
 // files are gone when this returns. A missing log is passed over.
-void ReadLog(settings::App& app, const std::string& forumId, const std::string& forumTitle,
-             const std::string& logPath);
+void ReadLog(settings::App& app, const std::string& forumId, const std::string& forumTitle, const std::string& logPath);
 
 // menunewlogshow, Image4: the latest capture of a chosen forum.
 void ReadLatestLogs(settings::App& app);
