@@ -4,6 +4,7 @@
 
 #include "app/OutboxCommands.h"
 #include "app/Startup.h"
+#include "reader/ViewCommand.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
 
@@ -63,6 +64,9 @@ const Command kCommands[] = {
      WithSettings<RunOutbox>},
     {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
      WithSettings<RunMail>},
+    {"view",
+     "view LOG FORUM-ID [--text]  the log view of a forum, tab-separated: B and R lines; --text adds each message's text",
+     WithSettings<reader::RunView>},
 };
 
 }  // namespace
