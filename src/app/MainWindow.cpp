@@ -1,8 +1,9 @@
 #include "app/MainWindow.h"
 
-#include <chrono>
-#include <ctime>
-#include <filesystem>
+#include <algorithm>
+#include <optional>
+
+#include "common/TextFile.h"
 
 #include "app/MessageCommands.h"
 #include "reader/ReadingSequences.h"
@@ -12,7 +13,12 @@
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
 #include "platform/ProgramFiles.h"
+#include "settings/InstallationStatusWindow.h"
+#include "settings/LogEnvironmentWindow.h"
+#include "settings/LogFilePicker.h"
+#include "settings/PostingEnvironmentWindow.h"
 #include "settings/SettingsFile.h"
+#include "settings/SystemEnvironmentWindow.h"
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
 #include "terminal/CommunicationSettings.h"
@@ -39,15 +45,11 @@ const ToolButton kToolButtons[] = {
 
 // Date and time of a file as "yyyy/mm/dd hh:mm:ss"; "" when it cannot be read.
 std::string FileTimeText(const std::string& path) {
-    std::error_code ec;
-    auto written = std::filesystem::last_write_time(path, ec);
-    if (ec) return {};
-    std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
-    return text;
+    const std::optional<common::DateTime> written = common::LastWriteTime(path);
+    if (!written) return {};
+    std::string date = common::DateText(written->date);
+    std::replace(date.begin(), date.end(), '-', '/');
+    return date + " " + common::TimeText(*written);
 }
 
 // Opens a window of the type modally.
@@ -95,14 +97,14 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     setMenuBar({&MENUCFG, &menuedit, &MENUBRO, &MUNEACESS, &MENUHELPT});
 
     MENUQUIT.onClick = [this] { requestClose(); };
-    menuforumset.onClick = [this] {
-        store::ForumSettingWindow window(m_app);
-        m_app.host.showModal(window);
-    };
-    menuforuminit.onClick = [this] {
-        store::ForumTorokuWindow window(m_app);
-        m_app.host.showModal(window);
-    };
+    menuforumset.onClick = [this] { ShowModal<store::ForumSettingWindow>(m_app); };
+    menuforuminit.onClick = [this] { ShowModal<store::ForumTorokuWindow>(m_app); };
+    menusystem.onClick = [this] { ShowModal<settings::SystemEnvironmentWindow>(m_app); };
+    MENULOGENV.onClick = [this] { ShowModal<settings::LogEnvironmentWindow>(m_app); };
+    MENUEDITENV.onClick = [this] { ShowModal<settings::PostingEnvironmentWindow>(m_app); };
+    MENUDIR.onClick = [this] { m_app.open.directorySettings(m_app); };
+    menuinstst.onClick = [this] { ShowModal<settings::InstallationStatusWindow>(m_app); };
+    MENUFILELOG.onClick = [this] { settings::ReadLogFile(m_app); };
     menuuserid.onClick = [this] { ShowModal<outbox::UserIdTableWindow>(m_app); };
     MENUMAKEBASE.onClick = [this] { MakeBaseNotes(m_app); };
     MENUMAKERES.onClick = [this] { MakeResponses(m_app); };
@@ -113,7 +115,6 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menunewlogshow.onClick = [this] { reader::ReadLatestLogs(m_app); };
     MENUPASTLOGVIEW.onClick = [this] { reader::ReadPastLogs(m_app); };
     MENULOGVIEW.onClick = [this] { reader::ReadPastLogs(m_app); };
-    MENUFILELOG.onClick = [this] { reader::ReadLogFile(m_app); };
     menusendmail.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendmailsel"); };
     menuowncommentview.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendcmntsel"); };
     menuslimemail.onClick = [this] { MailToSupport(m_app); };
@@ -146,7 +147,7 @@ void MainWindow::setUpToolBar() {
     Image4.onClick = [this] { reader::ReadLatestLogs(m_app); };
     Image5.onClick = [this] { reader::ReadPastLogs(m_app); };
     Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
-    Image7.onClick = [this] { reader::ReadLogFile(m_app); };
+    Image7.onClick = [this] { settings::ReadLogFile(m_app); };
     for (ui::PictureButton* button : {&Image4, &Image5, &Image6, &Image7}) button->setEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Paths are UTF-8 texts with the platform's separator; directories are kept
 // without a trailing separator and joined with one.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,19 @@ constexpr char kSeparator = '\\';
 constexpr char kSeparator = '/';
 #endif
 
+// A path text as the file system takes it, and back. Every path built from a
+// text goes through these: a plain std::string would be read in the ANSI code
+// page on Windows, not as UTF-8.
+std::filesystem::path FsPath(std::string_view text);
+std::string PathText(const std::filesystem::path& path);
+
 // The characters after the last separator.
 std::string FileNamePart(std::string_view path);
 // Removes one trailing separator if present; a lone root separator stays.
 std::string StripTrailingSeparator(std::string_view path);
 std::string JoinPath(std::string_view dir, std::string_view name);
+// The same path without regard to letter case or a trailing separator.
+bool SamePath(std::string_view a, std::string_view b);
 // True when `name` is a plain file name: not empty, no separator of either kind,
 // no drive colon, not "." or "..", no control character. Names taken from outside
 // input must pass this before they become a path.

@@ -49,10 +49,8 @@ void ReadPastLogs(settings::App& app) {
     });
 }
 
-void ReadLogFile(settings::App& app) {
-    const auto files = app.open.chooseFiles(app, app.settings.logdir, {"*.LOG", "*.TXT", "*.DOC", "*.*"});
-    if (!files || files->empty()) return;
-    store::LogForumChooser chooser(app, files->front());
+void ReadLogFile(settings::App& app, const std::string& logPath) {
+    store::LogForumChooser chooser(app, logPath);
     app.host.showModal(chooser);
 }
 

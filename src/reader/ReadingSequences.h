@@ -15,7 +15,7 @@ void ReadLog(settings::App& app, const std::string& forumId, const std::string& 
 void ReadLatestLogs(settings::App& app);
 // MENUPASTLOGVIEW, Image5, MENULOGVIEW: a log of a chosen forum's history.
 void ReadPastLogs(settings::App& app);
-// MENUFILELOG, Image7: a log file chosen in the log directory, then one of its forums.
-void ReadLogFile(settings::App& app);
+// A log file chosen by hand (MENUFILELOG, Image7): one of its forums chosen with FRMSET2.
+void ReadLogFile(settings::App& app, const std::string& logPath);
 
 }  // namespace reader

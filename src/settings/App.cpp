@@ -28,6 +28,9 @@ Openers::Openers() {
     NotAvailable(directorySettings, "ディレクトリ指定の画面");
     NotAvailable(patrolSettings, "巡回設定の画面");
     NotAvailable(chooseFiles, "ファイルの指定の画面");
+    NotAvailable(chooseDirectory, "ディレクトリの指定の画面");
+    NotAvailable(logFile, "ログの参照の画面");
+    NotAvailable(continuousLog, "ログの連続表示の画面");
     NotAvailable(logView, "ログの参照の画面");
     NotAvailable(response, "レスポンスの作成の画面");
     NotAvailable(reply, "レスポンスの作成の画面");

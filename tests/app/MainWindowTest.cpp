@@ -68,7 +68,8 @@ TEST_F(MainWindowTest, CountsUnsentItemsOnEveryActivation) {
     } cases[] = {
         {{R"("SPC","BASE","題",0,"noup","1997-04-01","base1.txt","")",
           R"("SPC","RES","題",3,"NOUP"," ","res1.txt"," ")", R"("SPC","RES","題",4,"noup"," ","res2.txt"," ")",
-          R"("SPC","RES","題",5,"updt"," ","res3.txt"," ")", "damaged,line"},
+          R"("SPC","RES","題",5,"updt"," ","res3.txt"," ")", "damaged,line",
+          R"("SPC","RES","題",6,"noup"," ","res4.txt"," )"},  // eight fields, but a quote left open
          {R"("QLB00001","mail1.txt","件名","send","1997-04-02")"},
          "未送信数　3 発言 / 0 電子メール"},
         {{}, {}, "未送信数　なし"},
@@ -132,16 +133,36 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     for (const char* on :
          {"MENUQUIT",        "menuforumset", "menuenvcommunication", "MENUACHIDEY",  "MENUHELPIDX",   "MENUGROHELP",
           "MENUPROHELP",     "MENUMAKEBASE", "MENUMAKERES",          "menueditcmnt", "MENUMEDIT",     "menumailedit",
-          "MENUMBRO",        "menusendmail", "menuowncommentview",   "menuuserid",   "menuslimemail", "menunewlogshow",
-          "MENUPASTLOGVIEW", "MENULOGVIEW",  "MENUFILELOG"}) {
+          "MENUMBRO",        "menusendmail", "menuowncommentview",   "menuuserid",   "menuslimemail", "menusystem",
+          "MENULOGENV",      "MENUEDITENV",  "menuinstst",           "MENUDIR",      "MENUFILELOG",   "menunewlogshow",
+          "MENUPASTLOGVIEW", "MENULOGVIEW"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (ui::PictureButton* on : {&w.Image4, &w.Image5, &w.Image6, &w.Image7}) EXPECT_TRUE(on->enabled()) << on->name();
     EXPECT_FALSE(w.Image3.enabled());
-    for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
+    for (const char* off : {"MENUJUNKAIENV", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
-    EXPECT_TRUE(w.findMenu("menuenv")->enabled()) << "submenus stay open to show what is coming";
+    for (const char* submenu :
+         {"MENUCFG", "menuenv", "menutblsetting", "menuedit", "MENUBRO", "MUNEACESS", "MENUHELPT"}) {
+        EXPECT_TRUE(w.findMenu(submenu)->enabled()) << submenu << " holds a working item";
+    }
+}
+
+TEST_F(MainWindowTest, TheSettingsMenusOpenTheirWindows) {
+    MainWindow w(app);
+    host.open(w);
+    const std::pair<const char*, const char*> kMenus[] = {
+        {"menusystem", "systemenvironment"},  {"MENULOGENV", "envirnmentfrm"}, {"MENUEDITENV", "editenvironment"},
+        {"menuinstst", "frmenvironmentinit"}, {"MENUDIR", "dirset"},           {"MENUFILELOG", "FILESELG"}};
+    for (const auto& [menu, window] : kMenus) {
+        host.onWindow(window, [](ui::Window& opened) { opened.cancel(); });
+        w.findMenu(menu)->click();
+        ASSERT_FALSE(host.opened().empty());
+        EXPECT_EQ(host.opened().back(), window) << menu;
+    }
+    w.Image7.click();
+    EXPECT_EQ(host.opened().back(), "FILESELG") << "the tool button does as MENUFILELOG";
 }
 
 TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {

@@ -1,9 +1,12 @@
 #include "common/TextFile.h"
 
+#include "common/Path.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <functional>
 
 namespace common {
@@ -71,6 +74,36 @@ TEST_F(TextFileTest, ReaderGivesTextOrRawBytes) {
     EXPECT_FALSE(reader.nextBytes(line));
 }
 
+TEST_F(TextFileTest, BoundedReadingKeepsTheStartOfALineAndWhereAllOfItLies) {
+    // Long enough to cross the reader's buffer several times, CR LF at a buffer's edge.
+    const std::string longLine(200000, 'x');
+    const std::string bytes = "ab\r\n" + longLine + "\r\n\r\nlast\r";
+    writeFile(file("in.txt"), bytes);
+    LineReader reader(file("in.txt"));
+    const struct {
+        std::string kept;
+        LineSpan span;
+    } expected[] = {
+        {"ab", {0, 2}},
+        {"xxxx", {4, longLine.size()}},
+        {"", {4 + longLine.size() + 2, 0}},
+        {"last", {4 + longLine.size() + 4, 5}},  // a lone CR at the end stays
+    };
+    std::string kept;
+    LineSpan span;
+    for (const auto& line : expected) {
+        ASSERT_TRUE(reader.nextBounded(kept, 4, span));
+        EXPECT_EQ(kept, line.kept);
+        EXPECT_EQ(span.offset, line.span.offset);
+        EXPECT_EQ(span.length, line.span.length);
+    }
+    EXPECT_FALSE(reader.nextBounded(kept, 4, span));
+
+    std::string whole;
+    ReadSpan(file("in.txt"), expected[1].span, [&](std::string_view piece) { whole += piece; });
+    EXPECT_EQ(whole, longLine);
+}
+
 TEST_F(TextFileTest, MissingFileIsNotFoundAndNamesThePath) {
     const std::string path = file("missing.txt");
     try {
@@ -124,6 +157,23 @@ TEST_F(TextFileTest, FailuresNameTheFileAndTheSystemsReason) {
             EXPECT_EQ(std::string(e.what()), c.path + ": " + c.reason);
         }
     }
+}
+
+TEST_F(TextFileTest, LastWriteTimeIsLocalTime) {
+    const std::string path = file("日付.txt");
+    WriteLines(path, {"x"});
+    std::tm local{};
+    local.tm_year = 97;
+    local.tm_mon = 3;
+    local.tm_mday = 15;
+    local.tm_hour = 12;
+    local.tm_min = 34;
+    local.tm_sec = 56;
+    local.tm_isdst = -1;
+    const auto moment = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    std::filesystem::last_write_time(FsPath(path), std::chrono::file_clock::from_sys(moment));
+    EXPECT_EQ(LastWriteTime(path), (DateTime{{1997, 4, 15}, 12, 34, 56}));
+    EXPECT_EQ(LastWriteTime(file("missing.txt")), std::nullopt);
 }
 
 TEST_F(TextFileTest, ReadProblemNamesTheReason) {

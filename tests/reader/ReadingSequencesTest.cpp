@@ -118,11 +118,6 @@ TEST_F(ReadingSequencesTest, PastLogsComeFromTheForumHistory) {
 
 TEST_F(ReadingSequencesTest, ALogFileChosenByHandOpensItsForum) {
     const std::string log = writeLog({{.baseNote = 2, .response = 1}}, "ANY.TXT");
-    app.open.chooseFiles = [&](settings::App&, const std::string& folder, const std::vector<std::string>& patterns) {
-        EXPECT_EQ(folder, logDir());
-        EXPECT_EQ(patterns.front(), "*.LOG");
-        return std::optional<std::vector<std::string>>({log});
-    };
     host.onWindow("FRMSET2", [](ui::Window& w) {
         auto& chooser = static_cast<store::LogForumChooser&>(w);
         chooser.FORUMLISTSEL.setListIndex(0);
@@ -132,7 +127,7 @@ TEST_F(ReadingSequencesTest, ALogFileChosenByHandOpensItsForum) {
         EXPECT_EQ(static_cast<BaseNoteListWindow&>(w).NOTELIST.count(), 1);
         w.cancel();
     });
-    ReadLogFile(app);
+    ReadLogFile(app, log);
     EXPECT_EQ(host.opened(), (std::vector<std::string>{"FRMSET2", "frmlogshow", "hypernotes"}));
 }
 
