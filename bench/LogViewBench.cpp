@@ -7,6 +7,7 @@
 // FOLDER is an empty scratch folder; the log and the temporary files go there.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -39,13 +40,13 @@ void WriteLog(const std::string& path, long messages) {
     for (long m = 0; m < messages; ++m) {
         const long base = m / 41 + 1, response = m % 41;
         out.write(" Note " + std::to_string(base) + " 通信ソフトとモデム (FCOMM)");
-        out.write(response == 0 ? "[ BASENOTE ]"
-                                : "[ RESPONSE: " + std::to_string(response) + " of 40 ]");
+        out.write(response == 0 ? "[ BASENOTE ]" : "[ RESPONSE: " + std::to_string(response) + " of 40 ]");
         out.write("Title:ログの文字化けについて " + std::to_string(m));
         out.write("Bytes:   320  Date : Thu Apr 04/10/97 20:00  Author:QLB" + std::to_string(10000 + m % 5000) +
                   " (ゆうこ" + std::to_string(m % 97) + ")");
         for (int line = 0; line < 1 + m % 6; ++line)
-            out.write("モデムの設定を変えたら文字化けが直りました。ありがとうございます。 line " + std::to_string(line));
+            out.write("モデムの設定を変えたら文字化けが直りました。ありがとうございます。 line " +
+                      std::to_string(line));
     }
     out.write("FCOMM>");
     out.close();
@@ -83,23 +84,40 @@ int main(int argc, char** argv) {
     app.settings.highspeedrescount = messages;
     app.settings.lowspeedrescount = messages;
 
-    const double once = ReadAndDecode(log);
+    // The best of three runs each: the machine is shared.
+    double once = 1e9;
+    for (int run = 0; run < 3; ++run) once = std::min(once, ReadAndDecode(log));
+    {
+        // The counting pass alone: a forum the log does not hold ends after it.
+        reader::LogView none(app, "NONE", "", log);
+        const auto start = Clock::now();
+        reader::BuildView(app, none);
+        std::printf("counting pass alone: %.3f s\n", Seconds(start));
+    }
+    const long before = PeakKb();
     for (const bool fast : {true, false}) {
         app.settings.logmemorycheck = fast ? 1 : 0;
-        const long before = PeakKb();
-        const auto start = Clock::now();
+        // The peak memory is the first run's, the fast one's.
         reader::LogView view(app, "FCOMM", "通信ソフトとモデム", log);
+        auto start = Clock::now();
         reader::BuildView(app, view);
-        const double seconds = Seconds(start);
+        double seconds = Seconds(start);
         const double grownMb = static_cast<double>(PeakKb() - before) / 1e3;
         long files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             files += entry.path().filename().string().starts_with("$01");
-        std::printf("%s mode: %ld responses of %ld base notes in %.3f s (%.2f x reading and decoding, %.3f s); "
-                    "peak memory grew %.1f MB for a %.1f MB log (%.2f x); %ld temporary files\n",
-                    fast ? "fast" : "normal", static_cast<long>(view.responses.size()),
-                    static_cast<long>(view.baseNotes.size()), seconds, seconds / once, once, grownMb, fileMb,
-                    grownMb / fileMb, files);
+        for (int run = 0; run < 2; ++run) {
+            reader::LogView again(app, "FCOMM", "通信ソフトとモデム", log);
+            start = Clock::now();
+            reader::BuildView(app, again);
+            seconds = std::min(seconds, Seconds(start));
+        }
+        std::printf(
+            "%s mode: %ld responses of %ld base notes in %.3f s (%.2f x reading and decoding, %.3f s); "
+            "peak memory grew %.1f MB for a %.1f MB log (%.2f x, both modes' views counted); %ld temporary files\n",
+            fast ? "fast" : "normal", static_cast<long>(view.responses.size()),
+            static_cast<long>(view.baseNotes.size()), seconds, seconds / once, once, grownMb, fileMb, grownMb / fileMb,
+            files);
     }
     return 0;
 }

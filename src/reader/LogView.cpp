@@ -13,6 +13,13 @@ constexpr const char* kNoMessage =
     "ログファイルにASCII netと思えるレスポンスがありませんでした。\r原因が通信回線の不良による文字化けであった場合、メニューから設定-環境設定-動作環境-参照設定を選択し、ログの分割パラメーターを緩やかに設定すれば、分割できる可能性もあります。\rとりあえず、ここでは処理を中断します。";
 constexpr const char* kTooMany = "上限レスポンス数を越えたため、途中でログ分割処理を中止します。";
 
+// Characters of decoded text: every byte that does not continue a UTF-8 sequence.
+long long Chars(const std::string& utf8) {
+    long long n = 0;
+    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 ViewBaseNote NewBaseNote(long long number) {
     ViewBaseNote note;
     note.number = number;
@@ -106,13 +113,13 @@ private:
             }
             m_buffer += "\r\n";
             m_buffer += line;
-            m_bufferChars += 2 + static_cast<long long>(common::CharLength(line));
+            m_bufferChars += 2 + Chars(line);
             return;
         }
         if (m_chunks.size() < kMaxMessageChunks) {
             m_chunks.push_back(std::move(m_buffer));
             m_buffer = line;
-            m_bufferChars = static_cast<long long>(common::CharLength(line));
+            m_bufferChars = Chars(line);
         }
         m_skip = 0;
     }
@@ -131,7 +138,7 @@ private:
         }
         if (m_state == State::On) {
             m_view.responses.back().summary = Summary(shown);
-            m_view.texts.store(m_view.responses.size(), shown);
+            m_view.texts.store(m_view.responses.size(), std::move(shown));
         } else {
             m_view.baseNotes[m_base].text = std::move(shown);
         }

@@ -54,10 +54,10 @@ std::string MessageTexts::shownPath(std::size_t m) const { return common::JoinPa
 
 std::string MessageTexts::wholePath(std::size_t m) const { return common::JoinPath(m_dir, Numbered("$99", m, ".$$$")); }
 
-void MessageTexts::store(std::size_t m, const std::string& shown) {
+void MessageTexts::store(std::size_t m, std::string shown) {
     if (m_inMemory) {
         if (m_memory.size() < m) m_memory.resize(m);
-        m_memory[m - 1] = shown;
+        m_memory[m - 1] = std::move(shown);
         return;
     }
     common::LineWriter out(shownPath(m));

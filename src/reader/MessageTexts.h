@@ -20,7 +20,7 @@ public:
     bool inMemory() const { return m_inMemory; }
 
     // The shown text of response m (from 1), its lines joined with CR LF.
-    void store(std::size_t m, const std::string& shown);
+    void store(std::size_t m, std::string shown);
     // The whole text of a long message: its chunks one after the other.
     void storeWhole(std::size_t m, const std::vector<std::string>& parts);
 
