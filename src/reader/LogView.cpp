@@ -14,7 +14,7 @@ constexpr const char* kNoMessage =
 constexpr const char* kTooMany = "上限レスポンス数を越えたため、途中でログ分割処理を中止します。";
 
 // Characters of decoded text: every byte that does not continue a UTF-8 sequence.
-long long Chars(const std::string& utf8) {
+long long Chars(std::string_view utf8) {
     long long n = 0;
     for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
@@ -52,13 +52,13 @@ public:
             else if (!start(*header))
                 return false;
         }
-        if (m_state != State::Off) collect(common::DecodeCp932(window[0]));
+        if (m_state != State::Off) collect(window[0]);
         return true;
     }
 
     void end(const store::LineWindow& window) {
         if (m_state != State::Off) {
-            for (std::size_t i : {1, 2}) collect(common::DecodeCp932(window[i]));
+            for (std::size_t i : {1, 2}) collect(window[i]);
         }
         finish();
     }
@@ -105,23 +105,31 @@ private:
         return true;
     }
 
-    void collect(const std::string& line) {
+    // A raw line of the log into the message's text.
+    void collect(const std::string& bytes) {
         if (m_bufferChars < m_maxChars) {
             if (m_skip > 0) {
                 --m_skip;
                 return;
             }
             m_buffer += "\r\n";
-            m_buffer += line;
-            m_bufferChars += 2 + Chars(line);
+            m_bufferChars += 2;
+            append(bytes);
             return;
         }
         if (m_chunks.size() < kMaxMessageChunks) {
             m_chunks.push_back(std::move(m_buffer));
-            m_buffer = line;
-            m_bufferChars = Chars(line);
+            m_buffer.clear();
+            m_bufferChars = 0;
+            append(bytes);
         }
         m_skip = 0;
+    }
+
+    void append(const std::string& bytes) {
+        const std::size_t from = m_buffer.size();
+        common::AppendDecodedCp932(m_buffer, bytes);
+        m_bufferChars += Chars(std::string_view(m_buffer).substr(from));
     }
 
     void finish() {
