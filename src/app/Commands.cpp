@@ -6,6 +6,7 @@
 #include "app/OutboxCommands.h"
 #include "app/Startup.h"
 #include "patrol/PatrolCommands.h"
+#include "reader/ViewCommand.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
 
@@ -78,6 +79,9 @@ const Command kCommands[] = {
      WithSettings<RunMail>},
     {"archive", "archive              the monthly past-log run (move, delete, copy, pack) as after a patrol, when due",
      WithSettings<Archive>},
+    {"view",
+     "view LOG FORUM-ID [--text]  the log view of a forum, tab-separated: B and R lines; --text adds each message's text",
+     WithSettings<reader::RunView>},
 };
 
 }  // namespace
