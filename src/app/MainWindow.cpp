@@ -12,6 +12,7 @@
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
 #include "platform/ProgramFiles.h"
+#include "reader/InformationWindows.h"
 #include "settings/SettingsFile.h"
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
@@ -106,6 +107,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     MENUMEDIT.onClick = [this] { outbox::WriteMail(m_app); };
     menumailedit.onClick = [this] { ShowModal<outbox::UnsentMailsWindow>(m_app); };
     MENUMBRO.onClick = [this] { outbox::ReadReceivedMail(m_app); };
+    MENUINFBRO.onClick = [this] { reader::ReadInformation(m_app); };
     menusendmail.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendmailsel"); };
     menuowncommentview.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendcmntsel"); };
     menuslimemail.onClick = [this] { MailToSupport(m_app); };

@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 #include "outbox/ResponseWindow.h"
 #include "platform/ProgramFiles.h"
+#include "reader/Information.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
 #include "terminal/CommunicationSettings.h"
@@ -65,6 +66,7 @@ void ConnectOpeners(settings::App& app) {
     app.open.chooseFiles = settings::ChooseFiles;
     app.open.connect = terminal::RunConnection;
     app.open.response = outbox::OpenResponse;
+    app.open.registerInformation = reader::RegisterInformation;
 }
 
 bool DirectoriesMissing(const settings::App& app) {

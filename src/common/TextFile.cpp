@@ -3,6 +3,7 @@
 #include "common/Cp932.h"
 #include "common/Path.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <system_error>
@@ -74,6 +75,18 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(FsPath(path), ec);
+}
+
+std::vector<std::string> FileNamesMatching(const std::string& folder, std::string_view pattern) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(FsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        std::string name = PathText(it->path().filename());
+        if (it->is_regular_file(typeError) && MatchesPattern(name, pattern)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 Lines ReadLines(const std::string& path) {

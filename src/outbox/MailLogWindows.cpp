@@ -1,8 +1,5 @@
 #include "outbox/MailLogWindows.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -13,22 +10,7 @@ namespace outbox {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kLatest = "最新のアクセス結果";
-
-// The month logs of the folder, by name.
-std::vector<std::string> MonthLogs(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        std::string name = it->path().filename().string();
-        if (it->is_regular_file(typeError) && common::MatchesPattern(name, "%*.log")) names.push_back(std::move(name));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 }  // namespace
 
@@ -49,7 +31,7 @@ void MailLogChooser::onLoad() {
     m_app.cancelFlag = 1;
     const std::string folder = m_app.dataPath("mail");
     std::vector<std::string> items;
-    for (const std::string& name : MonthLogs(folder)) {
+    for (const std::string& name : common::FileNamesMatching(folder, "%*.log")) {
         items.push_back(MailLogEntry(name));
         m_paths.push_back(common::JoinPath(folder, name));
     }

@@ -30,6 +30,8 @@ Openers::Openers() {
     NotAvailable(chooseFiles, "ファイルの指定の画面");
     NotAvailable(logView, "ログの参照の画面");
     NotAvailable(response, "レスポンスの作成の画面");
+    NotAvailable(registerInformation, "インフォメーションの登録");
+    NotAvailable(newArrivals, "最新のアクセス結果の参照");
     NotAvailable(connect, "ASCII netへの接続");
 }
 

@@ -45,6 +45,12 @@ struct Openers {
                        const std::string& baseTitle)>
         response;
 
+    // The patrol's post-processing: files ascinfo.log of the log directory into the
+    // information archive and sets the error flag (0 when it held a bulletin).
+    std::function<void(App&)> registerInformation;
+    // The new-arrivals window after a patrol, again and again until the user has finished.
+    std::function<void(App&)> newArrivals;
+
     // Starts the terminal on the service's host and waits until the connection
     // is over; false, the user shown `startFailure`, when it could not be started.
     std::function<bool(App&, const ui::Message& startFailure)> connect;

@@ -133,12 +133,12 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     for (const char* on :
          {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP",
           "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES", "menueditcmnt", "MENUMEDIT", "menumailedit", "MENUMBRO",
-          "menusendmail", "menuowncommentview", "menuuserid", "menuslimemail"}) {
+          "menusendmail", "menuowncommentview", "menuuserid", "menuslimemail", "MENUINFBRO"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     EXPECT_TRUE(w.Image6.enabled());
     EXPECT_FALSE(w.Image5.enabled());
-    for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
+    for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
     for (const char* submenu : {"MENUCFG", "MUNEACESS", "MENUHELPT"}) {
