@@ -141,10 +141,10 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
-    for (const char* submenu : {"MENUCFG", "MUNEACESS", "MENUHELPT"}) {
+    for (const char* submenu : {"MENUCFG", "MUNEACESS", "MENUHELPT", "menutblsetting", "menuedit", "MENUBRO"}) {
         EXPECT_TRUE(w.findMenu(submenu)->enabled()) << submenu << " holds a working item";
     }
-    for (const char* submenu : {"menuenv", "menutblsetting", "menuedit", "MENUBRO"}) {
+    for (const char* submenu : {"menuenv"}) {
         EXPECT_FALSE(w.findMenu(submenu)->enabled()) << submenu << ": all its items are disabled";
     }
 }
