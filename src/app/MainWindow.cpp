@@ -13,6 +13,7 @@
 #include "outbox/UserIdWindows.h"
 #include "platform/ProgramFiles.h"
 #include "reader/InformationWindows.h"
+#include "reader/NewArrivalsWindow.h"
 #include "settings/SettingsFile.h"
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
@@ -108,6 +109,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menumailedit.onClick = [this] { ShowModal<outbox::UnsentMailsWindow>(m_app); };
     MENUMBRO.onClick = [this] { outbox::ReadReceivedMail(m_app); };
     MENUINFBRO.onClick = [this] { reader::ReadInformation(m_app); };
+    menunewlogview.onClick = [this] { reader::ReadNewArrivals(m_app); };
     menusendmail.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendmailsel"); };
     menuowncommentview.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendcmntsel"); };
     menuslimemail.onClick = [this] { MailToSupport(m_app); };
@@ -137,6 +139,8 @@ void MainWindow::setUpToolBar() {
         // Each button's work comes with the part it starts.
         button.setEnabled(false);
     }
+    Image3.onClick = [this] { reader::ShowNewArrivals(m_app); };
+    Image3.setEnabled(true);
     Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
     Image6.setEnabled(true);
 }

@@ -6,7 +6,9 @@
 #include "common/TextFile.h"
 #include "outbox/ResponseWindow.h"
 #include "platform/ProgramFiles.h"
+#include "reader/ContinuousLogWindow.h"
 #include "reader/Information.h"
+#include "reader/NewArrivalsWindow.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
 #include "terminal/CommunicationSettings.h"
@@ -67,6 +69,8 @@ void ConnectOpeners(settings::App& app) {
     app.open.connect = terminal::RunConnection;
     app.open.response = outbox::OpenResponse;
     app.open.registerInformation = reader::RegisterInformation;
+    app.open.newArrivals = reader::ShowNewArrivals;
+    app.open.continuousLog = reader::ShowContinuousLog;
 }
 
 bool DirectoriesMissing(const settings::App& app) {

@@ -32,6 +32,7 @@ Openers::Openers() {
     NotAvailable(response, "レスポンスの作成の画面");
     NotAvailable(registerInformation, "インフォメーションの登録");
     NotAvailable(newArrivals, "最新のアクセス結果の参照");
+    NotAvailable(continuousLog, "ログの連続表示");
     NotAvailable(connect, "ASCII netへの接続");
 }
 

@@ -50,6 +50,8 @@ struct Openers {
     std::function<void(App&)> registerInformation;
     // The new-arrivals window after a patrol, again and again until the user has finished.
     std::function<void(App&)> newArrivals;
+    // The continuous display of a whole log file.
+    std::function<void(App&, const std::string& logPath)> continuousLog;
 
     // Starts the terminal on the service's host and waits until the connection
     // is over; false, the user shown `startFailure`, when it could not be started.

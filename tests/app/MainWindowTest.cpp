@@ -133,12 +133,13 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     for (const char* on :
          {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP",
           "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES", "menueditcmnt", "MENUMEDIT", "menumailedit", "MENUMBRO",
-          "menusendmail", "menuowncommentview", "menuuserid", "menuslimemail", "MENUINFBRO"}) {
+          "menusendmail", "menuowncommentview", "menuuserid", "menuslimemail", "MENUINFBRO", "menunewlogview"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
+    EXPECT_TRUE(w.Image3.enabled());
     EXPECT_TRUE(w.Image6.enabled());
     EXPECT_FALSE(w.Image5.enabled());
-    for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ"}) {
+    for (const char* off : {"menusystem", "MENUACHIDEJ"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
     for (const char* submenu : {"MENUCFG", "MUNEACESS", "MENUHELPT", "menutblsetting", "menuedit", "MENUBRO"}) {
