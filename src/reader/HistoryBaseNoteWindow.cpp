@@ -13,16 +13,7 @@
 namespace reader {
 
 HistoryBaseNoteWindow::HistoryBaseNoteWindow(settings::App& app, std::string forumId, std::string forumTitle)
-    : AppWindow(app, "basesel", "ベースノートの選択"), m_forumId(std::move(forumId)) {
-    setHelpTopic(19000);
-    NOTEFILE.setCaption(forumTitle + "(" + m_forumId + ")");
-    NOTELIST.setSizeHint(48, 14);
-    NOTELIST.setMessageFont(true);
-    NOTELIST.onDoubleClick = [this] { choose(); };
-    SWNOTEOK.onClick = [this] { choose(); };
-    SWNOTEOK.setDefault(true);
-    setLayout(ui::Column({NOTEFILE, NOTELIST, ui::ButtonRow({SWNOTEOK, SWNOTECAN, SWNOTEHELP})}));
-}
+    : BaseNoteListWindow(app, "basesel", std::move(forumId), std::move(forumTitle)) {}
 
 void HistoryBaseNoteWindow::onLoad() {
     m_app.cancelFlag = 1;
