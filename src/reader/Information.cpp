@@ -107,12 +107,17 @@ void RegisterInformation(settings::App& app) {
     std::filesystem::create_directory(common::FsPath(folder), ec);
     const common::Lines lines = common::ReadLines(common::JoinPath(app.settings.logdir, kInformationCapture));
     InformationWindow window;
+    bool found = false;
     for (const std::string& line : lines) {
         window.push(line);
-        if (window.isHeader()) app.errorFlag = 0;
+        found = found || window.isHeader();
     }
     outbox::AppendAtomically(common::JoinPath(folder, outbox::MonthLogName(app.clock.today())), lines);
-    if (app.errorFlag != 0) app.host.message("インフォメーションが０件です。", "", ui::Icon::None);
+    // Only an archived capture counts as registered.
+    if (found)
+        app.errorFlag = 0;
+    else
+        app.host.message("インフォメーションが０件です。", "", ui::Icon::None);
 }
 
 std::optional<std::vector<InformationItem>> ReadInformationList(settings::App& app, const std::string& path) {

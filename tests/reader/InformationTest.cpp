@@ -70,6 +70,14 @@ TEST_F(InformationTest, CapturesOfOneMonthShareTheArchiveAndTheNextMonthStartsAn
     EXPECT_EQ(lines(archive("%97-05.log")), (Lines{"Title:三", "Bytes: 1 Date: 05/01/97"}));
 }
 
+TEST_F(InformationTest, AnArchiveThatCannotBeWrittenLeavesTheCaptureUnregistered) {
+    writeLines(data("sysinfo"), {"a file where the folder belongs"});
+    capture(examples.at("bulletins"));
+    EXPECT_THROW(RegisterInformation(app), common::FileError);
+    EXPECT_EQ(app.errorFlag, 1);
+    EXPECT_EQ(lines(log(kInformationCapture)), examples.at("bulletins"));
+}
+
 TEST_F(InformationTest, TheDocumentedBulletinsAreListed) {
     writeLines(archive("%97-04.log"), examples.at("bulletins"));
     const auto items = ReadInformationList(app, archive("%97-04.log"));
