@@ -13,11 +13,7 @@ ContinuousLogWindow::ContinuousLogWindow(settings::App& app, std::string logPath
     setHelpTopic(3056);
     titlelabel.setCaption(m_logPath);
     titlelabel.setSizeHint(64);
-    cmntTxt2.setMultiLine(true);
-    cmntTxt2.setReadOnly(true);
-    cmntTxt2.setMessageFont(true);
-    cmntTxt2.setSizeHint(80, 24);
-    cmntTxt2.onKeyPress = [](int& key) { key = 0; };
+    ui::MakeMessageText(cmntTxt2, 80, 24);
     swend.onClick = [this] { close(); };
     setLayout(ui::Column({titlelabel, cmntTxt2, ui::ButtonRow({swend, swhelp})}));
 }

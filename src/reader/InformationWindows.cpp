@@ -41,11 +41,7 @@ InformationViewer::InformationViewer(settings::App& app, const std::vector<Infor
     : AppWindow(app, "sysshow", "インフォメーションの表示"), m_items(items) {
     setHelpTopic(24000);
     ttlcmnt.setSizeHint(50);
-    mailtxt.setMultiLine(true);
-    mailtxt.setReadOnly(true);
-    mailtxt.setMessageFont(true);
-    mailtxt.setSizeHint(64, 16);
-    mailtxt.onKeyPress = [](int& key) { key = 0; };
+    ui::MakeMessageText(mailtxt, 64, 16);
     swmailback.onClick = [this] { showItem(m_index - 1); };
     swmailnext.onClick = [this] { showItem(m_index + 1); };
     setLayout(ui::Column(
