@@ -14,6 +14,8 @@
 #include "outbox/UserIdWindows.h"
 #include "patrol/PatrolEnvironmentWindow.h"
 #include "platform/ProgramFiles.h"
+#include "reader/InformationWindows.h"
+#include "reader/NewArrivalsWindow.h"
 #include "settings/InstallationStatusWindow.h"
 #include "settings/LogEnvironmentWindow.h"
 #include "settings/LogFilePicker.h"
@@ -117,6 +119,8 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menunewlogshow.onClick = [this] { reader::ReadLatestLogs(m_app); };
     MENUPASTLOGVIEW.onClick = [this] { reader::ReadPastLogs(m_app); };
     MENULOGVIEW.onClick = [this] { reader::ReadPastLogs(m_app); };
+    MENUINFBRO.onClick = [this] { reader::ReadInformation(m_app); };
+    menunewlogview.onClick = [this] { reader::ReadNewArrivals(m_app); };
     menusendmail.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendmailsel"); };
     menuowncommentview.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendcmntsel"); };
     menuslimemail.onClick = [this] { MailToSupport(m_app); };
@@ -153,9 +157,10 @@ void MainWindow::setUpToolBar() {
     }
     Image4.onClick = [this] { reader::ReadLatestLogs(m_app); };
     Image5.onClick = [this] { reader::ReadPastLogs(m_app); };
+    Image3.onClick = [this] { reader::ShowNewArrivals(m_app); };
     Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
     Image7.onClick = [this] { settings::ReadLogFile(m_app); };
-    for (ui::PictureButton* button : {&Image4, &Image5, &Image6, &Image7}) button->setEnabled(true);
+    for (ui::PictureButton* button : {&Image3, &Image4, &Image5, &Image6, &Image7}) button->setEnabled(true);
 }
 
 void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }

@@ -12,6 +12,9 @@
 #include "platform/Archiver.h"
 #include "platform/ProgramFiles.h"
 #include "reader/ReadingSequences.h"
+#include "reader/ContinuousLogWindow.h"
+#include "reader/Information.h"
+#include "reader/NewArrivalsWindow.h"
 #include "settings/DirectoryChooser.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
@@ -69,6 +72,9 @@ void ConnectOpeners(settings::App& app) {
     app.open.mail = outbox::OpenMail;
     app.open.logView = reader::ReadLog;
     app.open.logFile = reader::ReadLogFile;
+    app.open.registerInformation = reader::RegisterInformation;
+    app.open.newArrivals = reader::ShowNewArrivals;
+    app.open.continuousLog = reader::ShowContinuousLog;
 }
 
 // One archiver call: the archiver counts as available when the call raises no

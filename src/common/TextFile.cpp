@@ -63,6 +63,18 @@ bool DirectoryExists(const std::string& path) {
     return fs::is_directory(FsPath(path), ec);
 }
 
+std::vector<std::string> FileNamesMatching(const std::string& folder, std::string_view pattern) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(FsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        std::string name = PathText(it->path().filename());
+        if (it->is_regular_file(typeError) && MatchesPattern(name, pattern)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 Lines ReadLines(const std::string& path) {
     LineReader reader(path);
     Lines lines;

@@ -35,6 +35,9 @@ private:
 
 bool FileExists(const std::string& path);  // a regular file
 bool DirectoryExists(const std::string& path);
+// The names of the folder's regular files that match the pattern (MatchesPattern), sorted;
+// none when the folder is missing.
+std::vector<std::string> FileNamesMatching(const std::string& folder, std::string_view pattern);
 // Why a file cannot be read ("no such file", "not a file", "cannot read:
 // permission denied"), or "" when it can.
 std::string ReadProblem(const std::string& path);

@@ -1,8 +1,5 @@
 #include "outbox/MailLogWindows.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -11,66 +8,11 @@
 
 namespace outbox {
 
-namespace {
+MailLogChooser::MailLogChooser(settings::App& app)
+    : HistoryChooser(app, "mailhistory", "メールの履歴指定", "maillist", true) {}
 
-namespace fs = std::filesystem;
-
-constexpr const char* kLatest = "最新のアクセス結果";
-
-// The month logs of the folder, by name.
-std::vector<std::string> MonthLogs(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        std::string name = it->path().filename().string();
-        if (it->is_regular_file(typeError) && common::MatchesPattern(name, "%*.log")) names.push_back(std::move(name));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-}  // namespace
-
-std::string MailLogEntry(const std::string& fileName) {
-    return common::Mid(fileName, 2, 2) + "年" + common::Mid(fileName, 5, 2) + "月";
-}
-
-MailLogChooser::MailLogChooser(settings::App& app) : AppWindow(app, "mailhistory", "メールの履歴指定") {
-    setHelpTopic(20000);
-    maillist.setSizeHint(30, 10);
-    maillist.onDoubleClick = [this] { choose(); };
-    swset.onClick = [this] { choose(); };
-    swset.setDefault(true);
-    setLayout(ui::Column({maillist, ui::ButtonRow({swset, swcan, swhelp})}));
-}
-
-void MailLogChooser::onLoad() {
-    m_app.cancelFlag = 1;
-    const std::string folder = m_app.dataPath("mail");
-    std::vector<std::string> items;
-    for (const std::string& name : MonthLogs(folder)) {
-        items.push_back(MailLogEntry(name));
-        m_paths.push_back(common::JoinPath(folder, name));
-    }
-    const std::string latest = common::JoinPath(folder, kMailCapture);
-    if (common::FileExists(latest)) {
-        items.push_back(kLatest);
-        m_paths.push_back(latest);
-    }
-    maillist.setItems(std::move(items));
-    maillist.setListIndex(maillist.count() - 1);
-}
-
-void MailLogChooser::choose() {
-    const int index = maillist.listIndex();
-    if (index < 0) {
-        m_app.host.message("何か履歴を選択して下さい。", "TOVからの要請", ui::Icon::Exclamation);
-        return;
-    }
-    m_chosen = m_paths[index];
-    m_app.cancelFlag = 0;
-    close();
+std::vector<settings::HistoryEntry> MailLogChooser::entries() const {
+    return settings::MonthEntries(m_app.dataPath("mail"), "%*.log", 2, 5, kMailCapture);
 }
 
 MailListWindow::MailListWindow(settings::App& app, std::string logPath)

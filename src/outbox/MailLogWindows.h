@@ -6,32 +6,20 @@
 
 #include "outbox/MailLog.h"
 #include "settings/AppWindow.h"
+#include "settings/HistoryChooser.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace outbox {
 
-// Returns the chosen log with cancel flag 0, or cancel flag 1.
-class MailLogChooser : public settings::AppWindow {
+// The month logs of "mail" and its latest capture.
+class MailLogChooser : public settings::HistoryChooser {
 public:
     explicit MailLogChooser(settings::App& app);
 
-    ui::ListBox maillist{*this, "maillist"};
-    ui::Button swset{*this, "swset", "決定(&S)"};
-    ui::CancelButton swcan{*this, "swcan"};
-    ui::HelpButton swhelp{*this, "swhelp"};
-
-    const std::string& chosenLog() const { return m_chosen; }
-
 protected:
-    void onLoad() override;
-
-private:
-    void choose();
-
-    std::vector<std::string> m_paths;
-    std::string m_chosen;
+    std::vector<settings::HistoryEntry> entries() const override;
 };
 
 class MailListWindow : public settings::AppWindow {
@@ -53,8 +41,6 @@ private:
     std::vector<ReceivedMail> m_mails;
 };
 
-// "97年04月" for "%97-04.log".
-std::string MailLogEntry(const std::string& fileName);
 // MENUMBRO: the log chooser, then the mail list of the chosen log.
 void ReadReceivedMail(settings::App& app);
 

@@ -11,11 +11,7 @@ MailViewer::MailViewer(settings::App& app, const std::vector<ReceivedMail>& mail
     netid.setSizeHint(20);
     handle.setSizeHint(20);
     ttlcmnt.setSizeHint(50);
-    mailtxt.setMultiLine(true);
-    mailtxt.setReadOnly(true);
-    mailtxt.setMessageFont(true);
-    mailtxt.setSizeHint(64, 16);
-    mailtxt.onKeyPress = [](int& key) { key = 0; };
+    ui::MakeMessageText(mailtxt, 64, 16);
     swmailback.onClick = [this] { showMail(m_index - 1); };
     swmailnext.onClick = [this] { showMail(m_index + 1); };
     swmailupdate.onClick = [this] { reply(); };

@@ -37,6 +37,8 @@ Openers::Openers() {
     NotAvailable(reply, "レスポンスの作成の画面");
     NotAvailable(mail, "電子メールの作成の画面");
     NotAvailable(forumHistory, "フォーラム履歴の選択の画面");
+    NotAvailable(registerInformation, "インフォメーションの登録");
+    NotAvailable(newArrivals, "最新のアクセス結果の参照");
     NotAvailable(connect, "ASCII netへの接続");
 }
 

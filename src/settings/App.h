@@ -68,6 +68,12 @@ struct Openers {
     // A forum's history: the chosen monthly log or latest capture, "" when cancelled.
     std::function<std::string(App&, const std::string& forumId, const std::string& forumTitle)> forumHistory;
 
+    // The patrol's post-processing: files ascinfo.log of the log directory into the
+    // information archive and sets the error flag (0 when it held a bulletin).
+    std::function<void(App&)> registerInformation;
+    // The new-arrivals window after a patrol, again and again until the user has finished.
+    std::function<void(App&)> newArrivals;
+
     // Starts the terminal on the service's host and waits until the connection
     // is over; false, the user shown `startFailure`, when it could not be started.
     std::function<bool(App&, const ui::Message& startFailure)> connect;

@@ -17,8 +17,9 @@ std::string BaseNoteLine(long long number, const std::string& title, const std::
     return "Note" + digits + name + creator + " " + (common::SameText(flag, "readonly") ? "書込不可" : "書込可");
 }
 
-BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle)
-    : AppWindow(app, "baseselmk", "ベースノートの選択"),
+BaseNoteListWindow::BaseNoteListWindow(settings::App& app, std::string name, std::string forumId,
+                                       std::string forumTitle)
+    : AppWindow(app, std::move(name), "ベースノートの選択"),
       m_forumId(std::move(forumId)),
       m_forumTitle(std::move(forumTitle)) {
     setHelpTopic(19000);
@@ -30,6 +31,9 @@ BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::s
     SWNOTEOK.setDefault(true);
     setLayout(ui::Column({NOTEFILE, NOTELIST, ui::ButtonRow({SWNOTEOK, SWNOTECAN, SWNOTEHELP})}));
 }
+
+BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle)
+    : BaseNoteListWindow(app, "baseselmk", std::move(forumId), std::move(forumTitle)) {}
 
 void BaseNoteChooser::onLoad() {
     m_app.cancelFlag = 1;

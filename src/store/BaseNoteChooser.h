@@ -1,6 +1,7 @@
 #pragma once
-// baseselmk, "ベースノートの選択": picks the base note of the current forum
-// that a response answers, then opens the response composition for it.
+// The lists of a forum's base notes, "ベースノートの選択", and baseselmk among
+// them: it picks the base note of the current forum that a response answers,
+// then opens the response composition for it.
 #include <string>
 #include <vector>
 
@@ -11,10 +12,9 @@
 
 namespace store {
 
-class BaseNoteChooser : public settings::AppWindow {
+// The forum "title(ID)" over the list of its base notes; 決定 and a double click choose.
+class BaseNoteListWindow : public settings::AppWindow {
 public:
-    BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle);
-
     ui::Label NOTEFILE{*this, "NOTEFILE"};
     ui::ListBox NOTELIST{*this, "NOTELIST"};
     ui::Button SWNOTEOK{*this, "SWNOTEOK", "決定(&S)"};
@@ -22,12 +22,21 @@ public:
     ui::HelpButton SWNOTEHELP{*this, "SWNOTEHELP"};
 
 protected:
-    void onLoad() override;
-
-private:
-    void choose();
+    BaseNoteListWindow(settings::App& app, std::string name, std::string forumId, std::string forumTitle);
+    virtual void choose() = 0;
 
     std::string m_forumId, m_forumTitle;
+};
+
+class BaseNoteChooser : public BaseNoteListWindow {
+public:
+    BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle);
+
+protected:
+    void onLoad() override;
+    void choose() override;
+
+private:
     std::vector<long long> m_numbers;
     std::vector<std::string> m_titles;
 };

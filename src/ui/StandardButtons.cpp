@@ -18,4 +18,12 @@ HelpButton::HelpButton(Window& owner, std::string name, std::string caption)
     };
 }
 
+void MakeMessageText(TextBox& box, int widthChars, int heightLines) {
+    box.setMultiLine(true);
+    box.setReadOnly(true);
+    box.setMessageFont(true);
+    box.setSizeHint(widthChars, heightLines);
+    box.onKeyPress = [](int& key) { key = 0; };
+}
+
 }  // namespace ui

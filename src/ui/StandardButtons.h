@@ -1,6 +1,6 @@
 #pragma once
-// The buttons most windows share: 取消 closes the window as cancelled, 説明
-// opens the window's help topic.
+// The controls most windows share: 取消 closes the window as cancelled, 説明
+// opens the window's help topic; a message text shows a message to read.
 #include <string>
 
 #include "ui/Control.h"
@@ -18,5 +18,8 @@ class HelpButton : public Button {
 public:
     HelpButton(Window& owner, std::string name, std::string caption = "説明(&H)");
 };
+
+// Makes the box a multi-line message text in the display font that ignores every key.
+void MakeMessageText(TextBox& box, int widthChars, int heightLines);
 
 }  // namespace ui

@@ -130,17 +130,41 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     MainWindow w(app);
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
-    for (const char* on :
-         {"MENUACHIDEY",   "MENUDIR",         "MENUEDITENV",  "MENUFILELOG",    "MENUGROHELP",   "MENUHELPIDX",
-          "MENUJUNKAIENV", "MENULOGENV",      "MENULOGVIEW",  "MENUMAKEBASE",   "MENUMAKERES",   "MENUMBRO",
-          "MENUMEDIT",     "MENUPASTLOGVIEW", "MENUPROHELP",  "MENUQUIT",       "menueditcmnt",  "menuenvcommunication",
-          "menuforumset",  "menuinstst",      "menumailedit", "menunewlogshow", "menuoldverlog", "menuowncommentview",
-          "menusendmail",  "menuslimemail",   "menusystem",   "menuuserid"}) {
+    for (const char* on : {"MENUACHIDEY",
+                           "MENUDIR",
+                           "MENUEDITENV",
+                           "MENUFILELOG",
+                           "MENUGROHELP",
+                           "MENUHELPIDX",
+                           "MENUINFBRO",
+                           "MENUJUNKAIENV",
+                           "MENULOGENV",
+                           "MENULOGVIEW",
+                           "MENUMAKEBASE",
+                           "MENUMAKERES",
+                           "MENUMBRO",
+                           "MENUMEDIT",
+                           "MENUPASTLOGVIEW",
+                           "MENUPROHELP",
+                           "MENUQUIT",
+                           "menueditcmnt",
+                           "menuenvcommunication",
+                           "menuforumset",
+                           "menuinstst",
+                           "menumailedit",
+                           "menunewlogshow",
+                           "menunewlogview",
+                           "menuoldverlog",
+                           "menuowncommentview",
+                           "menusendmail",
+                           "menuslimemail",
+                           "menusystem",
+                           "menuuserid"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
-    for (ui::PictureButton* on : {&w.Image4, &w.Image5, &w.Image6, &w.Image7}) EXPECT_TRUE(on->enabled()) << on->name();
-    EXPECT_FALSE(w.Image3.enabled());
-    for (const char* off : {"menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
+    for (ui::PictureButton* on : {&w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
+        EXPECT_TRUE(on->enabled()) << on->name();
+    for (const char* off : {"MENUACHIDEJ"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
     for (const char* submenu :

@@ -40,10 +40,10 @@ TEST_F(MailWindowsTest, LogChooserListsTheMonthsAndTheLatest) {
                 {"tov/mail/notes.txt", ""}});
     MailLogChooser w(app);
     w.load(host);
-    EXPECT_EQ(w.maillist.items(), (Lines{"97年03月", "97年04月", "最新のアクセス結果"}));
-    EXPECT_EQ(w.maillist.listIndex(), 2);
-    w.maillist.setListIndex(1);
-    w.maillist.doubleClick();
+    EXPECT_EQ(w.list.items(), (Lines{"97年03月", "97年04月", "最新のアクセス結果"}));
+    EXPECT_EQ(w.list.listIndex(), 2);
+    w.list.setListIndex(1);
+    w.list.doubleClick();
     EXPECT_EQ(w.chosenLog(), data("mail/%97-04.log"));
     EXPECT_EQ(app.cancelFlag, 0);
     EXPECT_FALSE(w.isOpen());
@@ -52,7 +52,7 @@ TEST_F(MailWindowsTest, LogChooserListsTheMonthsAndTheLatest) {
 TEST_F(MailWindowsTest, LogChooserWithoutLogs) {
     MailLogChooser w(app);
     w.load(host);
-    EXPECT_EQ(w.maillist.count(), 0);
+    EXPECT_EQ(w.list.count(), 0);
     w.swset.click();
     EXPECT_EQ(host.messages(),
               (std::vector<Message>{{"何か履歴を選択して下さい。", "TOVからの要請", Icon::Exclamation}}));

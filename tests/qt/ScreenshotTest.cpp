@@ -16,6 +16,7 @@
 #include "ControlSampler.h"
 #include "SampleApp.h"
 #include "SampleOutbox.h"
+#include "SampleHistories.h"
 #include "SampleReader.h"
 #include "reader/BaseNoteListWindow.h"
 #include "reader/LogShowWindow.h"
@@ -38,6 +39,11 @@
 #include "qt/QtHost.h"
 #include "settings/DirectoryChooser.h"
 #include "settings/DirectoryPicker.h"
+#include "reader/ContinuousLogWindow.h"
+#include "reader/HistoryBaseNoteWindow.h"
+#include "reader/HistoryChooser.h"
+#include "reader/InformationWindows.h"
+#include "reader/NewArrivalsWindow.h"
 #include "settings/FilePicker.h"
 #include "settings/InstallationStatusWindow.h"
 #include "settings/LogEnvironmentWindow.h"
@@ -84,6 +90,15 @@ std::unique_ptr<ui::Window> SampleSession() {
         window->swsend.click();
     }
     return window;
+}
+
+// The sample bulletins, logs and arrivals written, then the window made.
+template <class W, class... Args>
+std::function<std::unique_ptr<ui::Window>()> Reader(Args... args) {
+    return [=] {
+        WriteSampleReader(SampleApp());
+        return std::make_unique<W>(SampleApp(), args...);
+    };
 }
 
 // The sample outbox written, then the window made.
@@ -179,6 +194,23 @@ const WindowCase kWindows[] = {
     {"useridsel", Outbox<outbox::UserIdChooser>()},
     {"useridupdt", Outbox<outbox::UserIdTableWindow>()},
     {"useridinsertfrm", Outbox<outbox::UserIdEntryWindow>()},
+    {"syshistory", Reader<reader::InformationHistoryWindow>()},
+    {"frmhistory", Reader<reader::ForumHistoryWindow>(std::string("FPC"))},
+    {"loghistory", Reader<reader::BaseNoteHistoryWindow>(std::string("FPC"), 1LL)},
+    {"syssel",
+     [] {
+         WriteSampleReader(SampleApp());
+         return std::make_unique<reader::InformationListWindow>(SampleApp(),
+                                                                SampleApp().dataPath("sysinfo/%97-04.log"));
+     }},
+    {"sysshow", [] { return std::make_unique<reader::InformationViewer>(SampleApp(), SampleBulletins(), 0); }},
+    {"basesel", Reader<reader::HistoryBaseNoteWindow>(std::string("FPC"), std::string("パソコン通信フォーラム"))},
+    {"frmnewrept", Reader<reader::NewArrivalsWindow>()},
+    {"cmntnt2",
+     [] {
+         WriteSampleReader(SampleApp());
+         return std::make_unique<reader::ContinuousLogWindow>(SampleApp(), SampleApp().dataPath("FPC/%0019701.log"));
+     }},
     {"basenoset", [] { return std::make_unique<store::BaseNoteNumberWindow>(SampleApp(), "FPC"); }},
     {"filesellect",
      [] {

@@ -2,6 +2,7 @@
 
 #include "common/Path.h"
 #include "standin/DemoState.h"
+#include "support/ServiceExamples.h"
 #include "standin/Terminal.h"
 
 #include <cstdlib>
@@ -52,28 +53,6 @@ common::Lines StandinSandbox::transcript() const {
     return common::ReadLines(common::JoinPath(terminalDir(), "standin.log"));
 }
 
-std::map<std::string, common::Lines> StandinSandbox::DocumentedExamples() {
-    // The document is UTF-8 with LF; ReadLines decodes CP932, so read it raw.
-    std::string path = std::string(QUILLBAY_TEST_DATA) + "/../../docs/service-formats.md";
-    std::string text = readFile(path);
-    std::map<std::string, common::Lines> examples;
-    std::string name;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        at = end == std::string::npos ? text.size() : end + 1;
-        const std::string opening = "```text name=";
-        if (name.empty() && line.starts_with(opening)) {
-            name = line.substr(opening.size());
-            examples[name];
-        } else if (!name.empty() && line == "```") {
-            name.clear();
-        } else if (!name.empty()) {
-            examples[name].push_back(line);
-        }
-    }
-    return examples;
-}
+std::map<std::string, common::Lines> StandinSandbox::DocumentedExamples() { return testsupport::DocumentedExamples(); }
 
 }  // namespace standin

@@ -3,40 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "common/TextFile.h"
 #include "store/IndexFile.h"
 #include "store/LogSplitter.h"
 #include "store/StoreSandbox.h"
+#include "support/ServiceExamples.h"
 
 namespace store {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// The fixture blocks of the document (```text name=NAME ... ```) by name.
-std::map<std::string, Lines> DocumentExamples() {
-    std::ifstream in(std::string(QUILLBAY_TEST_DATA) + "/../../docs/service-formats.md");
-    std::map<std::string, Lines> examples;
-    const std::string opening = "```text name=";
-    std::string name;
-    for (std::string line; std::getline(in, line);) {
-        if (name.empty() && line.starts_with(opening))
-            name = line.substr(opening.size());
-        else if (line == "```")
-            name.clear();
-        else if (!name.empty())
-            examples[name].push_back(line);
-    }
-    return examples;
-}
-
 class ServiceFormatsTest : public testsupport::StoreSandbox {
 protected:
-    const std::map<std::string, Lines> examples = DocumentExamples();
+    const std::map<std::string, Lines> examples = testsupport::DocumentedExamples();
 };
 
 TEST_F(ServiceFormatsTest, TheForumCaptureSplits) {
