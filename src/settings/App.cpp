@@ -31,6 +31,10 @@ Openers::Openers() {
     NotAvailable(logView, "ログの参照の画面");
     NotAvailable(response, "レスポンスの作成の画面");
     NotAvailable(connect, "ASCII netへの接続");
+    nextPatrolDate = [](App&, const std::string&) {};
+    registerInformation = [](App&) {};
+    archivePastLogs = [](App&) {};
+    newArrivals = [](App& app) { app.cancelFlag = 1; };
 }
 
 App::App(ui::Host& h, std::string dir, common::Clock c)
