@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/OutboxCommands.h"
+#include "app/PatrolCommand.h"
 #include "app/Startup.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
@@ -61,6 +62,10 @@ const Command kCommands[] = {
      "outbox [delete BODYFILE]\n"
      "                       list what waits to be sent, tab-separated, or delete one item",
      WithSettings<RunOutbox>},
+    {"patrol",
+     "patrol [--forum ID ...] [--timeout SECONDS]\n"
+     "                       patrol the due forums (or those named) as the patrol button does, and file what came home",
+     WithSettings<RunPatrol>},
     {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
      WithSettings<RunMail>},
 };

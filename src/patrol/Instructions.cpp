@@ -86,6 +86,14 @@ common::Lines CarryRequests(const settings::App& app, const std::string& name) {
 
 }  // namespace
 
+PatrolSteps StepsOf(const store::ForumRecord& forum) {
+    const std::string value = common::Trim(forum.schedule);
+    if (common::StartsWith(value, "-")) {
+        return common::NumericValue(value.substr(1)) > 0 ? PatrolSteps::Two : PatrolSteps::None;
+    }
+    return common::NumericValue(value) > 0 ? PatrolSteps::One : PatrolSteps::None;
+}
+
 bool DueByNextDate(const store::ForumRecord& forum, const common::Date& today) {
     return !common::SameText(forum.nextPatrol, "none") && forum.nextPatrol <= common::DateText(today);
 }
@@ -94,11 +102,9 @@ PatrolChoice DueForums(const settings::App& app, const DueRule& due) {
     PatrolChoice choice;
     const common::Date today = app.clock.today();
     for (const store::ForumRecord& forum : store::ReadForums(app)) {
-        const std::string value = common::Trim(forum.schedule);
-        const bool twoStep = common::StartsWith(value, "-") && common::NumericValue(value.substr(1)) > 0;
-        const bool oneStep = !twoStep && common::NumericValue(value) > 0;
-        if ((!oneStep && !twoStep) || !due(forum, today)) continue;
-        (twoStep ? choice.twoStep : choice.oneStep).push_back({forum.id, forum.title, {}});
+        const PatrolSteps steps = StepsOf(forum);
+        if (steps == PatrolSteps::None || !due(forum, today)) continue;
+        (steps == PatrolSteps::Two ? choice.twoStep : choice.oneStep).push_back({forum.id, forum.title, {}});
     }
     return choice;
 }
@@ -128,6 +134,18 @@ void WriteInstructionFiles(const settings::App& app, const PatrolChoice& choice)
     WriteOrRemove(UploadPath(app, kIndexInstructions), indexes);
 
     if (choice.openCheck) common::WriteLines(UploadPath(app, kOpenCheckInstructions), {"メール開封確認"});
+}
+
+bool WriteChosenBaseNotes(const settings::App& app, const std::vector<ChosenBaseNotes>& chosen) {
+    common::Lines lines;
+    for (const ChosenBaseNotes& forum : chosen) {
+        for (long long number : forum.numbers) lines.push_back(BaseNoteLine(app, forum.forumId, number));
+    }
+    common::RemoveFile(UploadPath(app, kIndexInstructions));
+    common::RemoveFile(UploadPath(app, "tovscrpt.scr"));
+    if (!lines.empty()) lines.push_back("bye");
+    WriteOrRemove(UploadPath(app, kForumInstructions), lines);
+    return !lines.empty();
 }
 
 void CarryOutbox(const settings::App& app) {

@@ -38,6 +38,11 @@ struct PatrolChoice {
     bool empty() const { return oneStep.empty() && twoStep.empty(); }
 };
 
+enum class PatrolSteps { None, One, Two };
+// The schedule value's sign: positive reads the forum whole, negative fetches
+// its index first, 0 (or a word) is no patrol.
+PatrolSteps StepsOf(const store::ForumRecord& forum);
+
 // Whether a forum is due today. The schedule decides; until it is wired in,
 // DueByNextDate.
 using DueRule = std::function<bool(const store::ForumRecord&, const common::Date& today)>;
@@ -57,6 +62,15 @@ std::string BaseNoteLine(const settings::App& app, const std::string& forumId, l
 // Writes tovforum.txt, tovinit.txt and rcvchk.txt for the choice; a list left
 // empty leaves no file.
 void WriteInstructionFiles(const settings::App& app, const PatrolChoice& choice);
+
+struct ChosenBaseNotes {
+    std::string forumId;
+    std::vector<long long> numbers;
+};
+// The second step of a two-step patrol: tovforum.txt for the chosen base
+// notes, and tovinit.txt and tovscrpt.scr gone. False, with no tovforum.txt,
+// when nothing was chosen.
+bool WriteChosenBaseNotes(const settings::App& app, const std::vector<ChosenBaseNotes>& chosen);
 
 // Carries the outbox into the upload directory: upload.txt and sendmail.txt
 // added to what an earlier patrol left there, the body files they name, and

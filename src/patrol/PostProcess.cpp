@@ -153,10 +153,11 @@ void RestateOutbox(settings::App& app, const Progress& progress) {
     if (!FileExists(UploadPath(app, outbox::kUploadFile)) && FileExists(app.dataPath(outbox::kCommentFile))) {
         outbox::MarkNotesSent(app);
     }
+    // The script checks before it sends: the report knows nothing of the mails this connection sent.
+    if (FileExists(LogPath(app, outbox::kOpenReportFile))) outbox::ApplyOpenConfirmation(app);
     if (!FileExists(UploadPath(app, outbox::kSendMailFile)) && FileExists(app.dataPath(outbox::kEmailFile))) {
         outbox::MarkMailsSent(app);
     }
-    if (FileExists(LogPath(app, outbox::kOpenReportFile))) outbox::ApplyOpenConfirmation(app);
 }
 
 void CleanUp(const settings::App& app) {
