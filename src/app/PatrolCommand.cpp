@@ -35,8 +35,7 @@ std::optional<PatrolArgs> ParseArgs(const std::vector<std::string>& args, std::o
 
 void PrintReport(const patrol::PatrolReport& report, std::ostream& out) {
     for (const store::ForumSplitCount& forum : report.forums) {
-        out << forum.forumId << ": " << forum.baseNotes << " new base notes, " << forum.responses
-            << " new responses\n";
+        out << forum.forumId << ": " << forum.baseNotes << " new base notes, " << forum.responses << " new responses\n";
     }
     out << "mail: " << report.mails << "\n";
     out << "bulletins: " << report.bulletins << "\n";

@@ -92,8 +92,12 @@ PatrolResult RunPreparedPatrol(settings::App& app, const PatrolRunOptions& optio
     const terminal::ConnectionEnd end = terminal::WaitForConnection(
         app, terminal, [&watch](terminal::ConnectionPhase phase) { return watch.poll(phase); });
     switch (end) {
-        case terminal::ConnectionEnd::Normal: result.end = PatrolEnd::Completed; break;
-        case terminal::ConnectionEnd::EndedAbnormally: result.end = PatrolEnd::Dropped; break;
+        case terminal::ConnectionEnd::Normal:
+            result.end = PatrolEnd::Completed;
+            break;
+        case terminal::ConnectionEnd::EndedAbnormally:
+            result.end = PatrolEnd::Dropped;
+            break;
         case terminal::ConnectionEnd::Cancelled:
             result.end = PatrolEnd::Stopped;
             EndTerminal(app, terminal, watch.stalled());

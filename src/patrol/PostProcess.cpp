@@ -23,9 +23,7 @@ using common::JoinPath;
 constexpr const char* kInformationCapture = "ascinfo.log";
 constexpr int kNotRegistered = 1;
 
-std::string LogPath(const settings::App& app, const std::string& name) {
-    return JoinPath(app.settings.logdir, name);
-}
+std::string LogPath(const settings::App& app, const std::string& name) { return JoinPath(app.settings.logdir, name); }
 std::string UploadPath(const settings::App& app, const std::string& name) {
     return JoinPath(app.settings.uploaddir, name);
 }
@@ -57,7 +55,8 @@ void FileForums(settings::App& app, store::CaptureEnd end, const Progress& progr
         progress("取得したﾛｸﾞを整理しています(" + forumId + ")");
         store::EnsureFolder(app.dataPath(logName));
         app.errorFlag = kNotRegistered;
-        if (const auto split = store::SplitCapturedLog(app, capture, end)) store::AddCounts(report.forums, split->forums);
+        if (const auto split = store::SplitCapturedLog(app, capture, end))
+            store::AddCounts(report.forums, split->forums);
         if (app.errorFlag == 0) {
             store::StoreArrival(app, forumId, capture, JoinPath(app.dataPath(logName), captureName));
         } else {
