@@ -4,6 +4,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "outbox/ResponseWindow.h"
 #include "platform/ProgramFiles.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
@@ -63,6 +64,7 @@ void ConnectOpeners(settings::App& app) {
     app.open.directorySettings = OpenDirectorySettings;
     app.open.chooseFiles = settings::ChooseFiles;
     app.open.connect = terminal::RunConnection;
+    app.open.response = outbox::OpenResponse;
 }
 
 bool DirectoriesMissing(const settings::App& app) {
