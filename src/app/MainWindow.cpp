@@ -14,6 +14,7 @@
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
 #include "store/ForumSettingWindow.h"
+#include "patrol/ProgressWindow.h"
 #include "store/ForumTorokuWindow.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/Terminal.h"
@@ -135,6 +136,8 @@ void MainWindow::setUpToolBar() {
         // Each button's work comes with the part it starts.
         button.setEnabled(false);
     }
+    Image1.onClick = [this] { patrol::RunPatrolButton(m_app); };
+    Image1.setEnabled(true);
     Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
     Image6.setEnabled(true);
 }

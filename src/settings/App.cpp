@@ -31,6 +31,7 @@ Openers::Openers() {
     NotAvailable(logView, "ログの参照の画面");
     NotAvailable(response, "レスポンスの作成の画面");
     NotAvailable(connect, "ASCII netへの接続");
+    NotAvailable(chooseBaseNotes, "巡回ベースノートの指定の画面");
     nextPatrolDate = [](App&, const std::string&) {};
     registerInformation = [](App&) {};
     archivePastLogs = [](App&) {};

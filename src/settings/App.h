@@ -55,6 +55,8 @@ struct Openers {
     std::function<void(App&, const std::string& forumId)> nextPatrolDate;  // moves the forum's next patrol on
     std::function<void(App&)> registerInformation;                         // ascinfo.log of the log directory
     std::function<void(App&)> archivePastLogs;                             // once a month, when due
+    // The base-note selection of a two-step patrol, after its indexes came home.
+    std::function<void(App&)> chooseBaseNotes;
     // The new-arrivals window after a patrol; it sets the cancel flag when the user is done.
     std::function<void(App&)> newArrivals;
 };

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
+#include "app/Commands.h"
 #include "app/StandinAppSandbox.h"
 #include "common/Path.h"
 #include "common/Text.h"
@@ -15,6 +17,7 @@
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
 #include "patrol/PatrolStart.h"
+#include "platform/ProgramFiles.h"
 #include "store/ForumRegistry.h"
 
 namespace app {
@@ -179,6 +182,48 @@ TEST_F(PatrolRunTest, NoiseInTheCapturesIsFiledWithTheRest) {
     EXPECT_EQ(result.report.forums.size(), 2u);
     EXPECT_TRUE(FileExists(data("FCHAT/FCHAT.log")));
     EXPECT_TRUE(common::SameText(field("comment.dat", 4), "updt"));
+}
+
+class PatrolCommandTest : public PatrolRunTest {
+protected:
+    int patrolCommand(const std::vector<std::string>& args) {
+        out.str("");
+        err.str("");
+        return RunCommand(app, args, out, err);
+    }
+    std::ostringstream out, err;
+};
+
+TEST_F(PatrolCommandTest, PrintsWhatArrivedAndTheStepsOnTheWay) {
+    EXPECT_EQ(patrolCommand({"patrol"}), 0) << err.str();
+    EXPECT_NE(out.str().find("FCOMM: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" new base notes, "), std::string::npos);
+    EXPECT_NE(out.str().find("mail: 2\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("base-note index: FBOOK\n"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("patrol: 取得したﾛｸﾞを整理しています(FCHAT)\n"), std::string::npos) << err.str();
+
+    EXPECT_EQ(patrolCommand({"patrol", "--forum", "FGAME"}), 0) << err.str();
+    EXPECT_EQ(out.str().find("FCOMM: "), std::string::npos) << "only the named forum";
+    EXPECT_NE(out.str().find("FGAME: "), std::string::npos) << out.str();
+}
+
+TEST_F(PatrolCommandTest, ExitStatusOneWhenThePatrolDidNotComplete) {
+    {
+        EnvOverride faults("QUILLBAY_STANDIN_FAULTS", "drop=14");
+        EXPECT_EQ(patrolCommand({"patrol", "--forum", "FCOMM"}), 1);
+        EXPECT_NE(out.str().find("FCOMM: "), std::string::npos) << "what came home is filed";
+    }
+    for (const char* id : {"FCOMM", "FCHAT", "FBOOK"}) {
+        store::UpdateForum(app, {id, "", "1", "none", "1997-04-16"});
+    }
+    host.clearMessages();
+    EXPECT_EQ(patrolCommand({"patrol"}), 1);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"巡回するフォーラムがありません。"});
+
+    common::RemoveFile(JoinPath(terminalDir(), std::string(platform::kTerminalFileName)));
+    EXPECT_EQ(patrolCommand({"patrol", "--forum", "FCOMM"}), 1);
+    EXPECT_EQ(patrolCommand({"patrol", "--forum"}), kUsageExit);
+    EXPECT_EQ(patrolCommand({"patrol", "--timeout", "0"}), kUsageExit);
 }
 
 }  // namespace
