@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/Commands.h"
+#include "app/MainWindow.h"
 #include "app/StandinAppSandbox.h"
 #include "common/Path.h"
 #include "common/Text.h"
@@ -224,6 +225,27 @@ TEST_F(PatrolCommandTest, ExitStatusOneWhenThePatrolDidNotComplete) {
     EXPECT_EQ(patrolCommand({"patrol", "--forum", "FCOMM"}), 1);
     EXPECT_EQ(patrolCommand({"patrol", "--forum"}), kUsageExit);
     EXPECT_EQ(patrolCommand({"patrol", "--timeout", "0"}), kUsageExit);
+}
+
+TEST_F(PatrolRunTest, ThePatrolButtonShowsTheProgressThenTheChoiceAndTheNewArrivals) {
+    std::vector<std::string> after;
+    app.open.chooseBaseNotes = [&after](settings::App&) { after.push_back("choose"); };
+    app.open.newArrivals = [&after](settings::App& a) {
+        after.push_back("arrivals");
+        a.cancelFlag = after.size() < 3 ? 0 : 1;  // the member looks twice
+    };
+    std::string lastStep;
+    host.onWindow("junkaicont", [&lastStep](ui::Window& window) {
+        lastStep = window.find("lblforum")->caption();  // shown once the patrol has run
+    });
+    MainWindow w(app);
+    ASSERT_TRUE(w.Image1.enabled());
+    w.Image1.click();
+    EXPECT_EQ(host.opened(), std::vector<std::string>{"junkaicont"});
+    EXPECT_EQ(after, (std::vector<std::string>{"choose", "arrivals", "arrivals"}));
+    EXPECT_TRUE(FileExists(data("FCOMM/FCOMM.log")));
+    EXPECT_FALSE(host.busy());
+    EXPECT_EQ(lastStep, "フォーラム情報を登録しています(FBOOK)");
 }
 
 }  // namespace
