@@ -8,6 +8,7 @@
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
 #include "patrol/Instructions.h"
+#include "patrol/PastLogArchiving.h"
 #include "store/Arrivals.h"
 #include "store/IndexFile.h"
 #include "store/LogSplitter.h"
@@ -199,7 +200,7 @@ PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progre
     RestateOutbox(app, progress);
     CleanUp(app);
     RegisterIndexes(app, progress, report);
-    app.open.archivePastLogs(app);
+    ArchivePastLogs(app, progress);
     if (!FileExists(UploadPath(app, kIndexInstructions))) {
         app.host.message("フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information);
     }
