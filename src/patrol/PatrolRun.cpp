@@ -1,5 +1,6 @@
 #include "patrol/PatrolRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -43,8 +44,8 @@ public:
         const auto limit = std::chrono::duration_cast<std::chrono::seconds>(m_options.stallTimeout);
         if (quiet >= std::chrono::seconds(1) && quiet.count() != m_shownQuiet) {
             m_shownQuiet = quiet.count();
-            m_options.progress("秀termから応答がありません(" + std::to_string(quiet.count()) + "秒、" +
-                               std::to_string(limit.count()) + "秒で打ち切ります)");
+            m_options.progress("秀termから応答がありません。接続を打ち切るまでの秒数: " +
+                               std::to_string(std::max<long long>(limit.count() - quiet.count(), 0)));
         }
         m_stalled = now - m_lastActivity >= m_options.stallTimeout;
         return !m_stalled;

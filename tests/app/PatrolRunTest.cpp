@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -172,7 +173,12 @@ TEST_F(PatrolRunTest, AFaultEndsWithAMessageFilesWhatCameAndKeepsWhatWasNotSent)
         EXPECT_TRUE(FileExists(upload("upload.txt"))) << "the response was not posted";
         EXPECT_TRUE(common::SameText(field("comment.dat", 4), "noup"));
         EXPECT_EQ(field("email.dat", 3), "nosend");
+        const bool waitShown = std::any_of(steps.begin(), steps.end(), [](const std::string& step) {
+            return common::StartsWith(step, "秀termから応答がありません。");
+        });
+        EXPECT_EQ(waitShown, c.end == patrol::PatrolEnd::Stopped) << "the member sees the wait run out";
         host.clearMessages();
+        steps.clear();
     }
 }
 
