@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Quillbay, lays out a throw-away demo folder (system directory, program
-# directory, terminal directories), runs one connection and files what came home,
+# directory, terminal directories), runs a full patrol through `quillbay patrol`,
 # and starts the program on it. Without a display it runs on the offscreen
 # platform and writes a picture of the main window. Any step that fails ends it.
 set -euo pipefail
@@ -34,18 +34,16 @@ export QUILLBAY_WINDIR="$demo/windows"
 export QUILLBAY_TODAY="${QUILLBAY_TODAY:-1997-04-15}"
 cd "$demo/tov"
 
-# One connection to the simulated service for two forums, and the captures filed into the store.
-printf 'FCOMM,FCOMM.log\r\nFCHAT,FCHAT.log\r\nbye\r\n' > "$term/upload/tovforum.txt"
-(cd "$term" && ./hideterm '"tovascii"')
-filed="$(./quillbay --yes split "$term/log/FCOMM.log" "$term/log/FCHAT.log")"
+# A full patrol of two forums against the simulated service, as the patrol button runs it:
+# the terminal started and followed, and what came home filed into the store.
+arrived="$(./quillbay --yes patrol --forum FCOMM --forum FCHAT)"
 
 report() {
   echo
-  echo "fetched by the stand-in terminal into $term/log:"
-  for capture in "$term"/log/*; do echo "  $(basename "$capture")  $(wc -l < "$capture") lines"; done
-  echo "filed into the store in $demo/tov (base notes and responses per forum):"
-  sed 's/^/  /' <<< "$filed"
-  echo "  (mail and information captures stay in the log folder: their filing comes with the patrol)"
+  echo "what the patrol brought home (new base notes and responses per forum, mails, bulletins):"
+  sed 's/^/  /' <<< "$arrived"
+  echo "new arrivals (newrept.dat):"
+  sed 's/^/  /' "$demo/tov/newrept.dat"
   echo "registered forums (ID, log name, title, schedule, last and next patrol):"
   ./quillbay forums | sed 's/^/  /'
   echo "the first start's messages: $demo/install.log"

@@ -4,6 +4,7 @@
 
 #include "app/InstallCommand.h"
 #include "app/OutboxCommands.h"
+#include "app/PatrolCommand.h"
 #include "app/Startup.h"
 #include "patrol/PatrolCommands.h"
 #include "reader/ViewCommand.h"
@@ -75,6 +76,10 @@ const Command kCommands[] = {
      "outbox [delete BODYFILE]\n"
      "                       list what waits to be sent, tab-separated, or delete one item",
      WithSettings<RunOutbox>},
+    {"patrol",
+     "patrol [--forum ID ...] [--timeout SECONDS]\n"
+     "                       patrol the due forums (or those named) as the patrol button does, and file what came home",
+     WithSettings<RunPatrol>},
     {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
      WithSettings<RunMail>},
     {"archive", "archive              the monthly past-log run (move, delete, copy, pack) as after a patrol, when due",

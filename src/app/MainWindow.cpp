@@ -23,6 +23,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SystemEnvironmentWindow.h"
 #include "store/ForumSettingWindow.h"
+#include "patrol/ProgressWindow.h"
 #include "store/ForumTorokuWindow.h"
 #include "store/OldVersionWindow.h"
 #include "terminal/CommunicationSettings.h"
@@ -155,12 +156,13 @@ void MainWindow::setUpToolBar() {
         // Each button's work comes with the part it starts.
         button.setEnabled(false);
     }
+    Image1.onClick = [this] { patrol::RunPatrolButton(m_app); };
     Image4.onClick = [this] { reader::ReadLatestLogs(m_app); };
     Image5.onClick = [this] { reader::ReadPastLogs(m_app); };
     Image3.onClick = [this] { reader::ShowNewArrivals(m_app); };
     Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
     Image7.onClick = [this] { settings::ReadLogFile(m_app); };
-    for (ui::PictureButton* button : {&Image3, &Image4, &Image5, &Image6, &Image7}) button->setEnabled(true);
+    for (ui::PictureButton* button : {&Image1, &Image3, &Image4, &Image5, &Image6, &Image7}) button->setEnabled(true);
 }
 
 void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }

@@ -40,6 +40,10 @@ Openers::Openers() {
     NotAvailable(registerInformation, "インフォメーションの登録");
     NotAvailable(newArrivals, "最新のアクセス結果の参照");
     NotAvailable(connect, "ASCII netへの接続");
+    NotAvailable(chooseBaseNotes, "巡回ベースノートの指定の画面");
+    nextPatrolDate = [](App&, const std::string&) {};
+    registerInformation = [](App&) {};
+    newArrivals = [](App& app) { app.cancelFlag = 1; };
 }
 
 App::App(ui::Host& h, std::string dir, common::Clock c)

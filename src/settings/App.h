@@ -77,6 +77,16 @@ struct Openers {
     // Starts the terminal on the service's host and waits until the connection
     // is over; false, the user shown `startFailure`, when it could not be started.
     std::function<bool(App&, const ui::Message& startFailure)> connect;
+
+    // Steps of the patrol's post-processing that other parts provide; until
+    // they are connected each does nothing. Information leaves the error flag
+    // as it finds it, so its capture stays in the log directory.
+    std::function<void(App&, const std::string& forumId)> nextPatrolDate;  // moves the forum's next patrol on
+    std::function<void(App&)> registerInformation;                         // ascinfo.log of the log directory
+    // The base-note selection of a two-step patrol, after its indexes came home.
+    std::function<void(App&)> chooseBaseNotes;
+    // The new-arrivals window after a patrol; it sets the cancel flag when the user is done.
+    std::function<void(App&)> newArrivals;
 };
 
 class App {

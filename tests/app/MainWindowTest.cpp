@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
                            "menuuserid"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
-    for (ui::PictureButton* on : {&w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
+    for (ui::PictureButton* on : {&w.Image1, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
         EXPECT_TRUE(on->enabled()) << on->name();
     for (const char* off : {"MENUACHIDEJ"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;

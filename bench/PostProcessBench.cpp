@@ -1,0 +1,24 @@
+// The post-processing of a patrol on what the terminal left in the log and
+// upload directories of the installation in QUILLBAY_WINDIR, without the
+// connection: run under /usr/bin/time by bench/patrol_bench.sh.
+#include <iostream>
+
+#include "patrol/PostProcess.h"
+#include "platform/SystemDirectory.h"
+#include "settings/SettingsFile.h"
+#include "ui/ConsoleHost.h"
+
+int main() {
+    ui::ConsoleHost host(ui::ConsoleHost::Reply::Yes, std::cerr);
+    settings::App app(host, platform::SystemDirectory(""));
+    settings::LoadSettings(app);
+    const patrol::PatrolReport report = patrol::PostProcess(app, store::CaptureEnd::Whole, [](const std::string&) {});
+    long baseNotes = 0, responses = 0;
+    for (const store::ForumSplitCount& forum : report.forums) {
+        baseNotes += forum.baseNotes;
+        responses += forum.responses;
+    }
+    std::cout << report.forums.size() << " forums, " << baseNotes << " base notes, " << responses << " responses, "
+              << report.mails << " mails filed\n";
+    return 0;
+}

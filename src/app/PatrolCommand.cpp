@@ -1,0 +1,67 @@
+#include "app/PatrolCommand.h"
+
+#include <ostream>
+
+#include "common/Text.h"
+#include "patrol/PatrolRun.h"
+#include "patrol/PatrolStart.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct PatrolArgs {
+    std::vector<std::string> forums;
+    std::chrono::seconds timeout = std::chrono::minutes(5);
+};
+
+std::optional<PatrolArgs> ParseArgs(const std::vector<std::string>& args, std::ostream& err) {
+    PatrolArgs parsed;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--forum" && hasValue) {
+            parsed.forums.push_back(args[++i]);
+        } else if (args[i] == "--timeout" && hasValue && common::NumericValue(args[i + 1]) > 0) {
+            parsed.timeout = std::chrono::seconds(common::NumericValue(args[++i]));
+        } else {
+            err << "usage: patrol [--forum ID ...] [--timeout SECONDS]\n";
+            return std::nullopt;
+        }
+    }
+    return parsed;
+}
+
+void PrintReport(const patrol::PatrolReport& report, std::ostream& out) {
+    for (const store::ForumSplitCount& forum : report.forums) {
+        out << forum.forumId << ": " << forum.baseNotes << " new base notes, " << forum.responses << " new responses\n";
+    }
+    out << "mail: " << report.mails << "\n";
+    out << "bulletins: " << report.bulletins << "\n";
+    for (const std::string& name : report.profiles) out << "profile: " << name << "\n";
+    for (const std::string& id : report.indexes) out << "base-note index: " << id << "\n";
+    for (const std::string& name : report.unfiled) out << "left in the log folder: " << name << "\n";
+}
+
+}  // namespace
+
+int RunPatrol(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::optional<PatrolArgs> parsed = ParseArgs(args, err);
+    if (!parsed) return kUsageError;
+    if (!patrol::TerminalFoldersReady(app)) return 1;
+    const std::optional<patrol::PatrolChoice> choice =
+        parsed->forums.empty() ? patrol::DueChoice(app) : patrol::NamedChoice(app, parsed->forums);
+    if (!choice) return 1;
+    patrol::PreparePatrol(app, *choice);
+
+    patrol::PatrolRunOptions options;
+    options.progress = [&err](const std::string& step) { err << "patrol: " << step << '\n'; };
+    options.stallTimeout = parsed->timeout;
+    const patrol::PatrolResult result = patrol::RunPreparedPatrol(app, options);
+    if (result.end == patrol::PatrolEnd::NotStarted) return 1;
+    PrintReport(result.report, out);
+    return result.end == patrol::PatrolEnd::Completed ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+// One patrol from start to end: the instruction files written, the terminal
+// started and followed through its marker, and what came home filed.
+#include <chrono>
+#include <functional>
+
+#include "patrol/Instructions.h"
+#include "patrol/PostProcess.h"
+#include "settings/App.h"
+
+namespace patrol {
+
+enum class PatrolEnd {
+    Completed,   // the connection ended normally
+    NotStarted,  // the terminal could not be started
+    Dropped,     // the line dropped or the terminal ended abnormally
+    Stopped,     // the member stopped the wait, or the terminal stopped answering
+};
+
+struct PatrolResult {
+    PatrolEnd end = PatrolEnd::NotStarted;
+    PatrolReport report;
+};
+
+struct PatrolRunOptions {
+    Progress progress = [](const std::string&) {};
+    // A terminal that keeps its marker and brings nothing into the log
+    // directory for this long is ended.
+    std::chrono::milliseconds stallTimeout = std::chrono::minutes(5);
+    // Asked on every poll of the wait; true stops it (the progress window's cancel button).
+    std::function<bool()> stopRequested = [] { return false; };
+};
+
+// The choice written into the upload directory with the outbox carried along.
+void PreparePatrol(settings::App& app, const PatrolChoice& choice);
+
+// Starts the terminal for the instruction files in place, follows the
+// connection and files what came home, also after a dropped line or a stop.
+PatrolResult RunPreparedPatrol(settings::App& app, const PatrolRunOptions& options);
+
+}  // namespace patrol

@@ -1,0 +1,210 @@
+#include "patrol/PostProcess.h"
+
+#include "common/Path.h"
+#include "common/Record.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "outbox/MailLog.h"
+#include "outbox/MailQueue.h"
+#include "outbox/NoteQueue.h"
+#include "patrol/Instructions.h"
+#include "patrol/PastLogArchiving.h"
+#include "store/Arrivals.h"
+#include "store/IndexFile.h"
+#include "store/LogSplitter.h"
+#include "store/StoreFiles.h"
+
+namespace patrol {
+
+namespace {
+
+using common::FileExists;
+using common::JoinPath;
+
+constexpr const char* kInformationCapture = "ascinfo.log";
+constexpr int kNotRegistered = 1;
+
+std::string LogPath(const settings::App& app, const std::string& name) { return JoinPath(app.settings.logdir, name); }
+std::string UploadPath(const settings::App& app, const std::string& name) {
+    return JoinPath(app.settings.uploaddir, name);
+}
+
+// The last blank-separated word of a tovforum.txt option text.
+std::string ForumIdOf(const std::string& options) {
+    const std::string text = common::RTrim(options);
+    const std::size_t blank = text.find_last_of(' ');
+    return blank == std::string::npos ? text : text.substr(blank + 1);
+}
+
+// Each capture of tovforum.txt split into the store, filed under its forum
+// and the forum's next patrol date moved on, whatever the split found.
+void FileForums(settings::App& app, store::CaptureEnd end, const Progress& progress, PatrolReport& report) {
+    const std::string instructions = UploadPath(app, kForumInstructions);
+    if (!FileExists(instructions)) return;
+    long count = 0;
+    for (const std::string& line : common::ReadLines(instructions)) {
+        if (common::Trim(line) == "bye") break;
+        const common::Fields fields = common::SplitRecord(line);
+        if (fields.size() < 2) continue;
+        const std::string forumId = ForumIdOf(fields[0]);
+        const std::string captureName = common::Trim(fields[1]);
+        const std::string capture = LogPath(app, captureName);
+        if (!common::IsPlainFileName(captureName) || captureName.size() <= 4 || !FileExists(capture)) continue;
+        const std::string logName = captureName.substr(0, captureName.size() - 4);
+        if (!common::IsPlainFileName(forumId) || !common::IsPlainFileName(logName)) continue;
+
+        progress("取得したﾛｸﾞを整理しています(" + forumId + ")");
+        store::EnsureFolder(app.dataPath(logName));
+        app.errorFlag = kNotRegistered;
+        if (const auto split = store::SplitCapturedLog(app, capture, end))
+            store::AddCounts(report.forums, split->forums);
+        if (app.errorFlag == 0) {
+            store::StoreArrival(app, forumId, capture, JoinPath(app.dataPath(logName), captureName));
+        } else {
+            report.unfiled.push_back(captureName);
+        }
+        app.open.nextPatrolDate(app, forumId);
+        app.yield(++count);
+    }
+}
+
+long CountMails(const std::string& capture) {
+    long mails = 0;
+    outbox::MailHeaderWindow window;
+    for (const std::string& line : common::ReadLines(capture)) {
+        window.push(line);
+        if (window.isMailHeader()) ++mails;
+    }
+    return mails;
+}
+
+// A bulletin's second header line holds both "Bytes:" and "Date: ".
+long CountBulletins(const std::string& capture) {
+    long bulletins = 0;
+    for (const std::string& line : common::ReadLines(capture)) {
+        if (common::StartsWith(line, "Bytes:") && line.find("  Date: ") != std::string::npos) ++bulletins;
+    }
+    return bulletins;
+}
+
+// A capture that its registration took is filed under the key.
+void FileRegistered(settings::App& app, const std::string& key, const std::string& capture, const std::string& folder,
+                    PatrolReport& report) {
+    if (app.errorFlag != 0) {
+        report.unfiled.push_back(common::FileNamePart(capture));
+        return;
+    }
+    store::EnsureFolder(app.dataPath(folder));
+    store::StoreArrival(app, key, capture, JoinPath(app.dataPath(folder), common::FileNamePart(capture)));
+}
+
+void FileMail(settings::App& app, const Progress& progress, PatrolReport& report) {
+    const std::string capture = LogPath(app, outbox::kMailCapture);
+    if (!FileExists(capture)) return;
+    progress("取得した電子メールを登録しています");
+    app.host.yield();
+    const long mails = CountMails(capture);
+    app.errorFlag = kNotRegistered;
+    outbox::RegisterCapturedMail(app);
+    if (app.errorFlag == 0) report.mails = mails;
+    FileRegistered(app, "mail", capture, "mail", report);
+}
+
+void FileInformation(settings::App& app, const Progress& progress, PatrolReport& report) {
+    const std::string capture = LogPath(app, kInformationCapture);
+    if (!FileExists(capture)) return;
+    progress("インフォメーションを登録しています");
+    app.host.yield();
+    const long bulletins = CountBulletins(capture);
+    app.errorFlag = kNotRegistered;
+    app.open.registerInformation(app);
+    if (app.errorFlag == 0) report.bulletins = bulletins;
+    FileRegistered(app, "sysinfo", capture, "sysinfo", report);
+}
+
+// Every requested profile replaces the old one; one that did not arrive leaves none.
+void TakeProfiles(settings::App& app, const Progress& progress, PatrolReport& report) {
+    const std::string requests = app.dataPath(kProfileRequests);
+    if (!FileExists(requests)) return;
+    progress("プロフィール情報を設定しています");
+    const std::string folder = app.dataPath("profile");
+    long count = 0;
+    for (const std::string& line : common::ReadLines(requests)) {
+        const common::Fields fields = common::SplitRecord(line);
+        if (fields.size() != 2) continue;
+        const std::string name = common::Trim(fields[1]);
+        if (!common::IsPlainFileName(name)) continue;
+        common::RemoveFile(JoinPath(folder, name));
+        const std::string fetched = LogPath(app, name);
+        if (FileExists(fetched)) {
+            store::EnsureFolder(folder);
+            common::CopyFile(fetched, JoinPath(folder, name));
+            common::RemoveFile(fetched);
+            report.profiles.push_back(name);
+        }
+        app.yield(++count);
+    }
+}
+
+// Posts and mails the script took count as sent; the open report moves sent mail on.
+void RestateOutbox(settings::App& app, const Progress& progress) {
+    progress("状況コードを設定します");
+    app.host.yield();
+    if (!FileExists(UploadPath(app, outbox::kUploadFile)) && FileExists(app.dataPath(outbox::kCommentFile))) {
+        outbox::MarkNotesSent(app);
+    }
+    // The script checks before it sends: the report knows nothing of the mails this connection sent.
+    if (FileExists(LogPath(app, outbox::kOpenReportFile))) outbox::ApplyOpenConfirmation(app);
+    if (!FileExists(UploadPath(app, outbox::kSendMailFile)) && FileExists(app.dataPath(outbox::kEmailFile))) {
+        outbox::MarkMailsSent(app);
+    }
+}
+
+void CleanUp(const settings::App& app) {
+    common::RemoveFile(UploadPath(app, kForumInstructions));
+    for (const char* name : {outbox::kUploadFile, outbox::kSendMailFile, outbox::kOpenReportFile, "newfrm.ini",
+                             "tovliblt.txt", kProfileRequests}) {
+        common::RemoveFile(app.dataPath(name));
+    }
+    common::RemoveFile(JoinPath(app.dataPath("tovlib"), "downfile.txt"));
+}
+
+// The base-note indexes of the two-step forums; tovinit.txt stays for the base-note selection.
+void RegisterIndexes(settings::App& app, const Progress& progress, PatrolReport& report) {
+    const std::string instructions = UploadPath(app, kIndexInstructions);
+    if (!FileExists(instructions)) return;
+    long count = 0;
+    for (const std::string& line : common::ReadLines(instructions)) {
+        const common::Fields fields = common::SplitRecord(line);
+        if (fields.size() < 2) continue;
+        const std::string forumId = common::Trim(fields[0]);
+        const std::string name = common::Trim(fields[1]);
+        if (!common::IsPlainFileName(name) || !FileExists(LogPath(app, name))) continue;
+        store::RegisterIndexFile(app, LogPath(app, name));
+        progress("フォーラム情報を登録しています(" + forumId + ")");
+        report.indexes.push_back(forumId);
+        app.yield(++count);
+    }
+}
+
+}  // namespace
+
+PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progress& progress) {
+    PatrolReport report;
+    const std::string arrivals = app.dataPath(store::kArrivalFile);
+    if (!FileExists(arrivals)) common::WriteLines(arrivals, {});
+    FileForums(app, end, progress, report);
+    FileMail(app, progress, report);
+    FileInformation(app, progress, report);
+    TakeProfiles(app, progress, report);
+    RestateOutbox(app, progress);
+    CleanUp(app);
+    RegisterIndexes(app, progress, report);
+    ArchivePastLogs(app, progress);
+    if (!FileExists(UploadPath(app, kIndexInstructions))) {
+        app.host.message("フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information);
+    }
+    return report;
+}
+
+}  // namespace patrol

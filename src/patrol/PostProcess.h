@@ -1,0 +1,33 @@
+#pragma once
+// What is done with the results of a patrol connection: the captures of the
+// log directory filed into the store and listed in newrept.dat, mail,
+// information and profiles taken over, the outbox states moved on, the
+// consumed instruction files removed, the fetched base-note indexes
+// registered and the past logs archived.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "settings/App.h"
+#include "store/NoteSplit.h"
+
+namespace patrol {
+
+// What came home and was filed.
+struct PatrolReport {
+    std::vector<store::ForumSplitCount> forums;  // new base notes and responses per forum
+    long mails = 0;
+    long bulletins = 0;
+    std::vector<std::string> profiles;  // files taken into the profile folder
+    std::vector<std::string> indexes;   // forums whose base-note index was registered
+    std::vector<std::string> unfiled;   // captures left in the log directory
+};
+
+// Shown for each step, as the progress window's label does.
+using Progress = std::function<void(const std::string& step)>;
+
+// The whole post-processing in its order. Captures that a dropped line cut
+// are split as Cut, so that their last message is read again next time.
+PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progress& progress);
+
+}  // namespace patrol

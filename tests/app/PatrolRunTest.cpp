@@ -1,0 +1,258 @@
+// Whole patrols against the stand-in terminal and the simulated service: the
+// outbox and the forums prepared through the program's own operations, the
+// patrol run as the patrol button runs it, then the store, newrept.dat, the
+// outbox states and the service's own folder checked.
+#include "patrol/PatrolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "app/Commands.h"
+#include "app/MainWindow.h"
+#include "app/StandinAppSandbox.h"
+#include "common/Path.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "outbox/MailQueue.h"
+#include "outbox/NoteQueue.h"
+#include "patrol/PatrolStart.h"
+#include "platform/ProgramFiles.h"
+#include "store/ForumRegistry.h"
+
+namespace app {
+namespace {
+
+using common::FileExists;
+using common::JoinPath;
+
+class PatrolRunTest : public testsupport::StandinAppSandbox {
+protected:
+    PatrolRunTest() {
+        forum("FCOMM", "1");
+        forum("FCHAT", "1");
+        forum("FBOOK", "-1");
+        common::WriteLines(data("userid.dat"), {R"("QLB00003","みどり","none")"});
+        outbox::QueueResponse(app, outbox::ResponseOrder{"FCHAT", 1, "春ですね"}, {"私はほうじ茶です。"});
+        outbox::QueueMail(app, "QLB00003", "オフ会に参加します", {"よろしくお願いします。"}, {});
+        common::WriteLines(data("getprof.txt"), {"QLB00002,QLB00002.prf"});
+        host.clearMessages();
+    }
+    ~PatrolRunTest() override { printTranscriptOnFailure(); }
+
+    void forum(const std::string& id, const std::string& schedule) {
+        store::RegisterForumFromIndex(app, id, id + "のフォーラム");
+        store::UpdateForum(app, {id, id + "のフォーラム", schedule, "none", "1997-04-15"});
+    }
+    std::string data(const std::string& name) const { return JoinPath(programDir(), name); }
+    std::string upload(const std::string& name) const { return JoinPath(uploadDir(), name); }
+    std::string log(const std::string& name) const { return JoinPath(logDir(), name); }
+    std::string text(const std::string& path) const {
+        std::string all;
+        for (const std::string& line : common::ReadLines(path)) all += line + "\n";
+        return all;
+    }
+    // A field of the file's first record, or of the record whose first field is the key.
+    std::string field(const std::string& name, std::size_t n, const std::string& key = "") const {
+        for (const std::string& line : common::ReadLines(data(name))) {
+            const common::Fields fields = common::SplitRecord(line);
+            if (key.empty() || fields.at(0) == key) return fields.at(n);
+        }
+        ADD_FAILURE() << name << " has no record " << key;
+        return {};
+    }
+    // Whether some file of the service's folder holds the text.
+    bool serviceHolds(const std::string& what) const {
+        for (const auto& entry : std::filesystem::directory_iterator(serviceDir())) {
+            if (!entry.is_regular_file()) continue;
+            if (text(entry.path().string()).find(what) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    patrol::PatrolResult patrolDue(std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+        std::optional<patrol::PatrolChoice> choice = patrol::DueChoice(app);
+        EXPECT_TRUE(choice);
+        choice->openCheck = true;
+        patrol::PreparePatrol(app, *choice);
+        return run(timeout);
+    }
+    patrol::PatrolResult run(std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+        patrol::PatrolRunOptions options;
+        options.progress = [this](const std::string& step) { steps.push_back(step); };
+        options.stallTimeout = timeout;
+        patrol::PatrolResult result = patrol::RunPreparedPatrol(app, options);
+        EXPECT_FALSE(FileExists(log("tov.txt")));
+        return result;
+    }
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& message : host.messages()) texts.push_back(message.text);
+        return texts;
+    }
+
+    std::vector<std::string> steps;
+};
+
+TEST_F(PatrolRunTest, EverythingThatComesHomeIsFiledAndTheOutboxMovesOn) {
+    const patrol::PatrolResult result = patrolDue();
+    EXPECT_EQ(result.end, patrol::PatrolEnd::Completed);
+
+    // The forums read whole are in the store and listed as new.
+    ASSERT_EQ(result.report.forums.size(), 2u);
+    EXPECT_EQ(result.report.forums[0].forumId, "FCOMM");
+    EXPECT_GT(result.report.forums[0].baseNotes, 0);
+    EXPECT_EQ(common::ReadLines(data("newrept.dat")),
+              (common::Lines{common::FormatRecord({"FCOMM", data("FCOMM/FCOMM.log")}),
+                             common::FormatRecord({"FCHAT", data("FCHAT/FCHAT.log")}),
+                             common::FormatRecord({"mail", data("mail/ascmail.log")})}));
+    for (const char* name : {"FCOMM.log", "FCHAT.log", "ascmail.log", "rcvchk.log", "QLB00002.prf"}) {
+        EXPECT_FALSE(FileExists(log(name))) << name;
+    }
+    EXPECT_EQ(result.report.mails, 2);
+    EXPECT_NE(text(data("mail/ascmail.log")).find("From:"), std::string::npos);
+    EXPECT_TRUE(FileExists(data("profile/QLB00002.prf")));
+    EXPECT_EQ(result.report.unfiled, std::vector<std::string>{"ascinfo.log"}) << "information is not registered yet";
+
+    // The outbox: posted, sent, and the open check made before the mail went.
+    EXPECT_TRUE(common::SameText(field("comment.dat", 4), "updt"));
+    EXPECT_EQ(field("comment.dat", 5), "1997-04-15");
+    EXPECT_EQ(field("email.dat", 3), "send");
+    EXPECT_EQ(field("userid.dat", 2, "QLB00003"), "send");
+    for (const char* name : {"upload.txt", "sendmail.txt", "getprof.txt", "tovforum.txt"}) {
+        EXPECT_FALSE(FileExists(upload(name))) << name;
+        EXPECT_FALSE(FileExists(data(name))) << name;
+    }
+
+    // The service has the response and the mail.
+    EXPECT_TRUE(serviceHolds("オフ会に参加します"));
+    EXPECT_TRUE(serviceHolds("私はほうじ茶です。"));
+
+    // The two-step forum: its index is registered and tovinit.txt waits for the choice.
+    EXPECT_EQ(result.report.indexes, std::vector<std::string>{"FBOOK"});
+    EXPECT_TRUE(FileExists(upload("tovinit.txt")));
+    EXPECT_TRUE(messageTexts().empty()) << messageTexts().front();
+    EXPECT_EQ(steps.front(), "ASCII netに接続しています");
+
+    // The second step reads only the chosen base notes.
+    ASSERT_TRUE(patrol::WriteChosenBaseNotes(app, {{"FBOOK", {2}}}));
+    const patrol::PatrolResult second = run();
+    EXPECT_EQ(second.end, patrol::PatrolEnd::Completed);
+    ASSERT_EQ(second.report.forums.size(), 1u);
+    EXPECT_EQ(second.report.forums[0].forumId, "FBOOK");
+    EXPECT_EQ(second.report.forums[0].baseNotes, 1);
+    EXPECT_EQ(second.report.forums[0].responses, 0);
+    EXPECT_FALSE(FileExists(upload("tovinit.txt")));
+    ASSERT_FALSE(messageTexts().empty());
+    EXPECT_EQ(messageTexts().back(), "フォーラム登録情報の作成が完了しました。");
+}
+
+TEST_F(PatrolRunTest, AFaultEndsWithAMessageFilesWhatCameAndKeepsWhatWasNotSent) {
+    struct Case {
+        const char* faults;
+        patrol::PatrolEnd end;
+        const char* message;  // part of the first message
+    };
+    const Case cases[] = {
+        {"drop=14", patrol::PatrolEnd::Dropped, "回線が途中で切れた"},
+        {"crash=post", patrol::PatrolEnd::Dropped, "回線が途中で切れた"},
+        {"hang=post", patrol::PatrolEnd::Stopped, "応答がなくなった"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faults);
+        EnvOverride faults("QUILLBAY_STANDIN_FAULTS", c.faults);
+        const patrol::PatrolResult result = patrolDue(std::chrono::milliseconds(1500));
+        EXPECT_EQ(result.end, c.end);
+        ASSERT_FALSE(host.messages().empty());
+        EXPECT_NE(host.messages()[0].text.find(c.message), std::string::npos) << host.messages()[0].text;
+        EXPECT_FALSE(result.report.forums.empty()) << "what came home is filed";
+        EXPECT_FALSE(FileExists(log("FCOMM.log")));
+        EXPECT_TRUE(FileExists(data("FCOMM/FCOMM.log")));
+        EXPECT_TRUE(FileExists(upload("upload.txt"))) << "the response was not posted";
+        EXPECT_TRUE(common::SameText(field("comment.dat", 4), "noup"));
+        EXPECT_EQ(field("email.dat", 3), "nosend");
+        const bool waitShown = std::any_of(steps.begin(), steps.end(), [](const std::string& step) {
+            return common::StartsWith(step, "秀termから応答がありません。");
+        });
+        EXPECT_EQ(waitShown, c.end == patrol::PatrolEnd::Stopped) << "the member sees the wait run out";
+        host.clearMessages();
+        steps.clear();
+    }
+}
+
+TEST_F(PatrolRunTest, NoiseInTheCapturesIsFiledWithTheRest) {
+    EnvOverride faults("QUILLBAY_STANDIN_FAULTS", "garble");
+    const patrol::PatrolResult result = patrolDue();
+    EXPECT_EQ(result.end, patrol::PatrolEnd::Completed);
+    EXPECT_EQ(result.report.forums.size(), 2u);
+    EXPECT_TRUE(FileExists(data("FCHAT/FCHAT.log")));
+    EXPECT_TRUE(common::SameText(field("comment.dat", 4), "updt"));
+}
+
+class PatrolCommandTest : public PatrolRunTest {
+protected:
+    int patrolCommand(const std::vector<std::string>& args) {
+        out.str("");
+        err.str("");
+        return RunCommand(app, args, out, err);
+    }
+    std::ostringstream out, err;
+};
+
+TEST_F(PatrolCommandTest, PrintsWhatArrivedAndTheStepsOnTheWay) {
+    EXPECT_EQ(patrolCommand({"patrol"}), 0) << err.str();
+    EXPECT_NE(out.str().find("FCOMM: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" new base notes, "), std::string::npos);
+    EXPECT_NE(out.str().find("mail: 2\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("base-note index: FBOOK\n"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("patrol: 取得したﾛｸﾞを整理しています(FCHAT)\n"), std::string::npos) << err.str();
+
+    EXPECT_EQ(patrolCommand({"patrol", "--forum", "FGAME"}), 0) << err.str();
+    EXPECT_EQ(out.str().find("FCOMM: "), std::string::npos) << "only the named forum";
+    EXPECT_NE(out.str().find("FGAME: "), std::string::npos) << out.str();
+}
+
+TEST_F(PatrolCommandTest, ExitStatusOneWhenThePatrolDidNotComplete) {
+    {
+        EnvOverride faults("QUILLBAY_STANDIN_FAULTS", "drop=14");
+        EXPECT_EQ(patrolCommand({"patrol", "--forum", "FCOMM"}), 1);
+        EXPECT_NE(out.str().find("FCOMM: "), std::string::npos) << "what came home is filed";
+    }
+    for (const char* id : {"FCOMM", "FCHAT", "FBOOK"}) {
+        store::UpdateForum(app, {id, "", "1", "none", "1997-04-16"});
+    }
+    host.clearMessages();
+    EXPECT_EQ(patrolCommand({"patrol"}), 1);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"巡回するフォーラムがありません。"});
+
+    common::RemoveFile(JoinPath(terminalDir(), std::string(platform::kTerminalFileName)));
+    EXPECT_EQ(patrolCommand({"patrol", "--forum", "FCOMM"}), 1);
+    EXPECT_EQ(patrolCommand({"patrol", "--forum"}), kUsageExit);
+    EXPECT_EQ(patrolCommand({"patrol", "--timeout", "0"}), kUsageExit);
+}
+
+TEST_F(PatrolRunTest, ThePatrolButtonShowsTheProgressThenTheChoiceAndTheNewArrivals) {
+    std::vector<std::string> after;
+    app.open.chooseBaseNotes = [&after](settings::App&) { after.push_back("choose"); };
+    app.open.newArrivals = [&after](settings::App& a) {
+        after.push_back("arrivals");
+        a.cancelFlag = after.size() < 3 ? 0 : 1;  // the member looks twice
+    };
+    std::string lastStep;
+    host.onWindow("junkaicont", [&lastStep](ui::Window& window) {
+        lastStep = window.find("lblforum")->caption();  // shown once the patrol has run
+    });
+    MainWindow w(app);
+    ASSERT_TRUE(w.Image1.enabled());
+    w.Image1.click();
+    EXPECT_EQ(host.opened(), std::vector<std::string>{"junkaicont"});
+    EXPECT_EQ(after, (std::vector<std::string>{"choose", "arrivals", "arrivals"}));
+    EXPECT_TRUE(FileExists(data("FCOMM/FCOMM.log")));
+    EXPECT_FALSE(host.busy());
+    EXPECT_EQ(lastStep, "フォーラム情報を登録しています(FBOOK)");
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,76 @@
+// The post-processing on captures laid in the log directory.
+#include "patrol/PostProcess.h"
+
+#include <gtest/gtest.h>
+
+#include "PatrolSandbox.h"
+#include "common/Path.h"
+#include "common/Record.h"
+#include "settings/SettingsFile.h"
+
+namespace patrol {
+namespace {
+
+class PostProcessTest : public testsupport::PatrolSandbox {
+protected:
+    PostProcessTest() {
+        settings::ResetLogEnvironmentDefaults(app.settings);
+        app.open.nextPatrolDate = [this](settings::App&, const std::string& id) { moved.push_back(id); };
+    }
+    void capture(const std::string& name, const std::string& forumId, int number) {
+        writeLines(log(name),
+                   {" Note " + std::to_string(number) + " 雑談 (" + forumId + ")", "[ BASENOTE ]", "Title: 題名",
+                    "Bytes:   100 Author:QLB00001 (山田)  Date :  (Mon)  04/14/97 12:00", "本文です。", ""});
+    }
+    PatrolReport run() {
+        return PostProcess(app, store::CaptureEnd::Whole, [](const std::string&) {});
+    }
+
+    std::vector<std::string> moved;
+};
+
+TEST_F(PostProcessTest, CapturesAreFiledOnceAndAFailedOneStaysInTheLogDirectory) {
+    writeLines(upload("tovforum.txt"),
+               {"FCHAT,FCHAT.log", "-o \"04/01/97\" FNOISE,FNOISE.log", "FGONE,FGONE.log", "FEVIL,../evil.log",
+                " -s 1 -e 1 -n FCHAT,FCHAT.log", "bye", "FLATE,FLATE.log"});
+    capture("FCHAT.log", "FCHAT", 1);
+    writeLines(log("FNOISE.log"), {"ノイズだけ"});
+    capture("FLATE.log", "FLATE", 1);
+
+    const PatrolReport report = run();
+    ASSERT_EQ(report.forums.size(), 1u);
+    EXPECT_EQ(report.forums[0].forumId, "FCHAT");
+    EXPECT_EQ(report.unfiled, std::vector<std::string>{"FNOISE.log"});
+    EXPECT_TRUE(common::FileExists(log("FNOISE.log")));
+    EXPECT_TRUE(common::FileExists(log("FLATE.log"))) << "after bye";
+    EXPECT_EQ(common::ReadLines(data("newrept.dat")),
+              common::Lines{common::FormatRecord({"FCHAT", data("FCHAT/FCHAT.log")})});
+    EXPECT_EQ(moved, (std::vector<std::string>{"FCHAT", "FNOISE"})) << "moved on whatever the split found";
+    EXPECT_FALSE(common::FileExists(upload("tovforum.txt")));
+}
+
+TEST_F(PostProcessTest, AForumReadTwiceBeforeItWasReadIsAppendedToItsStoreCopy) {
+    for (int number : {1, 2}) {
+        writeLines(upload("tovforum.txt"), {"FCHAT,FCHAT.log", "bye"});
+        capture("FCHAT.log", "FCHAT", number);
+        run();
+    }
+    EXPECT_EQ(common::ReadLines(data("newrept.dat")).size(), 1u);
+    EXPECT_EQ(common::ReadLines(data("FCHAT/FCHAT.log")).size(), 12u);
+}
+
+TEST_F(PostProcessTest, ARequestedProfileReplacesTheOldOneAndOneThatDidNotArriveLeavesNone) {
+    writeLines(data("getprof.txt"), {"QLB00001,QLB00001.prf", "QLB00002,QLB00002.prf", "QLB00003,../x.prf"});
+    writeFile(data("profile/QLB00001.prf"), "old");
+    writeFile(data("profile/QLB00002.prf"), "old");
+    writeFile(log("QLB00001.prf"), "new");
+    const PatrolReport report = run();
+    EXPECT_EQ(report.profiles, std::vector<std::string>{"QLB00001.prf"});
+    EXPECT_EQ(readFile(data("profile/QLB00001.prf")), "new");
+    EXPECT_FALSE(common::FileExists(data("profile/QLB00002.prf")));
+    EXPECT_FALSE(common::FileExists(log("QLB00001.prf")));
+    EXPECT_FALSE(common::FileExists(data("getprof.txt")));
+}
+
+}  // namespace
+}  // namespace patrol
