@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "outbox/UnsentCount.h"
+#include "patrol/ForumListWindow.h"
+#include "patrol/ScheduleWindow.h"
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
 #include "store/ForumSettingWindow.h"
@@ -90,6 +92,9 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
         store::ForumTorokuWindow window(m_app);
         m_app.host.showModal(window);
     };
+    menuforumsetting.onClick = [this] { patrol::OpenForumList(m_app); };
+    // The schedule settings themselves; the calendar alone would choose a date for nothing.
+    MENUSCEDULE.onClick = [this] { patrol::OpenScheduleSettings(m_app); };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };

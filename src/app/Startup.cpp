@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Installation.h"
+#include "patrol/ScheduleWindow.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -56,6 +57,7 @@ void ConnectOpeners(settings::App& app) {
     app.open.registerHost = terminal::RegisterHost;
     app.open.communicationSettings = terminal::OpenCommunicationSettings;
     app.open.directorySettings = OpenDirectorySettings;
+    app.open.patrolSettings = patrol::OpenScheduleSettings;
     app.open.chooseFiles = settings::ChooseFiles;
     app.open.connect = terminal::RunConnection;
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The registered forums for a patrol window. Without forum.dat, or without a
+// forum in it, the user is told so and the forum registration window opens.
+#include <optional>
+#include <vector>
+
+#include "settings/App.h"
+#include "store/ForumRegistry.h"
+
+namespace patrol {
+
+// The forums; nothing when the registration window was offered instead.
+// File errors other than a missing forum.dat are thrown.
+std::optional<std::vector<store::ForumRecord>> ForumsOrRegistration(settings::App& app, const ui::Message& noFile,
+                                                                    const ui::Message& noForum);
+
+}  // namespace patrol
