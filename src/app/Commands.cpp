@@ -4,6 +4,7 @@
 
 #include "app/OutboxCommands.h"
 #include "app/Startup.h"
+#include "patrol/ScheduleCommand.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
 
@@ -51,6 +52,8 @@ const Command kCommands[] = {
     {"register-log", "register-log FILE... register the forums and messages of log files",
      WithSettings<store::RunRegisterLog>},
     {"forums", "forums               list the registered forums, tab-separated", WithSettings<store::RunForums>},
+    {"schedule", "schedule             list each forum's schedule kind and next patrol date, tab-separated",
+     WithSettings<patrol::RunSchedule>},
     {"queue",
      "queue base FORUM-ID TITLE BODY [--no-comments] [--response RESBODY]\n"
      "  queue res FORUM-ID BASE-NO BODY\n"

@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     for (const char* on : {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX",
-                           "MENUGROHELP", "MENUPROHELP"}) {
+                           "MENUGROHELP", "MENUPROHELP", "menuforumsetting", "MENUSCEDULE"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (const char* off : {"menusystem", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
@@ -157,6 +157,19 @@ TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {
     w.menuforumset.click();
     EXPECT_EQ(patterns, (std::vector<std::string>{"*.log;*.txt", "*.*"}));
     EXPECT_EQ(added, std::vector<std::string>{common::JoinPath(app.settings.logdir, "0414.log")});
+}
+
+TEST_F(MainWindowTest, TheScheduleMenusOpenTheScheduleAndTheForumList) {
+    common::WriteLines(common::JoinPath(app.settings.tovdir, "forum.dat"), {R"("FPC","会",1,"none","none")"});
+    MainWindow w(app);
+    host.open(w);
+    for (const char* window : {"junkaisetting", "frmjunkai"})
+        host.onWindow(window, [](ui::Window& opened) { opened.close(); });
+    w.MENUSCEDULE.click();
+    w.menuforumsetting.click();
+    // The forum registration's next step is the schedule too.
+    app.open.patrolSettings(app);
+    EXPECT_EQ(host.opened(), (std::vector<std::string>{"junkaisetting", "frmjunkai", "junkaisetting"}));
 }
 
 TEST_F(MainWindowTest, HelpAndProductInformation) {
