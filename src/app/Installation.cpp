@@ -79,15 +79,22 @@ void SetInstallationDefaults(settings::Settings& s) {
     s.basecount = s.rescount = s.mailcount = 1;
 }
 
+// A backup of the settings in the current folder or beside the program becomes the settings.
+bool RestoreBackup(settings::App& app) {
+    for (const std::string& folder : {std::filesystem::current_path().string(), app.installSource}) {
+        const std::string backup = common::JoinPath(folder, "quillbay.old");
+        if (folder.empty() || !common::FileExists(backup)) continue;
+        common::CopyFile(backup, app.iniPath());
+        common::MakeOwnerOnly(app.iniPath());
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Install(settings::App& app) {
-    std::string backup = common::JoinPath(std::filesystem::current_path().string(), "quillbay.old");
-    if (common::FileExists(backup)) {
-        common::CopyFile(backup, app.iniPath());
-        common::MakeOwnerOnly(app.iniPath());
-        return;
-    }
+    if (RestoreBackup(app)) return;
     settings::Settings& s = app.settings;
     s.tovdir = app.installSource;
     TakeTerminalDirectories(app);

@@ -27,9 +27,14 @@ void OpenDirectorySettings(settings::App& app) {
                      "TOVからの作業指示", Icon::Information);
 }
 
+// An empty directory holds nothing: joined to a bare name it would name a file of the current folder.
+bool HoldsFile(const std::string& dir, std::string_view name) {
+    return !dir.empty() && common::FileExists(common::JoinPath(dir, name));
+}
+
 void CheckHelpFile(settings::App& app) {
     std::string help = app.dataPath(std::string(platform::kHelpFileName));
-    if (!common::FileExists(help)) {
+    if (!HoldsFile(app.settings.tovdir, platform::kHelpFileName)) {
         app.host.message("Quillbayのﾍﾙﾌﾟﾌｧｲﾙが発見出来ません。", "TOVの悲鳴", Icon::Information);
         throw ui::ProgramEnd{1};
     }
@@ -64,9 +69,9 @@ void ConnectOpeners(settings::App& app) {
 
 bool DirectoriesMissing(const settings::App& app) {
     const settings::Settings& s = app.settings;
-    return !common::FileExists(app.dataPath(std::string(platform::kProgramFileName))) ||
-           !terminal::TerminalProgramPresent(app) || !common::DirectoryExists(s.uploaddir) ||
-           !common::DirectoryExists(s.downloaddir) || !common::DirectoryExists(s.logdir);
+    return !HoldsFile(s.tovdir, platform::kProgramFileName) || !terminal::TerminalProgramPresent(app) ||
+           !common::DirectoryExists(s.uploaddir) || !common::DirectoryExists(s.downloaddir) ||
+           !common::DirectoryExists(s.logdir);
 }
 
 void PrepareSettings(settings::App& app) {

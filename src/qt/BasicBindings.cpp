@@ -114,8 +114,7 @@ public:
 
 protected:
     void update() override {
-        const QFont font = m_model.messageFont() ? displayFont() : QApplication::font();
-        if (widget()->font() != font) widget()->setFont(font);
+        applyMessageFont();
         if (m_line) {
             m_line->setEchoMode(m_model.masked() ? QLineEdit::Password : QLineEdit::Normal);
             m_line->setReadOnly(m_model.readOnly());
@@ -138,14 +137,6 @@ protected:
     }
 
 private:
-    QFont displayFont() const {
-        const ui::DisplayFont wanted = m_view.host().displayFont();
-        QFont font = QApplication::font();
-        if (!wanted.family.empty()) font.setFamily(Text(wanted.family));
-        if (wanted.pointSize > 0) font.setPointSizeF(wanted.pointSize);
-        return font;
-    }
-
     void areaEdited() {
         if (m_view.updating()) return;
         QString text = m_area->toPlainText();

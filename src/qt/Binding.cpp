@@ -1,9 +1,11 @@
 #include "qt/Binding.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
 
+#include "qt/QtHost.h"
 #include "qt/WindowView.h"
 
 namespace qtfront {
@@ -37,6 +39,16 @@ void Binding::toModel(const std::function<void()>& call) {
     if (m_view.updating() || !m_view.alive()) return;
     m_view.callModel(call);
     refresh();
+}
+
+void Binding::applyMessageFont() {
+    QFont font = QApplication::font();
+    if (m_control.messageFont()) {
+        const ui::DisplayFont wanted = m_view.host().displayFont();
+        if (!wanted.family.empty()) font.setFamily(QString::fromStdString(wanted.family));
+        if (wanted.pointSize > 0) font.setPointSizeF(wanted.pointSize);
+    }
+    if (m_widget->font() != font) m_widget->setFont(font);
 }
 
 QSize CharHint::apply(const QWidget& widget, QSize natural) const {

@@ -45,6 +45,8 @@ protected:
     // Widget to model, unless the view is copying from the model; the widget
     // is refreshed afterwards in case the model kept its value.
     void toModel(const std::function<void()>& call);
+    // The display font of the settings while the control shows message text, else the application's.
+    void applyMessageFont();
 
     WindowView& m_view;
 

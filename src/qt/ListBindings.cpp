@@ -120,6 +120,7 @@ public:
 
 protected:
     void update() override {
+        applyMessageFont();
         ShowItems(*m_list, m_model.items(), m_shown);
         showSelection();
         // Only a new top index from the model scrolls; otherwise Qt keeps the current item in sight.

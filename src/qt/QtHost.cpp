@@ -21,6 +21,11 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// Texts break their lines with CR LF, a lone CR or a lone LF; Qt draws only LF.
+QString MultiLineText(const std::string& s) {
+    return Text(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+}
+
 QMessageBox::Icon BoxIcon(ui::Icon icon) {
     switch (icon) {
         case ui::Icon::Exclamation:
@@ -110,8 +115,7 @@ void QtHost::endUnanswered(const std::string& title, const std::string& text) {
 
 ui::Answer QtHost::showMessage(const ui::Message& message) {
     if (m_report) endUnanswered(message.title, message.text);
-    const QString text = Text(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(BoxIcon(message.icon), Text(message.title), text, QMessageBox::NoButton,
+    QMessageBox box(BoxIcon(message.icon), Text(message.title), MultiLineText(message.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     switch (message.buttons) {
@@ -148,7 +152,7 @@ std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std
     if (m_report) endUnanswered(title, prompt);
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(Text(title));
-    dialog.setLabelText(Text(prompt));
+    dialog.setLabelText(MultiLineText(prompt));
     dialog.setTextValue(Text(defaultText));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("キャンセル"));

@@ -27,6 +27,19 @@ std::string DecodeFailureMessage(const Settings& s) {
            sentence;
 }
 
+// Every key empty or 0, as before anything was read: a key the file lacks
+// then gets its repair value, not the install value.
+void ClearKeys(Settings& s) {
+    for (const SettingsKey& key : SettingsKeys()) {
+        SettingsKey::Field field = key.field(s);
+        if (key.kind == SettingsKey::Kind::Number) {
+            *std::get<long long*>(field) = 0;
+        } else {
+            std::get<std::string*>(field)->clear();
+        }
+    }
+}
+
 void ClearFooters(Settings& s) {
     s.footerbase.clear();
     s.footerres.clear();
@@ -75,6 +88,7 @@ void Upgrade(App& app, const std::string& storedVersion) {
 
 void ReadSettingsFile(App& app) {
     common::Lines lines = common::ReadLines(app.iniPath());
+    ClearKeys(app.settings);  // only once the file could be read: a failed read changes nothing
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SettingsKey* key = KeyOfLine(lines[i]);
         if (!key) continue;
@@ -100,6 +114,7 @@ void ApplyRepairs(Settings& s) {
     if (s.limitline < 20) s.limitline = 40;
     if (s.lowspeedrescount < 10) s.lowspeedrescount = 512;
     if (s.highspeedrescount < 10) s.highspeedrescount = 32767;
+    if (s.supportid.empty()) s.supportid = Settings{}.supportid;
 }
 
 void CreateDataFolders(const App& app) {
@@ -126,8 +141,9 @@ void RepairDownloadDirectory(App& app) {
         auto lines = common::ReadLines(app.terminalIniPath());
         s.downloaddir = common::StripTrailingSeparator(common::FindKeyValue(lines, "DownloadPath=").value_or(""));
         SaveSettings(app);
-    } catch (const FileError&) {
-        app.host.message("ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。", "TOVの悲鳴", Icon::Exclamation);
+    } catch (const FileError& error) {
+        app.host.message(std::string("ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。") + "\r\n" + error.what(), "TOVの悲鳴",
+                         Icon::Exclamation);
         app.open.directorySettings(app);
     }
 }
@@ -196,7 +212,6 @@ void WriteSettingsFile(App& app) {
 }  // namespace
 
 void LoadSettings(App& app) {
-    ClearFooters(app.settings);
     if (!common::FileExists(app.iniPath())) app.open.install(app);
     app.decodeFailures = 0;
     ReadSettingsFile(app);

@@ -15,8 +15,9 @@ bool HasBareLineFeed(std::string_view bytes) {
     return false;
 }
 
-// Valid UTF-8 with at least one character beyond ASCII: a body written in
-// UTF-8, which CP932 would read as other characters.
+// Valid UTF-8 with a character of three bytes or more (Japanese, a
+// byte-order mark): a body written in UTF-8, which CP932 would read as other
+// characters. Two-byte sequences alone are also pairs of half-width katakana.
 bool IsUtf8Text(std::string_view bytes) {
     bool beyondAscii = false;
     for (std::size_t i = 0; i < bytes.size();) {
@@ -26,7 +27,7 @@ bool IsUtf8Text(std::string_view bytes) {
         for (std::size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
         }
-        beyondAscii = beyondAscii || length > 1;
+        beyondAscii = beyondAscii || length > 2;
         i += length;
     }
     return beyondAscii;

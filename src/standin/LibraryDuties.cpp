@@ -54,7 +54,9 @@ void Patrol::download() {
             m_transcript.note("not received: " + number);
             continue;
         }
-        WriteBytes(common::JoinPath(m_setup.downloadPath, transfer->name), transfer->bytes);
+        std::string path = common::JoinPath(m_setup.downloadPath, transfer->name);
+        CheckRoom(m_faults, "download", path);
+        WriteBytes(path, transfer->bytes);
         m_transcript.note("received: " + transfer->name);
     }
     converse("q", "menu");

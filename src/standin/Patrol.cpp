@@ -50,10 +50,7 @@ Patrol::Patrol(const HostSetup& setup, const ServiceState& state, const common::
 
 int Patrol::run(const Script& script) {
     for (const auto& line : script.lines) {
-        if (m_faults.crashAt && *m_faults.crashAt == line.word) {
-            m_transcript.note("crash: " + line.word);
-            std::abort();
-        }
+        breakDown(line.word);
         m_transcript.note("> " + Joined(line));
         try {
             if (!execute(line)) break;
@@ -80,10 +77,7 @@ bool Patrol::execute(const ScriptLine& line) {
             return network(line.arguments[0]);
         case Command::Marker:
             marker(line.arguments[0] == "create");
-            if (line.arguments[0] == "create" && m_faults.crashAt && m_faults.crashAt->empty()) {
-                m_transcript.note("crash");
-                std::abort();
-            }
+            if (line.arguments[0] == "create") breakDown("");
             return true;
         case Command::Login:
             return login();
@@ -108,7 +102,7 @@ bool Patrol::execute(const ScriptLine& line) {
             fetchIndexes();
             break;
         case Command::ReadMail:
-            capture("mail", line.arguments[0]);
+            readMail(line.arguments[0]);
             break;
         case Command::ReadInfo:
             capture("info", line.arguments[0]);
@@ -138,6 +132,18 @@ bool Patrol::execute(const ScriptLine& line) {
             break;
     }
     return true;
+}
+
+void Patrol::breakDown(const std::string& at) {
+    std::string where = at.empty() ? "" : ": " + at;
+    if (m_faults.crashAt && *m_faults.crashAt == at) {
+        m_transcript.note("crash" + where);
+        std::abort();
+    }
+    if (m_faults.hangAt && *m_faults.hangAt == at) {
+        m_transcript.note("hang" + where);
+        for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    }
 }
 
 bool Patrol::dial() {
@@ -278,7 +284,9 @@ void Patrol::keepUnsent(const std::string& name, const common::Lines& unsent) {
         removeUpload(name);
         return;
     }
-    common::RewriteLines(common::JoinPath(m_setup.uploadPath, name), unsent);
+    std::string path = common::JoinPath(m_setup.uploadPath, name);
+    CheckRoom(m_faults, "upload", path);
+    common::RewriteLines(path, unsent);
 }
 
 }  // namespace standin

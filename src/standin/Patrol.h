@@ -25,6 +25,9 @@ public:
 private:
     // False when the run cannot go on.
     bool execute(const ScriptLine& line);
+    // The crash and hang switches, at the script command `at` ("" right after
+    // the marker appeared).
+    void breakDown(const std::string& at);
     bool dial();
     bool network(const std::string& host);
     bool login();
@@ -40,6 +43,8 @@ private:
     // service damaged and the capture holds the service's error reply.
     // Returns the lines captured.
     common::Lines capture(const std::string& command, const std::string& file, const std::string& fault = "");
+    // New mail into `file`: each mail is opened once it has come whole.
+    void readMail(const std::string& file);
     void openCheck(const std::string& file);
     void post();
     void sendMail();

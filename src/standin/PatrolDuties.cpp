@@ -1,6 +1,7 @@
 #include "common/Path.h"
 #include "common/ProtectedText.h"
 #include "common/Text.h"
+#include "standin/Digits.h"
 #include "standin/Patrol.h"
 #include "standin/Secret.h"
 
@@ -13,11 +14,17 @@ namespace {
 
 bool IsEnd(const std::string& line) { return common::SameText(common::Trim(line), "bye"); }
 
-// The fields of an instruction line when there are `count` of them.
+// The trimmed fields of an instruction line; none when it has no fields.
+std::vector<std::string> TrimmedFields(const std::string& line) {
+    auto fields = InstructionFields(line).value_or(std::vector<std::string>{});
+    for (auto& field : fields) field = common::Trim(field);
+    return fields;
+}
+
+// The same, when there are `count` of them.
 std::optional<std::vector<std::string>> FieldsOf(const std::string& line, std::size_t count) {
-    auto fields = InstructionFields(line);
-    if (!fields || fields->size() != count) return std::nullopt;
-    for (auto& field : *fields) field = common::Trim(field);
+    auto fields = TrimmedFields(line);
+    if (fields.size() != count) return std::nullopt;
     return fields;
 }
 
@@ -29,6 +36,17 @@ common::Lines Patrol::capture(const std::string& command, const std::string& fil
         fault.empty() ? converse(command, "menu").lines : common::Lines{prompt + command, kUnknownCommandReply, prompt};
     m_captures.write(file, lines);
     return lines;
+}
+
+void Patrol::readMail(const std::string& file) {
+    common::Lines lines = converse("mail", "menu").lines;
+    try {
+        m_captures.write(file, lines);
+    } catch (const LineDropped& drop) {
+        m_session->mailDelivered(drop.whole > 0 ? drop.whole - 1 : 0);  // after the command's echo
+        throw;
+    }
+    m_session->mailDelivered(lines.size());
 }
 
 void Patrol::readForums() {
@@ -75,9 +93,7 @@ void Patrol::post() {
     if (!instructions || !instructions->fault.empty()) return;
     common::Lines unsent;
     for (const auto& line : instructions->lines) {
-        auto fields = InstructionFields(line);
-        std::vector<std::string> f = fields.value_or(std::vector<std::string>{});
-        for (auto& field : f) field = common::Trim(field);
+        std::vector<std::string> f = TrimmedFields(line);
         bool base = f.size() == 6 && common::SameText(f[1], "B");
         if (!base && f.size() != 4) {
             if (!common::Trim(line).empty()) m_transcript.note("upload.txt: not a request, dropped: " + line);
@@ -103,7 +119,7 @@ void Patrol::post() {
             refusal = m_session->postBaseNote(f[0], f[3], common::SameText(f[2], "Y"), body->lines,
                                               firstResponse ? std::optional(firstResponse->lines) : std::nullopt);
         else
-            refusal = m_session->postResponse(f[0], static_cast<int>(common::NumericValue(f[2])), body->lines);
+            refusal = m_session->postResponse(f[0], Digits(f[2]).value_or(0), body->lines);
         m_transcript.note(refusal.empty() ? "posted: " + line : "refused: " + refusal);
     }
     keepUnsent("upload.txt", unsent);
@@ -123,9 +139,11 @@ void Patrol::sendMail() {
                           lines.begin() + static_cast<std::ptrdiff_t>(i + 3));
             continue;
         }
-        std::istringstream recipients(lines[i]);
-        for (std::string id; recipients >> id;) {
-            std::string refusal = body->fault.empty() ? m_session->sendMail(id, subject, body->lines)
+        std::istringstream words(lines[i]);
+        std::vector<std::string> recipients;
+        for (std::string id; words >> id;) recipients.push_back(id);
+        for (const auto& id : recipients) {
+            std::string refusal = body->fault.empty() ? m_session->sendMail(id, subject, body->lines, recipients)
                                                       : m_session->refuseUnreadable(bodyName, body->fault);
             m_transcript.note(refusal.empty() ? "mail sent to " + id : "refused: " + refusal);
         }
@@ -186,8 +204,8 @@ Profile Patrol::profileFrom(const common::Lines& items, const common::Lines& sho
     for (std::size_t i = 0; i < kProfileItems && i < items.size(); ++i) profile.items[i] = items[i];
     for (const auto& line : shown) {
         auto f = FieldsOf(line, 2);
-        auto n = f ? common::NumericValue((*f)[0]) : 0;
-        if (n >= 1 && n <= static_cast<long long>(kProfileItems))
+        auto n = f ? Digits((*f)[0]).value_or(0) : 0;
+        if (n >= 1 && n <= static_cast<int>(kProfileItems))
             profile.shown[static_cast<std::size_t>(n - 1)] = common::SameText((*f)[1], "y");
     }
     profile.introduction = introduction;

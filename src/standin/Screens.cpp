@@ -79,12 +79,27 @@ common::Lines IndexLines(const Forum& forum, const std::vector<Message>& message
     return lines;
 }
 
-common::Lines MailLines(const Mail& mail, int index, int count, const std::string& fromHandle,
-                        const std::string& toHandle) {
-    common::Lines lines{"Mail " + std::to_string(index) + "/" + std::to_string(count) + " From: " + mail.from,
-                        "From: " + mail.from + " (" + fromHandle + ")  To: " + mail.to + " (" + toHandle + ")",
-                        "Date: " + common::ServiceDateText(mail.sent.date) + " " + HourMinute(mail.sent),
-                        "Subject: " + mail.subject, ""};
+common::Lines MailLines(const Mail& mail, int index, int count, const HandleOf& handleOf) {
+    auto who = [&](const std::string& id) { return id + " (" + handleOf(id) + ")"; };
+    std::string number = "Mail " + std::to_string(index) + "/" + std::to_string(count);
+    std::string date = "Date: " + common::ServiceDateText(mail.sent.date) + " " + HourMinute(mail.sent);
+    common::Lines lines;
+    if (mail.from == kServiceNoticeId) {
+        lines = {
+            number + " Notice", "To: " + who(mail.to), "Subject: " + mail.subject, "From: " + who(mail.from), date, ""};
+    } else if (!mail.alsoTo.empty()) {
+        std::string to = "To: " + who(mail.to);
+        for (const auto& id : mail.alsoTo) to += ", " + who(id);
+        lines = {number + " (" + std::to_string(mail.alsoTo.size() + 1) + " recipients)",
+                 "From: " + who(mail.from),
+                 "Subject: " + mail.subject,
+                 to,
+                 date,
+                 ""};
+    } else {
+        lines = {number + " From: " + mail.from, "From: " + who(mail.from) + "  To: " + who(mail.to), date,
+                 "Subject: " + mail.subject, ""};
+    }
     Append(lines, mail.body);
     lines.push_back("");
     return lines;

@@ -2,6 +2,7 @@
 // What the simulated service prints, screen by screen. docs/service-formats.md
 // describes each format with examples; the readers of the captures rely on
 // the fixed columns below, so change them only together with that document.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +22,14 @@ common::Lines ForumListLines(const std::vector<Forum>& forums);
 // The base-note index; base notes above 999 do not fit its number column and
 // are left out.
 common::Lines IndexLines(const Forum& forum, const std::vector<Message>& messages);
-// One mail of the new-mail listing, numbered `index` of `count`.
-common::Lines MailLines(const Mail& mail, int index, int count, const std::string& fromHandle,
-                        const std::string& toHandle);
+// The sender of the service's notices.
+inline constexpr const char* kServiceNoticeId = "ASCIINET";
+using HandleOf = std::function<std::string(const std::string& id)>;
+// One mail of the new-mail listing, numbered `index` of `count`: a mail to
+// one member in the short form (its first two lines hold From: and To:), a
+// mail to several members with From:, Subject:, To: (all recipients), a
+// notice of the service with To:, Subject:, From:.
+common::Lines MailLines(const Mail& mail, int index, int count, const HandleOf& handleOf);
 common::Lines BulletinLines(const Bulletin& bulletin);
 // The open check of the mail a member sent, one line per mail and recipient.
 common::Lines OpenCheckLines(const std::vector<Mail>& sent);

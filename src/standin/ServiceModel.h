@@ -44,6 +44,8 @@ struct Message {
     common::Lines body;
 };
 
+// One recipient's copy of a mail; a mail to several members has a copy in
+// each mailbox, each with the other recipients in `alsoTo`.
 struct Mail {
     int number = 0;
     std::string from, to;
@@ -51,6 +53,7 @@ struct Mail {
     std::optional<common::DateTime> opened;
     std::string subject;
     common::Lines body;
+    std::vector<std::string> alsoTo = {};
 };
 
 struct Bulletin {

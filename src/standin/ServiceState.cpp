@@ -10,11 +10,9 @@
 #include "standin/SectionFile.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace standin {
-
-using common::Fields;
-using common::RecordField;
 
 namespace {
 
@@ -55,7 +53,7 @@ void WriteProfile(common::LineWriter& out, const Profile& p) {
 
 void WriteForum(common::LineWriter& out, const Forum& f) { WriteSection(out, {f.id, f.title, f.file}); }
 
-std::vector<RecordField> MessageFields(const Message& m) {
+std::vector<Field> MessageFields(const Message& m) {
     return {m.base,
             m.response,
             m.author,
@@ -70,11 +68,15 @@ void WriteReadMark(common::LineWriter& out, const ReadMark& r) {
     WriteSection(out, {r.member, r.area, r.number, r.last});
 }
 
-std::vector<RecordField> MailFields(const Mail& m) {
+std::vector<Field> MailFields(const Mail& m) {
     std::string openedDate = m.opened ? common::DateText(m.opened->date) : "";
     std::string openedTime = m.opened ? TimeField(*m.opened) : "";
-    return {m.number,          m.from,     m.to,       common::DateText(m.sent.date),
-            TimeField(m.sent), openedDate, openedTime, m.subject};
+    std::vector<Field> fields{m.number,          m.from,     m.to,       common::DateText(m.sent.date),
+                              TimeField(m.sent), openedDate, openedTime, m.subject};
+    std::string others;
+    for (const auto& id : m.alsoTo) others += (others.empty() ? "" : " ") + id;
+    if (!others.empty()) fields.emplace_back(others);
+    return fields;
 }
 
 void WriteMail(common::LineWriter& out, const Mail& m) { WriteSection(out, MailFields(m), m.body); }
@@ -226,12 +228,15 @@ std::vector<Mail> ServiceState::mail() const {
     std::vector<Mail> result;
     for (auto& s : ReadSections(path("mail.txt"))) {
         const Fields& f = s.fields;
-        if (f.size() != 8) continue;
+        if (f.size() != 8 && f.size() != 9) continue;
         auto number = Digits(f[0]);
         auto sent = ParseAt(f[3], f[4]);
         if (!number || !sent) continue;
+        std::vector<std::string> others;
+        std::istringstream ids(f.size() == 9 ? common::ToUpperAscii(f[8]) : "");
+        for (std::string id; ids >> id;) others.push_back(id);
         result.push_back({*number, common::ToUpperAscii(f[1]), common::ToUpperAscii(f[2]), *sent, ParseAt(f[5], f[6]),
-                          f[7], std::move(s.text)});
+                          f[7], std::move(s.text), std::move(others)});
     }
     return result;
 }

@@ -30,7 +30,7 @@ std::vector<FileKind> ReadKinds(const std::string& path) {
     return kinds;
 }
 
-std::optional<LibraryFile> ParseFile(const common::Fields& f) {
+std::optional<LibraryFile> ParseFile(const Fields& f) {
     if (f.size() != 8) return std::nullopt;
     auto number = Digits(f[0]);
     auto access = Digits(f[5]);

@@ -192,13 +192,34 @@ common::Lines Session::newMail() {
     }
     if (unread.empty()) return {"新着メールはありません。"};
     common::Lines out;
+    m_mailEnds.clear();
     for (std::size_t i = 0; i < unread.size(); ++i) {
         auto lines = MailLines(unread[i], static_cast<int>(i + 1), static_cast<int>(unread.size()),
-                               handleOf(unread[i].from), handleOf(unread[i].to));
+                               [this](const std::string& id) { return handleOf(id); });
         out.insert(out.end(), lines.begin(), lines.end());
         m_mailOpened.insert(unread[i].number);
+        m_mailEnds.emplace_back(unread[i].number, out.size());
     }
     return out;
+}
+
+void Session::mailDelivered(std::size_t lines) {
+    std::set<int> arrived;
+    for (const auto& [number, end] : m_mailEnds) {
+        if (end <= lines) arrived.insert(number);
+    }
+    m_mailEnds.clear();
+    openMail(arrived);
+}
+
+void Session::openMail(const std::set<int>& numbers) {
+    if (numbers.empty()) return;
+    auto mail = m_state.mail();
+    for (auto& m : mail) {
+        if (numbers.contains(m.number) && !m.opened) m.opened = m_clock.now();
+    }
+    m_state.saveMail(mail);
+    for (int number : numbers) m_mailOpened.erase(number);
 }
 
 common::Lines Session::newBulletins() {
@@ -263,13 +284,7 @@ common::Lines Session::bye() {
     for (const auto& [key, last] : m_notesRead) marks.push_back({m_member->id, key.first, key.second, last});
     if (m_bulletinsRead > 0) marks.push_back({m_member->id, kInfoArea, 0, m_bulletinsRead});
     m_state.saveReadMarks(marks);
-    if (!m_mailOpened.empty()) {
-        auto mail = m_state.mail();
-        for (auto& m : mail) {
-            if (m_mailOpened.contains(m.number) && !m.opened) m.opened = m_clock.now();
-        }
-        m_state.saveMail(mail);
-    }
+    openMail(std::set<int>(m_mailOpened));
     m_ended = true;
     m_prompt.clear();
     return {"ご利用ありがとうございました。"};

@@ -19,6 +19,7 @@
 
 #include "common/Clock.h"
 #include "standin/LibraryDialogue.h"
+#include "standin/Screens.h"
 #include "standin/ServiceState.h"
 
 namespace standin {
@@ -31,7 +32,7 @@ inline constexpr const char* kUnknownCommandReply = "コマンドが正しくあ
 // The reply to a read command with options the service does not know.
 inline constexpr const char* kBadOptionsReply = "オプションの指定が正しくありません。";
 // The sender of the service's notices.
-inline constexpr const char* kServiceId = "ASCIINET";
+inline constexpr const char* kServiceId = kServiceNoticeId;
 
 struct Transfer {
     std::string name, bytes;
@@ -51,13 +52,20 @@ public:
     common::Lines send(std::string_view text);
     // The file sent after "get", once.
     std::optional<Transfer> takeTransfer();
+    // The terminal has received the first `lines` lines of the last mail
+    // reply: each mail among them that came whole is opened at once, as the
+    // service marks a mail the moment it has sent it. Mail of the reply that
+    // the terminal never confirms is opened when the session ends with bye.
+    void mailDelivered(std::size_t lines);
 
     // What the terminal uploads. Each returns "" when it was taken, else the
     // service's refusal.
     std::string postBaseNote(std::string_view forumId, std::string_view title, bool closed, const common::Lines& body,
                              const std::optional<common::Lines>& firstResponse);
     std::string postResponse(std::string_view forumId, int base, const common::Lines& body);
-    std::string sendMail(std::string_view recipient, std::string_view subject, const common::Lines& body);
+    // A mail to several members: one copy each, naming the others (`alsoTo`).
+    std::string sendMail(std::string_view recipient, std::string_view subject, const common::Lines& body,
+                         const std::vector<std::string>& alsoTo = {});
     std::string changePassword(std::string_view password);
     std::string changeProfile(const Profile& profile);
     // An upload whose file `name` reached the service damaged (`fault`).
@@ -79,6 +87,7 @@ private:
     // Answers with a notice mail to the member and returns the reason.
     std::string refuse(const std::string& reason, const std::string& what);
     int nextMailNumber() const;
+    void openMail(const std::set<int>& numbers);
     std::string handleOf(const std::string& id) const;
 
     ServiceState m_state;
@@ -89,7 +98,8 @@ private:
 
     std::map<std::pair<std::string, int>, int> m_notesRead;  // (forum, base) -> last response
     int m_bulletinsRead = 0;
-    std::set<int> m_mailOpened;
+    std::set<int> m_mailOpened;                           // printed, opened at bye
+    std::vector<std::pair<int, std::size_t>> m_mailEnds;  // last reply: number, its end line
 
     common::Lines m_screen;
     std::size_t m_page = 0;

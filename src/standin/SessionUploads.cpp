@@ -70,13 +70,19 @@ std::string Session::postResponse(std::string_view forumId, int base, const comm
     return "";
 }
 
-std::string Session::sendMail(std::string_view recipient, std::string_view subject, const common::Lines& body) {
+std::string Session::sendMail(std::string_view recipient, std::string_view subject, const common::Lines& body,
+                              const std::vector<std::string>& alsoTo) {
     auto to = m_state.findMember(recipient);
     if (!to)
         return refuse("ユーザーID " + std::string(recipient) + " は登録されていません。",
                       "メール「" + std::string(subject) + "」");
+    std::vector<std::string> others;
+    for (const auto& id : alsoTo) {
+        auto other = m_state.findMember(id);
+        if (other && other->id != to->id) others.push_back(other->id);
+    }
     m_state.appendMail(
-        {nextMailNumber(), m_member->id, to->id, m_clock.now(), std::nullopt, std::string(subject), body});
+        {nextMailNumber(), m_member->id, to->id, m_clock.now(), std::nullopt, std::string(subject), body, others});
     return "";
 }
 

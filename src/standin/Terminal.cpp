@@ -2,10 +2,12 @@
 
 #include "common/Path.h"
 #include "standin/DemoState.h"
+#include "standin/InstanceLock.h"
 #include "standin/Instructions.h"
 #include "standin/Patrol.h"
 
 #include <cstdlib>
+#include <iostream>
 
 namespace standin {
 
@@ -21,6 +23,12 @@ ServiceState OpenService(const std::string& dir) {
 }
 
 int RunHost(std::string_view host, const TerminalPlaces& places, const common::Clock& clock, const char* faults) {
+    InstanceLock lock(places.programDir);
+    if (!lock.held()) {
+        // The running terminal's transcript and marker are its own: leave them.
+        std::cerr << "hideterm: " << standin::kAlreadyRunning << '\n';
+        return kRunNotConnected;
+    }
     Transcript transcript(common::JoinPath(places.programDir, "standin.log"));
     transcript.note("hideterm " + std::string(host));
     try {

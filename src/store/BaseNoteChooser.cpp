@@ -24,6 +24,7 @@ BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::s
     setHelpTopic(19000);
     NOTEFILE.setCaption(m_forumTitle + "(" + m_forumId + ")");
     NOTELIST.setSizeHint(48, 14);
+    NOTELIST.setMessageFont(true);
     NOTELIST.onDoubleClick = [this] { choose(); };
     SWNOTEOK.onClick = [this] { choose(); };
     SWNOTEOK.setDefault(true);
@@ -35,7 +36,7 @@ void BaseNoteChooser::onLoad() {
     const std::string logName = LogName(m_app, m_forumId);
     std::optional<BaseNoteList> list;
     if (IsUsableLogName(logName)) list = BaseNoteList::Read(BaseNoteListPath(m_app, logName));
-    if (list && (list->head().size() < 2 || list->head()[1] != kBaseNoteMakeOk)) {
+    if (list && (list->head().size() < 2 || !common::SameText(list->head()[1], kBaseNoteMakeOk))) {
         m_app.host.message("このフォーラムはベースノート作成ができません。", "TOVの指摘", ui::Icon::Exclamation);
         close();
         return;

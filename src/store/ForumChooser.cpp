@@ -17,6 +17,7 @@ ForumListWindow::ForumListWindow(settings::App& app, std::string name, std::stri
     : AppWindow(app, std::move(name), "フォーラムの指定"), swsetfrm(*this, "swsetfrm", std::move(chooseCaption)) {
     setHelpTopic(18000);
     FORUMLISTSEL.setSizeHint(40, 12);
+    FORUMLISTSEL.setMessageFont(true);
     FORUMLISTSEL.onDoubleClick = [this] { choose(); };
     swsetfrm.onClick = [this] { choose(); };
     swsetfrm.setDefault(true);
@@ -30,8 +31,10 @@ void ForumChooser::onLoad() {
     std::vector<ForumRecord> forums;
     try {
         forums = ReadForums(m_app);
-    } catch (const common::FileError&) {
-        m_app.host.message("致命的なエラーが生じました。処理の続行を断念します。", "TOVからの叫び", ui::Icon::Stop);
+    } catch (const common::FileError& error) {
+        // The file and the system's reason on a second line.
+        m_app.host.message(std::string("致命的なエラーが生じました。処理の続行を断念します。") + "\r\n" + error.what(),
+                           "TOVからの叫び", ui::Icon::Stop);
         throw ui::ProgramEnd{1};
     }
     if (forums.empty()) {

@@ -10,6 +10,7 @@ namespace store {
 ForumSettingWindow::ForumSettingWindow(settings::App& app) : AppWindow(app, "forumsetting", "ログの登録") {
     setHelpTopic(3028);
     logfilelist.setSizeHint(50, 10);
+    logfilelist.setMessageFont(true);
     swforumfilesel.onClick = [this] { addFiles(); };
     swdeletelog.onClick = [this] { deleteFile(); };
     swfrmsellectend.onClick = [this] { registerFiles(); };

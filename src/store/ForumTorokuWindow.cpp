@@ -33,6 +33,7 @@ ForumTorokuWindow::ForumTorokuWindow(settings::App& app) : AppWindow(app, "forum
     setHelpTopic(3029);
     newfrmlist.setSizeHint(40, 12);
     frmList.setSizeHint(40, 12);
+    for (ui::ListBox* list : {&newfrmlist, &frmList}) list->setMessageFont(true);
     txtnewfrmname.setSizeHint(40);
     optnew.onClick = [this] { showNewForums(); };
     optold.onClick = [this] { showRegisteredForums(); };

@@ -25,14 +25,14 @@ const SpeedOption kSpeedOptions[] = {
     {&CommunicationSettingsWindow::opt38400bps, 38400}, {&CommunicationSettingsWindow::opt57600bps, 57600},
 };
 
-// A new host entry's speed, also taken when the entry holds none of the speeds offered.
+// The speed of an entry that holds none.
 constexpr long long kDefaultSpeed = 19200;
 constexpr const char* kUnknown = "不明";
 
 }  // namespace
 
 CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, bool cancellable)
-    : AppWindow(app, "hidecntrolsetting", "通信環境の設定") {
+    : AppWindow(app, "hidecntrolsetting", "通信環境の設定"), m_cancellable(cancellable) {
     setHelpTopic(3038);
     for (ui::ComboBox* combo : {&cmbtelno1, &cmbtelno2}) combo->setSizeHint(40);
     for (ui::Label* label : {&lblarea1, &lblarea2, &lblspeed1, &lblspeed2, &lbltelno1, &lbltelno2})
@@ -44,7 +44,9 @@ CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, boo
         (this->*option.button).onClick = [this, speed = option.speed] { m_speed = speed; };
     }
     swenvok.setDefault(true);
-    swenvok.onClick = [this] { registerSettings(); };
+    swenvok.onClick = [this] {
+        if (registerSettings()) close();
+    };
     swenvcan.setEnabled(cancellable);
     swenvcan.setCancel(cancellable);
 
@@ -69,6 +71,11 @@ void CommunicationSettingsWindow::onLoad() {
         ui::ReportFatalError(m_app.host, error);
         close();
     }
+}
+
+bool CommunicationSettingsWindow::onQueryUnload() {
+    if (!m_cancellable) registerSettings();
+    return true;
 }
 
 void CommunicationSettingsWindow::load() {
@@ -99,16 +106,11 @@ void CommunicationSettingsWindow::load() {
     show(m_firstPanel, m_first);
     show(m_secondPanel, m_second);
 
-    auto option = [](long long speed) -> const SpeedOption* {
-        for (const SpeedOption& o : kSpeedOptions) {
-            if (o.speed == speed) return &o;
-        }
-        return nullptr;
-    };
-    const SpeedOption* selected = option(host.baudrate);
-    if (!selected) selected = option(kDefaultSpeed);
-    (this->*selected->button).setValue(true);
-    m_speed = selected->speed;
+    // A speed none of the buttons offers stays as it is unless the user picks another.
+    m_speed = host.baudrate > 0 ? host.baudrate : kDefaultSpeed;
+    for (const SpeedOption& option : kSpeedOptions) {
+        if (option.speed == m_speed) (this->*option.button).setValue(true);
+    }
 }
 
 const AccessPoint* CommunicationSettingsWindow::lookUp(const std::string& text) const {
@@ -135,12 +137,17 @@ void CommunicationSettingsWindow::chooseFirst() {
     show(m_firstPanel, m_first);
 }
 
+bool CommunicationSettingsWindow::secondKindFits(const std::string& second) const {
+    const AccessPoint* point = lookUp(second);
+    if (!point || point->kind == m_kind) return true;
+    m_app.host.message("東京直通はそれ以外の地方と複数の指定ができません。", "TOVの指摘", Icon::Exclamation);
+    return false;
+}
+
 void CommunicationSettingsWindow::chooseSecond() {
     if (m_showing) return;
     const std::string text = cmbtelno2.text();
-    const AccessPoint* point = lookUp(text);
-    if (point && point->kind != m_kind) {
-        m_app.host.message("東京直通はそれ以外の地方と複数の指定ができません。", "TOVの指摘", Icon::Exclamation);
+    if (!secondKindFits(text)) {
         show(m_secondPanel, m_second);  // back to the number that stands
         return;
     }
@@ -158,11 +165,13 @@ void CommunicationSettingsWindow::show(const NumberPanel& panel, const Choice& c
     panel.number.setCaption(choice.number);
 }
 
-void CommunicationSettingsWindow::registerSettings() {
+bool CommunicationSettingsWindow::registerSettings() {
     if (m_kind != "0" && m_kind != "1" && m_kind != "2") {
         m_app.host.message("電話番号の指定が正しくありません。", "TOVからの疑問", Icon::Exclamation);
-        return;
+        return false;
     }
+    // The first number may have changed after the second was taken.
+    if (!secondKindFits(m_second.number)) return false;
     // The kind, checked above, names the variant. Both checks below come before
     // hideterm.ini changes, so a refusal leaves it as it was.
     const std::string variantName = "quilbay" + m_kind + ".scr";
@@ -172,24 +181,24 @@ void CommunicationSettingsWindow::registerSettings() {
             "この電話番号の接続に使う秀termのスクリプト「" + variantName +
                 "」がQuillbayのディレクトリーにありません。秀termの設定は変更していません。別の電話番号を指定してください。",
             "TOVからの指摘", Icon::Exclamation);
-        return;
+        return false;
     }
     const std::string scriptDir = common::StripTrailingSeparator(ReadTerminalSetting(m_app, "ScriptPath="));
     if (m_app.errorFlag != 0 || !common::DirectoryExists(scriptDir)) {
         m_app.host.message(
             "秀termのスクリプトのディレクトリー(ScriptPath=)が見つかりません。秀termの設定は変更していません。秀termの環境設定を確認してください。",
             "TOVからの指摘", Icon::Exclamation);
-        return;
+        return false;
     }
     try {
         WriteHostSettings(m_app, {m_first.number, m_second.number, m_speed});
         common::CopyFile(variant, common::JoinPath(scriptDir, "quilbay.scr"));
     } catch (const common::FileError& error) {
         ui::ReportFatalError(m_app.host, error);
-        return;
+        return false;
     }
     m_app.cancelFlag = 0;
-    close();
+    return true;
 }
 
 void OpenCommunicationSettings(settings::App& app, bool cancellable) {

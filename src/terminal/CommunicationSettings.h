@@ -51,6 +51,9 @@ public:
 
 protected:
     void onLoad() override;
+    // Without a cancel button the close box registers, as 登録 does, so that the
+    // host entry never stays without its patrol script; it closes either way.
+    bool onQueryUnload() override;
 
 private:
     // A chosen number with what the access list says of it.
@@ -71,8 +74,11 @@ private:
     Choice choiceOf(const std::string& number) const;
     void chooseFirst();
     void chooseSecond();
+    // False, with the message, when the second number is of another access kind than the first.
+    bool secondKindFits(const std::string& second) const;
     void show(const NumberPanel& panel, const Choice& choice);
-    void registerSettings();
+    // True when hideterm.ini and quilbay.scr were written; otherwise says why.
+    bool registerSettings();
 
     const NumberPanel m_firstPanel{frmfirst,     cmbtelno1, lblareacap1,  lblarea1,
                                    lblspeedcap1, lblspeed1, lbltelnocap1, lbltelno1};
@@ -82,6 +88,7 @@ private:
     Choice m_first, m_second;
     std::string m_kind;  // access kind of the first number
     long long m_speed = 0;
+    bool m_cancellable;
     bool m_showing = false;  // set while the window itself fills the combo boxes
 };
 

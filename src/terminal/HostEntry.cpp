@@ -171,7 +171,8 @@ void WriteHostSettings(settings::App& app, const HostSettings& host) {
 
 void RegisterHost(settings::App& app) {
     try {
-        WriteHostEntry(app);
+        // An entry whose patrol script is missing is completed by the window, not doubled.
+        if (!HostEntryPresent(app)) WriteHostEntry(app);
     } catch (const common::FileError& error) {
         ui::ReportFatalError(app.host, error);
         return;

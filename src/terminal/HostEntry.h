@@ -26,8 +26,8 @@ void WriteHostEntry(settings::App& app);
 // section; adds the entry first when the file has none.
 void WriteHostSettings(settings::App& app, const HostSettings& host);
 
-// Start-up's registration: adds the entry, then the communication settings
-// window opens and cannot be cancelled.
+// Start-up's registration: adds the entry when there is none, then the
+// communication settings window opens and cannot be cancelled.
 void RegisterHost(settings::App& app);
 
 }  // namespace terminal

@@ -49,7 +49,10 @@ std::string TerminalProgramPath(const settings::App& app) {
     return common::JoinPath(app.settings.hidetermdir, platform::kTerminalFileName);
 }
 
-bool TerminalProgramPresent(const settings::App& app) { return common::FileExists(TerminalProgramPath(app)); }
+// An empty directory never stands for the current folder.
+bool TerminalProgramPresent(const settings::App& app) {
+    return !app.settings.hidetermdir.empty() && common::FileExists(TerminalProgramPath(app));
+}
 
 void StartTerminalAlone(settings::App& app) {
     if (!TerminalProgramPresent(app)) {

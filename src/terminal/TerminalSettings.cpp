@@ -28,7 +28,8 @@ std::string ReadTerminalSetting(settings::App& app, std::string_view key) {
 }
 
 std::string ReadScriptVariable(settings::App& app, std::string_view key) {
-    return ReadKey(app, common::JoinPath(app.settings.hidetermdir, "variable.txt"), key);
+    const std::string& dir = app.settings.hidetermdir;  // empty: no variables, not the current folder's
+    return ReadKey(app, dir.empty() ? std::string() : common::JoinPath(dir, "variable.txt"), key);
 }
 
 bool HostEntryPresent(settings::App& app) {
@@ -36,8 +37,13 @@ bool HostEntryPresent(settings::App& app) {
     return app.errorFlag == 0;
 }
 
+bool PatrolScriptInstalled(settings::App& app) {
+    const std::string folder = common::StripTrailingSeparator(ReadTerminalSetting(app, "ScriptPath="));
+    return app.errorFlag == 0 && common::FileExists(common::JoinPath(folder, "quilbay.scr"));
+}
+
 void CheckHostEntry(settings::App& app) {
-    if (HostEntryPresent(app)) return;
+    if (HostEntryPresent(app) && PatrolScriptInstalled(app)) return;
     if (app.host.ask("秀termのホスト一覧に「TOVASCII」が登録されていないようです。\r秀termにホスト登録していいですか?",
                      "TOVからの通告")) {
         app.open.registerHost(app);

@@ -16,7 +16,10 @@ std::string ReadScriptVariable(settings::App& app, std::string_view key);
 
 // True when hideterm.ini has a line containing "[TOVASCII" (any case).
 bool HostEntryPresent(settings::App& app);
-// Start-up's host check: asks whether to register the missing host entry.
+// True when the terminal's script folder (ScriptPath=) holds quilbay.scr.
+bool PatrolScriptInstalled(settings::App& app);
+// Start-up's host check: asks whether to register the host when its entry or
+// its patrol script is missing.
 void CheckHostEntry(settings::App& app);
 // Start-up's user-ID check: ends the program when the terminal's ASCIINETID
 // differs from the user ID of the settings.

@@ -39,6 +39,11 @@ void Control::setSizeHint(int widthChars, int heightLines) {
     m_heightLines = heightLines;
 }
 
+void Control::setMessageFont(bool on) {
+    m_messageFont = on;
+    changed();
+}
+
 void Control::click() { fire(onClick); }
 void Control::doubleClick() { fire(onDoubleClick); }
 // Hover help shows on disabled controls too.
@@ -117,11 +122,6 @@ void TextBox::setReadOnly(bool on) {
 
 void TextBox::setMaxLength(int chars) {
     m_maxLength = chars;
-    changed();
-}
-
-void TextBox::setMessageFont(bool on) {
-    m_messageFont = on;
     changed();
 }
 

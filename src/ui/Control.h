@@ -54,6 +54,9 @@ public:
     int widthChars() const { return m_widthChars; }
     int heightLines() const { return m_heightLines; }
     void setSizeHint(int widthChars, int heightLines = 0);
+    // Text boxes and list boxes that show message text use the display font of the settings.
+    bool messageFont() const { return m_messageFont; }
+    void setMessageFont(bool on);
 
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;
@@ -83,6 +86,7 @@ private:
     std::string m_toolTip;
     bool m_enabled = true;
     bool m_visible = true;
+    bool m_messageFont = false;
     int m_widthChars = 0;
     int m_heightLines = 0;
     std::function<void()> m_view;
@@ -140,16 +144,12 @@ public:
     void setReadOnly(bool on);
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int chars);
-    // Message text is shown in the display font of the settings.
-    bool messageFont() const { return m_messageFont; }
-    void setMessageFont(bool on);
 
 private:
     std::string m_text;
     bool m_multiLine = false;
     bool m_masked = false;
     bool m_readOnly = false;
-    bool m_messageFont = false;
     int m_maxLength = 0;
 };
 

@@ -57,7 +57,13 @@ void Window::close() {
     if (!m_open) return;
     m_open = false;
     if (m_host) m_host->rememberWindowPlace(*this);
-    onUnload();
+    try {
+        onUnload();
+    } catch (...) {
+        // The window is closed all the same, so its view never outlives it.
+        if (m_closeView) m_closeView();
+        throw;
+    }
     if (m_closeView) m_closeView();
 }
 

@@ -12,6 +12,7 @@ AppSandbox::AppSandbox() : app(host, systemDir()) {
     writeFile(JoinPath(programDir(), std::string(platform::kProgramFileName)), "program");
     writeFile(JoinPath(programDir(), "quillbay.hlp"), "@topic 3000 説明\r\n");
     writeFile(JoinPath(terminalDir(), std::string(platform::kTerminalFileName)), "terminal");
+    writeFile(JoinPath(terminalDir(), "quilbay.scr"), "patrol script\r\n");
     writeTerminalIni();
     writeVariables("QLB12345");
     writeSettings();

@@ -1,6 +1,7 @@
 #pragma once
 // A sandbox with a complete installation: the program's files, the terminal's
-// program, settings and variables, and a settings file that agrees with them.
+// program, settings, variables and patrol script, and a settings file that
+// agrees with them.
 #include <string>
 
 #include "settings/App.h"

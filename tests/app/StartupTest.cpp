@@ -80,6 +80,38 @@ TEST_F(StartupTest, WrongDirectoriesOpenTheDirectorySettings) {
     EXPECT_EQ(directoryWindows, 1);
 }
 
+// Run from the folder an empty directory would stand for, so that a lookup joined to it would succeed.
+class EmptyDirectoryTest : public StartupTest {
+protected:
+    void startIn(const std::string& folder, const char* key) {
+        settings::SaveSettings(app);
+        common::Lines lines = common::ReadLines(app.iniPath());
+        for (std::string& line : lines) {
+            if (line.rfind(key, 0) == 0) line = key;
+        }
+        common::WriteLines(app.iniPath(), lines);
+        std::filesystem::current_path(folder);
+        start();
+    }
+    void TearDown() override { std::filesystem::current_path(m_here); }
+
+private:
+    std::filesystem::path m_here = std::filesystem::current_path();
+};
+
+TEST_F(EmptyDirectoryTest, AnEmptyProgramDirectoryIsMissing) {
+    EXPECT_THROW(startIn(programDir(), "tovdir="), ui::ProgramEnd);
+    EXPECT_EQ(host.messages().back().text, "Quillbayのﾍﾙﾌﾟﾌｧｲﾙが発見出来ません。")
+        << "the help file is not looked for in the current folder";
+}
+
+TEST_F(EmptyDirectoryTest, AnEmptyTerminalDirectoryIsMissing) {
+    startIn(terminalDir(), "hidetermdir=");
+    ASSERT_FALSE(host.messages().empty());
+    EXPECT_EQ(host.messages()[0].title, "TOVの悲鳴");
+    EXPECT_EQ(directoryWindows, 2) << "the directory check, then the agreement with the terminal";
+}
+
 TEST_F(StartupTest, MissingDownloadDirectoryIsTakenOverSilently) {
     app.settings.downloaddir.clear();
     settings::SaveSettings(app);
@@ -104,13 +136,14 @@ TEST_F(StartupTest, MissingHostEntryIsOfferedForRegistration) {
 
 TEST_F(StartupTest, TerminalDirectoriesMustAgree) {
     // Without ExeDir= alone there is nothing to complain about.
+    const std::string scriptPath = "\r\nScriptPath=" + terminalDir();
     writeFile(terminalIni(), "LogPath=" + logDir() + "\r\nUploadPath=" + uploadDir() +
-                                 "\r\nDownloadPath=" + downloadDir() + "\r\n[TOVASCII]\r\n");
+                                 "\r\nDownloadPath=" + downloadDir() + scriptPath + "\r\n[TOVASCII]\r\n");
     start();
     EXPECT_TRUE(host.messages().empty());
 
     writeFile(terminalIni(), "LogPath=/elsewhere\r\nUploadPath=" + uploadDir() + "\r\nDownloadPath=" + downloadDir() +
-                                 "\r\n[TOVASCII]\r\n");
+                                 scriptPath + "\r\n[TOVASCII]\r\n");
     CheckEnvironment(app);
     EXPECT_EQ(titles(), std::vector<std::string>{"TOVからの勧告"});
     EXPECT_EQ(directoryWindows, 1);
@@ -143,7 +176,7 @@ protected:
 TEST_F(UnusableSettingsFileTest, ADirectoryInItsPlace) {
     common::RemoveFile(app.iniPath());
     std::filesystem::create_directory(app.iniPath());
-    expectReportedThenEnded("cannot open for writing: is a directory");
+    expectReportedThenEnded("cannot copy " + app.oldPath() + " to it");  // restoring the backup
 }
 
 TEST_F(UnusableSettingsFileTest, NoPermissionToReadIt) {
@@ -163,6 +196,20 @@ TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
     EXPECT_EQ(fresh.settings.uploaddir, uploadDir()) << "the trailing separator is stripped";
     EXPECT_EQ(fresh.settings.logmaxline, 20000);
     EXPECT_TRUE(common::FileExists(fresh.iniPath()));
+}
+
+TEST_F(StartupTest, ReinstallingRestoresTheBackupBesideTheProgram) {
+    app.settings.hndl = "はなこ";
+    settings::SaveSettings(app);
+    settings::SaveSettings(app);  // quillbay.old now holds the settings above
+    common::RemoveFile(app.iniPath());
+    settings::App fresh(host, systemDir());
+    fresh.installSource = programDir();
+    ConnectOpeners(fresh);
+    PrepareSettings(fresh);
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(fresh.settings.hndl, "はなこ");
+    EXPECT_EQ(fresh.settings.tovdir, programDir());
 }
 
 }  // namespace

@@ -208,6 +208,24 @@ TEST(QtHostModal, AFileErrorInsideAWindowGoesToTheReport) {
     EXPECT_FALSE(w.isOpen());
 }
 
+class FailingUnloadWindow : public AskWindow {
+protected:
+    void onUnload() override {
+        throw common::FileError(common::FileError::Kind::Other, "/tov/forum.dat", "write error");
+    }
+};
+
+TEST(QtHostModal, AWindowWhoseUnloadFailsStillCloses) {
+    qtfront::QtHost host;
+    FailingUnloadWindow w;
+    // Still shown after the answers: end the run, so that the test fails instead of waiting.
+    BoxAnswerer answers({QMessageBox::No, QMessageBox::Ok}, [&] { host.callModel([] { throw ui::ProgramEnd{9}; }); });
+    ClickModal("swok");
+    host.showModal(w);
+    EXPECT_EQ(answers.texts.size(), 2);
+    EXPECT_FALSE(w.isOpen());
+}
+
 QWidget* ShownWindow(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
@@ -300,16 +318,26 @@ TEST(QtHostMessages, MessageBoxShowsTitleTextIconAndButtons) {
     }
 }
 
+TEST(QtHostMessages, EveryLineBreakOfAMessageIsDrawn) {
+    qtfront::QtHost host;
+    for (const char* text : {"一行目\r\n二行目", "一行目\r二行目", "一行目\n二行目"}) {
+        Shown shown;
+        Respond(host, {text, "TOVからの通告", ui::Icon::Question, ui::Buttons::YesNo}, QMessageBox::No, shown);
+        EXPECT_EQ(shown.text, "一行目\n二行目") << text;
+    }
+}
+
 TEST(QtHostMessages, InputBoxReturnsTheTextOrNothingOnCancel) {
     qtfront::QtHost host;
     WhenModal([](QWidget& modal) {
         auto* dialog = qobject_cast<QInputDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), "名前を\n入力:");
         EXPECT_EQ(dialog->textValue(), "既定");
         dialog->setTextValue("山田");
         dialog->accept();
     });
-    EXPECT_EQ(host.inputBox("名前:", "入力", "既定"), std::optional<std::string>("山田"));
+    EXPECT_EQ(host.inputBox("名前を\r入力:", "入力", "既定"), std::optional<std::string>("山田"));
     WhenModal([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
     EXPECT_EQ(host.inputBox("名前:", "入力", ""), std::nullopt);
 }

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -78,6 +79,17 @@ TEST_F(ViewSync, MultiLineTextKeepsCrLfInTheModelAndUsesTheDisplayFont) {
     area->moveCursor(QTextCursor::End);
     area->insertPlainText("\n三行目");
     EXPECT_EQ(sampler.txtmsg.text(), "一行目\r\n二行目\r\n三行目");
+}
+
+TEST_F(ViewSync, ListBoxSwitchesToTheDisplayFont) {
+    auto* list = find<QListWidget>("lstforum");
+    std::string family = "IPAMincho", size = "12";
+    host.setWindowSettings(ui::WindowSettings{nullptr, nullptr, nullptr, &family, &size});
+    sampler.lstforum.setMessageFont(true);
+    EXPECT_EQ(list->font().family(), "IPAMincho");
+    EXPECT_EQ(list->font().pointSize(), 12);
+    sampler.lstforum.setMessageFont(false);
+    EXPECT_EQ(list->font(), QApplication::font());
 }
 
 TEST_F(ViewSync, KeyPressMaySwallowOrReplaceTypedCharacters) {

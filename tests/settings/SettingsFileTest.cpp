@@ -155,6 +155,22 @@ TEST_F(SettingsFileTest, ValuesAreRepairedAndKeysMatchOnlyTheirOwnLines) {
     EXPECT_TRUE(host.messages().empty());
 }
 
+TEST_F(SettingsFileTest, KeysTheFileLacksTakeTheirRepairValues) {
+    Lines file;
+    for (const std::string& line : currentFile()) {
+        if (line.rfind("fontsize=", 0) != 0 && line.rfind("highspeedrescount=", 0) != 0 &&
+            line.rfind("limitline=", 0) != 0 && line.rfind("tovadvok=", 0) != 0)
+            file.push_back(line);
+    }
+    writeIni(file);
+    LoadSettings(app);
+    EXPECT_EQ(app.settings.fontsize, "14.4");
+    EXPECT_EQ(app.settings.highspeedrescount, 32767);
+    EXPECT_EQ(app.settings.limitline, 40);
+    EXPECT_EQ(app.settings.tovadvok, 0) << "a key without a repair value is empty";
+    EXPECT_EQ(app.settings.hndl, "たろう") << "the keys present are read";
+}
+
 TEST_F(SettingsFileTest, EmptyFooterLinesAreDropped) {
     app.settings.tovdir = programDir();
     app.settings.downloaddir = downloadDir();
@@ -187,7 +203,8 @@ TEST_F(SettingsFileTest, UnreadableTerminalSettingsReportTheDownloadDirectory) {
     app.open.directorySettings = [&](App&) { ++opened; };
     LoadSettings(app);
     ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0].text, "ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。");
+    EXPECT_EQ(host.messages()[0].text, "ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。\r\n" +
+                                           common::JoinPath(systemDir(), "hideterm.ini") + ": no such file");
     EXPECT_EQ(opened, 1);
 }
 
@@ -248,8 +265,7 @@ TEST_F(SettingsFileTest, UnreadableBackupIsReportedBySaveAndTheSaveGoesOn) {
     SaveSettings(app);
     ASSERT_EQ(host.messages().size(), 4u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
-    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot read: permission denied"),
-              std::string::npos);
+    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot read: permission denied"), std::string::npos);
     EXPECT_NE(iniText().find("hndl=changed"), std::string::npos) << "the settings are still written";
 
     host.answer(ui::Answer::Yes);

@@ -11,10 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "standin/DemoState.h"
+#include "standin/InstanceLock.h"
 #include "standin/Interactive.h"
 #include "standin/Session.h"
+#include "standin/Terminal.h"
 
 namespace standin {
 namespace {
@@ -85,6 +88,40 @@ TEST_F(EndToEndTest, ACrashLeavesTheMarkerBehind) {
     EXPECT_EQ(run("no-marker;crash=read-mail"), 128 + SIGABRT);
     EXPECT_FALSE(common::FileExists(logPath("tov.txt"))) << "the marker never appeared";
     EXPECT_TRUE(captured("FCOMM.log")) << "the duties before the crash were done";
+}
+
+TEST_F(EndToEndTest, AHungTerminalKeepsRunningAndKeepsItsMarkerAndAnotherOneStaysOut) {
+    upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
+    ::setenv("QUILLBAY_STANDIN_FAULTS", "hang=read-mail", 1);
+    auto hung = platform::Process::Start(m_program, {"\"tovascii\""}, terminalDir(), platform::WindowStyle::Minimized);
+    ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+    ASSERT_TRUE(hung.started());
+    struct Ender {
+        platform::Process& process;
+        ~Ender() { process.kill(); }
+    } ender{hung};  // a hung terminal never ends by itself, whatever fails below
+    auto log = [&] {
+        return common::FileExists(common::JoinPath(terminalDir(), "standin.log")) ? transcript() : common::Lines{};
+    };
+    for (int i = 0; i < 500 && !has(log(), "hang: read-mail"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(has(log(), "hang: read-mail"));
+    EXPECT_TRUE(captured("FCOMM.log")) << "the duties before the hang were done";
+
+    EXPECT_EQ(run(), kRunNotConnected) << "a second terminal in the same folder";
+    EXPECT_FALSE(hung.hasEnded());
+    EXPECT_TRUE(common::FileExists(logPath("tov.txt")));
+    EXPECT_TRUE(has(transcript(), "hang: read-mail")) << "the running terminal's transcript is left alone";
+}
+
+TEST_F(EndToEndTest, ASessionDoesNotStartWhileAnotherTerminalRunsInTheFolder) {
+    InstanceLock running(terminalDir());
+    ASSERT_TRUE(running.held());
+    auto session = platform::Process::Start(m_program, {}, terminalDir(), platform::WindowStyle::Hidden);
+    ASSERT_TRUE(session.started());
+    for (int i = 0; i < 500 && !session.hasEnded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!session.hasEnded()) session.kill();
+    EXPECT_EQ(session.exitCode(), kRunNotConnected);
 }
 
 TEST_F(EndToEndTest, WithoutHostArgumentTheProgramIsAnInteractiveSession) {

@@ -99,7 +99,9 @@ TEST_F(PatrolTest, SentMailOpenedByItsRecipientIsReportedOpened) {
 
     Session recipient(state(), common::Clock::Fixed({{1997, 4, 16}, 8, 30, 0}));
     ASSERT_TRUE(recipient.login("QLB00002", "guest002"));
-    EXPECT_EQ(recipient.send("mail")[3], "Subject: オフ会の地図");
+    auto mail = recipient.send("mail");
+    EXPECT_EQ(mail[2], "Subject: オフ会の地図");
+    EXPECT_EQ(mail[3], "To: QLB00002 (たろう), QLB00005 (ゆうこ)") << "one mail to both, a copy each";
     recipient.send("bye");
 
     upload("rcvchk.txt", {"メール開封確認"});

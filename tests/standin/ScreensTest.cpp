@@ -6,10 +6,31 @@
 #include "standin/Screens.h"
 #include "standin/StandinSandbox.h"
 
+#include <map>
+
 namespace standin {
 namespace {
 
-class ScreensTest : public StandinSandbox {};
+class ScreensTest : public StandinSandbox {
+protected:
+    struct Example {
+        const char* name;
+        const char* capture;
+    };
+
+    // Each capture as its documented example; the capture is removed.
+    void expectExamples(const std::vector<Example>& examples) {
+        for (const auto& e : examples) {
+            ASSERT_TRUE(m_examples.contains(e.name)) << e.name;
+            EXPECT_EQ(captured(e.capture).value_or(common::Lines{"(missing)"}), m_examples[e.name]) << e.capture;
+            common::RemoveFile(logPath(e.capture));
+        }
+        m_checked += examples.size();
+    }
+
+    std::map<std::string, common::Lines> m_examples = DocumentedExamples();
+    std::size_t m_checked = 0;
+};
 
 TEST_F(ScreensTest, APatrolOfTheDemoStateCapturesTheDocumentedExamples) {
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "-o \"04/10/97\" -s 1 -e 1 -n FBOOK,FBOOK.log", "bye"});
@@ -23,22 +44,59 @@ TEST_F(ScreensTest, APatrolOfTheDemoStateCapturesTheDocumentedExamples) {
                             "\"menu\",\"bye\",\"dummy.txt\""});
     ASSERT_EQ(patrol(), 0);
 
-    const struct {
-        const char* example;
-        const char* capture;
-    } cases[] = {
-        {"forum-capture", "FCOMM.log"},  {"forum-capture-chosen", "FBOOK.log"}, {"index-listing", "FCOMM.ini"},
-        {"mail-listing", "ascmail.log"}, {"bulletins", "ascinfo.log"},          {"open-check", "rcvchk.log"},
-        {"profile", "QLB00001.prf"},     {"library-menu", "tovpool.txt"},       {"library-info", "PCSOFT.inf"},
-        {"library-kinds", "PCSOFT.knd"}, {"library-listing", "PCSOFT.lib"},
-    };
-    auto examples = DocumentedExamples();
-    ASSERT_EQ(examples.size(), std::size(cases)) << "every documented example has its case";
-    for (const auto& c : cases) {
-        ASSERT_TRUE(examples.contains(c.example)) << c.example;
-        EXPECT_EQ(captured(c.capture).value_or(common::Lines{"(missing)"}), examples[c.example]) << c.capture;
-    }
+    expectExamples({
+        {"forum-capture", "FCOMM.log"},
+        {"forum-capture-chosen", "FBOOK.log"},
+        {"index-listing", "FCOMM.ini"},
+        {"mail-listing", "ascmail.log"},
+        {"bulletins", "ascinfo.log"},
+        {"open-check", "rcvchk.log"},
+        {"profile", "QLB00001.prf"},
+        {"library-menu", "tovpool.txt"},
+        {"library-info", "PCSOFT.inf"},
+        {"library-kinds", "PCSOFT.knd"},
+        {"library-listing", "PCSOFT.lib"},
+    });
     EXPECT_FALSE(common::FileExists(logPath("dummy.txt")));
+
+    // Everything has been read now: each command still leaves its capture.
+    upload("tovforum.txt", {"FCOMM,FCOMM.log", "-o 04/10/97 FBOOK,FBOOK.log", "bye"});
+    upload("tovinit.txt", {"FNONE,#1.ini"});
+    ASSERT_EQ(patrol(), 0);
+    expectExamples({
+        {"forum-nothing-new", "FCOMM.log"},
+        {"read-refused", "FBOOK.log"},
+        {"index-unknown-forum", "#1.ini"},
+        {"mail-none", "ascmail.log"},
+        {"bulletins-none", "ascinfo.log"},
+    });
+    EXPECT_EQ(m_examples.size(), m_checked + 1) << "every documented example has its case (one more below)";
+}
+
+TEST_F(ScreensTest, MailToSeveralMembersAndNoticesHaveTheirOwnForms) {
+    const std::map<std::string, std::string> handles{
+        {"QLM00007", "会員7"}, {"QLB12345", "ひろし"}, {"QLM00031", "まさ(仮)31"}, {"ASCIINET", "ASCII net"}};
+    auto handleOf = [&](const std::string& id) { return handles.at(id); };
+    Mail several{3,
+                 "QLM00007",
+                 "QLB12345",
+                 {{1997, 4, 14}, 21, 5, 0},
+                 std::nullopt,
+                 "連絡その2",
+                 {"来週の予定をお知らせします。"},
+                 {"QLM00031"}};
+    Mail notice{4,
+                kServiceNoticeId,
+                "QLB12345",
+                {{1997, 4, 15}, 0, 0, 0},
+                std::nullopt,
+                "受け付けできませんでした",
+                {"ベースノート 5 へのレスポンス(FCOMM)", "ベースノート 5 にはレスポンスできません。"}};
+    common::Lines capture{"MENU>> mail"};
+    for (const auto& lines : {MailLines(several, 1, 2, handleOf), MailLines(notice, 2, 2, handleOf)})
+        capture.insert(capture.end(), lines.begin(), lines.end());
+    capture.push_back("MENU>> ");
+    EXPECT_EQ(capture, m_examples.at("mail-other-forms"));
 }
 
 // Base-note numbers of one to four digits, as the splitter cuts them.

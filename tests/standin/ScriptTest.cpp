@@ -42,20 +42,30 @@ TEST(Script, ReadsOneDutyPerLineAndNamesTheLinesItCannot) {
 
 TEST(Faults, SwitchesComeFromTheFileAndTheEnvironment) {
     Faults none = ParseFaults({"", "; comment"});
-    EXPECT_FALSE(none.garble || none.dropAfter || none.noMarker || none.crashAt);
+    EXPECT_FALSE(!none.noise.empty() || none.dropAfter || none.noMarker || none.crashAt || none.hangAt || none.full ||
+                 none.slowMs);
 
-    Faults plain = ParseFaults({"garble", "drop", "no-marker", "crash"});
-    EXPECT_EQ(plain.garble, "*");
+    Faults plain = ParseFaults({"garble", "drop", "no-marker", "crash", "hang", "eat-line-end"});
+    using Hit = std::pair<Noise, std::string>;
+    EXPECT_EQ(plain.noise, (std::vector<Hit>{{Noise::Garble, "*"}, {Noise::EatLineEnd, "*"}}));
     EXPECT_EQ(plain.dropAfter, 10);
+    EXPECT_EQ(plain.dropPoint, DropPoint::BetweenLines);
     EXPECT_TRUE(plain.noMarker);
     EXPECT_EQ(plain.crashAt, "");
+    EXPECT_EQ(plain.hangAt, "");
 
-    Faults valued = ReadFaults("/nonexistent/faults.txt", "garble=FCOMM.log; drop=25,crash=Read-Forums,drop=x,fly");
-    EXPECT_EQ(valued.garble, "FCOMM.log");
+    Faults valued = ReadFaults("/nonexistent/faults.txt",
+                               "garble=FCOMM.log; drop-in-char=25,crash=Read-Forums,drop=x,fly,slow=40,full=log,"
+                               "full=disk,double-cr=a.log,stray-lead,drop-in-line");
+    EXPECT_EQ(valued.noise,
+              (std::vector<Hit>{{Noise::Garble, "FCOMM.log"}, {Noise::DoubleCr, "a.log"}, {Noise::StrayLead, "*"}}));
     EXPECT_EQ(valued.dropAfter, 25);
+    EXPECT_EQ(valued.dropPoint, DropPoint::InCharacter);
     EXPECT_FALSE(valued.noMarker);
     EXPECT_EQ(valued.crashAt, "read-forums");
-    EXPECT_EQ(valued.unknown, (std::vector<std::string>{"drop=x", "fly"}));
+    EXPECT_EQ(valued.slowMs, 40);
+    EXPECT_EQ(valued.full, "log");
+    EXPECT_EQ(valued.unknown, (std::vector<std::string>{"drop=x", "fly", "full=disk", "drop-in-line"}));
 }
 
 }  // namespace

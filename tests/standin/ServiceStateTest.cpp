@@ -26,24 +26,29 @@ TEST_F(ServiceStateTest, AnEmptyServiceFolderGetsTheDemoStateOnFirstUse) {
     EXPECT_EQ(again.readMarks().size(), state().readMarks().size()) << "an existing state is not seeded again";
 }
 
-TEST_F(ServiceStateTest, GeneratedStatesAreTheSameForTheSameSizes) {
-    const GeneratorSizes sizes{2, 3, 2, 4, 2};
-    const std::string first = common::JoinPath(root(), "big1"), second = common::JoinPath(root(), "big2");
-    GenerateState(ServiceState(first), sizes);
-    GenerateState(ServiceState(second), sizes);
-    for (const char* file : {"members.txt", "forums.txt", "forum-fbench0002.txt", "mail.txt"})
+TEST_F(ServiceStateTest, GeneratedStatesAreTheSameForTheSameSeed) {
+    GeneratorSizes sizes{.forums = 3, .notes = 40, .members = 9, .libraries = 1, .files = 2};
+    auto generate = [&](const char* name, int seed) {
+        sizes.seed = seed;
+        std::string dir = common::JoinPath(root(), name);
+        GenerateState(ServiceState(dir), sizes);
+        return dir;
+    };
+    const std::string first = generate("big1", 7), second = generate("big2", 7), other = generate("big3", 8);
+    for (const char* file : {"members.txt", "forums.txt", "forum-fgen0002.txt", "mail.txt", "reads.txt",
+                             "library/LIB001/files.txt", "library/LIB001/files/F00001.TXT"}) {
         EXPECT_EQ(readFile(common::JoinPath(first, file)), readFile(common::JoinPath(second, file))) << file;
+    }
+    EXPECT_NE(readFile(common::JoinPath(first, "forum-fgen0002.txt")),
+              readFile(common::JoinPath(other, "forum-fgen0002.txt")));
 
     ServiceState big(first);
-    ASSERT_EQ(big.forums().size(), 2u);
-    EXPECT_EQ(big.forums()[1].id, "FBENCH0002");
-    EXPECT_EQ(big.members().size(), 5u);
-    Session session(big, common::Clock::Fixed({{1997, 6, 1}, 0, 0, 0}));
-    ASSERT_TRUE(session.login(kDemoMemberId, kDemoPassword));
-    auto reply = session.send("read FBENCH0001");
-    EXPECT_EQ(std::count_if(reply.begin(), reply.end(), [](const std::string& l) { return l.starts_with(" Note "); }),
-              9);
-    EXPECT_EQ(session.send("mail")[0], "Mail 1/2 From: " + big.mail()[0].from);
+    ASSERT_EQ(big.forums().size(), 3u);
+    EXPECT_EQ(big.forums()[1].id, "FGEN0002");
+    EXPECT_EQ(big.members().size(), 10u);
+    std::size_t messages = 0;
+    for (const auto& forum : big.forums()) messages += big.messages(forum).size();
+    EXPECT_EQ(messages, 40u);
 }
 
 TEST_F(ServiceStateTest, RecordsThatDoNotParseOrNameOtherFoldersAreLeftOut) {

@@ -123,7 +123,11 @@ TEST_F(SessionTest, PostsArriveAsUnreadNotes) {
     EXPECT_EQ(reader.postBaseNote("FNONE", "題", false, {"x"}, std::nullopt), "フォーラム FNONE はありません。");
     EXPECT_EQ(reader.sendMail("QLB99999", "件名", {"x"}), "ユーザーID QLB99999 は登録されていません。");
     auto mail = reader.send("mail");
-    EXPECT_EQ(std::count(mail.begin(), mail.end(), "From: ASCIINET (ASCII net)  To: QLB12345 (ひろし)"), 4);
+    EXPECT_EQ(std::count(mail.begin(), mail.end(), "From: ASCIINET (ASCII net)"), 4) << "in the notice form";
+    auto notice = std::find(mail.begin(), mail.end(), "From: ASCIINET (ASCII net)");
+    ASSERT_GE(notice - mail.begin(), 3);
+    EXPECT_EQ(notice[-2], "To: QLB12345 (ひろし)");
+    EXPECT_EQ(notice[-1], "Subject: 受け付けできませんでした");
     EXPECT_NE(std::find(mail.begin(), mail.end(), "ベースノート 5 にはレスポンスできません。"), mail.end());
 }
 

@@ -4,6 +4,8 @@
 #include "store/BaseNoteChooser.h"
 #include "store/BaseNoteNumberWindow.h"
 #include "store/ForumChooser.h"
+#include "store/ForumSettingWindow.h"
+#include "store/ForumTorokuWindow.h"
 #include "store/StoreSandbox.h"
 
 namespace store {
@@ -67,9 +69,9 @@ TEST_F(ChooserTest, ForumChooserGivesUpOnAnUnreadableRegistry) {
     std::filesystem::create_directory(data("forum.dat"));
     ForumChooser chooser(app);
     EXPECT_THROW(chooser.load(host), ui::ProgramEnd);
-    EXPECT_EQ(
-        host.messages(),
-        (std::vector<Message>{{"致命的なエラーが生じました。処理の続行を断念します。", "TOVからの叫び", Icon::Stop}}));
+    EXPECT_EQ(host.messages(), (std::vector<Message>{{"致命的なエラーが生じました。処理の続行を断念します。\r\n" +
+                                                          data("forum.dat") + ": not a file",
+                                                      "TOVからの叫び", Icon::Stop}}));
 }
 
 TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
@@ -146,6 +148,28 @@ TEST_F(BaseNoteChooserTest, RefusesWhatCannotBeAnswered) {
         host.showModal(refused);
         EXPECT_EQ(host.messages(), std::vector<Message>{c.message});
         EXPECT_EQ(app.cancelFlag, 1);
+    }
+}
+
+TEST_F(BaseNoteChooserTest, TheStateWordIgnoresCase) {
+    writeLines(data("FPC.dat"), {R"("パソコン通信","BaseMakeOK")", R"(7,"七","none","Q")"});
+    chooser.load(host);
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_EQ(chooser.NOTELIST.count(), 1);
+}
+
+TEST_F(ChooserTest, ForumWindowsShowTheirListsInTheDisplayFont) {
+    ForumChooser forums(app);
+    LogForumChooser logForums(app, log("none.log"));
+    BaseNoteChooser baseNotes(app, "FPC", "パソコン通信");
+    ForumSettingWindow logs(app);
+    ForumTorokuWindow registration(app);
+    for (const ui::Window* window :
+         std::initializer_list<const ui::Window*>{&forums, &logForums, &baseNotes, &logs, &registration}) {
+        for (const ui::Control* control : window->controls()) {
+            if (control->kind() != ui::ControlKind::ListBox) continue;
+            EXPECT_TRUE(control->messageFont()) << window->name() << " " << control->name();
+        }
     }
 }
 

@@ -116,6 +116,39 @@ TEST_F(CommunicationSettingsTest, RegisteringTheHostAtStartUpOpensTheWindowThatC
     EXPECT_EQ(host.messages().size(), 1u) << "only the question";
 }
 
+TEST_F(CommunicationSettingsTest, TheCloseBoxRegistersWhenTheWindowCannotBeCancelled) {
+    open(false, [](Window& w) {
+        w.cmbtelno1.setListIndex(3);
+        w.cmbtelno2.setListIndex(4);
+        w.requestClose();
+        EXPECT_FALSE(w.isOpen());
+    });
+    EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(ini("064510101", "0924510101", "19200"))));
+    EXPECT_EQ(readFile(installedScript()), "area script\r\n") << "the script of the kind shown";
+    EXPECT_EQ(app.cancelFlag, 0);
+
+    common::RemoveFile(installedScript());
+    const std::string before = readFile(iniPath());
+    open(true, [](Window& w) { w.requestClose(); });
+    EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), before)) << "a cancellable window's close box cancels";
+    EXPECT_FALSE(common::FileExists(installedScript()));
+}
+
+TEST_F(CommunicationSettingsTest, AHostEntryWithoutItsScriptIsCompletedAtStartUp) {
+    const std::string before = readFile(iniPath());
+    app.open.registerHost = RegisterHost;
+    host.answer(ui::Answer::Yes);
+    host.onWindow("hidecntrolsetting", [](ui::Window& w) { static_cast<Window&>(w).swenvok.click(); });
+    CheckHostEntry(app);
+    EXPECT_EQ(host.opened(), std::vector<std::string>{"hidecntrolsetting"});
+    EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), before)) << "the entry is not added twice";
+    EXPECT_EQ(readFile(installedScript()), "tokyo script\r\n");
+
+    host.clearMessages();
+    CheckHostEntry(app);
+    EXPECT_TRUE(host.messages().empty()) << "complete now";
+}
+
 TEST_F(CommunicationSettingsTest, RegisterStoresTheChoiceAndInstallsTheScriptOfItsKind) {
     const std::string before = readFile(iniPath());
     open(true, [](Window& w) {
@@ -132,6 +165,28 @@ TEST_F(CommunicationSettingsTest, RegisterStoresTheChoiceAndInstallsTheScriptOfI
     EXPECT_TRUE(testsupport::SameBytes(readFile(oldIni()), before));
     EXPECT_EQ(readFile(installedScript()), "area script\r\n");
     EXPECT_EQ(app.cancelFlag, 0);
+}
+
+TEST_F(CommunicationSettingsTest, ASpeedNotOfferedIsKeptUnlessAnotherIsPicked) {
+    const struct {
+        const char* stored;
+        std::function<void(Window&)> choose;
+        const char* written;
+    } cases[] = {
+        {"28800", [](Window&) {}, "28800"},
+        {"28800", [](Window& w) { w.opt9600bps.setValue(true); }, "9600"},
+        {"", [](Window&) {}, "19200"},
+    };
+    for (const auto& c : cases) {
+        writeIni(ini("0334510101", "0334510102", c.stored));
+        open(true, [&](Window& w) {
+            EXPECT_EQ(w.opt19200bps.value(), std::string(c.stored).empty()) << c.stored;
+            c.choose(w);
+            w.swenvok.click();
+        });
+        EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(ini("0334510101", "0334510102", c.written))))
+            << c.stored << " -> " << c.written;
+    }
 }
 
 TEST_F(CommunicationSettingsTest, TheSecondNumberKeepsToTheKindOfTheFirst) {
@@ -151,6 +206,21 @@ TEST_F(CommunicationSettingsTest, TheSecondNumberKeepsToTheKindOfTheFirst) {
         w.swenvok.click();
     });
     EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(ini("0334510101", "0120000101", "57600"))));
+
+    // Changing the first number after the second does not get round the rule.
+    writeIni(ini("0334510101", "0334510102", "19200"));
+    host.clearMessages();
+    open(true, [&](Window& w) {
+        w.cmbtelno1.setListIndex(3);
+        w.swenvok.click();
+        EXPECT_TRUE(w.isOpen()) << "refused";
+        w.cmbtelno2.setListIndex(4);
+        w.swenvok.click();
+        EXPECT_FALSE(w.isOpen());
+    });
+    EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"東京直通はそれ以外の地方と複数の指定ができません。",
+                                                          "TOVの指摘", ui::Icon::Exclamation}}));
+    EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(ini("064510101", "0924510101", "19200"))));
 }
 
 TEST_F(CommunicationSettingsTest, ARefusedRegistrationLeavesTheTerminalAsItWas) {

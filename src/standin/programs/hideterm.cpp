@@ -7,6 +7,7 @@
 #include "common/Clock.h"
 #include "common/TextFile.h"
 #include "platform/SystemDirectory.h"
+#include "standin/InstanceLock.h"
 #include "standin/Interactive.h"
 #include "standin/Terminal.h"
 #include "standin/window/SessionWindow.h"
@@ -87,6 +88,12 @@ int main(int argc, char** argv) {
         }
         return standin::RunHost(argv[1], {systemDir, programDir, serviceDir}, clock,
                                 std::getenv("QUILLBAY_STANDIN_FAULTS"));
+    }
+    // One terminal per folder, whether it runs a host or a session (RunHost takes its own).
+    standin::InstanceLock lock(programDir);
+    if (!lock.held()) {
+        std::cerr << "hideterm: " << standin::kAlreadyRunning << '\n';
+        return standin::kRunNotConnected;
     }
     try {
         if (WantsWindow()) return RunWindow(argc, argv, serviceDir, clock);

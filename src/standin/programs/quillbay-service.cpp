@@ -1,6 +1,7 @@
 // The simulated service's state, prepared from the command line.
 //   quillbay-service seed DIR
-//   quillbay-service generate DIR [--forums N] [--notes N] [--responses N] [--members N] [--mails N]
+//   quillbay-service generate DIR [--seed N] [--forums N] [--notes N] [--members N] [--mails N]
+//                                 [--bulletins N] [--libraries N] [--files N]
 //   quillbay-service read-mail DIR MEMBER   the member opens every new mail
 #include "common/Clock.h"
 #include "common/Text.h"
@@ -17,26 +18,26 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: quillbay-service seed DIR\n"
-                 "       quillbay-service generate DIR [--forums N] [--notes N] [--responses N] [--members N]"
-                 " [--mails N]\n"
+                 "       quillbay-service generate DIR [--seed N] [--forums N] [--notes N] [--members N]"
+                 " [--mails N] [--bulletins N] [--libraries N] [--files N]\n"
                  "       quillbay-service read-mail DIR MEMBER\n";
     return 2;
 }
 
 bool ReadSizes(const std::vector<std::string>& args, standin::GeneratorSizes& sizes) {
-    std::map<std::string, int*> options{{"--forums", &sizes.forums},
-                                        {"--notes", &sizes.notes},
-                                        {"--responses", &sizes.responses},
-                                        {"--members", &sizes.members},
-                                        {"--mails", &sizes.mails}};
+    std::map<std::string, int*> options{{"--seed", &sizes.seed},           {"--forums", &sizes.forums},
+                                        {"--notes", &sizes.notes},         {"--members", &sizes.members},
+                                        {"--mails", &sizes.mails},         {"--bulletins", &sizes.bulletins},
+                                        {"--libraries", &sizes.libraries}, {"--files", &sizes.files}};
     for (std::size_t i = 0; i < args.size(); i += 2) {
         auto option = options.find(args[i]);
         if (option == options.end() || i + 1 >= args.size() ||
-            args[i + 1].find_first_not_of("0123456789") != std::string::npos || args[i + 1].size() > 6)
+            args[i + 1].find_first_not_of("0123456789") != std::string::npos || args[i + 1].size() > 7)
             return false;
         *option->second = static_cast<int>(common::NumericValue(args[i + 1]));
     }
-    return sizes.forums <= 9999;
+    return sizes.forums >= 1 && sizes.forums <= 9999 && sizes.members <= 99999 && sizes.libraries <= 100 &&
+           sizes.files <= 600;
 }
 
 int OpenMail(const standin::ServiceState& state, const std::string& member) {
