@@ -31,6 +31,7 @@ Openers::Openers() {
     NotAvailable(logView, "ログの参照の画面");
     NotAvailable(response, "レスポンスの作成の画面");
     NotAvailable(connect, "ASCII netへの接続");
+    NotAvailable(runPatrol, "巡回");
 }
 
 App::App(ui::Host& h, std::string dir, common::Clock c)

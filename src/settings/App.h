@@ -46,6 +46,9 @@ struct Openers {
     // Starts the terminal on the service's host and waits until the connection
     // is over; false, the user shown `startFailure`, when it could not be started.
     std::function<bool(App&, const ui::Message& startFailure)> connect;
+    // A patrol from the instruction files already written: the terminal
+    // started, then the progress window and the post-processing (the timed start).
+    std::function<void(App&)> runPatrol;
 };
 
 class App {
