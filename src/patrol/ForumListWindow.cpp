@@ -48,12 +48,7 @@ void OpenForumList(settings::App& app) {
                              "TOVのお節介", ui::Icon::Exclamation};
     const ui::Message noForum{"有効なフォーラムがまだありません。なんと親切にもフォーラム登録画面をだして上げます。",
                               "TOVのお節介", ui::Icon::Exclamation};
-    ui::ReportingFileErrors(app.host, [&] {
-        if (std::optional<std::vector<store::ForumRecord>> forums = ForumsOrRegistration(app, noFile, noForum)) {
-            ForumListWindow window(app, std::move(*forums));
-            app.host.showModal(window);
-        }
-    });
+    OpenWithForums<ForumListWindow>(app, noFile, noForum);
 }
 
 }  // namespace patrol

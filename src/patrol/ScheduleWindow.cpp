@@ -156,12 +156,7 @@ void OpenScheduleSettings(settings::App& app) {
                              "TOVのお節介", ui::Icon::Information};
     const ui::Message noForum{"登録フォーラム情報が０件です。お節介にもフォーラム登録画面に移らせていただきます。",
                               "TOVからの文句", ui::Icon::Exclamation};
-    ui::ReportingFileErrors(app.host, [&] {
-        if (std::optional<std::vector<store::ForumRecord>> forums = ForumsOrRegistration(app, noFile, noForum)) {
-            ScheduleWindow window(app, std::move(*forums));
-            app.host.showModal(window);
-        }
-    });
+    OpenWithForums<ScheduleWindow>(app, noFile, noForum);
 }
 
 }  // namespace patrol

@@ -33,8 +33,8 @@ std::string RemainingText(long long seconds) {
 }
 
 StartTimeWindow::StartTimeWindow(settings::App& app) : AppWindow(app, "starttime", "起動時刻設定") {
-    // The patrol dialog's topic: the timed start is its 起動時刻 button.
-    setHelpTopic(3059);
+    // Described with the other patrol settings.
+    setHelpTopic(3019);
     const common::DateTime now = m_app.clock.now();
     std::vector<std::string> dates;
     for (int i = 0; i < kDaysOffered; ++i) dates.push_back(ShownDate(common::AddDays(now.date, i)));
