@@ -8,6 +8,7 @@
 
 #include "FuzzSandbox.h"
 #include "common/Path.h"
+#include "common/Record.h"
 #include "common/TextFile.h"
 #include "outbox/UserIdTable.h"
 #include "store/IndexFile.h"
@@ -39,7 +40,7 @@ void CheckRecordFiles(const std::string& programDir) {
         common::LineReader reader(entry.path().string());
         std::string bytes;
         for (bool first = true; reader.nextBytes(bytes); first = false) {
-            if (store::IsValidRecord(bytes, first ? widths.first : widths.rest)) continue;
+            if (common::IsValidRecord(bytes, first ? widths.first : widths.rest)) continue;
             std::fprintf(stderr, "damaged record in %s: %s\n", entry.path().c_str(), bytes.c_str());
             std::abort();
         }

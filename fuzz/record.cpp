@@ -23,7 +23,7 @@ std::string Quoted(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
     (void)common::SplitRecord(bytes);
-    (void)common::HasFields(bytes, 3);
+    (void)common::IsValidRecord(bytes, 3);
 
     // The input's parts between NUL bytes as texts, each followed by a bare number.
     std::vector<common::RecordField> fields;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string line = common::FormatRecord(fields);
     if (common::SplitRecord(line) != inMemory) std::abort();
-    if (!common::HasFields(line, inMemory.size())) std::abort();
+    if (!common::IsValidRecord(line, inMemory.size())) std::abort();
     if (common::SplitRecord(common::EncodeCp932(line)) != onDisk) std::abort();
     return 0;
 }

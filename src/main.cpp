@@ -19,7 +19,7 @@ namespace {
 
 int RunConsole(const app::CommandLine& line) {
     ui::ConsoleHost host(line.reply, std::cerr);
-    settings::App app(host, platform::SystemDirectory());
+    settings::App app(host, platform::SystemDirectory(line.windowsDir));
     app::ConnectOpeners(app);
     try {
         return app::RunCommand(app, line.command, std::cout, std::cerr);
@@ -45,7 +45,7 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     qtfront::QtHost host;
     // No one looks at a screenshot run: it must not wait for an answer.
     if (!line.screenshot.empty()) host.neverWait(std::cerr);
-    settings::App app(host, platform::SystemDirectory());
+    settings::App app(host, platform::SystemDirectory(line.windowsDir));
     app::ConnectOpeners(app);
     try {
         app::StartUp(app);
@@ -78,7 +78,6 @@ int main(int argc, char** argv) {
         std::cout << settings::kProgramVersion << '\n';
         return 0;
     }
-    platform::SetSystemDirectoryOverride(line.windowsDir);
     if (!line.command.empty()) return RunConsole(line);
     return RunDesktop(argc, argv, line);
 }

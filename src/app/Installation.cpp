@@ -81,7 +81,7 @@ void SetInstallationDefaults(settings::Settings& s) {
 
 // A backup of the settings in the current folder or beside the program becomes the settings.
 bool RestoreBackup(settings::App& app) {
-    for (const std::string& folder : {std::filesystem::current_path().string(), app.installSource}) {
+    for (const std::string& folder : {common::PathText(std::filesystem::current_path()), app.installSource}) {
         const std::string backup = common::JoinPath(folder, "quillbay.old");
         if (folder.empty() || !common::FileExists(backup)) continue;
         common::CopyFile(backup, app.iniPath());

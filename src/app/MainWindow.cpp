@@ -1,10 +1,16 @@
 #include "app/MainWindow.h"
 
-#include <chrono>
-#include <ctime>
-#include <filesystem>
+#include <algorithm>
+#include <optional>
 
+#include "common/TextFile.h"
+
+#include "app/MessageCommands.h"
+#include "outbox/MailLogWindows.h"
+#include "outbox/SentMailWindow.h"
 #include "outbox/UnsentCount.h"
+#include "outbox/UnsentWindows.h"
+#include "outbox/UserIdWindows.h"
 #include "patrol/ForumListWindow.h"
 #include "patrol/ScheduleWindow.h"
 #include "platform/ProgramFiles.h"
@@ -35,15 +41,18 @@ const ToolButton kToolButtons[] = {
 
 // Date and time of a file as "yyyy/mm/dd hh:mm:ss"; "" when it cannot be read.
 std::string FileTimeText(const std::string& path) {
-    std::error_code ec;
-    auto written = std::filesystem::last_write_time(path, ec);
-    if (ec) return {};
-    std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
-    return text;
+    const std::optional<common::DateTime> written = common::LastWriteTime(path);
+    if (!written) return {};
+    std::string date = common::DateText(written->date);
+    std::replace(date.begin(), date.end(), '-', '/');
+    return date + " " + common::TimeText(*written);
+}
+
+// Opens a window of the type modally.
+template <class W, class... Args>
+void ShowModal(settings::App& app, Args&&... args) {
+    W window(app, std::forward<Args>(args)...);
+    app.host.showModal(window);
 }
 
 // Disables every item below `menu` that has no action yet.
@@ -92,6 +101,16 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
         store::ForumTorokuWindow window(m_app);
         m_app.host.showModal(window);
     };
+    menuuserid.onClick = [this] { ShowModal<outbox::UserIdTableWindow>(m_app); };
+    MENUMAKEBASE.onClick = [this] { MakeBaseNotes(m_app); };
+    MENUMAKERES.onClick = [this] { MakeResponses(m_app); };
+    menueditcmnt.onClick = [this] { ShowModal<outbox::UnsentNotesWindow>(m_app); };
+    MENUMEDIT.onClick = [this] { outbox::WriteMail(m_app); };
+    menumailedit.onClick = [this] { ShowModal<outbox::UnsentMailsWindow>(m_app); };
+    MENUMBRO.onClick = [this] { outbox::ReadReceivedMail(m_app); };
+    menusendmail.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendmailsel"); };
+    menuowncommentview.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendcmntsel"); };
+    menuslimemail.onClick = [this] { MailToSupport(m_app); };
     menuforumsetting.onClick = [this] { patrol::OpenForumList(m_app); };
     // The schedule settings themselves; the calendar alone would choose a date for nothing.
     MENUSCEDULE.onClick = [this] { patrol::OpenScheduleSettings(m_app); };
@@ -121,6 +140,8 @@ void MainWindow::setUpToolBar() {
         // Each button's work comes with the part it starts.
         button.setEnabled(false);
     }
+    Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
+    Image6.setEnabled(true);
 }
 
 void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }

@@ -164,7 +164,7 @@ std::optional<std::string> ReadBodyText(const std::string& path, std::istream& i
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(in), {});
     } else {
-        std::ifstream file(path, std::ios::binary);
+        std::ifstream file(common::FsPath(path), std::ios::binary);
         if (!file) {
             err << path << ": cannot read\n";
             return std::nullopt;

@@ -5,6 +5,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "outbox/ResponseWindow.h"
 #include "platform/ProgramFiles.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
@@ -65,6 +66,7 @@ void ConnectOpeners(settings::App& app) {
     app.open.patrolSettings = patrol::OpenScheduleSettings;
     app.open.chooseFiles = settings::ChooseFiles;
     app.open.connect = terminal::RunConnection;
+    app.open.response = outbox::OpenResponse;
 }
 
 bool DirectoriesMissing(const settings::App& app) {

@@ -48,16 +48,7 @@ std::optional<DateTime> ParseFixedTime(std::string_view text) {
     return t;
 }
 
-DateTime SystemNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min, local.tm_sec};
-}
+DateTime SystemNow() { return LocalDateTime(std::time(nullptr)); }
 
 std::string Format(const char* format, int a, int b, int c) {
     char buffer[16];
@@ -134,5 +125,15 @@ long DaysBetween(const Date& from, const Date& to) {
 }
 
 int Weekday(const Date& d) { return static_cast<int>(chr::weekday{chr::sys_days{ToYmd(d)}}.c_encoding()); }
+
+DateTime LocalDateTime(std::time_t moment) {
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &moment);
+#else
+    localtime_r(&moment, &local);
+#endif
+    return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min, local.tm_sec};
+}
 
 }  // namespace common

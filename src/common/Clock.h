@@ -2,6 +2,7 @@
 // The one clock of the program. QUILLBAY_TODAY (YYYY-MM-DD or
 // YYYY-MM-DDTHH:MM:SS) fixes it for tests and the stand-in; nothing else reads
 // the system clock.
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ std::string ServiceDateText(const Date& d);
 std::optional<Date> ParseServiceDate(std::string_view text);
 // "hh:mm:ss"
 std::string TimeText(const DateTime& t);
+
+// The local date and time of a moment the system gives (a file's time), not the clock's.
+DateTime LocalDateTime(std::time_t moment);
 
 bool IsValidDate(const Date& d);
 bool IsLeapYear(int year);

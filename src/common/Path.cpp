@@ -2,6 +2,15 @@
 
 namespace common {
 
+std::filesystem::path FsPath(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 namespace {
 
 // Windows takes either slash; elsewhere a backslash is an ordinary character.

@@ -1,6 +1,7 @@
 #pragma once
 // Paths are UTF-8 texts with the platform's separator; directories are kept
 // without a trailing separator and joined with one.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@ constexpr char kSeparator = '\\';
 #else
 constexpr char kSeparator = '/';
 #endif
+
+// A path text as the file system takes it, and back. Every path built from a
+// text goes through these: a plain std::string would be read in the ANSI code
+// page on Windows, not as UTF-8.
+std::filesystem::path FsPath(std::string_view text);
+std::string PathText(const std::filesystem::path& path);
 
 // The characters after the last separator.
 std::string FileNamePart(std::string_view path);

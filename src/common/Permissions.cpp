@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/Path.h"
 #include "common/TextFile.h"
 
 namespace common {
@@ -10,7 +11,7 @@ namespace common {
 void MakeOwnerOnly(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::permissions(fs::path(path), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    fs::permissions(FsPath(path), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
     if (ec) throw FileError(FileError::Kind::Other, path, ec.message());
 }
 

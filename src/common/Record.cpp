@@ -1,5 +1,7 @@
 #include "common/Record.h"
 
+#include <algorithm>
+
 #include "common/TextFile.h"
 
 namespace common {
@@ -18,7 +20,9 @@ Fields SplitRecord(std::string_view line) {
     return fields;
 }
 
-bool HasFields(std::string_view line, std::size_t n) { return SplitRecord(line).size() == n; }
+bool IsValidRecord(std::string_view line, std::size_t n) {
+    return std::count(line.begin(), line.end(), '"') % 2 == 0 && SplitRecord(line).size() == n;
+}
 
 RecordField RecordField::Bare(std::string text) {
     RecordField field(std::move(text));
@@ -52,14 +56,14 @@ std::size_t RepairRecordFile(const std::string& path, std::size_t n) {
     {
         LineReader reader(path);
         std::string bytes;
-        while (reader.nextBytes(bytes)) dropped += HasFields(bytes, n) ? 0 : 1;
+        while (reader.nextBytes(bytes)) dropped += IsValidRecord(bytes, n) ? 0 : 1;
     }
     if (dropped == 0) return 0;
     RewriteFile(path, [&](LineWriter& writer) {
         LineReader reader(path);
         std::string bytes;
         while (reader.nextBytes(bytes)) {
-            if (HasFields(bytes, n)) writer.writeBytes(bytes);
+            if (IsValidRecord(bytes, n)) writer.writeBytes(bytes);
         }
     });
     return dropped;

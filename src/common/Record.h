@@ -1,8 +1,7 @@
 #pragma once
 // The record rule of the data files: comma-separated fields, texts in double
 // quotes, numbers bare. A double quote inside a text is written as a blank.
-// A damaged record file is repaired by keeping only the lines with the
-// expected number of fields.
+// A damaged record file is repaired by keeping only the valid lines.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,7 +13,10 @@ using Fields = std::vector<std::string>;
 
 // Fields of one line, split at commas outside double quotes, quotes stripped.
 Fields SplitRecord(std::string_view line);
-bool HasFields(std::string_view line, std::size_t n);
+// Exactly n fields and balanced double quotes: a line with an odd number of
+// quotes has no valid field count. Every reader and repair of a record file
+// keeps the lines this accepts.
+bool IsValidRecord(std::string_view line, std::size_t n);
 
 struct RecordField {
     std::string value;
@@ -32,7 +34,7 @@ struct RecordField {
 std::string QuoteText(std::string_view text);
 std::string FormatRecord(const std::vector<RecordField>& fields);
 
-// Keeps only the lines with exactly n fields, rewriting through ".new" when any
+// Keeps only the valid lines of n fields, rewriting through ".new" when any
 // line was dropped. Returns the number of lines dropped; nothing when missing.
 std::size_t RepairRecordFile(const std::string& path, std::size_t n);
 

@@ -1,8 +1,10 @@
 #include "common/TextFile.h"
 
 #include "common/Cp932.h"
+#include "common/Path.h"
 
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 
 #ifndef _WIN32
@@ -15,9 +17,6 @@ namespace common {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Our paths are UTF-8; a plain std::string would be read in the ANSI code page on Windows.
-fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what, const std::error_code& ec) {
     auto kind = ec == std::errc::no_such_file_or_directory ? FileError::Kind::NotFound : FileError::Kind::Other;
@@ -209,7 +208,7 @@ void RewriteLines(const std::string& target, const Lines& lines, const std::stri
 std::string CompanionPath(const std::string& target, const std::string& suffix) {
     fs::path path = FsPath(target);
     if (!path.has_extension()) return target + suffix;
-    return target.substr(0, target.size() - path.extension().string().size()) + suffix;
+    return target.substr(0, target.size() - PathText(path.extension()).size()) + suffix;
 }
 
 void ReplaceFile(const std::string& source, const std::string& target) {
@@ -230,6 +229,13 @@ void RemoveFile(const std::string& path) {
     std::error_code ec;
     fs::remove(FsPath(path), ec);
     if (ec) Fail(path, "cannot remove", ec);
+}
+
+std::optional<DateTime> LastWriteTime(const std::string& path) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(FsPath(path), ec);
+    if (ec) return std::nullopt;
+    return LocalDateTime(std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written)));
 }
 
 }  // namespace common

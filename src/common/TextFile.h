@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/Clock.h"
 
 namespace common {
 
@@ -90,5 +93,7 @@ std::string CompanionPath(const std::string& target, const std::string& suffix);
 void ReplaceFile(const std::string& source, const std::string& target);
 void CopyFile(const std::string& source, const std::string& target);  // byte copy, overwrites
 void RemoveFile(const std::string& path);                             // nothing when missing
+// When the file was last written, in local time; nothing when it cannot be told.
+std::optional<DateTime> LastWriteTime(const std::string& path);
 
 }  // namespace common

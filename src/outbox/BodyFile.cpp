@@ -43,6 +43,13 @@ std::string NextBodyFile(const settings::App& app, BodyKind kind) {
     return counter.prefix + std::to_string(CurrentNumber(app.settings, counter)) + ".txt";
 }
 
+std::string ReadBodyText(const settings::App& app, std::string_view fileName) {
+    const common::Lines lines = common::ReadLines(BodyPath(app, fileName));
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i > 0 ? "\r\n" : "") + lines[i];
+    return text;
+}
+
 void WriteBodyFile(const settings::App& app, std::string_view fileName, const common::Lines& lines) {
     common::RewriteLines(BodyPath(app, fileName), lines);
 }

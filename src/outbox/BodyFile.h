@@ -18,6 +18,8 @@ std::string BodyPath(const settings::App& app, std::string_view fileName);
 // The name the next body file of the kind takes, as "base12.txt". A counter
 // outside its range counts as 1.
 std::string NextBodyFile(const settings::App& app, BodyKind kind);
+// The text of a body file: its lines joined with CR LF.
+std::string ReadBodyText(const settings::App& app, std::string_view fileName);
 // Writes the lines over any body file of that name, through its companion.
 void WriteBodyFile(const settings::App& app, std::string_view fileName, const common::Lines& lines);
 // Removes a body file; nothing for a blank name or one that is no plain file name.

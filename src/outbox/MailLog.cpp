@@ -129,7 +129,7 @@ bool RegisterCapturedMail(settings::App& app) {
     app.errorFlag = 1;
     const std::string folder = app.dataPath("mail");
     std::error_code ec;
-    std::filesystem::create_directory(std::filesystem::path(folder), ec);
+    std::filesystem::create_directory(common::FsPath(folder), ec);
     const std::string capture = common::JoinPath(app.settings.logdir, kMailCapture);
     common::Lines lines = common::ReadLines(capture);
     MailHeaderWindow window;

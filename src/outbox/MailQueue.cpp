@@ -94,16 +94,19 @@ std::string QueueMail(settings::App& app, std::string_view recipients, std::stri
     return bodyFile;
 }
 
-std::optional<std::vector<MailRecord>> ListUnsentMails(const settings::App& app) {
+std::optional<std::vector<MailRecord>> ReadMails(const settings::App& app) {
     const std::string path = app.dataPath(kEmailFile);
     if (!common::FileExists(path)) return std::nullopt;
-    std::vector<MailRecord> unsent;
-    for (const RecordLine& line : ReadRecordLines(path, kMailFields)) {
-        if (!line.fields) continue;
-        MailRecord record = ParseMail(*line.fields);
-        if (IsWaiting(record)) unsent.push_back(std::move(record));
-    }
-    return unsent;
+    std::vector<MailRecord> mails;
+    for (const RecordLine& line : ReadRecordLines(path, kMailFields))
+        if (line.fields) mails.push_back(ParseMail(*line.fields));
+    return mails;
+}
+
+std::optional<std::vector<MailRecord>> ListUnsentMails(const settings::App& app) {
+    std::optional<std::vector<MailRecord>> mails = ReadMails(app);
+    if (mails) std::erase_if(*mails, [](const MailRecord& r) { return !IsWaiting(r); });
+    return mails;
 }
 
 bool DeleteQueuedMail(settings::App& app, const MailRecord& chosen) {

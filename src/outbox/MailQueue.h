@@ -50,6 +50,8 @@ std::vector<std::string> AppendMail(settings::App& app, std::string_view recipie
 std::string QueueMail(settings::App& app, std::string_view recipients, std::string_view title,
                       const common::Lines& body, const std::function<void(const std::string& id)>& alreadyWaiting);
 
+// Every record, in file order; nullopt when email.dat is missing.
+std::optional<std::vector<MailRecord>> ReadMails(const settings::App& app);
 // The records waiting to be sent, in file order; nullopt when email.dat is missing.
 std::optional<std::vector<MailRecord>> ListUnsentMails(const settings::App& app);
 // Removes the record and the send request of the chosen body file (and with

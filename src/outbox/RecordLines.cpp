@@ -7,9 +7,9 @@ std::vector<RecordLine> ReadRecordLines(const std::string& path, std::size_t fie
     if (!common::FileExists(path)) return lines;
     common::LineReader reader(path);
     for (std::string line; reader.next(line);) {
-        common::Fields fields = common::SplitRecord(line);
+        const bool valid = common::IsValidRecord(line, fieldCount);
         RecordLine& entry = lines.emplace_back(RecordLine{std::move(line), std::nullopt});
-        if (fields.size() == fieldCount) entry.fields = std::move(fields);
+        if (valid) entry.fields = common::SplitRecord(entry.text);
     }
     return lines;
 }

@@ -1,5 +1,6 @@
 #include "outbox/Registration.h"
 
+#include "outbox/BodyFile.h"
 #include "outbox/Composition.h"
 #include "outbox/MailQueue.h"
 #include "outbox/TextFormatter.h"
@@ -18,6 +19,11 @@ bool Refuse(settings::App& app, const char* message) {
     return false;
 }
 
+bool CheckBody(settings::App& app, BodyKind kind, std::string_view body) {
+    if (IsBlank(body)) return Refuse(app, kind == BodyKind::Response ? "内容がないようです。" : "内容がないよう");
+    return true;
+}
+
 void FormatWhenAsked(const settings::App& app, std::string& body) {
     if (app.settings.editseikei == 1) body = FormatText(body, app.settings.limitline);
 }
@@ -26,19 +32,16 @@ void FormatWhenAsked(const settings::App& app, std::string& body) {
 
 bool CheckBaseNote(settings::App& app, const BaseNoteDraft& draft) {
     if (IsBlank(draft.order.title)) return Refuse(app, "ベースノートにタイトルがないのは不適切です。");
-    if (IsBlank(draft.body)) return Refuse(app, "内容がないよう");
-    return true;
+    return CheckBody(app, BodyKind::Base, draft.body);
 }
 
 bool CheckResponse(settings::App& app, const ResponseDraft& draft) {
-    if (IsBlank(draft.body)) return Refuse(app, "内容がないようです。");
-    return true;
+    return CheckBody(app, BodyKind::Response, draft.body);
 }
 
 bool CheckMail(settings::App& app, const MailDraft& draft) {
     if (IsBlank(draft.title)) return Refuse(app, "電子メールにタイトルがないのは不適切です。");
-    if (IsBlank(draft.body)) return Refuse(app, "内容がないよう");
-    return true;
+    return CheckBody(app, BodyKind::Mail, draft.body);
 }
 
 std::optional<std::string> RegisterBaseNote(settings::App& app, BaseNoteDraft& draft) {
@@ -61,6 +64,13 @@ std::optional<std::string> RegisterMail(settings::App& app, MailDraft& draft) {
                          app.host.message(id + "に対する複数のメールが存在しています。", "TOVからの報告",
                                           ui::Icon::Question);
                      });
+}
+
+bool RewriteBody(settings::App& app, BodyKind kind, const std::string& bodyFile, std::string& body) {
+    if (!CheckBody(app, kind, body)) return false;
+    FormatWhenAsked(app, body);
+    WriteBodyFile(app, bodyFile, TextLines(body));
+    return true;
 }
 
 }  // namespace outbox

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "outbox/BodyKind.h"
 #include "outbox/NoteQueue.h"
 #include "settings/App.h"
 
@@ -41,5 +42,10 @@ std::optional<std::string> RegisterBaseNote(settings::App& app, BaseNoteDraft& d
 std::optional<std::string> RegisterResponse(settings::App& app, ResponseDraft& draft);
 // Tells of every recipient who already had an unsent mail; the mail is queued all the same.
 std::optional<std::string> RegisterMail(settings::App& app, MailDraft& draft);
+
+// The 登録 of a change window: false, after the message, for a blank body;
+// otherwise the body, formatted by editseikei=, is written over the body file.
+// The file already ends with its footer, which is not added again.
+bool RewriteBody(settings::App& app, BodyKind kind, const std::string& bodyFile, std::string& body);
 
 }  // namespace outbox

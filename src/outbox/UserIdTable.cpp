@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::size_t kFields = 3;
 
-// Exactly three fields, and the quotes balanced: a line with an odd number of
-// double quotes has no valid field count.
-bool IsRecordLine(std::string_view line) {
-    return std::count(line.begin(), line.end(), '"') % 2 == 0 && common::HasFields(line, kFields);
-}
-
 std::string FormatUserId(const UserIdRecord& record) {
     return common::FormatRecord({record.id, record.handle, record.state});
 }
@@ -30,7 +24,7 @@ UserIdTable UserIdTable::Load(const std::string& path) {
     common::LineReader reader(path);
     for (std::string line; reader.next(line);) {
         Entry entry;
-        if (IsRecordLine(line)) {
+        if (common::IsValidRecord(line, kFields)) {
             common::Fields fields = common::SplitRecord(line);
             entry.record = {common::Trim(fields[0]), common::Trim(fields[1]), common::Trim(fields[2])};
             entry.valid = true;
@@ -100,7 +94,7 @@ void RepairUserIdFile(settings::App& app, int errorNumber) {
         common::LineReader reader(path);
         // Raw bytes: no CP932 trail byte is a comma or a double quote.
         for (std::string bytes; reader.nextBytes(bytes);) {
-            if (IsRecordLine(bytes)) out.writeBytes(bytes);
+            if (common::IsValidRecord(bytes, kFields)) out.writeBytes(bytes);
         }
     });
 }

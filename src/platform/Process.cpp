@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "common/Path.h"
+
 extern char** environ;
 
 namespace platform {
@@ -64,7 +66,7 @@ Process Process::Start(const std::string& program, const std::vector<std::string
     if (program.empty()) return process;
     // Resolved here: the child changes its folder before exec.
     std::error_code ec;
-    const std::string path = std::filesystem::absolute(program, ec).string();
+    const std::string path = common::PathText(std::filesystem::absolute(common::FsPath(program), ec));
     if (ec) return process;
 
     std::vector<std::string> argv{program};

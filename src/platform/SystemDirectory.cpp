@@ -15,11 +15,6 @@
 namespace platform {
 namespace {
 
-std::string& Override() {
-    static std::string dir;
-    return dir;
-}
-
 std::string FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
@@ -28,9 +23,9 @@ std::string FromEnvironment(const char* name) {
 // Absolute, so that a later change of the current directory cannot move it.
 std::string Normalised(const std::string& dir) {
     std::error_code ec;
-    const auto absolute = std::filesystem::absolute(std::filesystem::path(dir), ec);
+    const auto absolute = std::filesystem::absolute(common::FsPath(dir), ec);
     if (ec) return {};
-    return common::StripTrailingSeparator(absolute.lexically_normal().string());
+    return common::StripTrailingSeparator(common::PathText(absolute.lexically_normal()));
 }
 
 std::string Existing(const std::string& dir) {
@@ -51,26 +46,24 @@ std::string SystemsOwn() {
     std::filesystem::path base;
     const std::string xdg = FromEnvironment("XDG_CONFIG_HOME");
     // A relative XDG_CONFIG_HOME is invalid and must be ignored.
-    if (!xdg.empty() && std::filesystem::path(xdg).is_absolute()) {
-        base = xdg;
+    if (!xdg.empty() && common::FsPath(xdg).is_absolute()) {
+        base = common::FsPath(xdg);
     } else {
         const std::string home = FromEnvironment("HOME");
         if (home.empty()) return {};
-        base = std::filesystem::path(home) / ".config";
+        base = common::FsPath(home) / ".config";
     }
     const std::filesystem::path dir = base / "quillbay";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    return ec ? std::string() : Existing(dir.string());
+    return ec ? std::string() : Existing(common::PathText(dir));
 }
 #endif
 
 }  // namespace
 
-void SetSystemDirectoryOverride(std::string dir) { Override() = std::move(dir); }
-
-std::string SystemDirectory() {
-    if (!Override().empty()) return Existing(Override());
+std::string SystemDirectory(const std::string& given) {
+    if (!given.empty()) return Existing(given);
     const std::string fromEnvironment = FromEnvironment("QUILLBAY_WINDIR");
     if (!fromEnvironment.empty()) return Existing(fromEnvironment);
     return SystemsOwn();
@@ -91,7 +84,7 @@ std::string RunningProgramDirectory() {
     auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
 #endif
-    return self.parent_path().string();
+    return common::PathText(self.parent_path());
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// The folder that holds quillbay.ini and hideterm.ini. The command-line
-// override comes first, then QUILLBAY_WINDIR; after that the system's own
+// The folder that holds quillbay.ini and hideterm.ini. The folder given on the
+// command line (--windows-dir) comes first, then QUILLBAY_WINDIR; after that the system's own
 // folder: the Windows directory on Windows, elsewhere the user's
 // configuration folder ($XDG_CONFIG_HOME/quillbay or ~/.config/quillbay),
 // created when missing.
@@ -8,13 +8,11 @@
 
 namespace platform {
 
-// From --windows-dir; an empty text clears it.
-void SetSystemDirectoryOverride(std::string dir);
-
-// Absolute, without a trailing separator. Empty when no folder can be found:
-// an override or QUILLBAY_WINDIR naming a folder that does not exist counts as
-// none, so a mistyped option is reported at start-up instead of failing later.
-std::string SystemDirectory();
+// Absolute, without a trailing separator. `given` is the command line's folder,
+// empty for none. Empty when no folder can be found: a given folder or
+// QUILLBAY_WINDIR naming a folder that does not exist counts as none, so a
+// mistyped option is reported at start-up instead of failing later.
+std::string SystemDirectory(const std::string& given = {});
 
 }  // namespace platform
 

@@ -1,5 +1,6 @@
 #include "qt/PictureButtonWidget.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,8 +30,16 @@ QSize PictureButtonWidget::sizeHint() const { return {kPicture + 2 * kBorder, kP
 
 void PictureButtonWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const int x = (width() - kPicture) / 2;
+    const int y = (height() - kPicture) / 2 + (m_pressed ? kPressShift : 0);
+    const QRect box(x, y, kPicture, kPicture);
+    if (!isEnabled()) {
+        // Flat on the tool bar and grey: nothing to press.
+        p.drawImage(box, GreyPicture());
+        return;
+    }
     p.fillRect(rect(), palette().button());
+    const QRect r = rect().adjusted(0, 0, -1, -1);
     const QColor light = Qt::white;
     const QColor shadow(0x80, 0x80, 0x80);
     const QColor darkShadow(0x50, 0x50, 0x50);
@@ -50,11 +59,28 @@ void PictureButtonWidget::paintEvent(QPaintEvent*) {
     p.setPen(m_pressed ? palette().color(QPalette::Midlight) : shadow);
     p.drawLine(inner.bottomLeft(), inner.bottomRight());
     p.drawLine(inner.topRight(), inner.bottomRight());
+    DrawPicture(p, m_picture, box);
+}
 
-    if (!isEnabled()) p.setOpacity(0.4);
-    const int x = (width() - kPicture) / 2;
-    const int y = (height() - kPicture) / 2 + (m_pressed ? kPressShift : 0);
-    DrawPicture(p, m_picture, QRect(x, y, kPicture, kPicture));
+QImage PictureButtonWidget::GreyPicture() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage image(QSize(kPicture, kPicture) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        DrawPicture(painter, m_picture, QRect(0, 0, kPicture, kPicture));
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < image.height(); ++row) {
+        auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int column = 0; column < image.width(); ++column) {
+            // Lighter grey, so the picture recedes as disabled controls do.
+            const int grey = 128 + qGray(pixel[column]) / 2;
+            pixel[column] = qRgba(grey, grey, grey, qAlpha(pixel[column]));
+        }
+    }
+    return image;
 }
 
 void PictureButtonWidget::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,8 @@
 // A picture in a raised frame, as the tool bar's image buttons are drawn:
 // white light lines on the top and left, dark grey shadows on the bottom and
 // right. Pressed, the frame is sunk and the picture sits 2 pixels lower.
+// Disabled, it is flat and the picture grey.
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -28,6 +30,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QImage GreyPicture() const;
+
     std::string m_picture;
     bool m_pressed = false;
 };

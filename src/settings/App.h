@@ -41,7 +41,9 @@ struct Openers {
     std::function<void(App&, const std::string& forumId, const std::string& forumTitle, const std::string& logPath)>
         logView;
     // The response composition for a base note of a forum.
-    std::function<void(App&, const std::string& forumId, const std::string& forumTitle, long long baseNote)> response;
+    std::function<void(App&, const std::string& forumId, const std::string& forumTitle, long long baseNote,
+                       const std::string& baseTitle)>
+        response;
 
     // Starts the terminal on the service's host and waits until the connection
     // is over; false, the user shown `startFailure`, when it could not be started.

@@ -14,14 +14,14 @@ namespace {
 
 // The folder itself or, when it is gone, the nearest folder above it that exists.
 std::string ExistingFolder(const std::string& folder) {
-    fs::path path(folder);
+    fs::path path = common::FsPath(folder);
     std::error_code ec;
     while (!path.empty() && !fs::is_directory(path, ec)) {
         fs::path parent = path.parent_path();
         if (parent == path) return {};
         path = std::move(parent);
     }
-    return path.string();
+    return common::PathText(path);
 }
 
 // The listed drive the folder lies on: the longest that is a leading part of its path.

@@ -122,7 +122,7 @@ void CreateDataFolders(const App& app) {
     if (app.settings.tovdir.empty()) return;  // never the current folder; start-up reports the directory
     for (const char* folder : {"tovlib", "mail", "sysinfo", "comment", "profile"}) {
         std::error_code ec;
-        fs::create_directory(fs::path(app.dataPath(folder)), ec);
+        fs::create_directory(common::FsPath(app.dataPath(folder)), ec);
     }
     std::string chg = app.dataPath("forum.chg");
     if (!common::FileExists(chg)) {
@@ -226,7 +226,9 @@ void LoadSettings(App& app) {
     app.lastSaved = TakeLastSaved(app.settings);
     ApplyRepairs(app.settings);
     CreateDataFolders(app);
-    if (!app.olderVersion.empty()) app.open.repairOldData(app, app.olderVersion);
+    // Once per upgrade: the re-read inside it, made as the older version, leaves the repair to this load.
+    if (!app.olderVersion.empty() && app.programVersion != app.olderVersion)
+        app.open.repairOldData(app, app.olderVersion);
     RepairDownloadDirectory(app);
 }
 

@@ -64,7 +64,7 @@ void Captures::write(const std::string& name, const common::Lines& lines) {
     if (common::SameText(name, kDiscard)) return;
     std::string path = common::JoinPath(m_logDir, name);
     CheckRoom(m_faults, "log", path);
-    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::app);
+    std::ofstream out(common::FsPath(path), std::ios::binary | std::ios::app);
     auto put = [&](const std::string& bytes) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();

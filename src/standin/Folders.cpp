@@ -15,18 +15,18 @@ namespace fs = std::filesystem;
 
 void MakeDirectory(const std::string& dir) {
     std::error_code ec;
-    fs::create_directories(fs::path(dir), ec);
+    fs::create_directories(common::FsPath(dir), ec);
     if (ec) throw common::FileError(common::FileError::Kind::Other, dir, "cannot create folder: " + ec.message());
 }
 
 std::string ReadBytes(const std::string& path) {
-    std::ifstream in(fs::path(path), std::ios::binary);
+    std::ifstream in(common::FsPath(path), std::ios::binary);
     if (!in) throw common::FileError(common::FileError::Kind::NotFound, path, "cannot open for reading");
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteBytes(const std::string& path, std::string_view bytes) {
-    std::ofstream out(fs::path(path), std::ios::binary | std::ios::trunc);
+    std::ofstream out(common::FsPath(path), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) throw common::FileError(common::FileError::Kind::Other, path, "write error");
@@ -37,8 +37,8 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& dir, std::str
     std::string exact = common::JoinPath(dir, name);
     if (common::FileExists(exact)) return exact;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(dir), ec)) {
-        std::string candidate = entry.path().filename().string();
+    for (const auto& entry : fs::directory_iterator(common::FsPath(dir), ec)) {
+        std::string candidate = common::PathText(entry.path().filename());
         if (common::SameText(candidate, name) && entry.is_regular_file(ec)) return common::JoinPath(dir, candidate);
     }
     return std::nullopt;

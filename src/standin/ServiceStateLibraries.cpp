@@ -17,7 +17,7 @@ bool IsLibraryFileName(std::string_view name) {
 
 long long FileSize(const std::string& path) {
     std::error_code ec;
-    auto size = std::filesystem::file_size(std::filesystem::path(path), ec);
+    auto size = std::filesystem::file_size(common::FsPath(path), ec);
     return ec ? 0 : static_cast<long long>(size);
 }
 

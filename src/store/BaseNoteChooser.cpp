@@ -51,6 +51,7 @@ void BaseNoteChooser::onLoad() {
     for (const BaseNoteEntry& entry : entries) {
         items.push_back(BaseNoteLine(entry.number, entry.title, entry.creator, entry.flag));
         m_numbers.push_back(entry.number);
+        m_titles.push_back(entry.title);
     }
     NOTELIST.setItems(std::move(items));
     NOTELIST.setListIndex(0);
@@ -64,7 +65,7 @@ void BaseNoteChooser::choose() {
     }
     m_app.cancelFlag = 0;
     close();
-    m_app.open.response(m_app, m_forumId, m_forumTitle, m_numbers[index]);
+    m_app.open.response(m_app, m_forumId, m_forumTitle, m_numbers[index], m_titles[index]);
 }
 
 }  // namespace store

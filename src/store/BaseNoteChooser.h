@@ -29,6 +29,7 @@ private:
 
     std::string m_forumId, m_forumTitle;
     std::vector<long long> m_numbers;
+    std::vector<std::string> m_titles;
 };
 
 // A line of NOTELIST: "Note", the number right-aligned in four characters,

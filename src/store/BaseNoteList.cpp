@@ -1,5 +1,6 @@
 #include "store/BaseNoteList.h"
 
+#include "common/Record.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/LogName.h"
@@ -37,13 +38,13 @@ std::optional<BaseNoteList> BaseNoteList::Read(const std::string& path) {
     std::string line;
     if (reader.next(line)) {
         list.m_head = common::SplitRecord(line);
-        list.m_damaged = !IsValidRecord(line, 2);
+        list.m_damaged = !common::IsValidRecord(line, 2);
         list.m_headLine = std::move(line);
     } else {
         list.m_damaged = true;
     }
     while (reader.next(line)) {
-        if (!IsValidRecord(line, 4)) list.m_damaged = true;
+        if (!common::IsValidRecord(line, 4)) list.m_damaged = true;
         Entry entry{common::SplitRecord(line), std::move(line)};
         list.m_entries.push_back(std::move(entry));
     }

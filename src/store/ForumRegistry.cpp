@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -60,10 +61,10 @@ void RegisterForum(settings::App& app, LogNameTable& logNames, std::string_view 
 void RemoveStoreFolder(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file()) common::RemoveFile(it->path().string());
+    for (fs::directory_iterator it(common::FsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file()) common::RemoveFile(common::PathText(it->path()));
     }
-    fs::remove(fs::path(folder), ec);  // stays when it holds folders of the user's own
+    fs::remove(common::FsPath(folder), ec);  // stays when it holds folders of the user's own
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ std::vector<ForumRecord> ReadForums(const settings::App& app) {
     try {
         common::LineReader reader(app.dataPath(kForumFile));
         for (std::string line; reader.next(line);) {
-            if (!IsValidRecord(line, kFields)) continue;
+            if (!common::IsValidRecord(line, kFields)) continue;
             common::Fields f = common::SplitRecord(line);
             forums.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4])});
         }
@@ -90,7 +91,7 @@ std::unordered_set<std::string> ReadForumIds(const settings::App& app, bool& dam
     if (!common::FileExists(path)) return ids;
     common::LineReader reader(path);
     for (std::string line; reader.next(line);) {
-        if (IsValidRecord(line, kFields))
+        if (common::IsValidRecord(line, kFields))
             ids.insert(common::SplitRecord(line)[0]);
         else
             damaged = true;
@@ -192,7 +193,7 @@ void RepairForumFile(settings::App& app) {
     common::RewriteFile(path, [&path](common::LineWriter& out) {
         common::LineReader reader(path);
         for (std::string bytes; reader.nextBytes(bytes);) {
-            if (IsValidRecord(bytes, kFields)) out.writeBytes(bytes);
+            if (common::IsValidRecord(bytes, kFields)) out.writeBytes(bytes);
         }
     });
 }

@@ -31,10 +31,10 @@ std::string ForumEntryKey(const std::string& entry) {
 
 ForumTorokuWindow::ForumTorokuWindow(settings::App& app) : AppWindow(app, "forumtoroku", "フォーラムの登録") {
     setHelpTopic(3029);
-    newfrmlist.setSizeHint(40, 12);
-    frmList.setSizeHint(40, 12);
+    newfrmlist.setSizeHint(48, 12);  // the longest entry of frmlist.txt takes 46 columns
+    frmList.setSizeHint(48, 12);
     for (ui::ListBox* list : {&newfrmlist, &frmList}) list->setMessageFont(true);
-    txtnewfrmname.setSizeHint(40);
+    txtnewfrmname.setSizeHint(48);
     optnew.onClick = [this] { showNewForums(); };
     optold.onClick = [this] { showRegisteredForums(); };
     newfrmlist.onClick = [this] {

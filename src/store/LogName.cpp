@@ -79,7 +79,7 @@ LogNameTable::LogNameTable(const settings::App& app) {
     if (!common::FileExists(path)) return;
     common::LineReader reader(path);
     for (std::string line; reader.next(line);) {
-        if (!IsValidRecord(line, 2)) continue;
+        if (!common::IsValidRecord(line, 2)) continue;
         common::Fields fields = common::SplitRecord(line);
         m_changes.emplace(std::move(fields[0]), std::move(fields[1]));  // the first record of an ID counts
     }
@@ -127,8 +127,8 @@ void LogNameTable::loadNamesInUse(const settings::App& app) {
     namespace fs = std::filesystem;
     m_inUse.emplace();
     std::error_code ec;
-    for (fs::directory_iterator it(fs::path(app.dataPath("")), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (fs::directory_iterator it(common::FsPath(app.dataPath("")), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = common::PathText(it->path().filename());
         if (name.size() > 4 && common::SameText(std::string_view(name).substr(name.size() - 4), ".dat"))
             m_inUse->insert(common::ToLowerAscii(name.substr(0, name.size() - 4)));
     }

@@ -156,10 +156,10 @@ void RepairBaseNoteList(settings::App& app, const std::string& path, std::string
         [&](common::LineWriter& out) {
             common::LineReader reader(path);
             std::string bytes;
-            if (reader.nextBytes(bytes) && IsValidRecord(bytes, 2)) {
+            if (reader.nextBytes(bytes) && common::IsValidRecord(bytes, 2)) {
                 out.writeBytes(bytes);
                 while (reader.nextBytes(bytes)) {
-                    if (IsValidRecord(bytes, 4)) out.writeBytes(bytes);
+                    if (common::IsValidRecord(bytes, 4)) out.writeBytes(bytes);
                 }
                 return;
             }

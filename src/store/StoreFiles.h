@@ -1,6 +1,5 @@
 #pragma once
-// What the store's files share: their names in the program directory and the
-// test for a record line.
+// What the store's files share: their names in the program directory.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -17,10 +16,6 @@ inline constexpr const char* kBaseNoteMakeOk = "basemakeok";
 
 // The error number shown by the repairs: input past the end of the file.
 inline constexpr int kInputPastEndError = 62;
-
-// Exactly n fields (n - 1 commas outside double quotes) and an even number of
-// double quotes: a line with unbalanced quotes has no valid field count.
-bool IsValidRecord(std::string_view line, std::size_t n);
 
 // Creates the folder when it is missing; throws common::FileError when it cannot.
 void EnsureFolder(const std::string& path);

@@ -29,7 +29,7 @@ std::string AccessListPath(const settings::App& app) { return app.dataPath("tell
 std::vector<AccessPoint> ReadAccessPoints(const std::string& path) {
     std::vector<AccessPoint> points;
     for (const std::string& line : common::ReadLines(path)) {
-        if (!common::HasFields(line, 5)) continue;
+        if (!common::IsValidRecord(line, 5)) continue;
         common::Fields f = common::SplitRecord(line);
         points.push_back({common::Trim(f[0]), common::Trim(f[1]), common::Trim(f[3]), common::Trim(f[4])});
     }

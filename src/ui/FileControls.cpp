@@ -1,11 +1,11 @@
 #include "ui/FileControls.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "common/Path.h"
+#include "platform/Drives.h"
 
 namespace fs = std::filesystem;
 
@@ -27,11 +27,11 @@ bool MatchesAny(const std::string& name, const std::string& patterns) {
 std::vector<std::string> ListEntries(const std::string& path, bool folders, const std::string& pattern) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(fs::path(path), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(common::FsPath(path), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         bool isFolder = it->is_directory(typeError);
         if (typeError || isFolder != folders) continue;
-        std::string name = it->path().filename().string();
+        std::string name = common::PathText(it->path().filename());
         if (!folders && !MatchesAny(name, pattern)) continue;
         names.push_back(std::move(name));
     }
@@ -42,9 +42,8 @@ std::vector<std::string> ListEntries(const std::string& path, bool folders, cons
 }  // namespace
 
 DriveList::DriveList(Window& owner, std::string name) : Control(owner, ControlKind::DriveList, std::move(name)) {
-    m_drives.push_back("/");
-    if (const char* home = std::getenv("HOME"); home && *home) m_drives.push_back(home);
-    m_drive = m_drives.front();
+    m_drives = platform::Drives();
+    if (!m_drives.empty()) m_drive = m_drives.front();
 }
 
 void DriveList::setDrive(std::string drive) {
@@ -67,8 +66,8 @@ void DirList::setPath(std::string path) {
 
 void DirList::open(const std::string& folder) {
     if (folder == "..") {
-        fs::path parent = fs::path(m_path).parent_path();
-        setPath(parent.empty() ? m_path : parent.string());
+        fs::path parent = common::FsPath(m_path).parent_path();
+        setPath(parent.empty() ? m_path : common::PathText(parent));
     } else if (std::find(m_folders.begin(), m_folders.end(), folder) != m_folders.end()) {
         setPath(common::JoinPath(m_path, folder));
     }

@@ -1,5 +1,7 @@
 #include "ui/Menu.h"
 
+#include <algorithm>
+
 namespace ui {
 
 MenuItem::MenuItem(std::string name, std::string caption, char ctrlKey)
@@ -7,6 +9,18 @@ MenuItem::MenuItem(std::string name, std::string caption, char ctrlKey)
 
 void MenuItem::setCaption(std::string caption) {
     m_caption = std::move(caption);
+    changed();
+}
+
+bool MenuItem::enabled() const {
+    if (!m_enabled) return false;
+    return m_items.empty() || std::any_of(m_items.begin(), m_items.end(),
+                                          [](const MenuItem* item) { return item->visible() && item->enabled(); });
+}
+
+void MenuItem::setItems(std::vector<MenuItem*> items) {
+    m_items = std::move(items);
+    for (MenuItem* item : m_items) item->m_parent = this;
     changed();
 }
 
@@ -40,8 +54,10 @@ void MenuItem::click() {
     if (m_enabled && m_items.empty() && onClick) onClick();
 }
 
+// A change of an item can change whether the submenus above it are enabled.
 void MenuItem::changed() const {
     if (m_view) m_view();
+    if (m_parent) m_parent->changed();
 }
 
 }  // namespace ui

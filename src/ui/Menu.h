@@ -17,7 +17,8 @@ public:
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string caption);
     char ctrlKey() const { return m_ctrlKey; }
-    bool enabled() const { return m_enabled; }
+    // A submenu is enabled only while one of its items is.
+    bool enabled() const;
     void setEnabled(bool on);
     bool visible() const { return m_visible; }
     void setVisible(bool on);
@@ -29,7 +30,7 @@ public:
     void setSeparatorBefore(bool on) { m_separator = on; }
 
     const std::vector<MenuItem*>& items() const { return m_items; }
-    void setItems(std::vector<MenuItem*> items) { m_items = std::move(items); }
+    void setItems(std::vector<MenuItem*> items);
     // The item itself or the first one below it with that name.
     MenuItem* find(const std::string& name);
 
@@ -50,6 +51,7 @@ private:
     bool m_checked = false;
     bool m_separator = false;
     std::vector<MenuItem*> m_items;
+    MenuItem* m_parent = nullptr;
     std::function<void()> m_view;
 };
 

@@ -68,7 +68,8 @@ TEST_F(MainWindowTest, CountsUnsentItemsOnEveryActivation) {
     } cases[] = {
         {{R"("SPC","BASE","題",0,"noup","1997-04-01","base1.txt","")",
           R"("SPC","RES","題",3,"NOUP"," ","res1.txt"," ")", R"("SPC","RES","題",4,"noup"," ","res2.txt"," ")",
-          R"("SPC","RES","題",5,"updt"," ","res3.txt"," ")", "damaged,line"},
+          R"("SPC","RES","題",5,"updt"," ","res3.txt"," ")", "damaged,line",
+          R"("SPC","RES","題",6,"noup"," ","res4.txt"," )"},  // eight fields, but a quote left open
          {R"("QLB00001","mail1.txt","件名","send","1997-04-02")"},
          "未送信数　3 発言 / 0 電子メール"},
         {{}, {}, "未送信数　なし"},
@@ -129,14 +130,23 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     MainWindow w(app);
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
-    for (const char* on : {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX",
-                           "MENUGROHELP", "MENUPROHELP", "menuforumsetting", "MENUSCEDULE"}) {
+    for (const char* on :
+         {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP",
+          "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES", "menueditcmnt", "MENUMEDIT", "menumailedit", "MENUMBRO",
+          "menusendmail", "menuowncommentview", "menuuserid", "menuslimemail", "menuforumsetting", "MENUSCEDULE"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
-    for (const char* off : {"menusystem", "MENUMAKEBASE", "menunewlogview", "MENUACHIDEJ", "menuslimemail"}) {
+    EXPECT_TRUE(w.Image6.enabled());
+    EXPECT_FALSE(w.Image5.enabled());
+    for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
-    EXPECT_TRUE(w.findMenu("menuenv")->enabled()) << "submenus stay open to show what is coming";
+    for (const char* submenu : {"MENUCFG", "menutblsetting", "menuedit", "MENUBRO", "MUNEACESS", "MENUHELPT"}) {
+        EXPECT_TRUE(w.findMenu(submenu)->enabled()) << submenu << " holds a working item";
+    }
+    for (const char* submenu : {"menuenv"}) {
+        EXPECT_FALSE(w.findMenu(submenu)->enabled()) << submenu << ": all its items are disabled";
+    }
 }
 
 TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {

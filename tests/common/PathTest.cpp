@@ -70,5 +70,13 @@ TEST(PathTest, MatchesPattern) {
     for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }
 
+TEST(PathTest, PathTextsReachTheFileSystemAsUtf8) {
+    const std::string text = JoinPath(JoinPath("ログ", "日本"), "ｶﾀｶﾅ.log");
+    const std::filesystem::path path = FsPath(text);
+    EXPECT_TRUE(path.filename().u8string() == u8"ｶﾀｶﾅ.log");
+    EXPECT_EQ(PathText(path.parent_path().filename()), "日本");
+    EXPECT_EQ(PathText(path), text);
+}
+
 }  // namespace
 }  // namespace common

@@ -28,9 +28,26 @@ TEST(RecordTest, SplitRecord) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SplitRecord(c.line), c.fields) << c.line;
-        EXPECT_TRUE(HasFields(c.line, c.fields.size())) << c.line;
-        EXPECT_FALSE(HasFields(c.line, c.fields.size() + 1)) << c.line;
     }
+}
+
+TEST(RecordTest, AValidRecordHasTheFieldCountAndBalancedQuotes) {
+    const struct {
+        const char* line;
+        std::size_t fields;
+        bool valid;
+    } cases[] = {
+        {R"("a,b",3,"c")", 3, true},
+        {R"("a,b",3,"c")", 4, false},
+        {R"("a,b",3,"c")", 2, false},
+        {"1,2,", 3, true},
+        {"", 1, true},
+        {R"("ab"cd,e)", 2, true},
+        {R"("unterminated,rest,of line)", 1, false},
+        {R"(1,"open,2)", 2, false},
+        {R"("a","b"",c)", 3, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsValidRecord(c.line, c.fields), c.valid) << c.line << " / " << c.fields;
 }
 
 TEST(RecordTest, QuoteTextBlanksQuotesAndLineBreaks) {
@@ -59,9 +76,9 @@ TEST_F(RepairRecordFileTest, KeepsOnlyLinesWithTheFieldCount) {
     // "日本","x",1 in CP932, then damaged lines.
     const std::string good1 = "\"\x93\xfa\x96\x7b\",\"x\",1";
     const std::string good2 = "\"a,b\",\"\",2";
-    writeFile(path(), good1 + "\r\n" + "\"cut\r\n" + good2 + "\r\n" + "\r\n" + "1,2,3,4\r\n");
+    writeFile(path(), good1 + "\r\n" + "\"cut\r\n" + good2 + "\r\n" + "\r\n" + "1,2,3,4\r\n" + "\"a\",\"b\"\",c\r\n");
 
-    EXPECT_EQ(RepairRecordFile(path(), 3), 3u);
+    EXPECT_EQ(RepairRecordFile(path(), 3), 4u) << "the last line has three fields but an odd quote";
     EXPECT_EQ(readFile(path()), good1 + "\r\n" + good2 + "\r\n");
     EXPECT_FALSE(FileExists(CompanionPath(path(), ".new")));
 }

@@ -1,9 +1,12 @@
 #include "common/TextFile.h"
 
+#include "common/Path.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <functional>
 
 namespace common {
@@ -124,6 +127,23 @@ TEST_F(TextFileTest, FailuresNameTheFileAndTheSystemsReason) {
             EXPECT_EQ(std::string(e.what()), c.path + ": " + c.reason);
         }
     }
+}
+
+TEST_F(TextFileTest, LastWriteTimeIsLocalTime) {
+    const std::string path = file("日付.txt");
+    WriteLines(path, {"x"});
+    std::tm local{};
+    local.tm_year = 97;
+    local.tm_mon = 3;
+    local.tm_mday = 15;
+    local.tm_hour = 12;
+    local.tm_min = 34;
+    local.tm_sec = 56;
+    local.tm_isdst = -1;
+    const auto moment = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    std::filesystem::last_write_time(FsPath(path), std::chrono::file_clock::from_sys(moment));
+    EXPECT_EQ(LastWriteTime(path), (DateTime{{1997, 4, 15}, 12, 34, 56}));
+    EXPECT_EQ(LastWriteTime(file("missing.txt")), std::nullopt);
 }
 
 TEST_F(TextFileTest, ReadProblemNamesTheReason) {

@@ -63,7 +63,7 @@ TEST_F(OutboxRewriteTest, AFailedAppendLeavesTheRecordsWhole) {
 
 // Every line of a record file a complete record.
 void ExpectWhole(const std::string& path, std::size_t fields) {
-    for (const std::string& line : common::ReadLines(path)) EXPECT_TRUE(common::HasFields(line, fields)) << line;
+    for (const std::string& line : common::ReadLines(path)) EXPECT_TRUE(common::IsValidRecord(line, fields)) << line;
 }
 
 TEST_F(OutboxRewriteTest, KilledWhileQueuingAndDeletingTheOtherItemStays) {

@@ -40,15 +40,15 @@ private:
 // an empty expectation means no folder is found.
 struct Case {
     const char* name;
-    std::optional<std::string> overrideDir, windir, xdg, home;
+    std::optional<std::string> given, windir, xdg, home;
     std::string expected;
 };
 
 const Case kCases[] = {
-    {"OverrideFirst", "given/", "windir", "xdg", "home", "given"},
+    {"GivenFolderFirst", "given/", "windir", "xdg", "home", "given"},
     {"EnvironmentNext", std::nullopt, "windir/", "xdg", "home", "windir"},
     {"EmptyEnvironmentIsUnset", std::nullopt, "", "xdg", "home", "xdg/quillbay"},
-    {"MissingOverrideIsNone", "absent", "windir", "xdg", "home", ""},
+    {"MissingGivenFolderIsNone", "absent", "windir", "xdg", "home", ""},
     {"MissingWindirIsNone", std::nullopt, "absent", "xdg", "home", ""},
     {"XdgConfigHome", std::nullopt, std::nullopt, "xdg", "home", "xdg/quillbay"},
     {"HomeConfig", std::nullopt, std::nullopt, std::nullopt, "home", "home/.config/quillbay"},
@@ -70,10 +70,7 @@ TEST_P(SystemDirectoryTest, FindsTheFolderInOrder) {
     EnvVar windir("QUILLBAY_WINDIR", inTmp(c.windir));
     EnvVar xdg("XDG_CONFIG_HOME", inTmp(c.xdg));
     EnvVar home("HOME", inTmp(c.home));
-    SetSystemDirectoryOverride(inTmp(c.overrideDir).value_or(""));
-
-    const std::string found = SystemDirectory();
-    SetSystemDirectoryOverride("");
+    const std::string found = SystemDirectory(inTmp(c.given).value_or(""));
 
     if (c.expected.empty()) {
         EXPECT_EQ(found, "");
@@ -87,14 +84,12 @@ TEST_P(SystemDirectoryTest, FindsTheFolderInOrder) {
 INSTANTIATE_TEST_SUITE_P(Sources, SystemDirectoryTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(SystemDirectory, RelativeOverrideBecomesAbsolute) {
+TEST(SystemDirectory, RelativeGivenFolderBecomesAbsolute) {
     TempDir tmp;
     std::filesystem::create_directories(tmp.path() / "given");
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(tmp.path());
-    SetSystemDirectoryOverride("given");
-    const std::string found = SystemDirectory();
-    SetSystemDirectoryOverride("");
+    const std::string found = SystemDirectory("given");
     std::filesystem::current_path(before);
 
     EXPECT_EQ(found, tmp / "given");

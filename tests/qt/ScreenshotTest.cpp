@@ -15,7 +15,16 @@
 
 #include "ControlSampler.h"
 #include "SampleApp.h"
+#include "SampleOutbox.h"
 #include "app/MainWindow.h"
+#include "outbox/BaseNoteWindow.h"
+#include "outbox/MailLogWindows.h"
+#include "outbox/MailViewer.h"
+#include "outbox/MailWindow.h"
+#include "outbox/ResponseWindow.h"
+#include "outbox/SentMailWindow.h"
+#include "outbox/UnsentWindows.h"
+#include "outbox/UserIdWindows.h"
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
 #include "patrol/CalendarWindow.h"
@@ -70,6 +79,28 @@ std::unique_ptr<ui::Window> SampleSession() {
     return window;
 }
 
+// The sample outbox written, then the window made.
+template <class W, class... Args>
+std::function<std::unique_ptr<ui::Window>()> Outbox(Args... args) {
+    return [=] {
+        WriteSampleOutbox(SampleApp());
+        return std::make_unique<W>(SampleApp(), args...);
+    };
+}
+
+std::unique_ptr<ui::Window> SampleBaseNote() {
+    auto window = std::make_unique<outbox::BaseNoteWindow>(SampleApp(), "FPC", "パソコン通信フォーラム");
+    window->ttltxt.setText("モデムの初期化について");
+    window->basetxt.setText("初期化の文字列はどう書けばよいでしょうか。\r\nATZ のあとに何を続けるのか教えてください。");
+    return window;
+}
+
+const outbox::OutgoingNoteRecord kSampleBase{"FPC",       "BASE",    "モデムの初期化について", 0, "noup", "1997-04-14",
+                                             "base1.txt", "res1.txt"};
+const outbox::MailRecord kSampleMail{"QLB00001 QLB00002", "mail1.txt", "オフ会のお知らせ", "nosend", "1997-04-14"};
+const outbox::ResponseInputs kSampleResponse{
+    "パソコン通信フォーラム(FPC)", "Note12 通信速度の話", "QLB12345(ひろし) 1997-04-15", "山田", std::nullopt, ""};
+
 const WindowCase kWindows[] = {
     {"ControlSampler", [] { return std::make_unique<ControlSampler>(true, SamplerFolder()); }},
     {"QUILL_BAY", [] { return std::make_unique<app::MainWindow>(SampleApp()); }},
@@ -92,6 +123,28 @@ const WindowCase kWindows[] = {
          return std::make_unique<store::BaseNoteChooser>(SampleApp(), "FPC", "パソコン通信フォーラム");
      }},
     {"hideterm", SampleSession},
+    {"basemake", SampleBaseNote},
+    {"baserepl", Outbox<outbox::BaseNoteWindow>(kSampleBase)},
+    {"resmake", Outbox<outbox::ResponseWindow>(kSampleResponse)},
+    {"resrepl",
+     Outbox<outbox::ResponseWindow>(outbox::ResponseInputs{"FPC", "通信速度の話", "", "", std::nullopt, "res2.txt"})},
+    {"mailmake", Outbox<outbox::MailWindow>(
+                     outbox::MailInputs{"QLB00001 QLB00002 ", "ひろし", "Re:オフ会のお知らせ", std::nullopt})},
+    {"mailrepl", Outbox<outbox::MailWindow>(kSampleMail)},
+    {"editfilesellect", Outbox<outbox::UnsentNotesWindow>()},
+    {"maileditfrm", Outbox<outbox::UnsentMailsWindow>()},
+    {"mailhistory", Outbox<outbox::MailLogChooser>()},
+    {"mailsel",
+     [] {
+         WriteSampleOutbox(SampleApp());
+         return std::make_unique<outbox::MailListWindow>(SampleApp(), SampleApp().dataPath("mail/%97-04.log"));
+     }},
+    {"mailshow", [] { return std::make_unique<outbox::MailViewer>(SampleApp(), SampleMails(), 0); }},
+    {"sendmailsel", Outbox<outbox::SentMailWindow>(std::string("sendmailsel"))},
+    {"sendcmntsel", Outbox<outbox::SentMailWindow>(std::string("sendcmntsel"))},
+    {"useridsel", Outbox<outbox::UserIdChooser>()},
+    {"useridupdt", Outbox<outbox::UserIdTableWindow>()},
+    {"useridinsertfrm", Outbox<outbox::UserIdEntryWindow>()},
     {"junkaisetting", [] { return std::make_unique<patrol::ScheduleWindow>(SampleApp(), SampleSchedules()); }},
     {"frmjunkai", [] { return std::make_unique<patrol::ForumListWindow>(SampleApp(), SampleSchedules()); }},
     {"scheduleshow",

@@ -3,7 +3,10 @@
 // its events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
@@ -181,6 +184,14 @@ TEST_F(ViewSync, MenuBarMirrorsItemsAndRunsThem) {
     EXPECT_TRUE(tool->isChecked()) << "the check mark is the model's, not Qt's toggle";
     sampler.menutool.setChecked(false);
     EXPECT_FALSE(tool->isChecked());
+
+    auto* sort = find<QAction>("menusort");
+    EXPECT_TRUE(sort->isEnabled());
+    sampler.menubydate.setEnabled(false);
+    sampler.menubyauthor.setEnabled(false);
+    EXPECT_FALSE(sort->isEnabled()) << "a submenu whose items are all disabled";
+    sampler.menubyauthor.setEnabled(true);
+    EXPECT_TRUE(sort->isEnabled());
 }
 
 TEST_F(ViewSync, OptionAndCheckButtonsMirrorTheModel) {
@@ -284,6 +295,27 @@ TEST_F(ViewSync, PictureButtonsReportTheMouseAndShowThePressedState) {
     Mouse(image, QEvent::MouseButtonRelease, QPoint(10, 10));
     EXPECT_FALSE(image->pressed());
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ViewSync, DisabledPictureButtonsAreFlatAndGrey) {
+    auto* image = find<qtfront::PictureButtonWidget>("Image3");
+    // Whether the frame is raised (a white corner) and whether any pixel has a colour.
+    auto look = [&] {
+        const QImage drawn = image->grab().toImage();
+        bool coloured = false;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 8)
+                    coloured = true;
+            }
+        }
+        return std::pair{drawn.pixelColor(0, 0) == QColor(Qt::white), coloured};
+    };
+    EXPECT_EQ(look(), std::pair(true, true)) << "enabled: raised, in colour";
+    sampler.Image3.setEnabled(false);
+    EXPECT_FALSE(image->isEnabled());
+    EXPECT_EQ(look(), std::pair(false, false)) << "disabled: flat, grey";
 }
 
 TEST_F(ViewSync, FileControlsListTheFolderAndOpenSubfolders) {

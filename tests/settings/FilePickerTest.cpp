@@ -150,9 +150,9 @@ TEST_F(FilePickerTest, CancellingInAnyWaySetsTheCancelFlag) {
         [](FilePicker& w) { w.requestClose(); },
     };
     for (const auto& cancel : cancels) {
-        app.cancelFlag = 0;
         const auto chosen = choose([&](FilePicker& w) {
             w.Filesel.setSelected(0, true);
+            app.cancelFlag = 0;  // loading set it already; cancelling must set it again
             cancel(w);
             EXPECT_FALSE(w.isOpen());
         });

@@ -24,7 +24,7 @@ TEST(Openers, UntilConnectedEachSaysThatItIsNotAvailableYet) {
         {[&] { EXPECT_FALSE(app.open.chooseFiles(app, "/tmp", {"*.*"})) << "no files chosen"; },
          "ファイルの指定の画面はまだ用意されていません。"},
         {[&] { app.open.logView(app, "FPC", "題", "/tmp/FPC.log"); }, "ログの参照の画面はまだ用意されていません。"},
-        {[&] { app.open.response(app, "FPC", "題", 7); }, "レスポンスの作成の画面はまだ用意されていません。"},
+        {[&] { app.open.response(app, "FPC", "題", 7, "話題"); }, "レスポンスの作成の画面はまだ用意されていません。"},
         {[&] { EXPECT_FALSE(app.open.connect(app, {})) << "not connected"; },
          "ASCII netへの接続はまだ用意されていません。"},
     };

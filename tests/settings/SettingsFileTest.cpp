@@ -95,8 +95,7 @@ TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
 
     LoadSettings(app);
     EXPECT_EQ(communicationWindows, std::vector<bool>{false}) << "opened once, not cancellable";
-    ASSERT_FALSE(repairs.empty());
-    EXPECT_EQ(repairs.front(), "Quillbay ver0.95");
+    EXPECT_EQ(repairs, std::vector<std::string>{"Quillbay ver0.95"}) << "the old data is repaired once";
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
     EXPECT_EQ(host.messages()[1].text, "インストール用ファイルをコピーしていいですか?");

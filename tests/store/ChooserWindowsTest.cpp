@@ -44,10 +44,13 @@ TEST_F(ChooserTest, ForumChooserCancelledOrWithoutSelection) {
     ForumChooser chooser(app);
     chooser.load(host);
     chooser.FORUMLISTSEL.setListIndex(-1);
+    app.cancelFlag = 0;  // loading set it already; the click must set it again
     chooser.swsetfrm.click();
     EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_FALSE(chooser.isOpen());
     ForumChooser cancelled(app);
     cancelled.load(host);
+    app.cancelFlag = 0;
     cancelled.swfrmsetcan.click();
     EXPECT_EQ(app.cancelFlag, 1);
     EXPECT_FALSE(cancelled.isOpen());
@@ -109,8 +112,9 @@ class BaseNoteChooserTest : public ChooserTest {
 protected:
     BaseNoteChooserTest() {
         writeRegistry();
-        app.open.response = [this](settings::App&, const std::string& id, const std::string&, long long number) {
-            responseFor = id + " " + std::to_string(number);
+        app.open.response = [this](settings::App&, const std::string& id, const std::string&, long long number,
+                                   const std::string& title) {
+            responseFor = id + " " + std::to_string(number) + " " + title;
         };
     }
     BaseNoteChooser chooser{app, "FPC", "パソコン通信"};
@@ -126,7 +130,7 @@ TEST_F(BaseNoteChooserTest, ListsTheBaseNotesAndOpensTheResponse) {
                                                "Note1234二十文字を超える長い長い長い長い長い題名QLB01234 書込可"}));
     chooser.NOTELIST.setListIndex(1);
     chooser.SWNOTEOK.click();
-    EXPECT_EQ(responseFor, "FPC 1234");
+    EXPECT_EQ(responseFor, "FPC 1234 二十文字を超える長い長い長い長い長い題名です") << "the whole title";
     EXPECT_EQ(app.cancelFlag, 0);
     EXPECT_FALSE(chooser.isOpen());
 }
@@ -158,6 +162,38 @@ TEST_F(BaseNoteChooserTest, TheStateWordIgnoresCase) {
     EXPECT_EQ(chooser.NOTELIST.count(), 1);
 }
 
+TEST_F(ChooserTest, CancellingAnyForumWindowSetsTheCancelFlag) {
+    writeRegistry();
+    writeLines(data("FPC.dat"), {R"("パソコン通信","basemakeok")", R"(7,"七","none","Q")"});
+    Lines log = Header("FPC", "パソコン通信", 1, 0, "04/14/97");
+    log.push_back("end");
+    writeLines(this->log("old.log"), log);
+    ForumChooser forums(app);
+    LogForumChooser logForums(app, this->log("old.log"));
+    BaseNoteChooser baseNotes(app, "FPC", "パソコン通信");
+    BaseNoteNumberWindow number(app, "FPC");
+    ForumSettingWindow logs(app);
+    ForumTorokuWindow registration(app);
+    const std::pair<ui::Window*, ui::Control*> windows[] = {
+        {&forums, &forums.swfrmsetcan}, {&logForums, &logForums.swfrmsetcan}, {&baseNotes, &baseNotes.SWNOTECAN},
+        {&number, &number.Command2},    {&logs, &logs.swfrmsettingcan},       {&registration, &registration.swcan},
+    };
+    for (auto [window, cancel] : windows) {
+        for (bool byCloseBox : {false, true}) {
+            window->load(host);
+            ASSERT_TRUE(window->isOpen()) << window->name();
+            app.cancelFlag = 0;
+            if (byCloseBox)
+                window->requestClose();
+            else
+                cancel->click();
+            EXPECT_FALSE(window->isOpen()) << window->name();
+            EXPECT_EQ(app.cancelFlag, 1) << window->name() << (byCloseBox ? " by its close box" : " by 取消");
+        }
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
 TEST_F(ChooserTest, ForumWindowsShowTheirListsInTheDisplayFont) {
     ForumChooser forums(app);
     LogForumChooser logForums(app, log("none.log"));
@@ -181,8 +217,10 @@ TEST_F(BaseNoteChooserTest, AskesForASelection) {
     EXPECT_EQ(host.messages(),
               (std::vector<Message>{{"ベースノートを選択してみてください。", "TOVからの説明", Icon::Information}}));
     EXPECT_TRUE(chooser.isOpen());
+    app.cancelFlag = 0;  // loading set it already; the click must set it again
     chooser.SWNOTECAN.click();
     EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_FALSE(chooser.isOpen());
 }
 
 TEST_F(ChooserTest, BaseNoteNumberShowsTheTitleWhileTyping) {

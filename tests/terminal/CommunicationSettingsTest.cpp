@@ -80,6 +80,7 @@ TEST_F(CommunicationSettingsTest, ShowsTheHostsSettingsAndCancelsWithoutWriting)
         EXPECT_TRUE(w.opt19200bps.value());
         EXPECT_TRUE(w.swenvcan.enabled());
         w.swenvhelp.click();
+        app.cancelFlag = 0;  // loading set it already; the click must set it again
         w.swenvcan.click();
         EXPECT_FALSE(w.isOpen());
     });

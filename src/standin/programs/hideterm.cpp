@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "common/Clock.h"
+#include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/SystemDirectory.h"
 #include "standin/InstanceLock.h"
@@ -70,7 +71,7 @@ int RunWindow(int argc, char** argv, const std::string& serviceDir, const common
 
 int main(int argc, char** argv) {
     std::string programDir = platform::RunningProgramDirectory();
-    if (programDir.empty()) programDir = std::filesystem::current_path().string();
+    if (programDir.empty()) programDir = common::PathText(std::filesystem::current_path());
     const common::Clock clock = common::Clock::FromEnvironment();
     const std::string serviceDir = standin::ServiceDirectory(programDir);
 

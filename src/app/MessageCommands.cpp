@@ -1,0 +1,45 @@
+#include "app/MessageCommands.h"
+
+#include <functional>
+
+#include "outbox/BaseNoteWindow.h"
+#include "outbox/MailWindow.h"
+#include "store/BaseNoteChooser.h"
+#include "store/ForumChooser.h"
+
+namespace app {
+
+namespace {
+
+// Runs `write` for every forum chosen, until the chooser is cancelled.
+void ForEachChosenForum(settings::App& app, const std::function<void(const store::ForumChooser&)>& write) {
+    for (;;) {
+        store::ForumChooser chooser(app);
+        app.host.showModal(chooser);
+        if (app.cancelFlag != 0) return;
+        write(chooser);
+    }
+}
+
+}  // namespace
+
+void MakeBaseNotes(settings::App& app) {
+    ForEachChosenForum(app, [&app](const store::ForumChooser& forum) {
+        outbox::BaseNoteWindow window(app, forum.forumId(), forum.forumTitle());
+        app.host.showModal(window);
+    });
+}
+
+void MakeResponses(settings::App& app) {
+    ForEachChosenForum(app, [&app](const store::ForumChooser& forum) {
+        store::BaseNoteChooser chooser(app, forum.forumId(), forum.forumTitle());
+        app.host.showModal(chooser);
+    });
+}
+
+void MailToSupport(settings::App& app) {
+    outbox::MailWindow window(app, outbox::MailInputs{app.settings.supportid, "サポート係", "", "サポート係さん、"});
+    app.host.showModal(window);
+}
+
+}  // namespace app
