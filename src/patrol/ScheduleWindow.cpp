@@ -79,7 +79,6 @@ void ScheduleWindow::show(const store::ForumRecord& forum) {
         const bool on = schedule.kind == ScheduleKind::Monthly ? schedule.days[i] : (schedule.weekdays >> i) & 1;
         lstsc.setSelected(i, on);
     }
-    lstsc.setEnabled(patrolled && schedule.kind != ScheduleKind::Daily);
     enableSchedule(patrolled);
     lblpastdate.setCaption(forum.lastPatrol);
     showNextDate();
@@ -87,8 +86,7 @@ void ScheduleWindow::show(const store::ForumRecord& forum) {
 
 void ScheduleWindow::enableSchedule(bool on) {
     for (ui::Control* control :
-         {static_cast<ui::Control*>(&frmsc), static_cast<ui::Control*>(&optnone), static_cast<ui::Control*>(&optdaily),
-          static_cast<ui::Control*>(&optweekly), static_cast<ui::Control*>(&optmonthly)})
+         std::initializer_list<ui::Control*>{&frmsc, &optnone, &optdaily, &optweekly, &optmonthly})
         control->setEnabled(on);
     lstsc.setEnabled(on && (optweekly.value() || optmonthly.value()));
 }
