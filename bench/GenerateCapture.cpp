@@ -9,6 +9,9 @@
 //     --first-response N  number of the first response of each base note (default 1)
 //     --body-lines N      most body lines of a message (default 12)
 //     --month MM          month of the messages' dates (default 04)
+//     --months N          responses dated at random over the N months up to
+//                         MM (default 1); with 12, each message of a base note
+//                         goes to another past-log file: a scattering capture
 //     --seed N            for the text (default 1)
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +34,7 @@ struct Options {
     int firstResponse = 1;
     int bodyLines = 12;
     int month = 4;
+    int months = 1;
     std::uint64_t seed = 1;
 };
 
@@ -108,15 +112,20 @@ private:
     void message(const std::string& id, const std::string& title, int baseNote, int response) {
         const int author = m_random.below(m_options.authors);
         const int day = 1 + (baseNote + response) % 28;
+        // Counted back from MM of 97 across the turn of the year.
+        const int back = response == 0 || m_options.months == 1 ? 0 : m_random.below(m_options.months);
+        const int monthIndex = 97 * 12 + m_options.month - 1 - back;
+        const std::string date =
+            TwoDigits(monthIndex % 12 + 1) + "/" + TwoDigits(day) + "/" + TwoDigits(monthIndex / 12);
         line(" Note " + std::to_string(baseNote) + " " + title + " (" + id + ")");
         line(response == 0 ? "[ BASENOTE ]"
                            : "[ RESPONSE: " + std::to_string(response) + " of " + std::to_string(response) + " ]");
         line("Title:話題その" + std::to_string(baseNote));
         char author8[16];
         std::snprintf(author8, sizeof author8, "QLB%05d", author);
-        line("Bytes:   512  Date : " + std::string(kWeekdays[day % 7]) + " Apr " + TwoDigits(m_options.month) + "/" +
-             TwoDigits(day) + "/97 21:" + TwoDigits(day * 2 % 60) + "  Author:" + author8 + " (" +
-             kHandles[author % 8] + std::to_string(author) + ")");
+        line("Bytes:   512  Date : " + std::string(kWeekdays[day % 7]) + " Apr " + date +
+             " 21:" + TwoDigits(day * 2 % 60) + "  Author:" + author8 + " (" + kHandles[author % 8] +
+             std::to_string(author) + ")");
         line("");
         const int lines = 1 + m_random.below(m_options.bodyLines);
         for (int i = 0; i < lines; ++i) {
@@ -135,7 +144,7 @@ private:
 
 int Usage() {
     std::cerr << "usage: bench_capture OUT MEGABYTES [--forums N] [--base-notes N] [--authors N]\n"
-                 "                     [--first-response N] [--body-lines N] [--month MM] [--seed N]\n";
+                 "                     [--first-response N] [--body-lines N] [--month MM] [--months N] [--seed N]\n";
     return 2;
 }
 
@@ -161,13 +170,15 @@ int main(int argc, char** argv) {
             options.bodyLines = value;
         else if (name == "--month")
             options.month = value;
+        else if (name == "--months")
+            options.months = value;
         else if (name == "--seed")
             options.seed = static_cast<std::uint64_t>(value);
         else
             return Usage();
     }
     if (options.bytes <= 0 || options.forums <= 0 || options.baseNotes <= 0 || options.authors <= 0 ||
-        options.bodyLines <= 0)
+        options.bodyLines <= 0 || options.months <= 0 || options.months > 12)
         return Usage();
     return Capture(options).write() ? 0 : 1;
 }

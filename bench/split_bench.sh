@@ -6,8 +6,12 @@
 # the time and peak memory of `quillbay split` on a capture of MEGABYTES
 # (default 100) into an empty store, of `iconv -f CP932 -t UTF-8` on it, and
 # of the same split into a store that already holds STORE_MESSAGES messages
-# (default 1000000). Work files go to BENCH_WORK (default a fresh folder under
-# /tmp) and are removed at the end.
+# (default 1000000); the same for a scattering capture of MEGABYTES, whose
+# responses spread over twelve months of 3,000 base notes, so that every
+# message goes to another past-log file; and, once, the peak memory of a
+# split of a capture holding one line of LONG_LINE_MEGABYTES (default 200).
+# Work files go to BENCH_WORK (default a fresh folder under /tmp) and are
+# removed at the end.
 set -euo pipefail
 
 build=$(realpath "${1:?usage: split_bench.sh BUILD [MEGABYTES] [STORE_MESSAGES] [RUNS]}")
@@ -19,10 +23,11 @@ generate=$build/bench/bench_capture
 source "$(dirname "$0")/common.sh"
 require_programs "$quillbay" "$generate" /usr/bin/time
 
-# The capture is split on 20 May, the store's own messages a month before, so
+# The capture is split on 30 May, the store's own messages a month before, so
 # that both splits of the capture create the same past-log files and differ
-# only by what the store already holds.
-export QUILLBAY_TODAY=1997-05-20
+# only by what the store already holds. No message is dated after its split.
+export QUILLBAY_TODAY=1997-05-30
+long_line_megabytes=${LONG_LINE_MEGABYTES:-200}
 
 forums=50
 base_notes=200
@@ -51,12 +56,21 @@ echo "generating captures in $work ..."
 seed_megabytes=$(( store_messages * 330 / 1048576 + 1 ))
 "$generate" "$work/store.log" "$seed_megabytes" --forums $forums --base-notes $base_notes --authors $authors \
     --first-response 1 --body-lines 1 --month 04 --seed 3
+"$generate" "$work/scatter.log" "$megabytes" --forums 10 --base-notes 300 --authors $authors \
+    --months 12 --month 05 --seed 6
+# A header, then one line of LONG_LINE_MEGABYTES and a last line without a line end.
+{
+    printf ' Note 1 LONG (FLONG)\r\n[ RESPONSE: 1 of 1 ]\r\nTitle:long\r\n'
+    printf 'Bytes:   512  Date : Thu May 05/01/97 21:00  Author:QLB00001 (long)\r\n'
+    head -c $(( long_line_megabytes * 1048576 )) /dev/zero | tr '\0' 'x'
+    printf '\r\nMENU>> '
+} > "$work/long.log"
 capture_bytes=$(stat -c %s "$work/capture.log")
 capture_messages=$(grep -c '^ Note' "$work/capture.log")
 seed_messages=$(grep -c '^ Note' "$work/store.log")
 
 make_store seeded
-read -r seed_s seed_kb < <(QUILLBAY_TODAY=1997-04-20 split_into seeded "$work/store.log")
+read -r seed_s seed_kb < <(QUILLBAY_TODAY=1997-04-30 split_into seeded "$work/store.log")
 store_files=$(find "$work/seeded/tov" -type f | wc -l)
 store_size=$(du -sh "$work/seeded/tov" | cut -f1)
 
@@ -69,10 +83,20 @@ for run in $(seq "$runs"); do
     sed -i "s|$work/seeded|$work/large$run|g" "$work/large$run/windows/quillbay.ini"
     split_into "large$run" "$work/capture.log" >> "$work/second.txt"
     rm -rf "$work/large$run"
+    measure iconv -f CP932 -t UTF-8 "$work/scatter.log" >> "$work/scatter-iconv.txt"
+    make_store "scatter$run"
+    split_into "scatter$run" "$work/scatter.log" >> "$work/scatter.txt"
+    rm -rf "$work/scatter$run"
 done
+make_store long
+read -r long_s long_kb < <(split_into long "$work/long.log")
+rm -rf "$work/long"
 read -r iconv_s iconv_kb < <(summary < "$work/iconv.txt")
 read -r first_s first_kb < <(summary < "$work/first.txt")
 read -r second_s second_kb < <(summary < "$work/second.txt")
+read -r scatter_iconv_s scatter_iconv_kb < <(summary < "$work/scatter-iconv.txt")
+read -r scatter_s scatter_kb < <(summary < "$work/scatter.txt")
+peak_kb=$(printf '%s\n' "$first_kb" "$second_kb" "$scatter_kb" "$long_kb" | sort -n | tail -1)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
@@ -83,7 +107,11 @@ echo "median of $runs runs:"
 printf '  %-44s %6s s %6s MB\n' "iconv -f CP932 -t UTF-8" "$iconv_s" $(( iconv_kb / 1024 ))
 printf '  %-44s %6s s %6s MB\n' "quillbay split into an empty store" "$first_s" $(( first_kb / 1024 ))
 printf '  %-44s %6s s %6s MB\n' "quillbay split into the store" "$second_s" $(( second_kb / 1024 ))
+printf '  %-44s %6s s %6s MB\n' "iconv of the scattering capture" "$scatter_iconv_s" $(( scatter_iconv_kb / 1024 ))
+printf '  %-44s %6s s %6s MB\n' "split of the scattering capture" "$scatter_s" $(( scatter_kb / 1024 ))
+printf '  %-44s %6s s %6s MB\n' "split of one ${long_line_megabytes} MB line (once)" "$long_s" $(( long_kb / 1024 ))
 echo
 echo "split / iconv:            $(ratio "$first_s" "$iconv_s")   (target: at most 4)"
-echo "peak memory of the split: $(( (first_kb > second_kb ? first_kb : second_kb) / 1024 )) MB   (target: under 64)"
+echo "scattering split / iconv: $(ratio "$scatter_s" "$scatter_iconv_s")   (target: at most 4)"
+echo "peak memory of a split:   $(( peak_kb / 1024 )) MB   (target: under 64)"
 echo "store / empty store:      $(ratio "$second_s" "$first_s")   (target: at most 1.2)"

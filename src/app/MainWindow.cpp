@@ -13,10 +13,17 @@
 #include "outbox/UserIdWindows.h"
 #include "patrol/ForumListWindow.h"
 #include "patrol/ScheduleWindow.h"
+#include "patrol/PatrolEnvironmentWindow.h"
 #include "platform/ProgramFiles.h"
+#include "settings/InstallationStatusWindow.h"
+#include "settings/LogEnvironmentWindow.h"
+#include "settings/LogFilePicker.h"
+#include "settings/PostingEnvironmentWindow.h"
 #include "settings/SettingsFile.h"
+#include "settings/SystemEnvironmentWindow.h"
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
+#include "store/OldVersionWindow.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/Terminal.h"
 
@@ -93,14 +100,14 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     setMenuBar({&MENUCFG, &menuedit, &MENUBRO, &MUNEACESS, &MENUHELPT});
 
     MENUQUIT.onClick = [this] { requestClose(); };
-    menuforumset.onClick = [this] {
-        store::ForumSettingWindow window(m_app);
-        m_app.host.showModal(window);
-    };
-    menuforuminit.onClick = [this] {
-        store::ForumTorokuWindow window(m_app);
-        m_app.host.showModal(window);
-    };
+    menuforumset.onClick = [this] { ShowModal<store::ForumSettingWindow>(m_app); };
+    menuforuminit.onClick = [this] { ShowModal<store::ForumTorokuWindow>(m_app); };
+    menusystem.onClick = [this] { ShowModal<settings::SystemEnvironmentWindow>(m_app); };
+    MENULOGENV.onClick = [this] { ShowModal<settings::LogEnvironmentWindow>(m_app); };
+    MENUEDITENV.onClick = [this] { ShowModal<settings::PostingEnvironmentWindow>(m_app); };
+    MENUDIR.onClick = [this] { m_app.open.directorySettings(m_app); };
+    menuinstst.onClick = [this] { ShowModal<settings::InstallationStatusWindow>(m_app); };
+    MENUFILELOG.onClick = [this] { settings::ReadLogFile(m_app); };
     menuuserid.onClick = [this] { ShowModal<outbox::UserIdTableWindow>(m_app); };
     MENUMAKEBASE.onClick = [this] { MakeBaseNotes(m_app); };
     MENUMAKERES.onClick = [this] { MakeResponses(m_app); };
@@ -115,6 +122,11 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     // The schedule settings themselves; the calendar alone would choose a date for nothing.
     MENUSCEDULE.onClick = [this] { patrol::OpenScheduleSettings(m_app); };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
+    MENUJUNKAIENV.onClick = [this] { patrol::OpenPatrolEnvironment(m_app); };
+    menuoldverlog.onClick = [this] {
+        store::OldVersionWindow window(m_app);
+        m_app.host.showModal(window);
+    };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };
     MENUGROHELP.onClick = [this] { m_app.host.showHelp(3000); };
@@ -142,6 +154,8 @@ void MainWindow::setUpToolBar() {
     }
     Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
     Image6.setEnabled(true);
+    Image7.onClick = [this] { settings::ReadLogFile(m_app); };
+    Image7.setEnabled(true);
 }
 
 void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }

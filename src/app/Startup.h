@@ -8,7 +8,8 @@ namespace app {
 // Connects the windows and steps that the application context opens.
 void ConnectOpeners(settings::App& app);
 
-// Steps 1 to 4: platform flag, version, system directory, settings.
+// Steps 1 to 4: platform flag, version, system directory, settings; then a
+// split that an earlier run left half done is rolled back or finished.
 void PrepareSettings(settings::App& app);
 // Steps 5 to 10: archiver probe, help file, directories, user ID, host entry,
 // agreement with the terminal's settings.
@@ -18,7 +19,7 @@ void CheckEnvironment(settings::App& app);
 // part goes to the common error report; when the user goes on, so does the start-up.
 void StartUp(settings::App& app);
 
-// The directories of the settings do not name the program's and the terminal's folders.
-bool DirectoriesMissing(const settings::App& app);
+// Step 5: sets app.archiverAvailable.
+void ProbeArchiver(settings::App& app);
 
 }  // namespace app

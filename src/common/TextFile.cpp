@@ -1,10 +1,13 @@
 #include "common/TextFile.h"
 
 #include "common/Cp932.h"
+#include "common/FileJournal.h"
 #include "common/Path.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <system_error>
 
 #ifndef _WIN32
@@ -34,22 +37,6 @@ std::string LowerFirst(std::string text) {
     const int code = errno;
     throw FileError(FileError::Kind::Other, path,
                     code == 0 ? what : what + ": " + LowerFirst(std::generic_category().message(code)));
-}
-
-// Makes the companion's bytes durable before it replaces the target.
-void SyncFile(const std::string& path) {
-#ifndef _WIN32
-    errno = 0;
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) FailWithSystemReason(path, "cannot open to sync");
-    bool ok = ::fsync(fd) == 0;
-    const int code = errno;
-    ::close(fd);
-    errno = code;
-    if (!ok) FailWithSystemReason(path, "cannot sync");
-#else
-    (void)path;
-#endif
 }
 
 // True when the file has bytes and the last one is not a line end, so that
@@ -142,17 +129,76 @@ bool LineReader::next(std::string& line) {
 }
 
 bool LineReader::nextBytes(std::string& bytes) {
-    errno = 0;
-    if (!std::getline(m_in, bytes)) {
-        if (m_in.bad()) FailWithSystemReason(m_path, "read error");
-        return false;
+    LineSpan span;
+    return nextBounded(bytes, std::string::npos, span);
+}
+
+bool LineReader::nextBounded(std::string& bytes, std::size_t limit, LineSpan& span) {
+    bytes.clear();
+    span = {m_offset, 0};
+    bool any = false, endedByLineFeed = false;
+    char last = 0;
+    while (m_pos < m_end || fill()) {
+        any = true;
+        const char* start = m_buffer.data() + m_pos;
+        const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', m_end - m_pos));
+        const std::size_t length = lineFeed ? static_cast<std::size_t>(lineFeed - start) : m_end - m_pos;
+        if (bytes.size() < limit) bytes.append(start, std::min(length, limit - bytes.size()));
+        if (length > 0) last = start[length - 1];
+        span.length += length;
+        m_pos += length;
+        m_offset += length;
+        if (lineFeed) {
+            ++m_pos;
+            ++m_offset;
+            endedByLineFeed = true;
+            break;
+        }
     }
+    if (!any) return false;
     // A CR belongs to the line end only right before the LF; a lone CR stays.
-    if (!m_in.eof() && !bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    if (endedByLineFeed && last == '\r') {
+        if (bytes.size() == span.length) bytes.pop_back();
+        --span.length;
+    }
     return true;
 }
 
+bool LineReader::fill() {
+    constexpr std::size_t kBufferSize = 1 << 16;
+    if (m_buffer.empty()) m_buffer.resize(kBufferSize);
+    errno = 0;
+    m_in.read(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    if (m_in.bad()) FailWithSystemReason(m_path, "read error");
+    m_pos = 0;
+    m_end = static_cast<std::size_t>(m_in.gcount());
+    return m_end > 0;
+}
+
+void ReadSpan(const std::string& path, const LineSpan& span, const std::function<void(std::string_view)>& sink) {
+    errno = 0;
+    std::ifstream in(FsPath(path), std::ios::binary);
+    if (!in) FailWithSystemReason(path, "cannot open for reading");
+    in.seekg(static_cast<std::streamoff>(span.offset));
+    std::vector<char> piece(1 << 16);
+    for (std::uint64_t left = span.length; left > 0;) {
+        const auto want = static_cast<std::streamsize>(std::min<std::uint64_t>(left, piece.size()));
+        in.read(piece.data(), want);
+        if (in.gcount() != want) FailWithSystemReason(path, "read error");
+        sink(std::string_view(piece.data(), static_cast<std::size_t>(want)));
+        left -= static_cast<std::uint64_t>(want);
+    }
+}
+
 LineWriter::LineWriter(const std::string& path, bool append) : m_path(path) {
+    if (!append) {
+        JournalBeforeReplace(path);
+    } else if (FileJournal::Active()) {
+        std::error_code ec;
+        const auto length = FileExists(path) ? static_cast<long long>(fs::file_size(FsPath(path), ec)) : -1;
+        if (ec) Fail(path, "cannot read its length", ec);
+        JournalBeforeAppend(path, length);
+    }
     bool needsLineEnd = append && EndsInsideLine(path);
     errno = 0;
     m_out.open(FsPath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
@@ -176,6 +222,21 @@ void LineWriter::close() {
     bool ok = static_cast<bool>(m_out);
     m_out.close();
     if (!ok || !m_out) FailWithSystemReason(m_path, "write error on close");
+}
+
+void SyncFile(const std::string& path) {
+#ifndef _WIN32
+    errno = 0;
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) FailWithSystemReason(path, "cannot open to sync");
+    bool ok = ::fsync(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    errno = code;
+    if (!ok) FailWithSystemReason(path, "cannot sync");
+#else
+    (void)path;
+#endif
 }
 
 void RewriteFile(const std::string& target, const std::function<void(LineWriter&)>& write,
@@ -213,6 +274,8 @@ std::string CompanionPath(const std::string& target, const std::string& suffix) 
 
 void ReplaceFile(const std::string& source, const std::string& target) {
     if (!FileExists(source)) throw FileError(FileError::Kind::NotFound, source, "file not found");
+    JournalBeforeReplace(target);
+    JournalBeforeReplace(source);
     std::error_code ec;
     fs::rename(FsPath(source), FsPath(target), ec);
     if (ec) Fail(target, "cannot replace it by " + source, ec);
@@ -220,15 +283,26 @@ void ReplaceFile(const std::string& source, const std::string& target) {
 
 void CopyFile(const std::string& source, const std::string& target) {
     if (!FileExists(source)) throw FileError(FileError::Kind::NotFound, source, "file not found");
+    JournalBeforeReplace(target);
     std::error_code ec;
     fs::copy_file(FsPath(source), FsPath(target), fs::copy_options::overwrite_existing, ec);
     if (ec) Fail(target, "cannot copy " + source + " to it", ec);
 }
 
 void RemoveFile(const std::string& path) {
+    if (FileExists(path)) JournalBeforeReplace(path);
     std::error_code ec;
     fs::remove(FsPath(path), ec);
     if (ec) Fail(path, "cannot remove", ec);
+}
+
+bool CreateFolder(const std::string& path) {
+    if (DirectoryExists(path)) return false;
+    if (FileJournal* journal = FileJournal::Active()) journal->beforeNewFolder(path);
+    std::error_code ec;
+    fs::create_directory(FsPath(path), ec);
+    if (ec && !DirectoryExists(path)) Fail(path, "cannot create the folder", ec);
+    return !ec;
 }
 
 std::optional<DateTime> LastWriteTime(const std::string& path) {

@@ -3,7 +3,9 @@
 // A last line without a line end is still a line; a lone LF also ends a line
 // (files edited elsewhere), a lone CR is part of the line. File errors throw
 // FileError (NotFound when the file is missing), which the operation's own
-// error handler catches.
+// error handler catches. While a FileJournal is open, every change made here
+// is noted in it first.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +49,13 @@ void AppendLines(const std::string& path, const Lines& lines);
 // otherwise the source's lines appended to the target.
 void AppendFileLines(const std::string& source, const std::string& target);
 
+// Where a line lies in its file: the offset of its first byte and its
+// length, the line end not counted.
+struct LineSpan {
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+};
+
 // Streaming reader for files too large to hold (captures).
 class LineReader {
 public:
@@ -54,11 +63,22 @@ public:
     bool next(std::string& line);  // false at the end
     // The raw CP932 bytes of the next line, without its line end.
     bool nextBytes(std::string& bytes);
+    // The next line's first `limit` bytes at most, and where the whole line
+    // lies: a line of any length costs no more memory than `limit`.
+    bool nextBounded(std::string& bytes, std::size_t limit, LineSpan& span);
 
 private:
+    bool fill();
+
     std::ifstream m_in;
     std::string m_path;
+    std::vector<char> m_buffer;
+    std::size_t m_pos = 0, m_end = 0;
+    std::uint64_t m_offset = 0;  // of m_buffer[m_pos] in the file
 };
+
+// The bytes of a span of a file, handed to `sink` in pieces of a bounded size.
+void ReadSpan(const std::string& path, const LineSpan& span, const std::function<void(std::string_view)>& sink);
 
 // Streaming writer; each line gets CR LF.
 class LineWriter {
@@ -89,10 +109,13 @@ void RewriteLines(const std::string& target, const Lines& lines, const std::stri
 // or the suffix appended when the name has no extension.
 std::string CompanionPath(const std::string& target, const std::string& suffix);
 
+// Makes a file's bytes (or a folder's entries) durable on disk.
+void SyncFile(const std::string& path);
 // Replace `target` by `source` atomically (rename over it).
 void ReplaceFile(const std::string& source, const std::string& target);
 void CopyFile(const std::string& source, const std::string& target);  // byte copy, overwrites
 void RemoveFile(const std::string& path);                             // nothing when missing
+bool CreateFolder(const std::string& path);                           // false when it existed
 // When the file was last written, in local time; nothing when it cannot be told.
 std::optional<DateTime> LastWriteTime(const std::string& path);
 

@@ -24,10 +24,15 @@ PairTable BuildPairTable() {
     return pairs;
 }
 
+const PairTable& Pairs() {
+    static const PairTable pairs = BuildPairTable();
+    return pairs;
+}
+
 }  // namespace
 
 std::size_t Cp932CharLength(std::string_view bytes) {
-    static const PairTable pairs = BuildPairTable();
+    const PairTable& pairs = Pairs();
     std::size_t count = 0;
     for (std::size_t i = 0; i < bytes.size(); ++count) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -37,6 +42,26 @@ std::size_t Cp932CharLength(std::string_view bytes) {
             ++i;
     }
     return count;
+}
+
+void Cp932CharCounter::add(std::string_view piece) {
+    if (piece.empty()) return;
+    std::size_t start = 0;
+    if (m_lead) {
+        m_lead = false;
+        ++m_count;
+        if (Pairs().test(m_leadByte << 8 | static_cast<unsigned char>(piece[0]))) start = 1;
+    }
+    // A last byte that could lead a pair waits for the next piece.
+    std::string_view rest = piece.substr(start);
+    std::size_t whole = Cp932CharLength(rest);
+    const auto last = rest.empty() ? 0u : static_cast<unsigned char>(rest.back());
+    if (last >= 0x80 && Cp932CharLength(rest.substr(0, rest.size() - 1)) + 1 == whole) {
+        m_lead = true;
+        m_leadByte = static_cast<unsigned char>(last);
+        --whole;
+    }
+    m_count += whole;
 }
 
 }  // namespace store

@@ -9,4 +9,17 @@ namespace store {
 
 std::size_t Cp932CharLength(std::string_view bytes);
 
+// The same count over bytes that come in pieces: a double-byte character may
+// be split between two of them.
+class Cp932CharCounter {
+public:
+    void add(std::string_view piece);
+    std::size_t count() const { return m_count + (m_lead ? 1 : 0); }
+
+private:
+    std::size_t m_count = 0;
+    bool m_lead = false;  // the last piece ended in a byte that may lead a pair
+    unsigned char m_leadByte = 0;
+};
+
 }  // namespace store

@@ -24,7 +24,7 @@ HeaderTest HeaderTest::Keywords(const settings::Settings& settings) {
 
 const HeaderLines* HeaderTest::match(const LineWindow& window) {
     for (std::size_t i = 0; i < 4; ++i) {
-        if (!window[i].starts_with(m_leading[i])) return nullptr;
+        if (window.cut(i) || !window[i].starts_with(m_leading[i])) return nullptr;
     }
     for (std::size_t i = 0; i < 4; ++i) m_lines[i] = common::DecodeCp932(window[i]);
     const bool header = m_keywords ? NoteHeaderKeywords(*m_keywords, m_lines) : NoteHeaderFixed(m_lines);
@@ -34,9 +34,11 @@ const HeaderLines* HeaderTest::match(const LineWindow& window) {
 void ScanLog(settings::App& app, const std::string& path, HeaderTest& headers, LineWindow& window,
              const LineHandler& onLine) {
     common::LineReader reader(path);
+    window = LineWindow(path);
     long count = 0;
-    for (std::string line; reader.nextBytes(line); app.yield(count++)) {
-        window.push(line);
+    common::LineSpan span;
+    for (std::string line; reader.nextBounded(line, LineWindow::kKeptBytes, span); app.yield(count++)) {
+        window.push(line, span);
         if (!onLine(window, headers.match(window))) return;
     }
 }

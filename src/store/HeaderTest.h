@@ -37,7 +37,8 @@ private:
 using LineHandler = std::function<bool(const LineWindow& window, const HeaderLines* header)>;
 
 // Reads a log once, line by line, running the shared yield routine after
-// every line. `window` is left as it stands after the last line read.
+// every line. `window` starts empty on the log and is left as it stands
+// after the last line read.
 void ScanLog(settings::App& app, const std::string& path, HeaderTest& headers, LineWindow& window,
              const LineHandler& onLine);
 

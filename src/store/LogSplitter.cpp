@@ -1,8 +1,10 @@
 #include "store/LogSplitter.h"
 
+#include "common/FileJournal.h"
 #include "common/TextFile.h"
 #include "store/HeaderTest.h"
 #include "store/RegistrationPass.h"
+#include "store/StoreFiles.h"
 #include "ui/FatalError.h"
 
 namespace store {
@@ -11,6 +13,9 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
     ui::BusyPointer busy(app.host);
     app.errorFlag = kNoNoteHeader;
     try {
+        // Everything the split changes is one transaction: a split stopped
+        // half-way is rolled back by the next one, or at the next start.
+        common::FileJournal journal(app.dataPath(kSplitJournalFile));
         // One reading serves both passes: each header is registered before its
         // message is split, which leaves the files of the two passes run one
         // after the other. The registration goes on when the user stops the split.
@@ -28,6 +33,7 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         const long found = registration.finish();
         app.host.yield();
         if (splitting) split.finish(window, end);
+        journal.commit();
         app.errorFlag = found > 0 ? 0 : kNoNoteHeader;
         return split.result();
     } catch (const common::FileError& error) {
@@ -35,6 +41,14 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         ui::ReportFatalError(app.host, error);
     }
     return std::nullopt;
+}
+
+void RecoverInterruptedSplit(settings::App& app) {
+    try {
+        common::FileJournal::Recover(app.dataPath(kSplitJournalFile));
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(app.host, error);
+    }
 }
 
 }  // namespace store

@@ -20,4 +20,8 @@ inline constexpr int kSplitFileError = 2;  // reported through the common error 
 std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path,
                                             CaptureEnd end = CaptureEnd::Whole);
 
+// Rolls back, or finishes, a split that a kill stopped half-way, so that the
+// store is as before it or as after it.
+void RecoverInterruptedSplit(settings::App& app);
+
 }  // namespace store

@@ -36,10 +36,10 @@ NoteSplit::NoteSplit(settings::App& app, const LogNameTable& logNames)
 
 bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
     if (header) {
-        if (m_collecting) flush();
+        if (m_collecting) endMessage();
         startMessage(*header);
     }
-    if (m_collecting && !collect(window[0])) {
+    if (m_collecting && !collect(window, 0)) {
         stop();
         return false;
     }
@@ -48,14 +48,11 @@ bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
 
 void NoteSplit::finish(const LineWindow& window, CaptureEnd end) {
     if (m_collecting) {
-        for (std::size_t i : {1, 2}) {
-            m_buffer += kLineEnd;
-            m_buffer += window[i];
-        }
-        flush();
+        writeLine(window, 1);
+        writeLine(window, 2);
+        endMessage();
     }
-    if (m_out) m_out->close();
-    m_out.reset();
+    m_files.close();
     if (end == CaptureEnd::Cut) m_readCheck.forgetLast();
     m_readCheck.end();
 }
@@ -90,10 +87,11 @@ void NoteSplit::startMessage(const HeaderLines& lines) {
     }
     const std::string folder = StoreFolderPath(m_app, logName);
     if (folder != m_folder) {
-        EnsureFolder(folder);
+        if (EnsureFolder(folder)) m_files.createdFolder(folder);
         m_folder = folder;
     }
     m_target = common::JoinPath(folder, name);
+    m_messageStart = m_files.length(m_target);
 }
 
 // Most headers belong to the forum of the message before.
@@ -103,20 +101,18 @@ ForumSplitCount& NoteSplit::countOf(const std::string& forumId) {
     return CountOf(forums, forumId);
 }
 
-bool NoteSplit::collect(const std::string& line) {
-    if (m_bufferChars < m_limit) {
-        m_buffer += kLineEnd;
-        m_buffer += line;
-        m_bufferChars += static_cast<long long>(kLineEnd.size() + Cp932CharLength(line));
+// Line i of the window joins the message: into the block being filled while
+// it has room, else closing it; past the 99th block, dropped.
+bool NoteSplit::collect(const LineWindow& window, std::size_t i) {
+    if (m_blockChars < m_limit) {
+        writeLine(window, i);
         return true;
     }
     if (m_overflow) return true;  // dropped until the next header
-    m_buffer += kLineEnd;
-    m_buffer += line;
-    m_chunks.push_back(std::move(m_buffer));
-    m_buffer.clear();
-    m_bufferChars = 0;
-    if (m_chunks.size() < kMaxChunks) return true;
+    writeLine(window, i);
+    m_files.append(m_target, kLineEnd);
+    m_blockChars = 0;
+    if (++m_blocks < kMaxChunks) return true;
     const bool goOn =
         m_app.host.message(
             "一部のコメントで、最大文字数を超えました。このコメントについてはこれ以降メッセージを無視します。処理を継続しますか?",
@@ -125,26 +121,37 @@ bool NoteSplit::collect(const std::string& line) {
     return goOn;
 }
 
-void NoteSplit::flush() {
-    if (!m_out || m_outPath != m_target) {
-        if (m_out) m_out->close();
-        m_out.emplace(m_target, true);
-        m_outPath = m_target;
+// A line end, then line i; a line too long for the window comes from the log in pieces.
+void NoteSplit::writeLine(const LineWindow& window, std::size_t i) {
+    m_files.append(m_target, kLineEnd);
+    m_blockChars += static_cast<long long>(kLineEnd.size());
+    if (!window.cut(i)) {
+        m_files.append(m_target, window[i]);
+        m_blockChars += static_cast<long long>(Cp932CharLength(window[i]));
+        return;
     }
-    for (const std::string& chunk : m_chunks) m_out->writeBytes(chunk);
-    m_out->writeBytes(m_buffer);
+    Cp932CharCounter chars;
+    common::ReadSpan(window.source(), window.span(i), [&](std::string_view piece) {
+        m_files.append(m_target, piece);
+        chars.add(piece);
+    });
+    m_blockChars += static_cast<long long>(chars.count());
+}
+
+void NoteSplit::endMessage() {
+    m_files.append(m_target, kLineEnd);
     ForumSplitCount& count = m_result.forums[m_countIndex];
     ++(m_baseNote ? count.baseNotes : count.responses);
-    m_chunks.clear();
-    m_buffer.clear();
-    m_bufferChars = 0;
+    m_blockChars = 0;
+    m_blocks = 0;
     m_overflow = false;
 }
 
-// The message cut short is not written; what the read check learnt so far is.
+// The message cut short is taken back; what the read check learnt so far is kept.
 void NoteSplit::stop() {
     m_result.stopped = true;
-    m_out.reset();
+    m_files.truncate(m_target, m_messageStart);
+    m_files.close();
     m_collecting = false;
     m_readCheck.end();
 }

@@ -2,16 +2,17 @@
 // The note split: every message of a log copied, block by block, into the
 // past-log file of its base note and month in its forum's store folder,
 // except responses that earlier splits stored already (the read check).
-// Lines stay CP932 bytes from the capture to the file.
-#include <optional>
+// Lines stay CP932 bytes from the capture to the file, and each message goes
+// to its file as it is read: memory does not grow with a message or a line.
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "common/TextFile.h"
 #include "settings/App.h"
 #include "store/LineWindow.h"
 #include "store/LogName.h"
 #include "store/NoteHeader.h"
+#include "store/PastLogFiles.h"
 #include "store/ReadCheck.h"
 
 namespace store {
@@ -47,9 +48,10 @@ public:
     NoteSplit(settings::App& app, const LogNameTable& logNames);
 
     // After each line, with the header the window holds (or nullptr). A
-    // message longer than logmaxline= characters is kept in chunks; at the
+    // message longer than logmaxline= characters is written in blocks; at the
     // 99th the user is asked whether to go on without the rest of it. False
-    // when the answer was No, which ends the split of this file.
+    // when the answer was No, which takes the message back and ends the split
+    // of this file.
     bool line(const LineWindow& window, const HeaderLines* header);
     // At the end of the file; its last line is the terminal's and not stored.
     // The last message of a cut capture is stored but not recorded as read.
@@ -59,8 +61,9 @@ public:
 private:
     void startMessage(const HeaderLines& lines);
     ForumSplitCount& countOf(const std::string& forumId);
-    bool collect(const std::string& line);
-    void flush();
+    bool collect(const LineWindow& window, std::size_t i);
+    void writeLine(const LineWindow& window, std::size_t i);
+    void endMessage();
     void stop();
 
     settings::App& m_app;
@@ -68,17 +71,16 @@ private:
     ReadCheck m_readCheck;
     const long long m_limit;
 
-    // The message being collected: full chunks, then the buffer.
-    std::string m_buffer;
-    long long m_bufferChars = 0;
-    std::vector<std::string> m_chunks;
+    // The message being written, as blocks of logmaxline= characters: the
+    // characters of the block being filled and the blocks filled.
+    long long m_blockChars = 0;
+    std::size_t m_blocks = 0;
     bool m_collecting = false;
     bool m_overflow = false;
     std::string m_folder;  // the store folder made sure of last
     std::string m_target;
-    // The past-log file written last stays open while messages go to it.
-    std::optional<common::LineWriter> m_out;
-    std::string m_outPath;
+    std::uint64_t m_messageStart = 0;  // the target's length before the message
+    PastLogFiles m_files;
 
     SplitResult m_result;
     std::size_t m_countIndex = 0;  // in m_result.forums, of the message being collected

@@ -131,22 +131,39 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     for (const char* on :
-         {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP",
-          "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES", "menueditcmnt", "MENUMEDIT", "menumailedit", "MENUMBRO",
-          "menusendmail", "menuowncommentview", "menuuserid", "menuslimemail", "menuforumsetting", "MENUSCEDULE"}) {
+         {"MENUQUIT",      "menuforumset",     "menuenvcommunication", "MENUACHIDEY",  "MENUHELPIDX",   "MENUGROHELP",
+          "MENUPROHELP",   "MENUMAKEBASE",     "MENUMAKERES",          "menueditcmnt", "MENUMEDIT",     "menumailedit",
+          "MENUMBRO",      "menusendmail",     "menuowncommentview",   "menuuserid",   "menuslimemail", "menusystem",
+          "MENULOGENV",    "MENUEDITENV",      "menuinstst",           "MENUDIR",      "MENUFILELOG",   "MENUJUNKAIENV",
+          "menuoldverlog", "menuforumsetting", "MENUSCEDULE"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     EXPECT_TRUE(w.Image6.enabled());
+    EXPECT_TRUE(w.Image7.enabled());
     EXPECT_FALSE(w.Image5.enabled());
-    for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
+    for (const char* off : {"menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
-    for (const char* submenu : {"MENUCFG", "menutblsetting", "menuedit", "MENUBRO", "MUNEACESS", "MENUHELPT"}) {
+    for (const char* submenu :
+         {"MENUCFG", "menuenv", "menutblsetting", "menuedit", "MENUBRO", "MUNEACESS", "MENUHELPT"}) {
         EXPECT_TRUE(w.findMenu(submenu)->enabled()) << submenu << " holds a working item";
     }
-    for (const char* submenu : {"menuenv"}) {
-        EXPECT_FALSE(w.findMenu(submenu)->enabled()) << submenu << ": all its items are disabled";
+}
+
+TEST_F(MainWindowTest, TheSettingsMenusOpenTheirWindows) {
+    MainWindow w(app);
+    host.open(w);
+    const std::pair<const char*, const char*> kMenus[] = {
+        {"menusystem", "systemenvironment"},  {"MENULOGENV", "envirnmentfrm"}, {"MENUEDITENV", "editenvironment"},
+        {"menuinstst", "frmenvironmentinit"}, {"MENUDIR", "dirset"},           {"MENUFILELOG", "FILESELG"}};
+    for (const auto& [menu, window] : kMenus) {
+        host.onWindow(window, [](ui::Window& opened) { opened.cancel(); });
+        w.findMenu(menu)->click();
+        ASSERT_FALSE(host.opened().empty());
+        EXPECT_EQ(host.opened().back(), window) << menu;
     }
+    w.Image7.click();
+    EXPECT_EQ(host.opened().back(), "FILESELG") << "the tool button does as MENUFILELOG";
 }
 
 TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {

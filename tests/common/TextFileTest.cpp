@@ -74,6 +74,36 @@ TEST_F(TextFileTest, ReaderGivesTextOrRawBytes) {
     EXPECT_FALSE(reader.nextBytes(line));
 }
 
+TEST_F(TextFileTest, BoundedReadingKeepsTheStartOfALineAndWhereAllOfItLies) {
+    // Long enough to cross the reader's buffer several times, CR LF at a buffer's edge.
+    const std::string longLine(200000, 'x');
+    const std::string bytes = "ab\r\n" + longLine + "\r\n\r\nlast\r";
+    writeFile(file("in.txt"), bytes);
+    LineReader reader(file("in.txt"));
+    const struct {
+        std::string kept;
+        LineSpan span;
+    } expected[] = {
+        {"ab", {0, 2}},
+        {"xxxx", {4, longLine.size()}},
+        {"", {4 + longLine.size() + 2, 0}},
+        {"last", {4 + longLine.size() + 4, 5}},  // a lone CR at the end stays
+    };
+    std::string kept;
+    LineSpan span;
+    for (const auto& line : expected) {
+        ASSERT_TRUE(reader.nextBounded(kept, 4, span));
+        EXPECT_EQ(kept, line.kept);
+        EXPECT_EQ(span.offset, line.span.offset);
+        EXPECT_EQ(span.length, line.span.length);
+    }
+    EXPECT_FALSE(reader.nextBounded(kept, 4, span));
+
+    std::string whole;
+    ReadSpan(file("in.txt"), expected[1].span, [&](std::string_view piece) { whole += piece; });
+    EXPECT_EQ(whole, longLine);
+}
+
 TEST_F(TextFileTest, MissingFileIsNotFoundAndNamesThePath) {
     const std::string path = file("missing.txt");
     try {

@@ -24,5 +24,22 @@ TEST(Cp932LengthTest, CountsAsTheDecoderDoes) {
     }
 }
 
+TEST(Cp932LengthTest, PiecesCountAsTheWhole) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes(1 + round % 30, '\0');
+        for (char& c : bytes) c = static_cast<char>(round % 2 ? byte(random) : 0x81 + byte(random) % 3);
+        for (std::size_t cut1 = 0; cut1 <= bytes.size(); ++cut1) {
+            const std::size_t cut2 = cut1 + (bytes.size() - cut1) / 2;
+            Cp932CharCounter counter;
+            counter.add(std::string_view(bytes).substr(0, cut1));
+            counter.add(std::string_view(bytes).substr(cut1, cut2 - cut1));
+            counter.add(std::string_view(bytes).substr(cut2));
+            ASSERT_EQ(counter.count(), Cp932CharLength(bytes)) << round << " cut at " << cut1 << ", " << cut2;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace store

@@ -7,6 +7,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "store/LineWindow.h"
 #include "store/NoteSplit.h"
 #include "store/RegistrationPass.h"
 #include "store/StoreSandbox.h"
@@ -126,6 +127,42 @@ TEST_F(LogSplitterTest, AHeaderQuotedInAPostDoesNotMoveTheReadState) {
         ASSERT_TRUE(common::FileExists(stored)) << fake.forum << ": the real response is stored";
         EXPECT_EQ(lines(stored).back(), "本物") << fake.forum;
     }
+}
+
+TEST_F(LogSplitterTest, ASplitThatFailsHalfWayLeavesTheStoreAsBefore) {
+    const Lines first = Message(Header("FPC", "通信", 12, 1, "04/14/97"), {"一"});
+    split(first);
+    const Lines files = storeFiles();
+    const std::string list = readFile(data("FPC.dat")), checks = readFile(data("FPC/nnncheck.dat"));
+    // A folder where the second base note's past log would go: its append fails.
+    std::filesystem::create_directories(data("FPC/%0139704.log"));
+    const Lines second = Message(Header("FPC", "通信", 12, 2, "04/14/97", "QLB00002", "鈴木"), {"二"});
+    const Lines third = Message(Header("FPC", "通信", 13, 1, "04/14/97", "QLB00003", "佐藤"), {"三"});
+    host.answer(ui::Answer::No);  // carry on
+    split(Join({second, third}), "FPC2.log");
+    EXPECT_EQ(app.errorFlag, kSplitFileError);
+    ASSERT_EQ(host.messages().size(), 2u) << "the fatal-error question and its advice";
+    std::filesystem::remove(data("FPC/%0139704.log"));
+    EXPECT_EQ(storeFiles(), files);
+    EXPECT_EQ(readFile(data("FPC.dat")), list) << "no base note 13";
+    EXPECT_EQ(readFile(data("FPC/nnncheck.dat")), checks);
+    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({first})) << "response 2 taken back";
+}
+
+TEST_F(LogSplitterTest, LinesLongerThanAnyHeaderAreStoredWhole) {
+    std::string longText;
+    while (longText.size() < 3 * LineWindow::kKeptBytes) longText += "長い行です。";
+    Lines lookalike = Header("FPC", "通信", 13, 1, "04/14/97");
+    lookalike[0] += longText;  // too long for a header line
+    const Lines message = Message(Header("FPC", "通信", 12, 1, "04/14/97"), Join({{longText, "次の行"}, lookalike}));
+    split(message);
+    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({message}));
+    EXPECT_FALSE(common::FileExists(data("FPC/%0139704.log")));
+
+    // The terminal's last line is never stored, however long.
+    writeLines(log("cut.log"), Join({Message(Header("FPC", "通信", 14, 1, "04/14/97"), {"本文"}), {longText}}));
+    SplitCapturedLog(app, log("cut.log"));
+    EXPECT_EQ(lines(data("FPC/%0149704.log")), Blocks({Message(Header("FPC", "通信", 14, 1, "04/14/97"), {"本文"})}));
 }
 
 TEST_F(LogSplitterTest, TwoCapturesInARowShareNoText) {

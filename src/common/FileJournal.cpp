@@ -1,0 +1,323 @@
+#include "common/FileJournal.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "common/Path.h"
+#include "common/TextFile.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+namespace common {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFirstLine = "quillbay-journal 1";
+constexpr std::string_view kCommit = "commit";
+
+FileJournal* g_active = nullptr;
+
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+    throw FileError(FileError::Kind::Other, path, what);
+}
+
+// Saved copy n of the files a journal covers: "split.jnl" keeps "split.j1", "split.j2", ...
+std::string SavedPath(const std::string& journal, long long n) {
+    return CompanionPath(journal, ".j" + std::to_string(n));
+}
+
+// The complete lines of the journal; a last line without its line feed was torn.
+std::vector<std::string> ReadEntries(const std::string& path) {
+    std::ifstream in(FsPath(path), std::ios::binary);
+    if (!in) Fail(path, "cannot read the journal");
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (in.eof()) break;  // no line feed after it
+        lines.push_back(line);
+    }
+    if (in.bad()) Fail(path, "cannot read the journal");
+    if (lines.empty() || lines.front() != kFirstLine) return {};
+    lines.erase(lines.begin());
+    return lines;
+}
+
+// Splits "word rest" at the first blank.
+std::pair<std::string_view, std::string_view> Word(std::string_view text) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) return {text, {}};
+    return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+long long Number(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return -1;
+    return std::stoll(std::string(text));
+}
+
+void Check(const std::error_code& ec, const std::string& path, const std::string& what) {
+    if (ec) Fail(path, what + ": " + ec.message());
+}
+
+// Undoes one entry; each step can be repeated, so that a recovery that is
+// itself stopped can run again.
+void Undo(const std::string& journal, std::string_view entry) {
+    const auto [kind, rest] = Word(entry);
+    std::error_code ec;
+    if (kind == "append") {
+        const auto [length, path] = Word(rest);
+        const std::string file(path);
+        const long long n = Number(length);
+        if (n >= 0 && fs::is_regular_file(FsPath(file), ec) &&
+            fs::file_size(FsPath(file), ec) > static_cast<std::uintmax_t>(n)) {
+            fs::resize_file(FsPath(file), static_cast<std::uintmax_t>(n), ec);
+            Check(ec, file, "cannot truncate it back");
+        }
+    } else if (kind == "new") {
+        const std::string file(rest);
+        if (fs::is_regular_file(FsPath(file), ec)) {
+            fs::remove(FsPath(file), ec);
+            Check(ec, file, "cannot remove it");
+        }
+    } else if (kind == "saved") {
+        const auto [number, path] = Word(rest);
+        const long long n = Number(number);
+        const std::string copy = SavedPath(journal, n);
+        if (n > 0 && fs::is_regular_file(FsPath(copy), ec)) {
+            fs::rename(FsPath(copy), FsPath(std::string(path)), ec);
+            Check(ec, std::string(path), "cannot restore it from " + copy);
+        }
+    } else if (kind == "folder") {
+        fs::remove_all(FsPath(std::string(rest)), ec);  // with the files this run made in it
+    }
+}
+
+void SyncJournal(std::FILE* file, const std::string& path) {
+    if (std::fflush(file) != 0) Fail(path, "cannot write the journal");
+#ifndef _WIN32
+    if (::fsync(::fileno(file)) != 0) Fail(path, "cannot sync the journal");
+#endif
+}
+
+}  // namespace
+
+// A lock on the journal's folder, held by the run that owns the journal and
+// by a recovery, so that a second program never rolls back a run that is
+// still going.
+class JournalLock {
+public:
+    explicit JournalLock(const std::string& journal) {
+#ifndef _WIN32
+        const std::string folder = PathText(FsPath(journal).parent_path());
+        m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0) Fail(folder, "cannot open the folder to lock it");
+        m_held = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+#else
+        (void)journal;
+        m_held = true;
+#endif
+    }
+    ~JournalLock() {
+#ifndef _WIN32
+        if (m_fd >= 0) ::close(m_fd);
+#endif
+    }
+    JournalLock(const JournalLock&) = delete;
+    JournalLock& operator=(const JournalLock&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
+FileJournal::Recovery FileJournal::Recover(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(FsPath(path), ec)) return Recovery::Nothing;
+    JournalLock lock(path);
+    if (!lock.held()) return Recovery::InUse;
+    return RecoverLocked(path);
+}
+
+FileJournal::Recovery FileJournal::RecoverLocked(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(FsPath(path), ec)) return Recovery::Nothing;
+    const std::vector<std::string> entries = ReadEntries(path);
+    const bool committed = !entries.empty() && entries.back() == kCommit;
+    long long saved = 0;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const auto [kind, rest] = Word(*it);
+        if (kind == "saved") saved = std::max(saved, Number(Word(rest).first));
+        if (!committed) Undo(path, *it);
+    }
+    // A copy is made before its entry is written: one more may lie there.
+    for (long long n = 1; n <= saved + 1; ++n) fs::remove(FsPath(SavedPath(path, n)), ec);
+    fs::remove(FsPath(path), ec);
+    Check(ec, path, "cannot remove the journal");
+    return committed ? Recovery::Finished : Recovery::RolledBack;
+}
+
+FileJournal* FileJournal::Active() { return g_active; }
+
+void JournalBeforeAppend(const std::string& path, long long length) {
+    if (!g_active) return;
+    g_active->beforeAppend(path, length);
+    g_active->flush();
+}
+
+void JournalBeforeReplace(const std::string& path) {
+    if (!g_active) return;
+    g_active->beforeReplace(path);
+    g_active->flush();
+}
+
+void JournalFlush() {
+    if (g_active) g_active->flush();
+}
+
+FileJournal::FileJournal(std::string path) : m_path(std::move(path)), m_lock(std::make_unique<JournalLock>(m_path)) {
+    if (g_active) throw std::logic_error("a file journal is open already");
+    if (!m_lock->held()) Fail(m_path, "another run of the program is changing these files");
+    RecoverLocked(m_path);
+    g_active = this;
+    m_active = true;
+}
+
+FileJournal::~FileJournal() {
+    if (!m_active) return;
+    try {
+        rollBack();
+    } catch (const std::exception&) {
+        // What is left is rolled back by the next run.
+    }
+    g_active = nullptr;
+}
+
+void FileJournal::commit() {
+    if (!m_active) return;
+    if (m_file) {
+        // Rewritten files were synced as they replaced theirs; appended ones
+        // are left to the system, which a kill does not stop.
+        if (std::fputs("commit\n", m_file) < 0) Fail(m_path, "cannot write the journal");
+        SyncJournal(m_file, m_path);
+        close();
+        RecoverLocked(m_path);
+    }
+    m_noted.clear();
+    m_active = false;
+    g_active = nullptr;
+    m_lock.reset();
+}
+
+void FileJournal::rollBack() {
+    if (!m_active) return;
+    m_active = false;
+    g_active = nullptr;
+    m_noted.clear();
+    if (m_file) {
+        close();
+        RecoverLocked(m_path);
+    }
+    m_lock.reset();
+}
+
+void FileJournal::beforeAppend(const std::string& path, long long length) {
+    if (m_noted.count(path) > 0) return;
+    if (length < 0) {
+        noteNew(path);
+        return;
+    }
+    note("append " + std::to_string(length) + " " + path);
+    m_noted[path] = {Noted::Appended, length};
+}
+
+void FileJournal::beforeReplace(const std::string& path) {
+    auto found = m_noted.find(path);
+    if (found != m_noted.end()) {
+        // Appends kept the old bytes in front: those are what it was.
+        if (found->second.first == Noted::Appended) save(path, found->second.second);
+        return;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(FsPath(path), ec)) {
+        noteNew(path);
+        return;
+    }
+    save(path, -1);
+}
+
+// A file in a folder that this run created goes with the folder.
+void FileJournal::noteNew(const std::string& path) {
+    auto folder = m_noted.find(PathText(FsPath(path).parent_path()));
+    if (folder == m_noted.end() || folder->second.first != Noted::Folder) note("new " + path);
+    m_noted[path] = {Noted::New, 0};
+}
+
+void FileJournal::beforeNewFolder(const std::string& path) {
+    std::error_code ec;
+    if (m_noted.count(path) > 0 || fs::exists(FsPath(path), ec)) return;
+    note("folder " + path);
+    flush();
+    m_noted[path] = {Noted::Folder, 0};
+}
+
+void FileJournal::open() {
+    if (m_file) return;
+    m_file = std::fopen(m_path.c_str(), "wb");
+    if (!m_file) Fail(m_path, "cannot create the journal");
+    if (std::fprintf(m_file, "%s\n", kFirstLine.data()) < 0) Fail(m_path, "cannot write the journal");
+}
+
+void FileJournal::note(const std::string& line) {
+    if (line.find('\n') != std::string::npos) Fail(m_path, "cannot note a path holding a line feed");
+    open();
+    if (std::fprintf(m_file, "%s\n", line.c_str()) < 0) Fail(m_path, "cannot write the journal");
+}
+
+void FileJournal::flush() {
+    if (m_file && std::fflush(m_file) != 0) Fail(m_path, "cannot write the journal");
+}
+
+// Copies the file (its first `length` bytes, or all of it) beside the journal, then notes the copy.
+void FileJournal::save(const std::string& path, long long length) {
+    const int n = ++m_saved;
+    const std::string copy = SavedPath(m_path, n);
+    {
+        // The journal exists before the copy: a copy without its entry is found and removed.
+        open();
+        std::ifstream in(FsPath(path), std::ios::binary);
+        std::ofstream out(FsPath(copy), std::ios::binary | std::ios::trunc);
+        if (!in || !out) Fail(copy, "cannot save " + path);
+        std::vector<char> buffer(1 << 16);
+        long long left = length;
+        while (in && (length < 0 || left > 0)) {
+            const auto want = static_cast<std::streamsize>(
+                length < 0 ? buffer.size() : std::min<long long>(left, static_cast<long long>(buffer.size())));
+            in.read(buffer.data(), want);
+            out.write(buffer.data(), in.gcount());
+            left -= in.gcount();
+        }
+        out.flush();
+        if (in.bad() || !out) Fail(copy, "cannot save " + path);
+    }
+    note("saved " + std::to_string(n) + " " + path);
+    flush();
+    m_noted[path] = {Noted::Saved, 0};
+}
+
+void FileJournal::close() {
+    if (!m_file) return;
+    std::fclose(m_file);
+    m_file = nullptr;
+}
+
+}  // namespace common

@@ -1,0 +1,60 @@
+#pragma once
+// The past-log files one split appends to. The files used last stay open in
+// a small cache of handles, and each file's length is looked up once, when
+// the split first meets it (not at all in a folder the split created): a
+// capture whose messages scatter over many base notes and months costs no
+// open, seek or close per message.
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace store {
+
+class PastLogFiles {
+public:
+    // Well below the handles a process may hold.
+    static constexpr std::size_t kOpenFiles = 64;
+
+    PastLogFiles() = default;
+    ~PastLogFiles();  // closes without a word; call close() to learn of errors
+    PastLogFiles(const PastLogFiles&) = delete;
+    PastLogFiles& operator=(const PastLogFiles&) = delete;
+
+    // A folder the split has just made: every file in it is new.
+    void createdFolder(const std::string& folder) { m_newFolders.insert(folder); }
+    // The file's length with what this split has appended; a file that ends
+    // inside a line gets a line end first, so that blocks start on a line.
+    std::uint64_t length(const std::string& path);
+    void append(const std::string& path, std::string_view bytes);
+    // Takes back what was appended after `length`; a file that the split
+    // created goes when nothing is left of it.
+    void truncate(const std::string& path, std::uint64_t length);
+    // Writes out and closes every file; throws common::FileError on failure.
+    void close();
+
+private:
+    struct File {
+        std::uint64_t length = 0;
+        bool existed = false;                     // before the split met it
+        int fd = -1;                              // while open
+        std::string pending;                      // bytes not yet written
+        std::list<std::string>::iterator recent;  // its place in m_recent while open
+    };
+
+    File& meet(const std::string& path);
+    void open(const std::string& path, File& file);
+    void adopt(const std::string& path, File& file, int fd);
+    void writeOut(const std::string& path, File& file);
+    void closeFile(const std::string& path, File& file);
+
+    std::unordered_map<std::string, File> m_files;
+    std::pair<const std::string, File>* m_last = nullptr;  // the entry met last
+    std::list<std::string> m_recent;                       // the open files, the one used last first
+    std::unordered_set<std::string> m_newFolders;
+};
+
+}  // namespace store

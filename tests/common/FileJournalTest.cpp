@@ -1,0 +1,168 @@
+#include "common/FileJournal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/TextFile.h"
+#include "support/Sandbox.h"
+
+namespace common {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Tree = std::map<std::string, std::string>;  // relative path -> bytes ("/" for a folder)
+
+class FileJournalTest : public testsupport::Sandbox {
+protected:
+    FileJournalTest() {
+        writeFile(file("appended.log"), "old\r\n");
+        writeFile(file("list.dat"), "\"a\"\r\n");
+        writeFile(file("gone.dat"), "gone\r\n");
+    }
+
+    std::string file(const std::string& name) const { return programDir() + "/" + name; }
+    std::string journal() const { return file("split.jnl"); }
+
+    Tree tree() const {
+        Tree all;
+        for (const auto& entry : fs::recursive_directory_iterator(programDir())) {
+            const std::string name = fs::relative(entry.path(), programDir()).string();
+            all[name] = entry.is_directory() ? "/" : readFile(entry.path().string());
+        }
+        return all;
+    }
+
+    // One run's changes of every kind.
+    void change() {
+        AppendLines(file("appended.log"), {"new"});
+        RewriteLines(file("list.dat"), {"\"b\""});
+        RemoveFile(file("gone.dat"));
+        CreateFolder(file("FPC"));
+        AppendLines(file("FPC/%0019704.log"), {"message"});
+        AppendLines(file("list.dat"), {"\"c\""});
+        RewriteLines(file("appended.log"), {"rewritten after an append"});
+    }
+};
+
+TEST_F(FileJournalTest, ARunThatIsNotCommittedLeavesEverythingAsBefore) {
+    const Tree before = tree();
+    {
+        FileJournal run(journal());
+        change();
+        EXPECT_NE(tree(), before);
+    }
+    EXPECT_EQ(tree(), before);
+}
+
+TEST_F(FileJournalTest, ACommittedRunKeepsItsChangesAndNothingElse) {
+    {
+        FileJournal run(journal());
+        change();
+        run.commit();
+    }
+    EXPECT_EQ(tree(), (Tree{{"FPC", "/"},
+                            {"FPC/%0019704.log", "message\r\n"},
+                            {"appended.log", "rewritten after an append\r\n"},
+                            {"list.dat", "\"b\"\r\n\"c\"\r\n"}}));
+    EXPECT_EQ(FileJournal::Active(), nullptr);
+}
+
+TEST_F(FileJournalTest, ARunWithoutChangesWritesNoJournal) {
+    FileJournal run(journal());
+    EXPECT_EQ(FileJournal::Active(), &run);
+    EXPECT_EQ(ReadLines(file("list.dat")), Lines{"\"a\""});
+    EXPECT_FALSE(fs::exists(journal()));
+}
+
+// What a kill leaves: a child makes the changes and ends without a word,
+// leaving the journal and its copies as they stood.
+class KilledRunTest : public FileJournalTest {
+protected:
+    void killedRun() {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            FileJournal run(journal());
+            change();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(fs::exists(journal()));
+    }
+    void appendToJournal(const std::string& bytes) { writeFile(journal(), readFile(journal()) + bytes); }
+};
+
+TEST_F(KilledRunTest, TheNextRunRollsBackWhatWasNotCommitted) {
+    const Tree before = tree();
+    killedRun();
+    EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::RolledBack);
+    EXPECT_EQ(tree(), before) << "journal and copies removed too";
+    EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::Nothing);
+}
+
+TEST_F(KilledRunTest, AJournalOpenedAfterAKillRollsBackFirst) {
+    const Tree before = tree();
+    killedRun();
+    FileJournal run(journal());
+    EXPECT_EQ(tree(), before);
+}
+
+TEST_F(KilledRunTest, ACommittedJournalIsFinished) {
+    killedRun();
+    appendToJournal("commit\n");
+    const Tree changed = [&] {
+        Tree all = tree();
+        for (auto it = all.begin(); it != all.end();) it = it->first.rfind("split.", 0) == 0 ? all.erase(it) : ++it;
+        return all;
+    }();
+    EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::Finished);
+    EXPECT_EQ(tree(), changed) << "the changes stay, the journal and its copies go";
+}
+
+TEST_F(KilledRunTest, ATornJournalIsReadUpToItsLastWholeLine) {
+    const Tree before = tree();
+    killedRun();
+    appendToJournal("append 3 " + file("list.d"));  // the kill came while this line was written
+    EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::RolledBack);
+    EXPECT_EQ(tree(), before);
+
+    writeFile(journal(), "quillbay-jou");  // killed before the first change
+    EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::RolledBack);
+    EXPECT_EQ(tree(), before);
+}
+
+TEST_F(KilledRunTest, ARunStillGoingIsNeitherRolledBackNorJoined) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        FileJournal run(journal());
+        change();
+        const char done = 1;
+        static_cast<void>(::write(ready[1], &done, 1));
+        ::pause();
+        ::_exit(0);
+    }
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    const Tree during = tree();
+    EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::InUse);
+    EXPECT_THROW(FileJournal{journal()}, FileError);
+    EXPECT_EQ(tree(), during);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::RolledBack) << "once the run is gone";
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+}  // namespace
+}  // namespace common
