@@ -6,6 +6,7 @@
 #include "app/OutboxCommands.h"
 #include "app/PatrolCommand.h"
 #include "app/Startup.h"
+#include "patrol/ScheduleCommand.h"
 #include "patrol/PatrolCommands.h"
 #include "reader/ViewCommand.h"
 #include "settings/SettingsFile.h"
@@ -66,6 +67,8 @@ const Command kCommands[] = {
     {"register-log", "register-log FILE... register the forums and messages of log files",
      WithSettings<store::RunRegisterLog>},
     {"forums", "forums               list the registered forums, tab-separated", WithSettings<store::RunForums>},
+    {"schedule", "schedule             list each forum's schedule kind and next patrol date, tab-separated",
+     WithSettings<patrol::RunSchedule>},
     {"queue",
      "queue base FORUM-ID TITLE BODY [--no-comments] [--response RESBODY]\n"
      "  queue res FORUM-ID BASE-NO BODY\n"

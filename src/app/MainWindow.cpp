@@ -12,6 +12,8 @@
 #include "outbox/UnsentCount.h"
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
+#include "patrol/ForumListWindow.h"
+#include "patrol/ScheduleWindow.h"
 #include "patrol/PatrolEnvironmentWindow.h"
 #include "platform/ProgramFiles.h"
 #include "reader/InformationWindows.h"
@@ -125,6 +127,9 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menusendmail.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendmailsel"); };
     menuowncommentview.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendcmntsel"); };
     menuslimemail.onClick = [this] { MailToSupport(m_app); };
+    menuforumsetting.onClick = [this] { patrol::OpenForumList(m_app); };
+    // The schedule settings themselves; the calendar alone would choose a date for nothing.
+    MENUSCEDULE.onClick = [this] { patrol::OpenScheduleSettings(m_app); };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
     MENUJUNKAIENV.onClick = [this] { patrol::OpenPatrolEnvironment(m_app); };
     menuoldverlog.onClick = [this] {

@@ -4,11 +4,14 @@
 #include "app/Installation.h"
 #include "app/InstallationFiles.h"
 #include "app/OldDataRepair.h"
+#include "patrol/ScheduleWindow.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
+#include "patrol/PatrolDates.h"
+#include "patrol/ProgressWindow.h"
 #include "platform/Archiver.h"
 #include "platform/ProgramFiles.h"
 #include "reader/ReadingSequences.h"
@@ -64,6 +67,7 @@ void ConnectOpeners(settings::App& app) {
     app.open.registerHost = terminal::RegisterHost;
     app.open.communicationSettings = terminal::OpenCommunicationSettings;
     app.open.directorySettings = OpenDirectorySettings;
+    app.open.patrolSettings = patrol::OpenScheduleSettings;
     app.open.chooseFiles = settings::ChooseFiles;
     app.open.chooseDirectory = settings::ChooseDirectory;
     app.open.connect = terminal::RunConnection;
@@ -74,6 +78,10 @@ void ConnectOpeners(settings::App& app) {
     app.open.logFile = reader::ReadLogFile;
     app.open.registerInformation = reader::RegisterInformation;
     app.open.newArrivals = reader::ShowNewArrivals;
+    app.open.nextPatrolDate = [](settings::App& a, const std::string& forumId) {
+        patrol::MoveNextPatrolDate(a, forumId);
+    };
+    app.open.runPatrol = [](settings::App& a) { patrol::RunPatrolWindows(a); };
     app.open.continuousLog = reader::ShowContinuousLog;
 }
 

@@ -36,8 +36,7 @@ PatrolResult RunPatrolWindows(settings::App& app) {
     app.host.showModal(progress);
     if (progress.result().end == PatrolEnd::NotStarted) return progress.result();
     if (common::FileExists(common::JoinPath(app.settings.uploaddir, kIndexInstructions))) app.open.chooseBaseNotes(app);
-    app.cancelFlag = 0;
-    while (app.cancelFlag == 0) app.open.newArrivals(app);
+    app.open.newArrivals(app);
     return progress.result();
 }
 

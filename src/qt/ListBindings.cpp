@@ -174,7 +174,8 @@ class GridBinding : public Binding {
 public:
     GridBinding(WindowView& view, ui::Grid& grid, QWidget* parent) : Binding(view, grid), m_model(grid) {
         m_table = new Hinted<QTableWidget>(parent);
-        m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_table->setSelectionBehavior(grid.cellSelection() ? QAbstractItemView::SelectItems
+                                                           : QAbstractItemView::SelectRows);
         m_table->setSelectionMode(QAbstractItemView::SingleSelection);
         m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_table->setAlternatingRowColors(true);
@@ -184,11 +185,12 @@ public:
         m_table->horizontalHeader()->setHighlightSections(false);
         m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_table->horizontalHeader()->setStretchLastSection(true);
-        QObject::connect(m_table, &QTableWidget::currentCellChanged, m_table,
-                         [this](int row) { toModel([this, row] { m_model.setSelectedRow(row); }); });
-        QObject::connect(m_table, &QTableWidget::cellDoubleClicked, m_table, [this](int row) {
-            toModel([this, row] {
-                m_model.setSelectedRow(row);
+        QObject::connect(m_table, &QTableWidget::currentCellChanged, m_table, [this](int row, int column) {
+            toModel([this, row, column] { m_model.setSelectedCell(row, column); });
+        });
+        QObject::connect(m_table, &QTableWidget::cellDoubleClicked, m_table, [this](int row, int column) {
+            toModel([this, row, column] {
+                m_model.setSelectedCell(row, column);
                 m_model.doubleClick();
             });
         });
@@ -214,7 +216,9 @@ protected:
             m_widths = m_model.columnWidths();
             sizeColumns();
         }
-        if (m_model.selectedRow() >= 0) {
+        if (m_model.cellSelection() && m_model.selectedColumn() >= 0) {
+            m_table->setCurrentCell(m_model.selectedRow(), m_model.selectedColumn());
+        } else if (m_model.selectedRow() >= 0) {
             m_table->selectRow(m_model.selectedRow());
         } else {
             m_table->clearSelection();

@@ -37,13 +37,12 @@ Openers::Openers() {
     NotAvailable(reply, "レスポンスの作成の画面");
     NotAvailable(mail, "電子メールの作成の画面");
     NotAvailable(forumHistory, "フォーラム履歴の選択の画面");
-    NotAvailable(registerInformation, "インフォメーションの登録");
-    NotAvailable(newArrivals, "最新のアクセス結果の参照");
     NotAvailable(connect, "ASCII netへの接続");
     NotAvailable(chooseBaseNotes, "巡回ベースノートの指定の画面");
     nextPatrolDate = [](App&, const std::string&) {};
     registerInformation = [](App&) {};
-    newArrivals = [](App& app) { app.cancelFlag = 1; };
+    newArrivals = [](App&) {};
+    NotAvailable(runPatrol, "巡回");
 }
 
 App::App(ui::Host& h, std::string dir, common::Clock c)

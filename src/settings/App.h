@@ -68,12 +68,6 @@ struct Openers {
     // A forum's history: the chosen monthly log or latest capture, "" when cancelled.
     std::function<std::string(App&, const std::string& forumId, const std::string& forumTitle)> forumHistory;
 
-    // The patrol's post-processing: files ascinfo.log of the log directory into the
-    // information archive and sets the error flag (0 when it held a bulletin).
-    std::function<void(App&)> registerInformation;
-    // The new-arrivals window after a patrol, again and again until the user has finished.
-    std::function<void(App&)> newArrivals;
-
     // Starts the terminal on the service's host and waits until the connection
     // is over; false, the user shown `startFailure`, when it could not be started.
     std::function<bool(App&, const ui::Message& startFailure)> connect;
@@ -82,11 +76,16 @@ struct Openers {
     // they are connected each does nothing. Information leaves the error flag
     // as it finds it, so its capture stays in the log directory.
     std::function<void(App&, const std::string& forumId)> nextPatrolDate;  // moves the forum's next patrol on
-    std::function<void(App&)> registerInformation;                         // ascinfo.log of the log directory
+    // Files ascinfo.log of the log directory into the information archive and
+    // sets the error flag (0 when it held a bulletin).
+    std::function<void(App&)> registerInformation;
     // The base-note selection of a two-step patrol, after its indexes came home.
     std::function<void(App&)> chooseBaseNotes;
-    // The new-arrivals window after a patrol; it sets the cancel flag when the user is done.
+    // The new-arrivals window after a patrol, again and again until the user has finished.
     std::function<void(App&)> newArrivals;
+    // A patrol from the instruction files already written: the terminal
+    // started, then the progress window and the post-processing (the timed start).
+    std::function<void(App&)> runPatrol;
 };
 
 class App {

@@ -117,16 +117,25 @@ void Grid::addRow(std::vector<std::string> cells) {
 
 void Grid::setRows(std::vector<std::vector<std::string>> rows) {
     m_rows = std::move(rows);
-    m_selected = -1;
+    m_selected = m_selectedColumn = -1;
     changed();
 }
 
 void Grid::clearRows() { setRows({}); }
 
-void Grid::setSelectedRow(int row) {
+void Grid::setSelectedRow(int row) { setSelectedCell(row, m_selectedColumn); }
+
+void Grid::setCellSelection(bool on) {
+    m_cellSelection = on;
+    changed();
+}
+
+void Grid::setSelectedCell(int row, int column) {
     if (!InRange(row, m_rows.size())) row = -1;
-    if (row == m_selected) return;
+    if (row < 0 || !m_cellSelection || !InRange(column, m_header.size())) column = -1;
+    if (row == m_selected && column == m_selectedColumn) return;
     m_selected = row;
+    m_selectedColumn = column;
     changed();
     if (onClick) onClick();
 }

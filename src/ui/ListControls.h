@@ -85,12 +85,19 @@ public:
     // Raises onClick when it changes.
     int selectedRow() const { return m_selected; }
     void setSelectedRow(int row);
+    // With cell selection single cells are chosen (a calendar), not whole rows.
+    bool cellSelection() const { return m_cellSelection; }
+    void setCellSelection(bool on);
+    int selectedColumn() const { return m_selectedColumn; }
+    void setSelectedCell(int row, int column);
 
 private:
     std::vector<std::string> m_header;
     std::vector<int> m_widths;
     std::vector<std::vector<std::string>> m_rows;
     int m_selected = -1;
+    int m_selectedColumn = -1;
+    bool m_cellSelection = false;
 };
 
 }  // namespace ui

@@ -130,36 +130,14 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     MainWindow w(app);
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
-    for (const char* on : {"MENUACHIDEY",
-                           "MENUDIR",
-                           "MENUEDITENV",
-                           "MENUFILELOG",
-                           "MENUGROHELP",
-                           "MENUHELPIDX",
-                           "MENUINFBRO",
-                           "MENUJUNKAIENV",
-                           "MENULOGENV",
-                           "MENULOGVIEW",
-                           "MENUMAKEBASE",
-                           "MENUMAKERES",
-                           "MENUMBRO",
-                           "MENUMEDIT",
-                           "MENUPASTLOGVIEW",
-                           "MENUPROHELP",
-                           "MENUQUIT",
-                           "menueditcmnt",
-                           "menuenvcommunication",
-                           "menuforumset",
-                           "menuinstst",
-                           "menumailedit",
-                           "menunewlogshow",
-                           "menunewlogview",
-                           "menuoldverlog",
-                           "menuowncommentview",
-                           "menusendmail",
-                           "menuslimemail",
-                           "menusystem",
-                           "menuuserid"}) {
+    for (const char* on :
+         {"MENUACHIDEY",    "MENUDIR",          "MENUEDITENV",        "MENUFILELOG",  "MENUGROHELP",
+          "MENUHELPIDX",    "MENUINFBRO",       "MENUJUNKAIENV",      "MENULOGENV",   "MENULOGVIEW",
+          "MENUMAKEBASE",   "MENUMAKERES",      "MENUMBRO",           "MENUMEDIT",    "MENUPASTLOGVIEW",
+          "MENUPROHELP",    "MENUQUIT",         "MENUSCEDULE",        "menueditcmnt", "menuenvcommunication",
+          "menuforumset",   "menuforumsetting", "menuinstst",         "menumailedit", "menunewlogshow",
+          "menunewlogview", "menuoldverlog",    "menuowncommentview", "menusendmail", "menuslimemail",
+          "menusystem",     "menuuserid"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (ui::PictureButton* on : {&w.Image1, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
@@ -207,6 +185,19 @@ TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {
     w.menuforumset.click();
     EXPECT_EQ(patterns, (std::vector<std::string>{"*.log;*.txt", "*.*"}));
     EXPECT_EQ(added, std::vector<std::string>{common::JoinPath(app.settings.logdir, "0414.log")});
+}
+
+TEST_F(MainWindowTest, TheScheduleMenusOpenTheScheduleAndTheForumList) {
+    common::WriteLines(common::JoinPath(app.settings.tovdir, "forum.dat"), {R"("FPC","会",1,"none","none")"});
+    MainWindow w(app);
+    host.open(w);
+    for (const char* window : {"junkaisetting", "frmjunkai"})
+        host.onWindow(window, [](ui::Window& opened) { opened.close(); });
+    w.MENUSCEDULE.click();
+    w.menuforumsetting.click();
+    // The forum registration's next step is the schedule too.
+    app.open.patrolSettings(app);
+    EXPECT_EQ(host.opened(), (std::vector<std::string>{"junkaisetting", "frmjunkai", "junkaisetting"}));
 }
 
 TEST_F(MainWindowTest, HelpAndProductInformation) {

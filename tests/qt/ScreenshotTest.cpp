@@ -35,6 +35,10 @@
 #include "outbox/UserIdWindows.h"
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
+#include "patrol/CalendarWindow.h"
+#include "patrol/ForumListWindow.h"
+#include "patrol/ScheduleWindow.h"
+#include "patrol/TimedStart.h"
 #include "patrol/PatrolEnvironmentWindow.h"
 #include "qt/QtHost.h"
 #include "settings/DirectoryChooser.h"
@@ -72,6 +76,13 @@ struct WindowCase {
     const char* name;
     std::function<std::unique_ptr<ui::Window>()> make;
 };
+
+// Forums with a weekly and a monthly schedule, as the patrol windows show them.
+std::vector<store::ForumRecord> SampleSchedules() {
+    return {{"FPC", "パソコン通信フォーラム", "-36", "1997-04-10", "1997-04-17"},
+            {"FMAC", "マッキントッシュフォーラム", "1", "none", "1997-04-15"},
+            {"FTOKYO", "東京フォーラム", "0", "none", "none"}};
+}
 
 // The simulated service's demo state, for the stand-in terminal's window.
 const standin::ServiceState& SampleService() {
@@ -210,6 +221,17 @@ const WindowCase kWindows[] = {
      [] {
          WriteSampleReader(SampleApp());
          return std::make_unique<reader::ContinuousLogWindow>(SampleApp(), SampleApp().dataPath("FPC/%0019701.log"));
+     }},
+    {"junkaisetting", [] { return std::make_unique<patrol::ScheduleWindow>(SampleApp(), SampleSchedules()); }},
+    {"frmjunkai", [] { return std::make_unique<patrol::ForumListWindow>(SampleApp(), SampleSchedules()); }},
+    {"scheduleshow",
+     [] {
+         return std::make_unique<patrol::CalendarWindow>(SampleApp(), common::Date{1997, 4, 15});
+     }},
+    {"starttime", [] { return std::make_unique<patrol::StartTimeWindow>(SampleApp()); }},
+    {"junkaisleep",
+     [] {
+         return std::make_unique<patrol::SleepWindow>(SampleApp(), common::DateTime{{1997, 4, 16}, 6, 30, 0});
      }},
     {"basenoset", [] { return std::make_unique<store::BaseNoteNumberWindow>(SampleApp(), "FPC"); }},
     {"filesellect",

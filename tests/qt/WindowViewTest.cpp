@@ -26,6 +26,7 @@
 #include "ControlSampler.h"
 #include "QtTestHelpers.h"
 #include "SampleApp.h"
+#include "patrol/CalendarWindow.h"
 #include "qt/PictureButtonWidget.h"
 #include "qt/QtHost.h"
 #include "settings/FilePicker.h"
@@ -131,6 +132,26 @@ TEST_F(ViewSync, GridShowsItsHeaderAndRowsAndMirrorsTheSelectedRow) {
     sampler.grdtitle.onDoubleClick = [&] { doubleClickedRow = sampler.grdtitle.selectedRow(); };
     emit table->cellDoubleClicked(3, 0);
     EXPECT_EQ(doubleClickedRow, 3);
+}
+
+// A calendar chooses single days, not weeks.
+TEST(CalendarView, CellsAreChosenOneByOne) {
+    qtfront::QtHost host;
+    patrol::CalendarWindow calendar(SampleApp(), {1997, 4, 15});
+    calendar.load(host);
+    QWidget* widget = host.build(calendar);
+    widget->show();
+    QCoreApplication::processEvents();
+    auto* table = widget->findChild<QTableWidget*>(QStringLiteral("grdcal"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->currentRow(), 2);
+    EXPECT_EQ(table->currentColumn(), 2);
+    EXPECT_EQ(table->selectedItems().size(), 1);
+
+    Click(table->viewport(), table->visualRect(table->model()->index(3, 5)).center());
+    EXPECT_EQ(calendar.grdcal.selectedColumn(), 5);
+    emit table->cellDoubleClicked(1, 0);
+    EXPECT_EQ(calendar.chosen(), (common::Date{1997, 4, 6}));
 }
 
 TEST_F(ViewSync, MenuBarMirrorsItemsAndRunsThem) {

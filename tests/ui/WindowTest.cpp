@@ -131,6 +131,31 @@ TEST(Controls, ListIndexesStayInRange) {
     EXPECT_EQ(grd.cell(3, 0), "") << "cells outside the grid read empty";
 }
 
+TEST(Controls, GridCellsAreChosenOnlyWithCellSelection) {
+    Window w("grids", "表");
+    Grid grd(w, "grdcal");
+    int clicks = 0;
+    grd.onClick = [&] { ++clicks; };
+    grd.setHeader({"日曜", "月曜"});
+    grd.setRows({{"", "1"}, {"7", "8"}});
+    grd.setSelectedCell(1, 1);
+    EXPECT_EQ(grd.selectedRow(), 1);
+    EXPECT_EQ(grd.selectedColumn(), -1) << "whole rows";
+    grd.setSelectedCell(1, 0);
+    EXPECT_EQ(clicks, 1) << "another cell of the same row is the same row";
+
+    grd.setCellSelection(true);
+    grd.setSelectedCell(1, 1);
+    grd.setSelectedRow(0);
+    EXPECT_EQ(grd.selectedColumn(), 1);
+    grd.setSelectedCell(0, 2);
+    EXPECT_EQ(grd.selectedColumn(), -1) << "past the last column";
+    grd.setRows({});
+    EXPECT_EQ(grd.selectedRow(), -1);
+    EXPECT_EQ(grd.selectedColumn(), -1);
+    EXPECT_EQ(clicks, 4);
+}
+
 struct PlaceCase {
     const char* centerscreen;
     WindowState state;

@@ -1,0 +1,31 @@
+#include "patrol/PatrolDates.h"
+
+#include "patrol/MonthDaysFile.h"
+
+namespace patrol {
+
+Schedule ScheduleOfForum(const settings::App& app, const store::ForumRecord& forum) {
+    Schedule schedule = ScheduleOfValue(forum.schedule);
+    if (schedule.kind == ScheduleKind::Monthly) schedule.days = ReadMonthDays(app, forum.id).value_or(MonthDays{});
+    return schedule;
+}
+
+void MoveNextPatrolDate(settings::App& app, std::string_view forumId) {
+    for (store::ForumRecord& forum : store::ReadForums(app)) {
+        if (forum.id != forumId) continue;
+        const common::Date today = app.clock.today();
+        forum.lastPatrol = common::DateText(today);
+        forum.nextPatrol = NextPatrolDate(ScheduleOfForum(app, forum), today, app.settings.junkaionce == 1);
+        store::UpdateForum(app, forum);
+        return;
+    }
+    // Not registered (any more): the registry reports it.
+    store::UpdateForum(app, {std::string(forumId), "", "0", "none", "none"});
+}
+
+std::optional<common::Date> FirstPatrolUnreadDate(const settings::App& app, const store::ForumRecord& forum) {
+    if (app.settings.junkaiedit != 1 || forum.lastPatrol != "none") return std::nullopt;
+    return common::AddMonths(app.clock.today(), -1);
+}
+
+}  // namespace patrol
