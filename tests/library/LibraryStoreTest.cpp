@@ -8,9 +8,7 @@
 #include "common/TextFile.h"
 #include "library/LibraryRun.h"
 #include "library/LibraryStore.h"
-#include "platform/ProgramFiles.h"
-#include "support/Sandbox.h"
-#include "ui/ScriptedHost.h"
+#include "LibrarySandbox.h"
 
 namespace library {
 namespace {
@@ -19,15 +17,9 @@ using common::FileExists;
 using common::JoinPath;
 using common::Lines;
 
-class LibraryStoreTest : public testsupport::Sandbox {
+class LibraryStoreTest : public LibrarySandbox {
 protected:
-    LibraryStoreTest() : app(host, systemDir()) { useSandboxFolders(app.settings); }
-
-    std::string logFile(const std::string& name) const { return JoinPath(logDir(), name); }
     std::string stored(const std::string& name, const char* ext) const { return LibraryFilePath(app, name, ext); }
-
-    ui::ScriptedHost host;
-    settings::App app;
 };
 
 TEST_F(LibraryStoreTest, TheCapturedMenuIsKeptAndGivesPoolTxt) {
@@ -92,15 +84,11 @@ TEST_F(LibraryStoreTest, AListingReplacesTheLastOne) {
     EXPECT_FALSE(FileExists(logFile("PCSOFT.lib")));
 }
 
-// Stands in for the terminal: keeps what the script directory held while connected.
 class RunTerminalOnceTest : public LibraryStoreTest {
 protected:
+    // The terminal keeps the script it found.
     void writeTerminal() {
-        const std::string path = JoinPath(terminalDir(), std::string(platform::kTerminalFileName));
-        writeFile(path, "#!/bin/sh\ncp '" + JoinPath(uploadDir(), "tovscrpt.scr") + "' '" + JoinPath(root(), "seen") +
-                            "' 2>/dev/null\n: > '" + logFile("tov.txt") + "'\nsleep 0.2\nrm '" + logFile("tov.txt") +
-                            "'\n");
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        LibrarySandbox::writeTerminal("cp \"$upload/tovscrpt.scr\" '" + root() + "/seen' 2>/dev/null");
     }
     const ui::Message failure{"たぶん秀termがすでに起動しています。秀termを終了してください。", "TOVからのお願い",
                               ui::Icon::Exclamation};
