@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 
 #include "app/MessageCommands.h"
+#include "library/LibraryCommands.h"
 #include "outbox/MailLogWindows.h"
 #include "outbox/SentMailWindow.h"
 #include "outbox/UnsentCount.h"
@@ -111,6 +112,8 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menuslimemail.onClick = [this] { MailToSupport(m_app); };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
+    MENULIBFNC.onClick = [this] { library::LibrarySettings(m_app); };
+    MENULIBDOWN.onClick = [this] { library::DownloadLibrary(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };
     MENUGROHELP.onClick = [this] { m_app.host.showHelp(3000); };
     MENUPROHELP.onClick = [this] { showProductInformation(); };

@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     for (const char* on :
          {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP",
           "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES", "menueditcmnt", "MENUMEDIT", "menumailedit", "MENUMBRO",
-          "menusendmail", "menuowncommentview", "menuuserid", "menuslimemail"}) {
+          "menusendmail", "menuowncommentview", "menuuserid", "menuslimemail", "MENULIBFNC", "MENULIBDOWN"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     EXPECT_TRUE(w.Image6.enabled());
@@ -141,11 +141,9 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
-    for (const char* submenu : {"MENUCFG", "MUNEACESS", "MENUHELPT", "menutblsetting", "menuedit", "MENUBRO"}) {
+    for (const char* submenu :
+         {"MENUCFG", "MUNEACESS", "MENUHELPT", "menutblsetting", "menuedit", "MENUBRO", "menuenv"}) {
         EXPECT_TRUE(w.findMenu(submenu)->enabled()) << submenu << " holds a working item";
-    }
-    for (const char* submenu : {"menuenv"}) {
-        EXPECT_FALSE(w.findMenu(submenu)->enabled()) << submenu << ": all its items are disabled";
     }
 }
 
