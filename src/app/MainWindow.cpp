@@ -113,6 +113,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENULIBFNC.onClick = [this] { library::LibrarySettings(m_app); };
+    MENULIBHYO.onClick = [this] { library::ChooseLibrary(m_app); };
     MENULIBDOWN.onClick = [this] { library::DownloadLibrary(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };
     MENUGROHELP.onClick = [this] { m_app.host.showHelp(3000); };
@@ -140,6 +141,8 @@ void MainWindow::setUpToolBar() {
     }
     Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
     Image6.setEnabled(true);
+    Image2.onClick = [this] { library::ChooseLibrary(m_app); };
+    Image2.setEnabled(true);
 }
 
 void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }

@@ -1,5 +1,6 @@
 #include "library/LibraryCommands.h"
 
+#include "library/ConditionsWindow.h"
 #include "library/DownloadWindow.h"
 #include "library/LibraryChoiceWindow.h"
 #include "library/LibraryEnvironmentWindow.h"
@@ -15,6 +16,10 @@ void LibrarySettings(settings::App& app) {
 void ChooseLibrary(settings::App& app) {
     LibraryChoiceWindow choice(app);
     app.host.showModal(choice);
+    if (app.cancelFlag != 0) return;
+    ConditionsWindow conditions(app, choice.chosen());
+    app.host.showModal(conditions);
+    if (app.cancelFlag == 0) DownloadLibrary(app);
 }
 
 void DownloadLibrary(settings::App& app) {

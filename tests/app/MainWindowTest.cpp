@@ -131,12 +131,14 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     for (const char* on :
-         {"MENUQUIT", "menuforumset", "menuenvcommunication", "MENUACHIDEY", "MENUHELPIDX", "MENUGROHELP",
-          "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES", "menueditcmnt", "MENUMEDIT", "menumailedit", "MENUMBRO",
-          "menusendmail", "menuowncommentview", "menuuserid", "menuslimemail", "MENULIBFNC", "MENULIBDOWN"}) {
+         {"MENUQUIT",    "menuforumset", "menuenvcommunication", "MENUACHIDEY",  "MENUHELPIDX",   "MENUGROHELP",
+          "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES",          "menueditcmnt", "MENUMEDIT",     "menumailedit",
+          "MENUMBRO",    "menusendmail", "menuowncommentview",   "menuuserid",   "menuslimemail", "MENULIBFNC",
+          "MENULIBHYO",  "MENULIBDOWN"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     EXPECT_TRUE(w.Image6.enabled());
+    EXPECT_TRUE(w.Image2.enabled());
     EXPECT_FALSE(w.Image5.enabled());
     for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
