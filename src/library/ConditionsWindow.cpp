@@ -3,7 +3,7 @@
 #include "common/Clock.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
-#include "library/LibraryRun.h"
+#include "library/LibrarySteps.h"
 #include "library/LibraryStore.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
@@ -135,12 +135,9 @@ ListingConditions ConditionsWindow::conditions() const {
 
 void ConditionsWindow::connect() {
     if (!conditionsComplete()) return;
-    WriteScript(m_app, ListingRunScript(m_library, conditions()));
-    if (!RunTerminalOnce(m_app, {"たぶん秀termがすでに起動しています。秀termを終了してください。", "TOVの指示",
-                                 ui::Icon::Exclamation})) {
-        return;
-    }
-    if (!TakeListing(m_app, m_library)) {
+    const StepResult result = FetchListing(m_app, m_library, conditions());
+    if (result == StepResult::NotStarted) return;
+    if (result == StepResult::NothingArrived) {
         Tell(m_app, "ﾗｲﾌﾞﾗﾘ情報を取得するのに失敗しました。再度ASCII netに接続してください。", "TOVからのお詫び");
         return;
     }

@@ -5,7 +5,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "library/LibraryFiles.h"
-#include "library/LibraryRun.h"
+#include "library/LibrarySteps.h"
 #include "library/LibraryStore.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
@@ -45,34 +45,24 @@ void DownloadWindow::fillEntries() {
     }
 }
 
-std::string DownloadWindow::downloadPath(int entry) const {
-    return common::JoinPath(m_app.settings.downloaddir, EntryFileName(lstfile.item(entry)));
-}
-
 void DownloadWindow::download() {
     if (lstfile.selectedCount() == 0) {
         m_app.host.message("ダウンロードファイルが指定されていません。", "TOVからの指摘", ui::Icon::Exclamation);
         return;
     }
-    // A file the member already has is not fetched again over it: it stays
-    // chosen and counts as failed, and cannot pass for a fresh download.
-    std::vector<int> requested;
-    common::Lines list{cmbpool.text()};
+    std::vector<int> chosen;
+    std::vector<std::string> entries;
     for (int i = 0; i < lstfile.count(); ++i) {
-        if (!lstfile.selected(i) || common::FileExists(downloadPath(i))) continue;
-        requested.push_back(i);
-        list.push_back(EntryNumber(lstfile.item(i)));
+        if (!lstfile.selected(i)) continue;
+        chosen.push_back(i);
+        entries.push_back(lstfile.item(i));
     }
-    const std::string listPath = common::JoinPath(m_app.settings.downloaddir, "downfile.txt");
-    common::WriteLines(listPath, list);
-    const bool ran = RunTerminalWithoutScript(m_app, {"たぶん秀termがすでに起動しています。秀termを終了してください。",
-                                                      "TOVのお願い", ui::Icon::Exclamation});
-    common::RemoveFile(listPath);
-    if (!ran) return;
+    const DownloadResult result = DownloadEntries(m_app, cmbpool.text(), entries);
+    if (!result.ran) return;
     int fetched = 0;
-    for (int i : requested) {
-        if (!common::FileExists(downloadPath(i))) continue;
-        lstfile.setSelected(i, false);
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        if (!result.fetched[k]) continue;
+        lstfile.setSelected(chosen[k], false);
         ++fetched;
     }
     const int failed = lstfile.selectedCount();

@@ -27,7 +27,6 @@ protected:
 private:
     void fillEntries();
     void download();
-    std::string downloadPath(int entry) const;
 };
 
 }  // namespace library

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "library/LibraryRun.h"
 #include "library/LibraryStore.h"
+#include "library/LibrarySteps.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
 
@@ -33,12 +34,9 @@ void LibraryEnvironmentWindow::onLoad() {
 void LibraryEnvironmentWindow::fillLibraries() { lstlib.setItems(ReadPool(m_app)); }
 
 void LibraryEnvironmentWindow::fetchList() {
-    WriteScript(m_app, PoolListScript());
-    if (!RunTerminalOnce(m_app, {"たぶんすでに秀termが起動しています。秀termを終了してください。", "TOVからのお願い",
-                                 ui::Icon::Exclamation})) {
-        return;
-    }
-    if (!TakePoolMenu(m_app)) {
+    const StepResult result = FetchPool(m_app);
+    if (result == StepResult::NotStarted) return;
+    if (result == StepResult::NothingArrived) {
         m_app.host.message("ﾗｲﾌﾞﾗﾘ一覧を取得するのに失敗しました。再度ASCII netに接続してください。", "TOVからのお詫び",
                            ui::Icon::Exclamation);
         return;
