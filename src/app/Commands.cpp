@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/LibraryCommandLine.h"
 #include "app/OutboxCommands.h"
 #include "app/Startup.h"
 #include "settings/SettingsFile.h"
@@ -63,6 +64,11 @@ const Command kCommands[] = {
      WithSettings<RunOutbox>},
     {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
      WithSettings<RunMail>},
+    {"library",
+     "library list         fetch the list of libraries open to the member and print it\n"
+     "  library get LIB FILE...\n"
+     "                       download files of a library into the download directory (listing it first when needed)",
+     WithSettings<RunLibrary>},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/AppSandbox.h"
+#include "app/StandinSandbox.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
@@ -23,23 +23,8 @@ namespace {
 
 using common::JoinPath;
 
-class PatrolEndToEndTest : public testsupport::AppSandbox {
+class PatrolEndToEndTest : public testsupport::StandinSandbox {
 protected:
-    PatrolEndToEndTest() {
-        std::string terminal = JoinPath(terminalDir(), std::string(platform::kTerminalFileName));
-        std::filesystem::copy_file(JoinPath(QUILLBAY_RELEASE_DIR, std::string(platform::kTerminalFileName)), terminal,
-                                   std::filesystem::copy_options::overwrite_existing);
-        common::CopyFile(JoinPath(QUILLBAY_RELEASE_DIR, "quilbay1.scr"), JoinPath(terminalDir(), "quilbay.scr"));
-        writeTerminalIni("[HostList]\r\nHOME=1\r\n");
-        settings::LoadSettings(app);
-        terminal::WriteHostEntry(app);  // the service's host, as Quillbay registers it
-        ::setenv("QUILLBAY_SERVICE_DIR", JoinPath(root(), "service").c_str(), 1);
-    }
-    ~PatrolEndToEndTest() override {
-        if (HasFailure()) std::cerr << readFile(JoinPath(terminalDir(), "standin.log"));
-        ::unsetenv("QUILLBAY_SERVICE_DIR");
-    }
-
     void upload(const std::string& name, const common::Lines& lines) {
         common::WriteLines(JoinPath(uploadDir(), name), lines);
     }
