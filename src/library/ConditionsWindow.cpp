@@ -50,6 +50,10 @@ ConditionsWindow::ConditionsWindow(settings::App& app, std::string library)
     setHelpTopic(8000);
     lbltitle.setCaption(m_library + "のライブラリ一覧の条件指定");
     lstfiletype.setSizeHint(30, 6);
+    txtfilesize.setSizeHint(10);
+    lstkeycmnt.setSizeHint(20, 6);
+    lstfilename.setSizeHint(20, 6);
+    lstid.setSizeHint(20, 6);
     WireWordList(app, txtkeycmnt, lstkeycmnt, swkeyadd, swkeydelt, "削除するコメントが指定されていません。");
     WireWordList(app, txtfilename, lstfilename, swfileadd, swfiledelt, "削除するファイル名が指定されていません。");
     swiddelt.onClick = [this] {
@@ -75,13 +79,14 @@ ConditionsWindow::ConditionsWindow(settings::App& app, std::string library)
     scrcnt.onChange = [this] { lblcnt.setCaption(std::to_string(scrcnt.value())); };
     swdate.onClick = [this] { lbldate.setCaption(ShortDate(m_app.clock.today())); };
     swok.onClick = [this] { ui::ReportingFileErrors(m_app.host, [this] { connect(); }); };
+    swok.setDefault(true);
     setLayout(ui::Column(
         {lbltitle, ui::Framed(frmlibsel, ui::Row({optalllist, Optnewlist})),
          ui::Framed(frmtype, ui::Column({ui::Row({opttypenone, opttypeset}), lstfiletype})),
          ui::Row({ui::Framed(frmkeyword, ui::Column({txtkeycmnt, lstkeycmnt, ui::ButtonRow({swkeyadd, swkeydelt})})),
                   ui::Framed(frmname, ui::Column({txtfilename, lstfilename, ui::ButtonRow({swfileadd, swfiledelt})})),
                   ui::Framed(frmidsel, ui::Column({lstid, ui::ButtonRow({swidadd, swiddelt})}))}),
-         ui::Framed(frmfilesize, ui::Row({optnone, optequal, optupper, optunder, txtfilesize, lblbyte})),
+         ui::Framed(frmfilesize, ui::Row({optnone, optequal, optupper, optunder, txtfilesize, lblbyte, ui::Stretch()})),
          ui::Framed(frmdate, ui::Row({optdaynone, opttoday, optfuture, optpast, swdate, lbldate})),
          ui::Framed(frmcount, ui::Row({optnonecnt, optequalcnt, optuppercnt, optcntunder, scrcnt, lblcnt})),
          ui::ButtonRow({swok, swcan, swhelp})}));
