@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "app/InstallCommand.h"
 #include "app/LibraryCommandLine.h"
 #include "app/OutboxCommands.h"
 #include "app/Startup.h"
+#include "patrol/PatrolCommands.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
 
@@ -32,6 +34,12 @@ int WithSettings(settings::App& app, const Args& args, std::ostream& out, std::o
     return Run(app, args, out, err);
 }
 
+// The archiver is probed as start-up does, after the settings.
+int Archive(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    ProbeArchiver(app);
+    return patrol::RunArchive(app, args, out, err);
+}
+
 // Bodies given as "-" come from standard input.
 int Queue(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     return RunQueue(app, args, std::cin, out, err);
@@ -45,6 +53,11 @@ struct Command {
 
 // One line per command.
 const Command kCommands[] = {
+    {"install",
+     "install [--from DIR] [--to DIR] [--user-id ID]\n"
+     "                       first start: install from the release folder DIR into the program directory DIR\n"
+     "                       (--to; --no installs in place), with the user ID when the terminal has none",
+     RunInstall},
     {"settings", "settings             load the settings as start-up does and print them", ShowSettings},
     {"split",
      "split [--incomplete] CAPTURE...  split forum captures into the store as after a patrol; --incomplete: cut by a dropped line, the last message of each stays unread",
@@ -69,6 +82,8 @@ const Command kCommands[] = {
      "  library get LIB FILE...\n"
      "                       download files of a library into the download directory (listing it first when needed)",
      WithSettings<RunLibrary>},
+    {"archive", "archive              the monthly past-log run (move, delete, copy, pack) as after a patrol, when due",
+     WithSettings<Archive>},
 };
 
 }  // namespace

@@ -12,10 +12,17 @@
 #include "outbox/UnsentCount.h"
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
+#include "patrol/PatrolEnvironmentWindow.h"
 #include "platform/ProgramFiles.h"
+#include "settings/InstallationStatusWindow.h"
+#include "settings/LogEnvironmentWindow.h"
+#include "settings/LogFilePicker.h"
+#include "settings/PostingEnvironmentWindow.h"
 #include "settings/SettingsFile.h"
+#include "settings/SystemEnvironmentWindow.h"
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
+#include "store/OldVersionWindow.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/Terminal.h"
 
@@ -92,14 +99,14 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     setMenuBar({&MENUCFG, &menuedit, &MENUBRO, &MUNEACESS, &MENUHELPT});
 
     MENUQUIT.onClick = [this] { requestClose(); };
-    menuforumset.onClick = [this] {
-        store::ForumSettingWindow window(m_app);
-        m_app.host.showModal(window);
-    };
-    menuforuminit.onClick = [this] {
-        store::ForumTorokuWindow window(m_app);
-        m_app.host.showModal(window);
-    };
+    menuforumset.onClick = [this] { ShowModal<store::ForumSettingWindow>(m_app); };
+    menuforuminit.onClick = [this] { ShowModal<store::ForumTorokuWindow>(m_app); };
+    menusystem.onClick = [this] { ShowModal<settings::SystemEnvironmentWindow>(m_app); };
+    MENULOGENV.onClick = [this] { ShowModal<settings::LogEnvironmentWindow>(m_app); };
+    MENUEDITENV.onClick = [this] { ShowModal<settings::PostingEnvironmentWindow>(m_app); };
+    MENUDIR.onClick = [this] { m_app.open.directorySettings(m_app); };
+    menuinstst.onClick = [this] { ShowModal<settings::InstallationStatusWindow>(m_app); };
+    MENUFILELOG.onClick = [this] { settings::ReadLogFile(m_app); };
     menuuserid.onClick = [this] { ShowModal<outbox::UserIdTableWindow>(m_app); };
     MENUMAKEBASE.onClick = [this] { MakeBaseNotes(m_app); };
     MENUMAKERES.onClick = [this] { MakeResponses(m_app); };
@@ -111,6 +118,11 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menuowncommentview.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendcmntsel"); };
     menuslimemail.onClick = [this] { MailToSupport(m_app); };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
+    MENUJUNKAIENV.onClick = [this] { patrol::OpenPatrolEnvironment(m_app); };
+    menuoldverlog.onClick = [this] {
+        store::OldVersionWindow window(m_app);
+        m_app.host.showModal(window);
+    };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENULIBFNC.onClick = [this] { library::LibrarySettings(m_app); };
     MENULIBHYO.onClick = [this] { library::ChooseLibrary(m_app); };
@@ -143,6 +155,8 @@ void MainWindow::setUpToolBar() {
     Image6.setEnabled(true);
     Image2.onClick = [this] { library::ChooseLibrary(m_app); };
     Image2.setEnabled(true);
+    Image7.onClick = [this] { settings::ReadLogFile(m_app); };
+    Image7.setEnabled(true);
 }
 
 void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }

@@ -1,11 +1,16 @@
 #include "app/Startup.h"
 
+#include "app/DirectorySettingsWindow.h"
 #include "app/Installation.h"
+#include "app/InstallationFiles.h"
+#include "app/OldDataRepair.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "outbox/ResponseWindow.h"
+#include "platform/Archiver.h"
 #include "platform/ProgramFiles.h"
+#include "settings/DirectoryChooser.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
 #include "store/LogSplitter.h"
@@ -21,13 +26,6 @@ namespace {
 
 using ui::Icon;
 
-void OpenDirectorySettings(settings::App& app) {
-    // The directory settings window comes with the settings windows; until then say what to do.
-    app.host.message("ディレクトリー指定の画面はまだ用意されていません。" + app.iniPath() +
-                         " の tovdir=、hidetermdir=、logdir=、uploaddir=、downloaddir= を確認してください。",
-                     "TOVからの作業指示", Icon::Information);
-}
-
 // An empty directory holds nothing: joined to a bare name it would name a file of the current folder.
 bool HoldsFile(const std::string& dir, std::string_view name) {
     return !dir.empty() && common::FileExists(common::JoinPath(dir, name));
@@ -42,37 +40,46 @@ void CheckHelpFile(settings::App& app) {
     app.host.setHelpFile(help);
 }
 
-bool SamePath(const std::string& a, const std::string& b) {
-    return common::SameText(common::StripTrailingSeparator(a), common::StripTrailingSeparator(b));
-}
-
 bool DisagreesWithTerminal(settings::App& app) {
     const settings::Settings& s = app.settings;
     if (!terminal::TerminalProgramPresent(app)) return true;
     std::string exeDir = terminal::ReadTerminalSetting(app, "ExeDir=");
-    if (app.errorFlag == 0 && !SamePath(exeDir, s.hidetermdir)) return true;
-    return !SamePath(terminal::ReadTerminalSetting(app, "UploadPath="), s.uploaddir) ||
-           !SamePath(terminal::ReadTerminalSetting(app, "LogPath="), s.logdir) ||
-           !SamePath(terminal::ReadTerminalSetting(app, "DownloadPath="), s.downloaddir);
+    if (app.errorFlag == 0 && !common::SamePath(exeDir, s.hidetermdir)) return true;
+    return !common::SamePath(terminal::ReadTerminalSetting(app, "UploadPath="), s.uploaddir) ||
+           !common::SamePath(terminal::ReadTerminalSetting(app, "LogPath="), s.logdir) ||
+           !common::SamePath(terminal::ReadTerminalSetting(app, "DownloadPath="), s.downloaddir);
 }
 
 }  // namespace
 
 void ConnectOpeners(settings::App& app) {
     app.open.install = Install;
+    app.open.copyInstallationFiles = CopyInstallationFiles;
+    app.open.repairOldData = RepairOldData;
     app.open.registerHost = terminal::RegisterHost;
     app.open.communicationSettings = terminal::OpenCommunicationSettings;
     app.open.directorySettings = OpenDirectorySettings;
     app.open.chooseFiles = settings::ChooseFiles;
+    app.open.chooseDirectory = settings::ChooseDirectory;
     app.open.connect = terminal::RunConnection;
     app.open.response = outbox::OpenResponse;
 }
 
-bool DirectoriesMissing(const settings::App& app) {
-    const settings::Settings& s = app.settings;
-    return !HoldsFile(s.tovdir, platform::kProgramFileName) || !terminal::TerminalProgramPresent(app) ||
-           !common::DirectoryExists(s.uploaddir) || !common::DirectoryExists(s.downloaddir) ||
-           !common::DirectoryExists(s.logdir);
+// One archiver call: the archiver counts as available when the call raises no
+// error, whatever its result code.
+void ProbeArchiver(settings::App& app) {
+    try {
+        if (app.is32BitPlatform) {
+            std::string archive = app.dataPath("dum.lzh");
+            platform::RunArchiver("a " + archive + " " + app.dataPath(std::string(platform::kArchiverProbeSourceName)));
+            common::RemoveFile(archive);
+        } else {
+            platform::RunArchiver("x ");
+        }
+        app.archiverAvailable = true;
+    } catch (const std::exception&) {
+        app.archiverAvailable = false;
+    }
 }
 
 void PrepareSettings(settings::App& app) {
@@ -87,9 +94,9 @@ void PrepareSettings(settings::App& app) {
 }
 
 void CheckEnvironment(settings::App& app) {
-    app.archiverAvailable = false;  // no archiver is built in yet
+    ProbeArchiver(app);
     CheckHelpFile(app);
-    if (DirectoriesMissing(app)) {
+    if (!WorkingDirectoriesValid(app)) {
         app.host.message("Quillbayのﾃﾞｨﾚｸﾄﾘｰ情報が正しくありません。ﾃﾞｨﾚｸﾄﾘｰ情報の修正をしてください。", "TOVの悲鳴",
                          Icon::Exclamation);
         app.open.directorySettings(app);

@@ -1,5 +1,7 @@
 #include "common/Path.h"
 
+#include "common/Text.h"
+
 namespace common {
 
 std::filesystem::path FsPath(std::string_view text) {
@@ -86,6 +88,10 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
     // As on Windows, a trailing ".*" also matches a name without an extension,
     // so "*.*" takes every name.
     return pattern.ends_with(".*") && Matches(name, pattern.substr(0, pattern.size() - 2));
+}
+
+bool SamePath(std::string_view a, std::string_view b) {
+    return SameText(StripTrailingSeparator(a), StripTrailingSeparator(b));
 }
 
 }  // namespace common

@@ -24,6 +24,8 @@ std::string FileNamePart(std::string_view path);
 // Removes one trailing separator if present; a lone root separator stays.
 std::string StripTrailingSeparator(std::string_view path);
 std::string JoinPath(std::string_view dir, std::string_view name);
+// The same path without regard to letter case or a trailing separator.
+bool SamePath(std::string_view a, std::string_view b);
 // True when `name` is a plain file name: not empty, no separator of either kind,
 // no drive colon, not "." or "..", no control character. Names taken from outside
 // input must pass this before they become a path.

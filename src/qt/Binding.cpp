@@ -43,7 +43,10 @@ void Binding::toModel(const std::function<void()>& call) {
 
 void Binding::applyMessageFont() {
     QFont font = QApplication::font();
-    if (m_control.messageFont()) {
+    if (m_control.ownFont()) {
+        if (!m_control.fontFamily().empty()) font.setFamily(QString::fromStdString(m_control.fontFamily()));
+        if (m_control.fontSize() > 0) font.setPointSizeF(m_control.fontSize());
+    } else if (m_control.messageFont()) {
         const ui::DisplayFont wanted = m_view.host().displayFont();
         if (!wanted.family.empty()) font.setFamily(QString::fromStdString(wanted.family));
         if (wanted.pointSize > 0) font.setPointSizeF(wanted.pointSize);

@@ -1,5 +1,6 @@
 // Bindings of the controls that hold lists: list and combo boxes, the grid,
 // and the drive, directory and file lists.
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -276,6 +277,9 @@ public:
     DriveListBinding(WindowView& view, ui::DriveList& drives, QWidget* parent)
         : Binding(view, drives), m_model(drives) {
         m_combo = NewCombo(drives, parent);
+        // A long mount point is cut short in the box and shown whole in the list that drops down.
+        m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_combo->setMinimumContentsLength(std::max(drives.widthChars(), 12));
         QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int index) {
             toModel([this, index] { m_model.setDrive(m_model.drives().at(index)); });
         });

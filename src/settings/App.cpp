@@ -24,10 +24,14 @@ Openers::Openers() {
     NotAvailable(copyInstallationFiles, "インストール用ファイルのコピー");
     NotAvailable(repairOldData, "旧バージョンのデータの修復");
     NotAvailable(registerHost, "秀termへのホスト登録");
+    NotAvailable(terminalDirectory, "秀termのディレクトリー指定の画面");
     NotAvailable(communicationSettings, "通信環境の設定の画面");
     NotAvailable(directorySettings, "ディレクトリ指定の画面");
     NotAvailable(patrolSettings, "巡回設定の画面");
     NotAvailable(chooseFiles, "ファイルの指定の画面");
+    NotAvailable(chooseDirectory, "ディレクトリの指定の画面");
+    NotAvailable(logFile, "ログの参照の画面");
+    NotAvailable(continuousLog, "ログの連続表示の画面");
     NotAvailable(logView, "ログの参照の画面");
     NotAvailable(response, "レスポンスの作成の画面");
     NotAvailable(connect, "ASCII netへの接続");

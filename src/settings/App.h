@@ -27,6 +27,8 @@ struct Openers {
     std::function<void(App&)> copyInstallationFiles;  // after an upgrade, when agreed
     std::function<void(App&, const std::string& olderVersion)> repairOldData;
     std::function<void(App&)> registerHost;  // the terminal has no host entry for the service
+    // The terminal's directory picker: sets hidetermdir, or leaves it when cancelled.
+    std::function<void(App&)> terminalDirectory;
 
     // Windows.
     std::function<void(App&, bool cancellable)> communicationSettings;
@@ -37,6 +39,11 @@ struct Openers {
     std::function<std::optional<std::vector<std::string>>(App&, const std::string& folder,
                                                           const std::vector<std::string>& patterns)>
         chooseFiles;
+    // The plain directory picker on the folder: the chosen directory ending in a separator.
+    std::function<std::optional<std::string>(App&, const std::string& folder)> chooseDirectory;
+    // A log file the user chose, in the log reader and in the continuous display.
+    std::function<void(App&, const std::string& logPath)> logFile;
+    std::function<void(App&, const std::string& logPath)> continuousLog;
     // The log view of a forum in a log file.
     std::function<void(App&, const std::string& forumId, const std::string& forumTitle, const std::string& logPath)>
         logView;

@@ -29,6 +29,13 @@ void Control::setCaption(std::string caption) {
     changed();
 }
 
+void Control::setFont(std::string family, double pointSize) {
+    m_ownFont = true;
+    m_fontFamily = std::move(family);
+    m_fontSize = pointSize;
+    changed();
+}
+
 void Control::setToolTip(std::string tip) {
     m_toolTip = std::move(tip);
     changed();

@@ -57,6 +57,11 @@ public:
     // Text boxes and list boxes that show message text use the display font of the settings.
     bool messageFont() const { return m_messageFont; }
     void setMessageFont(bool on);
+    // A font of its own, as a font sample shows; an empty family is the system's.
+    bool ownFont() const { return m_ownFont; }
+    const std::string& fontFamily() const { return m_fontFamily; }
+    double fontSize() const { return m_fontSize; }
+    void setFont(std::string family, double pointSize);
 
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;
@@ -87,6 +92,9 @@ private:
     bool m_enabled = true;
     bool m_visible = true;
     bool m_messageFont = false;
+    bool m_ownFont = false;
+    std::string m_fontFamily;
+    double m_fontSize = 0;
     int m_widthChars = 0;
     int m_heightLines = 0;
     std::function<void()> m_view;

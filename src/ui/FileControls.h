@@ -9,7 +9,7 @@
 
 namespace ui {
 
-// The roots to choose from: the drives on Windows, "/" and the home folder elsewhere.
+// The roots to choose from (platform::FileSystemRoots).
 class DriveList : public Control {
 public:
     DriveList(Window& owner, std::string name);

@@ -131,22 +131,40 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     for (const char* on :
-         {"MENUQUIT",    "menuforumset", "menuenvcommunication", "MENUACHIDEY",  "MENUHELPIDX",   "MENUGROHELP",
-          "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES",          "menueditcmnt", "MENUMEDIT",     "menumailedit",
-          "MENUMBRO",    "menusendmail", "menuowncommentview",   "menuuserid",   "menuslimemail", "MENULIBFNC",
-          "MENULIBHYO",  "MENULIBDOWN"}) {
+         {"MENUQUIT",      "menuforumset", "menuenvcommunication", "MENUACHIDEY",  "MENUHELPIDX",   "MENUGROHELP",
+          "MENUPROHELP",   "MENUMAKEBASE", "MENUMAKERES",          "menueditcmnt", "MENUMEDIT",     "menumailedit",
+          "MENUMBRO",      "menusendmail", "menuowncommentview",   "menuuserid",   "menuslimemail", "menusystem",
+          "MENULOGENV",    "MENUEDITENV",  "menuinstst",           "MENUDIR",      "MENUFILELOG",   "MENUJUNKAIENV",
+          "menuoldverlog", "MENULIBFNC",   "MENULIBHYO",           "MENULIBDOWN"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     EXPECT_TRUE(w.Image6.enabled());
+    EXPECT_TRUE(w.Image7.enabled());
     EXPECT_TRUE(w.Image2.enabled());
     EXPECT_FALSE(w.Image5.enabled());
-    for (const char* off : {"menusystem", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
+    for (const char* off : {"menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
     for (const char* submenu :
-         {"MENUCFG", "MUNEACESS", "MENUHELPT", "menutblsetting", "menuedit", "MENUBRO", "menuenv"}) {
+         {"MENUCFG", "menuenv", "menutblsetting", "menuedit", "MENUBRO", "MUNEACESS", "MENUHELPT"}) {
         EXPECT_TRUE(w.findMenu(submenu)->enabled()) << submenu << " holds a working item";
     }
+}
+
+TEST_F(MainWindowTest, TheSettingsMenusOpenTheirWindows) {
+    MainWindow w(app);
+    host.open(w);
+    const std::pair<const char*, const char*> kMenus[] = {
+        {"menusystem", "systemenvironment"},  {"MENULOGENV", "envirnmentfrm"}, {"MENUEDITENV", "editenvironment"},
+        {"menuinstst", "frmenvironmentinit"}, {"MENUDIR", "dirset"},           {"MENUFILELOG", "FILESELG"}};
+    for (const auto& [menu, window] : kMenus) {
+        host.onWindow(window, [](ui::Window& opened) { opened.cancel(); });
+        w.findMenu(menu)->click();
+        ASSERT_FALSE(host.opened().empty());
+        EXPECT_EQ(host.opened().back(), window) << menu;
+    }
+    w.Image7.click();
+    EXPECT_EQ(host.opened().back(), "FILESELG") << "the tool button does as MENUFILELOG";
 }
 
 TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {

@@ -16,6 +16,7 @@
 #include "ControlSampler.h"
 #include "SampleApp.h"
 #include "SampleOutbox.h"
+#include "app/DirectorySettingsWindow.h"
 #include "app/MainWindow.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
@@ -34,8 +35,18 @@
 #include "outbox/UserIdWindows.h"
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
+#include "patrol/PatrolEnvironmentWindow.h"
 #include "qt/QtHost.h"
+#include "settings/DirectoryChooser.h"
+#include "settings/DirectoryPicker.h"
 #include "settings/FilePicker.h"
+#include "settings/InstallationStatusWindow.h"
+#include "settings/LogEnvironmentWindow.h"
+#include "settings/LogFilePicker.h"
+#include "settings/PasswordWindow.h"
+#include "settings/PostingEnvironmentWindow.h"
+#include "settings/SettingsFile.h"
+#include "settings/SystemEnvironmentWindow.h"
 #include "store/BaseNoteChooser.h"
 #include "store/BaseNoteList.h"
 #include "store/BaseNoteNumberWindow.h"
@@ -44,6 +55,7 @@
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
 #include "store/ForumUpdateWindow.h"
+#include "store/OldVersionWindow.h"
 #include "standin/DemoState.h"
 #include "standin/window/SessionWindow.h"
 #include "terminal/CommunicationSettings.h"
@@ -119,14 +131,41 @@ settings::App& SampleLibrary() {
     return app;
 }
 
+// Windows that reload quillbay.ini when they close without storing need one.
+template <class W>
+std::unique_ptr<ui::Window> Saved() {
+    settings::SaveSettings(SampleApp());
+    return std::make_unique<W>(SampleApp());
+}
+
+// The footers on, with a footer of two lines.
+std::unique_ptr<ui::Window> SamplePostingEnvironment() {
+    settings::Settings& s = SampleApp().settings;
+    s.footer = 1;
+    s.footerbase = "------------------------------\r\nQLB12345 ひろし\r\n";
+    s.headerres = "よろしく。";
+    return Saved<settings::PostingEnvironmentWindow>();
+}
+
+std::function<std::unique_ptr<ui::Window>()> DirectoryPicker(settings::DirectoryPickerKind kind) {
+    return [kind] { return std::make_unique<settings::DirectoryPicker>(SampleApp(), kind, SamplerFolder()); };
+}
+
 const WindowCase kWindows[] = {
     {"ControlSampler", [] { return std::make_unique<ControlSampler>(true, SamplerFolder()); }},
     {"QUILL_BAY", [] { return std::make_unique<app::MainWindow>(SampleApp()); }},
     {"hidecntrolsetting", [] { return std::make_unique<terminal::CommunicationSettingsWindow>(SampleApp(), true); }},
+    {"envjunkaisetting", [] { return std::make_unique<patrol::PatrolEnvironmentWindow>(SampleApp()); }},
     {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp()); }},
     {"frmupdate",
      [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
     {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp()); }},
+    {"oldversion",
+     [] {
+         store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
+         common::WriteLines(SampleApp().dataPath("FPC/#97-03.log"), {"ver0.8xのログ"});
+         return std::make_unique<store::OldVersionWindow>(SampleApp());
+     }},
     {"FRMSET",
      [] {
          store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
@@ -173,6 +212,20 @@ const WindowCase kWindows[] = {
          return std::make_unique<settings::FilePicker>(SampleApp(), SamplerFolder(),
                                                        std::vector<std::string>{"*.log;*.txt", "*.*"});
      }},
+    {"envirnmentfrm", Saved<settings::LogEnvironmentWindow>},
+    {"editenvironment", SamplePostingEnvironment},
+    {"systemenvironment", [] { return std::make_unique<settings::SystemEnvironmentWindow>(SampleApp()); }},
+    {"passwordchg", [] { return std::make_unique<settings::PasswordWindow>(SampleApp()); }},
+    {"frmenvironmentinit", [] { return std::make_unique<settings::InstallationStatusWindow>(SampleApp()); }},
+    {"dirset", [] { return std::make_unique<app::DirectorySettingsWindow>(SampleApp()); }},
+    {"tovdirsel", DirectoryPicker(settings::DirectoryPickerKind::Program)},
+    {"logdirsel", DirectoryPicker(settings::DirectoryPickerKind::Log)},
+    {"maildirsel", DirectoryPicker(settings::DirectoryPickerKind::Upload)},
+    {"hidedirsel", DirectoryPicker(settings::DirectoryPickerKind::Terminal)},
+    {"hidedirsel2", DirectoryPicker(settings::DirectoryPickerKind::TerminalAtInstallation)},
+    {"downloaddirsel", DirectoryPicker(settings::DirectoryPickerKind::Download)},
+    {"FILESELG", [] { return std::make_unique<settings::LogFilePicker>(SampleApp()); }},
+    {"dirsellect", [] { return std::make_unique<settings::DirectoryChooser>(SampleApp(), SamplerFolder()); }},
 };
 
 class Screenshot : public testing::TestWithParam<WindowCase> {};

@@ -1,0 +1,103 @@
+#include "app/DirectorySettingsWindow.h"
+
+#include "common/Path.h"
+#include "common/TextFile.h"
+#include "platform/ProgramFiles.h"
+#include "terminal/Terminal.h"
+#include "terminal/TerminalSettings.h"
+#include "ui/Host.h"
+#include "ui/Layout.h"
+
+namespace app {
+
+namespace {
+
+using Kind = settings::DirectoryPickerKind;
+using settings::Settings;
+
+bool Valid(const settings::App& app, std::string Settings::*setting) {
+    const std::string& dir = app.settings.*setting;
+    if (setting == &Settings::tovdir)
+        return !dir.empty() && common::FileExists(common::JoinPath(dir, platform::kProgramFileName));
+    if (setting == &Settings::hidetermdir) return terminal::TerminalProgramPresent(app);
+    return common::DirectoryExists(dir);
+}
+
+constexpr std::string Settings::*kWorkingDirectories[] = {&Settings::tovdir, &Settings::logdir, &Settings::uploaddir,
+                                                          &Settings::hidetermdir, &Settings::downloaddir};
+
+}  // namespace
+
+bool WorkingDirectoriesValid(const settings::App& app) {
+    for (auto setting : kWorkingDirectories) {
+        if (!Valid(app, setting)) return false;
+    }
+    return true;
+}
+
+DirectorySettingsWindow::DirectorySettingsWindow(settings::App& app) : AppWindow(app, "dirset", "ディレクトリの指定") {
+    setHelpTopic(3021);
+    const std::array<Row, 5> all = rows();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i].text.setReadOnly(true);
+        all[i].text.setSizeHint(56);
+        all[i].button.onClick = [this, i] { pick(rows()[i]); };
+    }
+    swdirsetend.setDefault(true);
+    swdirsetend.onClick = [this] {
+        m_app.cancelFlag = 0;
+        close();
+    };
+    setLayout(ui::Column({
+        ui::Form({{lbltovdir, ui::Row({TOVDIRSET, swseltovdir})},
+                  {lbllogdir, ui::Row({logdirtxt, swsellogdir})},
+                  {lblmaildir, ui::Row({maildirtxt, swselmaildir})},
+                  {lblhidedir, ui::Row({hidedirtxt, swhidedirset})},
+                  {lbldowndir, ui::Row({txtdowndir, swdowndir})}}),
+        ui::ButtonRow({swdirsetend, swdirselhelp}),
+    }));
+}
+
+std::array<DirectorySettingsWindow::Row, 5> DirectorySettingsWindow::rows() {
+    return {{{lbltovdir, TOVDIRSET, swseltovdir, &Settings::tovdir, Kind::Program, nullptr},
+             {lbllogdir, logdirtxt, swsellogdir, &Settings::logdir, Kind::Log, "LogPath="},
+             {lblmaildir, maildirtxt, swselmaildir, &Settings::uploaddir, Kind::Upload, "UploadPath="},
+             {lblhidedir, hidedirtxt, swhidedirset, &Settings::hidetermdir, Kind::Terminal, "ExeDir="},
+             {lbldowndir, txtdowndir, swdowndir, &Settings::downloaddir, Kind::Download, "DownloadPath="}}};
+}
+
+void DirectorySettingsWindow::onLoad() {
+    for (const Row& row : rows()) row.text.setText(m_app.settings.*row.setting);
+    check();
+    for (const Row& row : rows()) {
+        if (!row.terminalKey) continue;
+        const std::string own = terminal::ReadTerminalSetting(m_app, row.terminalKey);
+        // The terminal's own setting rules.
+        if (m_app.errorFlag == 0 && common::SamePath(own, m_app.settings.*row.setting)) row.button.setEnabled(false);
+    }
+}
+
+void DirectorySettingsWindow::check() {
+    bool all = true;
+    for (const Row& row : rows()) {
+        const bool ok = Valid(m_app, row.setting);
+        // A wrong directory stands out; right ones are greyed.
+        row.caption.setEnabled(!ok);
+        row.text.setEnabled(!ok);
+        all = all && ok;
+    }
+    swdirsetend.setEnabled(all);
+}
+
+void DirectorySettingsWindow::pick(const Row& row) {
+    settings::PickDirectory(m_app, row.picker, m_app.settings.*row.setting);
+    row.text.setText(m_app.settings.*row.setting);
+    check();
+}
+
+void OpenDirectorySettings(settings::App& app) {
+    DirectorySettingsWindow window(app);
+    app.host.showModal(window);
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "settings/DirectoryChooser.h"
+
+#include "common/Path.h"
+#include "settings/PickerWindow.h"
+#include "ui/Host.h"
+#include "ui/Layout.h"
+
+namespace settings {
+
+DirectoryChooser::DirectoryChooser(App& app, std::string folder)
+    : AppWindow(app, "dirsellect", "ディレクトリの指定"), m_folder(std::move(folder)) {
+    setHelpTopic(3026);
+    lblpath.setSizeHint(32, 2);
+    Dirsel.setSizeHint(32, 10);
+    DRIVESEL.setSizeHint(32);
+    DRIVESEL.onChange = [this] { Dirsel.setPath(DRIVESEL.drive()); };
+    Dirsel.onChange = [this] { lblpath.setCaption(Dirsel.path()); };
+    SWOK.setDefault(true);
+    SWOK.onClick = [this] {
+        m_chosen = Dirsel.path();
+        if (!m_chosen.ends_with(common::kSeparator)) m_chosen += common::kSeparator;
+        m_app.cancelFlag = 0;
+        close();
+    };
+    setLayout(ui::Row({ui::Column({lblpath, Dirsel, DRIVESEL}), ui::ButtonColumn({SWOK, SWCAN, SWHELP})}));
+}
+
+void DirectoryChooser::onLoad() {
+    m_app.cancelFlag = 1;
+    ShowFolder(DRIVESEL, Dirsel, m_folder);
+}
+
+std::optional<std::string> ChooseDirectory(App& app, const std::string& folder) {
+    DirectoryChooser chooser(app, folder);
+    app.host.showModal(chooser);
+    if (app.cancelFlag != 0) return std::nullopt;
+    return chooser.chosen();
+}
+
+}  // namespace settings

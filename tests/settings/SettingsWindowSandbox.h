@@ -1,0 +1,38 @@
+#pragma once
+// An application on a sandbox whose quillbay.ini holds the current settings,
+// so that windows that reload it on 取消 find what was saved.
+#include <functional>
+#include <string>
+
+#include "settings/App.h"
+#include "settings/SettingsFile.h"
+#include "support/Sandbox.h"
+#include "ui/ScriptedHost.h"
+
+namespace settingstest {
+
+class SettingsWindowSandbox : public testsupport::Sandbox {
+protected:
+    SettingsWindowSandbox() : app(host, systemDir()) {
+        useSandboxFolders(app.settings);
+        settings::ResetLogEnvironmentDefaults(app.settings);  // as installed
+        save();
+    }
+    // Saves the settings as they stand and forgets the messages of saving.
+    void save() {
+        settings::SaveSettings(app);
+        host.clearMessages();
+    }
+    // Opens the window modally and runs `script` while it is open.
+    template <class W>
+    void run(W& window, const std::function<void(W&)>& script) {
+        host.onWindow(window.name(), [&](ui::Window& w) { script(static_cast<W&>(w)); });
+        host.showModal(window);
+    }
+    std::string ini() const { return readFile(app.iniPath()); }
+
+    ui::ScriptedHost host;
+    settings::App app;
+};
+
+}  // namespace settingstest
