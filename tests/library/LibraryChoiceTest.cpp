@@ -4,6 +4,7 @@
 
 #include "LibrarySandbox.h"
 #include "common/TextFile.h"
+#include "library/ConditionsWindow.h"
 #include "library/LibraryChoiceWindow.h"
 #include "library/LibraryCommands.h"
 #include "library/LibraryEnvironmentWindow.h"
@@ -71,6 +72,17 @@ TEST_F(LibraryChoiceTest, TheSettingsOpenTheChoiceOnlyAfterInformationArrived) {
     host.onWindow("frmlibsel", [](ui::Window& window) { window.cancel(); });
     LibrarySettings(app);
     EXPECT_EQ(host.opened(), (std::vector<std::string>{"frmlibenv", "frmlibsel"}));
+}
+
+TEST_F(LibraryChoiceTest, TheChoiceOpensTheConditionsAndAfterTheListingTheDownload) {
+    common::WriteLines(PoolPath(app), {"PCSOFT"});
+    writeInformed("PCSOFT", {"info"});
+    writeTerminal("echo listing > \"$log/PCSOFT.lib\"");
+    host.onWindow("frmlibsel", [](ui::Window& window) { dynamic_cast<LibraryChoiceWindow&>(window).swok.click(); });
+    host.onWindow("frmlibtypesel", [](ui::Window& window) { dynamic_cast<ConditionsWindow&>(window).swok.click(); });
+    host.onWindow("libdownlist", [](ui::Window& window) { window.cancel(); });
+    ChooseLibrary(app);
+    EXPECT_EQ(host.opened(), (std::vector<std::string>{"frmlibsel", "frmlibtypesel", "libdownlist"}));
 }
 
 }  // namespace
