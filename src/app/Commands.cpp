@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/InstallCommand.h"
+#include "app/LibraryCommandLine.h"
 #include "app/OutboxCommands.h"
 #include "app/PatrolCommand.h"
 #include "app/Startup.h"
@@ -85,6 +86,11 @@ const Command kCommands[] = {
      WithSettings<RunPatrol>},
     {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
      WithSettings<RunMail>},
+    {"library",
+     "library list         fetch the list of libraries open to the member and print it\n"
+     "  library get LIB FILE...\n"
+     "                       download files of a library into the download directory (listing it first when needed)",
+     WithSettings<RunLibrary>},
     {"archive", "archive              the monthly past-log run (move, delete, copy, pack) as after a patrol, when due",
      WithSettings<Archive>},
     {"view",

@@ -7,6 +7,7 @@
 
 #include "app/MessageCommands.h"
 #include "reader/ReadingSequences.h"
+#include "library/LibraryCommands.h"
 #include "outbox/MailLogWindows.h"
 #include "outbox/SentMailWindow.h"
 #include "outbox/UnsentCount.h"
@@ -137,6 +138,9 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
         m_app.host.showModal(window);
     };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
+    MENULIBFNC.onClick = [this] { library::LibrarySettings(m_app); };
+    MENULIBHYO.onClick = [this] { library::ChooseLibrary(m_app); };
+    MENULIBDOWN.onClick = [this] { library::DownloadLibrary(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };
     MENUGROHELP.onClick = [this] { m_app.host.showHelp(3000); };
     MENUPROHELP.onClick = [this] { showProductInformation(); };
@@ -166,8 +170,10 @@ void MainWindow::setUpToolBar() {
     Image5.onClick = [this] { reader::ReadPastLogs(m_app); };
     Image3.onClick = [this] { reader::ShowNewArrivals(m_app); };
     Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
+    Image2.onClick = [this] { library::ChooseLibrary(m_app); };
     Image7.onClick = [this] { settings::ReadLogFile(m_app); };
-    for (ui::PictureButton* button : {&Image1, &Image3, &Image4, &Image5, &Image6, &Image7}) button->setEnabled(true);
+    for (ui::PictureButton* button : {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7})
+        button->setEnabled(true);
 }
 
 void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }

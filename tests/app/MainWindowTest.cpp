@@ -131,16 +131,16 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     for (const char* on :
-         {"MENUACHIDEY",    "MENUDIR",          "MENUEDITENV",        "MENUFILELOG",  "MENUGROHELP",
-          "MENUHELPIDX",    "MENUINFBRO",       "MENUJUNKAIENV",      "MENULOGENV",   "MENULOGVIEW",
-          "MENUMAKEBASE",   "MENUMAKERES",      "MENUMBRO",           "MENUMEDIT",    "MENUPASTLOGVIEW",
-          "MENUPROHELP",    "MENUQUIT",         "MENUSCEDULE",        "menueditcmnt", "menuenvcommunication",
-          "menuforumset",   "menuforumsetting", "menuinstst",         "menumailedit", "menunewlogshow",
-          "menunewlogview", "menuoldverlog",    "menuowncommentview", "menusendmail", "menuslimemail",
-          "menusystem",     "menuuserid"}) {
+         {"MENUACHIDEY",        "MENUDIR",      "MENUEDITENV",          "MENUFILELOG",    "MENUGROHELP",
+          "MENUHELPIDX",        "MENUINFBRO",   "MENUJUNKAIENV",        "MENULIBDOWN",    "MENULIBFNC",
+          "MENULIBHYO",         "MENULOGENV",   "MENULOGVIEW",          "MENUMAKEBASE",   "MENUMAKERES",
+          "MENUMBRO",           "MENUMEDIT",    "MENUPASTLOGVIEW",      "MENUPROHELP",    "MENUQUIT",
+          "MENUSCEDULE",        "menueditcmnt", "menuenvcommunication", "menuforumset",   "menuforumsetting",
+          "menuinstst",         "menumailedit", "menunewlogshow",       "menunewlogview", "menuoldverlog",
+          "menuowncommentview", "menusendmail", "menuslimemail",        "menusystem",     "menuuserid"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
-    for (ui::PictureButton* on : {&w.Image1, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
+    for (ui::PictureButton* on : {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
         EXPECT_TRUE(on->enabled()) << on->name();
     for (const char* off : {"MENUACHIDEJ"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;

@@ -24,7 +24,13 @@
 #include "reader/ResponseListWindow.h"
 #include "app/DirectorySettingsWindow.h"
 #include "app/MainWindow.h"
+#include "common/Path.h"
 #include "common/TextFile.h"
+#include "library/ConditionsWindow.h"
+#include "library/DownloadWindow.h"
+#include "library/LibraryChoiceWindow.h"
+#include "library/LibraryEnvironmentWindow.h"
+#include "library/LibraryStore.h"
 #include "outbox/BaseNoteWindow.h"
 #include "outbox/MailLogWindows.h"
 #include "outbox/MailViewer.h"
@@ -134,6 +140,28 @@ const outbox::MailRecord kSampleMail{"QLB00001 QLB00002", "mail1.txt", "オフ�
 const outbox::ResponseInputs kSampleResponse{
     "パソコン通信フォーラム(FPC)", "Note12 通信速度の話", "QLB12345(ひろし) 1997-04-15", "山田", std::nullopt, ""};
 
+// A library with its information, kinds and a listing, as the runs leave them.
+settings::App& SampleLibrary() {
+    settings::App& app = SampleApp();
+    common::WriteLines(library::PoolPath(app), {"PCSOFT", "GAMES"});
+    common::CreateFolder(common::JoinPath(app.settings.tovdir, "tovlib"));
+    common::WriteLines(
+        library::LibraryFilePath(app, "PCSOFT", ".inf"),
+        {"POOL(PCSOFT)>> info", "パソコンソフトライブラリ", "", "このライブラリには、通信ソフト、ユーティリティ、",
+         "文書、プログラムのソースなどを登録しています。", "<リターンキーを押してください>"});
+    common::WriteLines(library::LibraryFilePath(app, "PCSOFT", ".knd"),
+                       {" 1  Communication        COMT          2  Utilities            UTL",
+                        " 3  Documents            DOC           4  Source code          SRC"});
+    common::WriteLines(
+        library::LibraryFilePath(app, "PCSOFT", ".lib"),
+        {"No. File Name             Type Author   YY/MM/DD Bytes  Access Kind",
+         "----- ------------------------ - -------- -------- ------- ----- --------",
+         "00001 README.TXT               T QLB00002 97/02/01      89   231 DOC", "      Desc: PCSOFTライブラリの使い方",
+         "00002 MODEMINI.TXT             T QLB00004 97/03/22      94    88 COMT",
+         "      Desc: モデム初期化コマンド集"});
+    return app;
+}
+
 // Windows that reload quillbay.ini when they close without storing need one.
 template <class W>
 std::unique_ptr<ui::Window> Saved() {
@@ -234,6 +262,10 @@ const WindowCase kWindows[] = {
          return std::make_unique<patrol::SleepWindow>(SampleApp(), common::DateTime{{1997, 4, 16}, 6, 30, 0});
      }},
     {"basenoset", [] { return std::make_unique<store::BaseNoteNumberWindow>(SampleApp(), "FPC"); }},
+    {"frmlibenv", [] { return std::make_unique<library::LibraryEnvironmentWindow>(SampleLibrary()); }},
+    {"frmlibsel", [] { return std::make_unique<library::LibraryChoiceWindow>(SampleLibrary()); }},
+    {"frmlibtypesel", [] { return std::make_unique<library::ConditionsWindow>(SampleLibrary(), "PCSOFT"); }},
+    {"libdownlist", [] { return std::make_unique<library::DownloadWindow>(SampleLibrary()); }},
     {"filesellect",
      [] {
          return std::make_unique<settings::FilePicker>(SampleApp(), SamplerFolder(),

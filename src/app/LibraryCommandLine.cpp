@@ -1,0 +1,78 @@
+#include "app/LibraryCommandLine.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/Commands.h"
+#include "common/Path.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "library/LibraryFiles.h"
+#include "library/LibraryStore.h"
+#include "library/LibrarySteps.h"
+
+namespace app {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+int Failed(library::StepResult result, const std::string& what, std::ostream& err) {
+    if (result == library::StepResult::NothingArrived) err << what << " did not arrive\n";
+    return 1;  // a terminal that did not start has been reported by the run
+}
+
+int ListLibraries(settings::App& app, std::ostream& out, std::ostream& err) {
+    const library::StepResult result = library::FetchPool(app);
+    if (result != library::StepResult::Done) return Failed(result, "the library list", err);
+    for (const std::string& name : library::ReadPool(app)) {
+        if (!name.empty()) out << name << '\n';
+    }
+    return 0;
+}
+
+// Fetches the files by name from the library's last listing; a library without
+// one is listed first, without conditions.
+int GetFiles(settings::App& app, const std::string& name, const Args& files, std::ostream& out, std::ostream& err) {
+    if (!common::IsPlainFileName(name)) {
+        err << "not a library name: " << name << '\n';
+        return kUsageExit;
+    }
+    const std::string listing = library::LibraryFilePath(app, name, ".lib");
+    if (!common::FileExists(listing)) {
+        const library::StepResult result = library::FetchListing(app, name, {});
+        if (result != library::StepResult::Done) return Failed(result, "the listing of " + name, err);
+    }
+    const std::vector<std::string> listed = library::ListingEntries(common::ReadLines(listing)).entries;
+    std::vector<std::string> entries;
+    for (const std::string& file : files) {
+        auto found = std::find_if(listed.begin(), listed.end(), [&](const std::string& entry) {
+            return common::SameText(library::EntryFileName(entry), file);
+        });
+        if (found == listed.end()) {
+            err << file << ": not in the listing of " << name << '\n';
+            return 1;
+        }
+        entries.push_back(*found);
+    }
+    const library::DownloadResult result = library::DownloadEntries(app, name, entries);
+    if (!result.ran) return 1;
+    bool all = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        out << library::EntryFileName(entries[i]) << '\t' << (result.fetched[i] ? "fetched" : "failed") << '\n';
+        all = all && result.fetched[i];
+    }
+    return all ? 0 : 1;
+}
+
+}  // namespace
+
+int RunLibrary(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 2 && args[1] == "list") return ListLibraries(app, out, err);
+    if (args.size() >= 4 && args[1] == "get")
+        return GetFiles(app, args[2], Args(args.begin() + 3, args.end()), out, err);
+    err << "usage: library list | library get LIB FILE...\n";
+    return kUsageExit;
+}
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#include "library/LibraryEnvironmentWindow.h"
+
+#include "common/Path.h"
+#include "common/Text.h"
+#include "library/LibraryRun.h"
+#include "library/LibraryStore.h"
+#include "library/LibrarySteps.h"
+#include "ui/FatalError.h"
+#include "ui/Host.h"
+
+namespace library {
+
+LibraryEnvironmentWindow::LibraryEnvironmentWindow(settings::App& app)
+    : AppWindow(app, "frmlibenv", "ライブラリ環境設定") {
+    setHelpTopic(3027);
+    lstlib.setSizeHint(20, 12);
+    optliball.onClick = [this] { lstlib.setEnabled(false); };
+    optlibsel.onClick = [this] { lstlib.setEnabled(true); };
+    swlinlistasc.onClick = [this] {
+        ui::ReportingFileErrors(m_app.host, [this] { optliball.value() ? fetchList() : fetchInformation(); });
+    };
+    swlinlistasc.setDefault(true);
+    setLayout(ui::Column(
+        {ui::Framed(frmlibok, ui::Row({optliball, optlibsel})), lstlib, ui::ButtonRow({swlinlistasc, swcan, swhelp})}));
+}
+
+void LibraryEnvironmentWindow::onLoad() {
+    m_app.cancelFlag = 1;
+    fillLibraries();
+    optlibsel.setValue(true);
+    lstlib.setEnabled(true);
+}
+
+void LibraryEnvironmentWindow::fillLibraries() { lstlib.setItems(ReadPool(m_app)); }
+
+void LibraryEnvironmentWindow::fetchList() {
+    const StepResult result = FetchPool(m_app);
+    if (result == StepResult::NotStarted) return;
+    if (result == StepResult::NothingArrived) {
+        m_app.host.message("ﾗｲﾌﾞﾗﾘ一覧を取得するのに失敗しました。再度ASCII netに接続してください。", "TOVからのお詫び",
+                           ui::Icon::Exclamation);
+        return;
+    }
+    fillLibraries();
+    m_app.host.message(
+        "最新のﾗｲﾌﾞﾗﾘ一覧を取得しました。続いて、必要なﾗｲﾌﾞﾗﾘを指定した上で情報の取得を選択し、再度ASCII netに接続してください。",
+        "TOVからのお願い", ui::Icon::Exclamation);
+}
+
+void LibraryEnvironmentWindow::fetchInformation() {
+    std::vector<std::string> names;
+    for (int i = 0; i < lstlib.count(); ++i) {
+        const std::string name = common::Trim(lstlib.item(i));
+        // A name becomes a capture file's name: only a plain one is sent.
+        if (lstlib.selected(i) && !name.empty() && common::IsPlainFileName(name)) names.push_back(name);
+    }
+    const InformationScript script = InformationRunScript(names);
+    if (script.cut) {
+        m_app.host.message("指定したﾗｲﾌﾞﾗﾘｰが99以上あったので、途中で中断します。", "TOVからの逃げ口上",
+                           ui::Icon::Exclamation);
+    }
+    WriteScript(m_app, script.instructions);
+    if (!RunTerminalOnce(m_app, {"たぶん秀termがすでに起動しています。終了させてください。", "TOVからの文句",
+                                 ui::Icon::Exclamation})) {
+        return;
+    }
+    const InformationTaken taken = TakeInformation(m_app);
+    if (taken.cut) {
+        m_app.host.message("ﾗｲﾌﾞﾗﾘ数が999を越えたので途中で中断します。", "TOVからの当惑", ui::Icon::Exclamation);
+    }
+    if (taken.inconsistent) {
+        m_app.host.message(
+            "一部のライブラリー情報に不整合があったため、そのライブラリー情報については処理されませんでした。",
+            "TOVの開き直り", ui::Icon::Exclamation);
+        return;
+    }
+    m_app.host.message("ライブラリー情報を取得しました。該当ライブラリーに対して、ダウンロードを行うことが出来ます。",
+                       "TOVからの報告", ui::Icon::Exclamation);
+    if (taken.cut) return;
+    m_app.cancelFlag = 0;
+    close();
+}
+
+}  // namespace library
