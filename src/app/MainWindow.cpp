@@ -42,15 +42,6 @@ const ToolButton kToolButtons[] = {
     {&MainWindow::Image7, "ﾌｧｲﾙを指定してASCII netのﾛｸﾞを参照します"},
 };
 
-// Date and time of a file as "yyyy/mm/dd hh:mm:ss"; "" when it cannot be read.
-std::string FileTimeText(const std::string& path) {
-    const std::optional<common::DateTime> written = common::LastWriteTime(path);
-    if (!written) return {};
-    std::string date = common::DateText(written->date);
-    std::replace(date.begin(), date.end(), '-', '/');
-    return date + " " + common::TimeText(*written);
-}
-
 // Opens a window of the type modally.
 template <class W, class... Args>
 void ShowModal(settings::App& app, Args&&... args) {
@@ -155,7 +146,7 @@ void MainWindow::onUnload() {
 
 void MainWindow::showProductInformation() {
     std::string program = m_app.dataPath(std::string(platform::kProgramFileName));
-    m_app.host.message(m_app.programVersion + " release " + FileTimeText(program), "TOVからの報告",
+    m_app.host.message(m_app.programVersion + " release " + common::FileTimeText(program), "TOVからの報告",
                        ui::Icon::Information);
 }
 

@@ -7,6 +7,7 @@
 #include "common/TextFile.h"
 #include "outbox/ResponseWindow.h"
 #include "platform/ProgramFiles.h"
+#include "profile/ProfileViewer.h"
 #include "settings/DirectoryChooser.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
@@ -58,6 +59,7 @@ void ConnectOpeners(settings::App& app) {
     app.open.chooseDirectory = settings::ChooseDirectory;
     app.open.connect = terminal::RunConnection;
     app.open.response = outbox::OpenResponse;
+    app.open.profile = profile::ShowProfile;
 }
 
 void PrepareSettings(settings::App& app) {

@@ -33,6 +33,7 @@ Openers::Openers() {
     NotAvailable(continuousLog, "ログの連続表示の画面");
     NotAvailable(logView, "ログの参照の画面");
     NotAvailable(response, "レスポンスの作成の画面");
+    NotAvailable(profile, "プロフィールの参照の画面");
     NotAvailable(connect, "ASCII netへの接続");
 }
 
