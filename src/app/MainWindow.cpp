@@ -11,6 +11,7 @@
 #include "outbox/UnsentCount.h"
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
+#include "profile/TransferWindow.h"
 #include "platform/ProgramFiles.h"
 #include "settings/InstallationStatusWindow.h"
 #include "settings/LogEnvironmentWindow.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menusendmail.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendmailsel"); };
     menuowncommentview.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendcmntsel"); };
     menuslimemail.onClick = [this] { MailToSupport(m_app); };
+    menunetwork.onClick = [this] { ShowModal<profile::TransferWindow>(m_app); };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };

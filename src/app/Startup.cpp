@@ -8,6 +8,7 @@
 #include "outbox/ResponseWindow.h"
 #include "platform/ProgramFiles.h"
 #include "profile/ProfileViewer.h"
+#include "profile/TransferWindow.h"
 #include "settings/DirectoryChooser.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
@@ -71,6 +72,7 @@ void PrepareSettings(settings::App& app) {
     }
     settings::LoadSettings(app);
     store::RecoverInterruptedSplit(app);
+    profile::RemoveLeftPasswordFile(app);
 }
 
 void CheckEnvironment(settings::App& app) {

@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
          {"MENUQUIT",    "menuforumset", "menuenvcommunication", "MENUACHIDEY",  "MENUHELPIDX",   "MENUGROHELP",
           "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES",          "menueditcmnt", "MENUMEDIT",     "menumailedit",
           "MENUMBRO",    "menusendmail", "menuowncommentview",   "menuuserid",   "menuslimemail", "menusystem",
-          "MENULOGENV",  "MENUEDITENV",  "menuinstst",           "MENUDIR",      "MENUFILELOG"}) {
+          "MENULOGENV",  "MENUEDITENV",  "menuinstst",           "MENUDIR",      "MENUFILELOG",   "menunetwork"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     EXPECT_TRUE(w.Image6.enabled());
