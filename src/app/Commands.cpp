@@ -4,6 +4,7 @@
 
 #include "app/OutboxCommands.h"
 #include "app/Startup.h"
+#include "profile/ProfileCommands.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
 
@@ -63,6 +64,8 @@ const Command kCommands[] = {
      WithSettings<RunOutbox>},
     {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
      WithSettings<RunMail>},
+    {"profile", "profile ID           show a member's fetched profile, or request it on the next patrol",
+     WithSettings<profile::RunProfile>},
 };
 
 }  // namespace

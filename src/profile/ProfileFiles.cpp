@@ -80,12 +80,17 @@ std::optional<std::string> FetchedProfilePath(const settings::App& app, const st
     return path;
 }
 
+common::Lines ShownProfileLines(const common::Lines& lines) {
+    common::Lines shown;
+    for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
+        if (lines[i].find(kPrompt) == std::string::npos) shown.push_back(lines[i]);
+    }
+    return shown;
+}
+
 std::string ShownProfileText(const common::Lines& lines) {
     std::string text;
-    for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
-        if (lines[i].find(kPrompt) != std::string::npos) continue;
-        text += lines[i] + "\r\n";
-    }
+    for (const std::string& line : ShownProfileLines(lines)) text += line + "\r\n";
     return text;
 }
 

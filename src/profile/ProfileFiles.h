@@ -42,7 +42,9 @@ void WriteOwnProfile(const settings::App& app, const OwnProfile& profile);
 
 // The fetched profile of the user: nothing when none is home (or the ID is no file name).
 std::optional<std::string> FetchedProfilePath(const settings::App& app, const std::string& userId);
-// A fetched profile as shown: its lines from the third on, without the prompt lines, each ending in CR LF.
+// What is shown of a fetched profile: its lines from the third on, without the prompt lines.
+common::Lines ShownProfileLines(const common::Lines& lines);
+// The same, each line ending in CR LF.
 std::string ShownProfileText(const common::Lines& lines);
 
 bool HasProfileRequest(const settings::App& app, const std::string& userId);
