@@ -10,10 +10,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 demo="$root/demo"
 rm -rf "$demo"
-mkdir -p "$demo/windows" "$demo/tov" "$demo/hideterm/upload" "$demo/hideterm/download" "$demo/hideterm/log"
-cp -r "$root/build/release/." "$demo/tov/"
+# A new user's machine: the terminal installed with its settings and variables, no Quillbay yet.
 term="$demo/hideterm"
-mv "$demo/tov/hideterm" "$term/hideterm"
+mkdir -p "$demo/windows" "$term/upload" "$term/download" "$term/log"
+cp "$root/build/release/hideterm" "$term/hideterm"
 crlf() { sed 's/$/\r/'; }
 crlf > "$demo/windows/hideterm.ini" <<INI
 [Environment]
@@ -22,21 +22,13 @@ LogPath=$term/log
 UploadPath=$term/upload
 DownloadPath=$term/download
 ScriptPath=$term
-[HostList]
-TOVASCII=1
-
-[TOVASCII]
-Baudrate=19200
-DialNo=0334510101
-DialNo2=0334510102
-AutoZmodem = yes
-ScriptFile=QUILBAY.SCR
-
-[_NewHost]
-TOVASCII=1
 INI
 echo "ASCIINETID=QLB12345" | crlf > "$term/variable.txt"
-cp "$demo/tov/quilbay1.scr" "$term/quilbay.scr"
+
+# The first start, from the release folder into the program directory: it copies the release
+# files and the patrol script, registers the host in the terminal and writes the settings.
+QUILLBAY_WINDIR="$demo/windows" "$root/build/release/quillbay" --yes install --from "$root/build/release" \
+  --to "$demo/tov" 2> "$demo/install.log"
 
 export QUILLBAY_WINDIR="$demo/windows"
 export QUILLBAY_TODAY="${QUILLBAY_TODAY:-1997-04-15}"
@@ -56,6 +48,7 @@ report() {
   echo "  (mail and information captures stay in the log folder: their filing comes with the patrol)"
   echo "registered forums (ID, log name, title, schedule, last and next patrol):"
   ./quillbay forums | sed 's/^/  /'
+  echo "the first start's messages: $demo/install.log"
   echo "the demo's settings: $demo/windows/quillbay.ini"
 }
 

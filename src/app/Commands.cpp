@@ -2,8 +2,10 @@
 
 #include <iostream>
 
+#include "app/InstallCommand.h"
 #include "app/OutboxCommands.h"
 #include "app/Startup.h"
+#include "patrol/PatrolCommands.h"
 #include "profile/ProfileCommands.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
@@ -32,6 +34,12 @@ int WithSettings(settings::App& app, const Args& args, std::ostream& out, std::o
     return Run(app, args, out, err);
 }
 
+// The archiver is probed as start-up does, after the settings.
+int Archive(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    ProbeArchiver(app);
+    return patrol::RunArchive(app, args, out, err);
+}
+
 // Bodies given as "-" come from standard input.
 int Queue(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     return RunQueue(app, args, std::cin, out, err);
@@ -45,6 +53,11 @@ struct Command {
 
 // One line per command.
 const Command kCommands[] = {
+    {"install",
+     "install [--from DIR] [--to DIR] [--user-id ID]\n"
+     "                       first start: install from the release folder DIR into the program directory DIR\n"
+     "                       (--to; --no installs in place), with the user ID when the terminal has none",
+     RunInstall},
     {"settings", "settings             load the settings as start-up does and print them", ShowSettings},
     {"split",
      "split [--incomplete] CAPTURE...  split forum captures into the store as after a patrol; --incomplete: cut by a dropped line, the last message of each stays unread",
@@ -64,6 +77,8 @@ const Command kCommands[] = {
      WithSettings<RunOutbox>},
     {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
      WithSettings<RunMail>},
+    {"archive", "archive              the monthly past-log run (move, delete, copy, pack) as after a patrol, when due",
+     WithSettings<Archive>},
     {"profile", "profile ID           show a member's fetched profile, or request it on the next patrol",
      WithSettings<profile::RunProfile>},
 };

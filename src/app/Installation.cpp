@@ -1,107 +1,294 @@
 #include "app/Installation.h"
 
 #include <filesystem>
+#include <functional>
 
-#include "common/KeyFile.h"
+#include "app/InstallationFiles.h"
 #include "common/Path.h"
 #include "common/Permissions.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
 
 namespace app {
 
 namespace {
 
+namespace fs = std::filesystem;
+using ui::Answer;
+using ui::Buttons;
 using ui::Icon;
 
-std::string AskUserId(settings::App& app) {
-    for (;;) {
-        auto answer = app.host.inputBox("ユーザーIDを入力して下さい。", "ユーザー登録", "net");
-        if (answer && !common::Trim(*answer).empty()) return common::Trim(*answer);
-    }
+std::string CurrentDirectory() {
+    std::error_code ec;
+    return common::StripTrailingSeparator(common::PathText(fs::current_path(ec)));
 }
 
-// The user ID the terminal logs in with, from its variables; asked when there is none.
-std::string TerminalUserId(settings::App& app) {
-    std::string variables = common::JoinPath(app.settings.hidetermdir, "variable.txt");
-    if (!common::FileExists(variables)) {
-        app.host.message(
-            "あなたは秀termをインストールした直後のように見えます。\rこの場合、最初のアクセス時にユーザーIDとパスワードを秀termから聞いてきます。",
-            "TOVからの報告", Icon::Exclamation);
-        return AskUserId(app);
+bool SameFolder(const std::string& a, const std::string& b) {
+    return common::StripTrailingSeparator(a) == common::StripTrailingSeparator(b);
+}
+
+class Installer {
+public:
+    explicit Installer(settings::App& app) : m_app(app), m_s(app.settings), m_host(app.host) {}
+
+    void run() {
+        // A failed restore goes to the caller's report: the settings it was to give are not there.
+        if (restoreBackup(CurrentDirectory())) return;
+        m_home = common::StripTrailingSeparator(m_app.installSource.empty() ? CurrentDirectory() : m_app.installSource);
+        m_source = m_home;
+        findReleaseFolder();
+        if (restoreBackup(m_source)) return;
+        m_s = settings::Settings{};  // nothing of an earlier attempt carries over
+        m_s.hndl.clear();
+        m_s.itop = "0";
+        m_s.ileft = "0";
+        chooseProgramDirectory();
+        if (m_copying) guarded([&] { copyReleaseFiles(); });
+        readTerminalSettings();
+        findTerminalProgram();
+        registerHost();
+        takeUserId();
+        guarded([&] { takeOldestSettings(); });
+        setDefaults();
+        guarded([&] { common::WriteLines(m_app.iniPath(), {"dummy"}); });
+        settings::SaveSettings(m_app);
     }
-    for (const std::string& line : common::ReadLines(variables)) {
-        if (line.find("ASCIINETID=") != std::string::npos) {
-            std::string id = common::Trim(common::Mid(line, 12, 8));
+
+private:
+    // Any file error of a step: the user stops the program or goes on with the next step.
+    void guarded(const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const common::FileError& error) {
+            if (m_host.message(
+                    std::string("致命的なエラーが発生し、現状では状況を分析できません。処理を中断してもいいですか?") +
+                        "\r\n" + error.what(),
+                    "TOVからの緊急通告", Icon::Stop, Buttons::YesNo) == Answer::Yes)
+                throw ui::ProgramEnd{1};
+            m_host.message(
+                "極めて厳しい状況です。一度処理を中断することをお勧めします。現在のバージョンでは、対した環境設定情報をもっていないので、Quillbayのディレクトリ上のQUIL_BAY.INIというファイルの削除をした方がいいでしょう。",
+                "TOVからの推奨", Icon::Exclamation);
+        }
+    }
+
+    bool restoreBackup(const std::string& folder) {
+        const std::string backup = common::JoinPath(folder, "quillbay.old");
+        if (folder.empty() || !common::FileExists(backup)) return false;
+        common::CopyFile(backup, m_app.iniPath());
+        common::MakeOwnerOnly(m_app.iniPath());
+        return true;
+    }
+
+    // The release folder: the program's own folder, or one the user names, that holds every file.
+    void findReleaseFolder() {
+        for (int tries = 0; !MissingInstallationFiles(m_app, m_source).empty(); ++tries) {
+            if (tries == kFolderTries) {
+                m_host.message("Quillbayのファイルが見つからないので、インストールを中止します。", "TOVからの報告",
+                               Icon::Stop);
+                throw ui::ProgramEnd{1};
+            }
+            m_host.message("Quillbayのファイルがカレントディレクトリに見つけられません。", "TOVからの疑問",
+                           Icon::Question);
+            std::string answer = common::StripTrailingSeparator(common::Trim(
+                m_host
+                    .inputBox("Quillbayのファイルのあるディレクトリ名をフルパスで指定して下さい。\r例　C:\\QUILLBAY",
+                              "インストール先の指定", m_source)
+                    .value_or("")));
+            m_source = !answer.empty() && common::DirectoryExists(answer) ? answer : m_home;
+        }
+    }
+
+    void chooseProgramDirectory() {
+        if (m_host.message(
+                "このままインストール作業を続行していいですか?\rここでキャンセルを選択するとファイルの移動等を自分で行うことになります。",
+                "TOVからの通告", Icon::Exclamation, Buttons::OKCancel) != Answer::OK) {
+            installInPlace();
+            m_host.message(
+                "カレントディレクトリを作業ディレクトリと看過して処理を続行します。\rなお、必要なファイル類は自分で移動して下さい。",
+                "TOVからの指示", Icon::Information);
+            return;
+        }
+        for (;;) {
+            std::string dir = common::StripTrailingSeparator(
+                common::Trim(m_host.inputBox(kProgramDirectoryPrompt, "インストール先の指定", m_source).value_or("")));
+            if (dir.empty()) {
+                if (m_host.message("Quillbayをインストールするのを中止して処理を継続していいですか?", "TOVからの疑問",
+                                   Icon::Exclamation, Buttons::OKCancel) == Answer::OK) {
+                    installInPlace();
+                    return;
+                }
+                continue;
+            }
+            if (enterProgramDirectory(dir)) return;
+            m_host.message("ディレクトリ名が正しくないようです。", "TOVからの通告", Icon::Exclamation);
+        }
+    }
+
+    // False when the name cannot be a program directory.
+    bool enterProgramDirectory(const std::string& dir) {
+        if (!common::FsPath(dir).is_absolute()) return false;
+        std::error_code ec;
+        if (!fs::exists(common::FsPath(dir), ec)) {
+            if (m_host.message("ディレクトリが存在しません。\r" + dir + "を作成していいですか?", "TOVからの警告",
+                               Icon::Exclamation, Buttons::OKCancel) != Answer::OK) {
+                m_host.message("Quillbayを終了します。", "TOVからの報告", Icon::Stop);
+                throw ui::ProgramEnd{1};
+            }
+            fs::create_directories(common::FsPath(dir), ec);
+        }
+        if (ec || !common::DirectoryExists(dir)) return false;
+        m_s.tovdir = dir;
+        return true;
+    }
+
+    void installInPlace() {
+        m_s.tovdir = m_source;
+        m_copying = false;
+    }
+
+    void copyReleaseFiles() {
+        m_host.message("インストール用ファイルをコピーします。", "TOVから親切な説明", Icon::Information);
+        if (!SameFolder(m_source, m_s.tovdir)) CopyReleaseFiles(m_app, m_source);
+    }
+
+    void readTerminalSettings() {
+        const std::string ini = m_app.terminalIniPath();
+        if (!common::FileExists(ini)) {
+            m_host.message(
+                "秀termがインストールされていないように見えます。もし、すでにインストールされているなら、秀termのディレクトリにあるhideterm.iniというファイルをwindowsのディレクトリに移動して下さい。とりあえず、処理を中断します。",
+                "TOVからの通告", Icon::Question);
+            throw ui::ProgramEnd{1};
+        }
+        common::Lines lines;
+        try {
+            lines = common::ReadLines(ini);
+        } catch (const common::FileError& error) {
+            m_host.message(
+                std::string(
+                    "秀termの環境ﾌｧｲﾙが正しいﾄﾞﾗｲﾌﾞを指定していません。恐らくhideterm.iniを直接編集したか、別の端末のhideterm.iniをｺﾋﾟｰしてきたと思われます。秀termを起動して正しいﾃﾞｨﾚｸﾄﾘｰを設定してから、Quillbayを再起動してください。") +
+                    "\r\n" + error.what(),
+                "TOVからのお願い", Icon::Question);
+            throw ui::ProgramEnd{1};
+        }
+        for (const std::string& line : lines) {
+            takeValue(line, "ExeDir=", m_s.hidetermdir);
+            takeValue(line, "LogPath=", m_s.logdir);
+            takeValue(line, "UploadPath=", m_s.uploaddir);
+            takeValue(line, "DownloadPath=", m_s.downloaddir);
+            takeValue(line, "ScriptPath=", m_scriptDir);
+            m_hostCount += (line.find("TOVASCII") != std::string::npos) + (line.find("tovascii") != std::string::npos);
+        }
+    }
+
+    static void takeValue(const std::string& line, const std::string& key, std::string& value) {
+        const std::size_t at = line.find(key);
+        if (at != std::string::npos) value = common::StripTrailingSeparator(line.substr(at + key.size()));
+    }
+
+    void findTerminalProgram() {
+        if (m_s.hidetermdir.empty()) m_s.hidetermdir = common::JoinPath(m_s.downloaddir, "..");
+        for (int tries = 0; !common::FileExists(common::JoinPath(m_s.hidetermdir, platform::kTerminalFileName));
+             ++tries) {
+            if (tries == kFolderTries) {
+                m_host.message("秀termのプログラムが見つからないので、インストールを中止します。", "TOVからの報告",
+                               Icon::Stop);
+                throw ui::ProgramEnd{1};
+            }
+            m_host.message("秀termのディレクトリーを指定して下さい。", "TOVからの依頼", Icon::Information);
+            m_app.open.terminalDirectory(m_app);
+        }
+    }
+
+    void registerHost() {
+        // The script goes first, so that the variant the registration chooses stays in place.
+        if (m_copying) guarded([&] { InstallPatrolScript(m_source, m_scriptDir); });
+        if (m_hostCount >= 2) return;
+        if (m_host.ask(
+                "秀termのホスト一覧に「TOVASCII」が登録されていないようです。\r秀termにホスト登録していいですか?",
+                "TOVからの通告")) {
+            m_app.open.registerHost(m_app);
+        } else {
+            m_host.message(
+                "秀termに「TOVASCII」と言う名前のホストを登録し、スクリプトに「QUILBAY.SCR」を指定して下さい。",
+                "TOVからの作業指示", Icon::Information);
+        }
+    }
+
+    std::string askUserId() {
+        for (;;) {
+            std::string id = common::Trim(m_host.inputBox(kUserIdPrompt, "ユーザー登録", "net").value_or(""));
             if (!id.empty()) return id;
         }
     }
-    return AskUserId(app);
-}
 
-void TakeTerminalDirectories(settings::App& app) {
-    std::string ini = app.terminalIniPath();
-    if (!common::FileExists(ini)) {
-        app.host.message(
-            "秀termがインストールされていないように見えます。もし、すでにインストールされているなら、秀termのディレクトリにあるhideterm.iniというファイルをwindowsのディレクトリに移動して下さい。とりあえず、処理を中断します。",
-            "TOVからの通告", Icon::Question);
-        throw ui::ProgramEnd{1};
+    void takeUserId() {
+        const std::string variables = common::JoinPath(m_s.hidetermdir, "variable.txt");
+        if (!common::FileExists(variables)) {
+            m_host.message(
+                "あなたは秀termをインストールした直後のように見えます。\rこの場合、最初のアクセス時にユーザーIDとパスワードを秀termから聞いてきます。",
+                "TOVからの報告", Icon::Exclamation);
+            m_s.userid = askUserId();
+            return;
+        }
+        try {
+            m_s.userid.clear();
+            for (const std::string& line : common::ReadLines(variables)) {
+                if (line.find("ASCIINETID=") != std::string::npos) m_s.userid = common::Trim(common::Mid(line, 12, 8));
+            }
+        } catch (const common::FileError& error) {
+            if (m_host.message(
+                    std::string("秀termの永久関数の設定ファイルの取得に失敗しました。\rこのまま処理を継続しますか?") +
+                        "\r\n" + error.what(),
+                    "TOVからの報告", Icon::Information, Buttons::OKCancel) != Answer::OK)
+                throw ui::ProgramEnd{1};
+        }
+        if (m_s.userid.empty()) m_s.userid = askUserId();
     }
-    common::Lines lines = common::ReadLines(ini);
-    auto value = [&](const char* key) {
-        return common::StripTrailingSeparator(common::FindKeyValue(lines, key).value_or(""));
-    };
-    settings::Settings& s = app.settings;
-    s.hidetermdir = value("ExeDir=");
-    s.logdir = value("LogPath=");
-    s.uploaddir = value("UploadPath=");
-    s.downloaddir = value("DownloadPath=");
-    if (s.hidetermdir.empty()) s.hidetermdir = common::JoinPath(s.downloaddir, "..");
-}
 
-void SetInstallationDefaults(settings::Settings& s) {
-    settings::ResetLogEnvironmentDefaults(s);
-    s.hndl.clear();
-    s.itop = "0";
-    s.ileft = "0";
-    s.header = 1;
-    s.headerres.clear();
-    s.headermail.clear();
-    s.tovbuster = s.tovbusterchan = s.tovbustersun = s.tovbusterkun = 1;
-    s.footer = 0;
-    s.footerbase.clear();
-    s.footerres.clear();
-    s.footermail.clear();
-    s.tovadvok = 1;
-    s.deleteflg = 0;
-    s.limitline = 60;
-    s.basecount = s.rescount = s.mailcount = 1;
-}
-
-// A backup of the settings in the current folder or beside the program becomes the settings.
-bool RestoreBackup(settings::App& app) {
-    for (const std::string& folder : {common::PathText(std::filesystem::current_path()), app.installSource}) {
-        const std::string backup = common::JoinPath(folder, "quillbay.old");
-        if (folder.empty() || !common::FileExists(backup)) continue;
-        common::CopyFile(backup, app.iniPath());
-        common::MakeOwnerOnly(app.iniPath());
-        return true;
+    // The running numbers of the oldest release's settings, lines 8 to 10.
+    void takeOldestSettings() {
+        m_s.basecount = m_s.rescount = m_s.mailcount = 1;
+        const std::string oldest = common::JoinPath(m_app.systemDir, "quil_bay.ini");
+        if (!common::FileExists(oldest)) return;
+        const common::Lines lines = common::ReadLines(oldest);
+        auto number = [&](std::size_t line) { return line < lines.size() ? common::NumericValue(lines[line]) : 1; };
+        m_s.basecount = number(7);
+        m_s.rescount = number(8);
+        m_s.mailcount = number(9);
+        common::RemoveFile(oldest);
+        m_host.message("Quillbay ver0.5からの引続きのご愛用ありがとうございます。", "TOVからの感謝の言葉",
+                       Icon::Information);
     }
-    return false;
-}
+
+    void setDefaults() {
+        settings::ResetLogEnvironmentDefaults(m_s);
+        m_s.header = 1;
+        m_s.headerres.clear();
+        m_s.headermail.clear();
+        m_s.tovbuster = m_s.tovbusterchan = m_s.tovbustersun = m_s.tovbusterkun = 1;
+        m_s.footer = 0;
+        m_s.footerbase.clear();
+        m_s.footerres.clear();
+        m_s.footermail.clear();
+        m_s.tovadvok = 1;
+        m_s.deleteflg = 0;
+        m_s.limitline = 60;
+    }
+
+    settings::App& m_app;
+    settings::Settings& m_s;
+    ui::Host& m_host;
+    std::string m_home;    // the folder the program runs from
+    std::string m_source;  // the release folder
+    std::string m_scriptDir;
+    bool m_copying = true;
+    int m_hostCount = 0;
+};
 
 }  // namespace
 
-void Install(settings::App& app) {
-    if (RestoreBackup(app)) return;
-    settings::Settings& s = app.settings;
-    s.tovdir = app.installSource;
-    TakeTerminalDirectories(app);
-    s.userid = TerminalUserId(app);
-    SetInstallationDefaults(s);
-    common::WriteLines(app.iniPath(), {"dummy"});
-    settings::SaveSettings(app);
-}
+void Install(settings::App& app) { Installer(app).run(); }
 
 }  // namespace app

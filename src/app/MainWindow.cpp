@@ -11,6 +11,7 @@
 #include "outbox/UnsentCount.h"
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
+#include "patrol/PatrolEnvironmentWindow.h"
 #include "profile/TransferWindow.h"
 #include "platform/ProgramFiles.h"
 #include "settings/InstallationStatusWindow.h"
@@ -21,6 +22,7 @@
 #include "settings/SystemEnvironmentWindow.h"
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
+#include "store/OldVersionWindow.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/Terminal.h"
 
@@ -108,6 +110,11 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menuslimemail.onClick = [this] { MailToSupport(m_app); };
     menunetwork.onClick = [this] { ShowModal<profile::TransferWindow>(m_app); };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
+    MENUJUNKAIENV.onClick = [this] { patrol::OpenPatrolEnvironment(m_app); };
+    menuoldverlog.onClick = [this] {
+        store::OldVersionWindow window(m_app);
+        m_app.host.showModal(window);
+    };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENUHELPIDX.onClick = [this] { m_app.host.showHelpIndex(); };
     MENUGROHELP.onClick = [this] { m_app.host.showHelp(3000); };

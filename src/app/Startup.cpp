@@ -2,10 +2,13 @@
 
 #include "app/DirectorySettingsWindow.h"
 #include "app/Installation.h"
+#include "app/InstallationFiles.h"
+#include "app/OldDataRepair.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "outbox/ResponseWindow.h"
+#include "platform/Archiver.h"
 #include "platform/ProgramFiles.h"
 #include "profile/ProfileViewer.h"
 #include "profile/TransferWindow.h"
@@ -53,6 +56,8 @@ bool DisagreesWithTerminal(settings::App& app) {
 
 void ConnectOpeners(settings::App& app) {
     app.open.install = Install;
+    app.open.copyInstallationFiles = CopyInstallationFiles;
+    app.open.repairOldData = RepairOldData;
     app.open.registerHost = terminal::RegisterHost;
     app.open.communicationSettings = terminal::OpenCommunicationSettings;
     app.open.directorySettings = OpenDirectorySettings;
@@ -61,6 +66,23 @@ void ConnectOpeners(settings::App& app) {
     app.open.connect = terminal::RunConnection;
     app.open.response = outbox::OpenResponse;
     app.open.profile = profile::ShowProfile;
+}
+
+// One archiver call: the archiver counts as available when the call raises no
+// error, whatever its result code.
+void ProbeArchiver(settings::App& app) {
+    try {
+        if (app.is32BitPlatform) {
+            std::string archive = app.dataPath("dum.lzh");
+            platform::RunArchiver("a " + archive + " " + app.dataPath(std::string(platform::kArchiverProbeSourceName)));
+            common::RemoveFile(archive);
+        } else {
+            platform::RunArchiver("x ");
+        }
+        app.archiverAvailable = true;
+    } catch (const std::exception&) {
+        app.archiverAvailable = false;
+    }
 }
 
 void PrepareSettings(settings::App& app) {
@@ -76,7 +98,7 @@ void PrepareSettings(settings::App& app) {
 }
 
 void CheckEnvironment(settings::App& app) {
-    app.archiverAvailable = false;  // no archiver is built in yet
+    ProbeArchiver(app);
     CheckHelpFile(app);
     if (!WorkingDirectoriesValid(app)) {
         app.host.message("Quillbayのﾃﾞｨﾚｸﾄﾘｰ情報が正しくありません。ﾃﾞｨﾚｸﾄﾘｰ情報の修正をしてください。", "TOVの悲鳴",

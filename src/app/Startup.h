@@ -19,4 +19,7 @@ void CheckEnvironment(settings::App& app);
 // part goes to the common error report; when the user goes on, so does the start-up.
 void StartUp(settings::App& app);
 
+// Step 5: sets app.archiverAvailable.
+void ProbeArchiver(settings::App& app);
+
 }  // namespace app

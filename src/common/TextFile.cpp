@@ -39,22 +39,6 @@ std::string LowerFirst(std::string text) {
                     code == 0 ? what : what + ": " + LowerFirst(std::generic_category().message(code)));
 }
 
-// Makes the companion's bytes durable before it replaces the target.
-void SyncFile(const std::string& path) {
-#ifndef _WIN32
-    errno = 0;
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) FailWithSystemReason(path, "cannot open to sync");
-    bool ok = ::fsync(fd) == 0;
-    const int code = errno;
-    ::close(fd);
-    errno = code;
-    if (!ok) FailWithSystemReason(path, "cannot sync");
-#else
-    (void)path;
-#endif
-}
-
 // True when the file has bytes and the last one is not a line end, so that
 // appended lines would run into its last line.
 bool EndsInsideLine(const std::string& path) {
@@ -238,6 +222,21 @@ void LineWriter::close() {
     bool ok = static_cast<bool>(m_out);
     m_out.close();
     if (!ok || !m_out) FailWithSystemReason(m_path, "write error on close");
+}
+
+void SyncFile(const std::string& path) {
+#ifndef _WIN32
+    errno = 0;
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) FailWithSystemReason(path, "cannot open to sync");
+    bool ok = ::fsync(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    errno = code;
+    if (!ok) FailWithSystemReason(path, "cannot sync");
+#else
+    (void)path;
+#endif
 }
 
 void RewriteFile(const std::string& target, const std::function<void(LineWriter&)>& write,

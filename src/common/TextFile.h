@@ -109,6 +109,8 @@ void RewriteLines(const std::string& target, const Lines& lines, const std::stri
 // or the suffix appended when the name has no extension.
 std::string CompanionPath(const std::string& target, const std::string& suffix);
 
+// Makes a file's bytes (or a folder's entries) durable on disk.
+void SyncFile(const std::string& path);
 // Replace `target` by `source` atomically (rename over it).
 void ReplaceFile(const std::string& source, const std::string& target);
 void CopyFile(const std::string& source, const std::string& target);  // byte copy, overwrites

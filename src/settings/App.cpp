@@ -24,6 +24,7 @@ Openers::Openers() {
     NotAvailable(copyInstallationFiles, "インストール用ファイルのコピー");
     NotAvailable(repairOldData, "旧バージョンのデータの修復");
     NotAvailable(registerHost, "秀termへのホスト登録");
+    NotAvailable(terminalDirectory, "秀termのディレクトリー指定の画面");
     NotAvailable(communicationSettings, "通信環境の設定の画面");
     NotAvailable(directorySettings, "ディレクトリ指定の画面");
     NotAvailable(patrolSettings, "巡回設定の画面");

@@ -27,6 +27,8 @@ struct Openers {
     std::function<void(App&)> copyInstallationFiles;  // after an upgrade, when agreed
     std::function<void(App&, const std::string& olderVersion)> repairOldData;
     std::function<void(App&)> registerHost;  // the terminal has no host entry for the service
+    // The terminal's directory picker: sets hidetermdir, or leaves it when cancelled.
+    std::function<void(App&)> terminalDirectory;
 
     // Windows.
     std::function<void(App&, bool cancellable)> communicationSettings;

@@ -42,13 +42,8 @@ void ForumSettingWindow::registerFiles() {
                            ui::Icon::Information);
         return;
     }
-    for (long count = 0; logfilelist.count() > 0; ++count) {
-        ForumUpdateWindow progress(m_app, logfilelist.item(0));
-        m_app.host.showModal(progress);
-        logfilelist.removeItem(0);
-        m_app.yield(count);
-    }
-    m_app.host.message("フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information);
+    const std::vector<std::string> files = logfilelist.items();  // the list empties as they are done
+    RegisterLogFiles(m_app, files, [this](const std::string&, bool) { logfilelist.removeItem(0); });
     close();
 }
 

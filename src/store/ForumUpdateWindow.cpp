@@ -26,9 +26,21 @@ void ForumUpdateWindow::run() {
             lblfrminsrt.setCaption("ログ登録中");
             lblfrmname.setCaption("");
         };
-        RegisterLogFile(m_app, m_logPath, progress);
+        m_done = RegisterLogFile(m_app, m_logPath, progress).done;
     }
     close();
+}
+
+void RegisterLogFiles(settings::App& app, const std::vector<std::string>& paths,
+                      const std::function<void(const std::string& path, bool done)>& afterEach) {
+    long count = 0;
+    for (const std::string& path : paths) {
+        ForumUpdateWindow progress(app, path);
+        app.host.showModal(progress);
+        afterEach(path, progress.done());
+        app.yield(count++);
+    }
+    app.host.message("フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information);
 }
 
 }  // namespace store

@@ -2,7 +2,9 @@
 // frmupdate, "フォーラム登録処理": the progress of registering one log file.
 // Once shown, it runs the keyword registration pass and the note split on
 // the file and closes itself.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "settings/AppWindow.h"
 #include "ui/Control.h"
@@ -19,10 +21,19 @@ public:
     // Starts the work once the window is on the screen.
     ui::Timer tmrstart{*this, "tmrstart", 1};
 
+    // The file was registered and split to the end.
+    bool done() const { return m_done; }
+
 private:
     void run();
 
     std::string m_logPath;
+    bool m_done = false;
 };
+
+// Registers each log file in turn through the progress window, calls
+// `afterEach` with the file and whether it was done, then reports the end.
+void RegisterLogFiles(settings::App& app, const std::vector<std::string>& paths,
+                      const std::function<void(const std::string& path, bool done)>& afterEach);
 
 }  // namespace store

@@ -1,5 +1,6 @@
 #include "app/AppSandbox.h"
 
+#include "app/InstallationFiles.h"
 #include "common/Path.h"
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
@@ -9,7 +10,7 @@ namespace testsupport {
 using common::JoinPath;
 
 AppSandbox::AppSandbox() : app(host, systemDir()) {
-    writeFile(JoinPath(programDir(), std::string(platform::kProgramFileName)), "program");
+    for (const std::string& name : app::InstallationFileNames(app)) writeFile(JoinPath(programDir(), name), name);
     writeFile(JoinPath(programDir(), "quillbay.hlp"), "@topic 3000 説明\r\n");
     writeFile(JoinPath(terminalDir(), std::string(platform::kTerminalFileName)), "terminal");
     writeFile(JoinPath(terminalDir(), "quilbay.scr"), "patrol script\r\n");

@@ -1,5 +1,5 @@
 #pragma once
-// A sandbox with a complete installation: the program's files, the terminal's
+// A sandbox with a complete installation: the release files in the program directory, the terminal's
 // program, settings, variables and patrol script, and a settings file that
 // agrees with them.
 #include <string>

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/AppSandbox.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "common/Path.h"
+#include "common/TextFile.h"
+#include "platform/Archiver.h"
 #include "settings/SettingsFile.h"
 
 namespace app {
@@ -40,6 +44,33 @@ TEST_F(SettingsCommandTest, PrintsTheSettingsAsSavedWithThePasswordHidden) {
     EXPECT_NE(text.find("\nuserid=qlb12345\n"), std::string::npos);
 
     EXPECT_EQ(RunCommand(fresh, {"nonsense"}, out, err), kUsageExit);
+}
+
+class ArchiveCommandTest : public testsupport::AppSandbox {};
+
+TEST_F(ArchiveCommandTest, PacksOldLogsOnceAMonth) {
+    std::string target = common::JoinPath(root(), "old");
+    std::filesystem::create_directories(target);
+    app.settings.logmoveflg = 1;
+    app.settings.logmovecmp = 2;
+    app.settings.logmovedir = target;
+    settings::SaveSettings(app);
+    std::string log = common::JoinPath(programDir(), "F1/%0019603.log");
+    writeFile(log, "old note");
+
+    settings::App fresh(host, systemDir());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommand(fresh, {"archive"}, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "1 past logs handled, 0 left in place\n");
+    EXPECT_EQ(err.str(),
+              "過去のログを探しています(F1)\n過去のログを発言日の名前で圧縮して移動しています(F1/%0019603.log)\n");
+    EXPECT_FALSE(common::FileExists(log));
+    EXPECT_EQ(platform::ExtractMember(common::JoinPath(target, "F1/C9603.lzh"), "%0019603.log"), "old note");
+
+    settings::App again(host, systemDir());
+    std::ostringstream out2, err2;
+    EXPECT_EQ(RunCommand(again, {"archive"}, out2, err2), 0);
+    EXPECT_EQ(out2.str(), "not due: the last run was on 1997-04-15\n");
 }
 
 }  // namespace

@@ -131,16 +131,17 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     for (const char* on :
-         {"MENUQUIT",    "menuforumset", "menuenvcommunication", "MENUACHIDEY",  "MENUHELPIDX",   "MENUGROHELP",
-          "MENUPROHELP", "MENUMAKEBASE", "MENUMAKERES",          "menueditcmnt", "MENUMEDIT",     "menumailedit",
-          "MENUMBRO",    "menusendmail", "menuowncommentview",   "menuuserid",   "menuslimemail", "menusystem",
-          "MENULOGENV",  "MENUEDITENV",  "menuinstst",           "MENUDIR",      "MENUFILELOG",   "menunetwork"}) {
+         {"MENUQUIT",      "menuforumset", "menuenvcommunication", "MENUACHIDEY",  "MENUHELPIDX",   "MENUGROHELP",
+          "MENUPROHELP",   "MENUMAKEBASE", "MENUMAKERES",          "menueditcmnt", "MENUMEDIT",     "menumailedit",
+          "MENUMBRO",      "menusendmail", "menuowncommentview",   "menuuserid",   "menuslimemail", "menusystem",
+          "MENULOGENV",    "MENUEDITENV",  "menuinstst",           "MENUDIR",      "MENUFILELOG",   "MENUJUNKAIENV",
+          "menuoldverlog", "menunetwork"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     EXPECT_TRUE(w.Image6.enabled());
     EXPECT_TRUE(w.Image7.enabled());
     EXPECT_FALSE(w.Image5.enabled());
-    for (const char* off : {"MENUJUNKAIENV", "menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
+    for (const char* off : {"menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }
     for (const char* submenu :

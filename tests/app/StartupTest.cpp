@@ -39,6 +39,18 @@ TEST_F(StartupTest, CompleteInstallationStartsWithoutAMessage) {
     EXPECT_EQ(directoryWindows, 0);
 }
 
+TEST_F(StartupTest, ProbeFindsTheArchiverAndLeavesNoArchive) {
+    // The probe packs the probe file when it is there; either way it cleans up.
+    for (bool probeFilePresent : {false, true}) {
+        std::string probeFile = JoinPath(programDir(), std::string(platform::kArchiverProbeSourceName));
+        if (probeFilePresent) writeFile(probeFile, "probe");
+        app.archiverAvailable = false;
+        start();
+        EXPECT_TRUE(app.archiverAvailable);
+        EXPECT_FALSE(common::FileExists(JoinPath(programDir(), "dum.lzh")));
+    }
+}
+
 class StartupEndingTest : public StartupTest {
 public:
     void removeHelp() { common::RemoveFile(JoinPath(programDir(), "quillbay.hlp")); }
@@ -190,6 +202,7 @@ TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
     settings::App fresh(host, systemDir());
     fresh.installSource = programDir();
     ConnectOpeners(fresh);
+    host.answer(ui::Answer::Cancel);  // the program directory is the release folder: nothing to copy
     PrepareSettings(fresh);
     EXPECT_EQ(fresh.settings.tovdir, programDir());
     EXPECT_EQ(fresh.settings.userid, "QLB12345");

@@ -40,11 +40,11 @@ TEST_F(DesktopProgramTest, WithoutADisplayItSaysHowToGoOn) {
     EXPECT_NE(run.output.find("QT_QPA_PLATFORM=offscreen quillbay --screenshot"), std::string::npos);
 }
 
-// The system directory has no terminal settings: start-up tells so and would wait for OK.
+// The system directory has no settings yet: the installation asks its first question, which no one answers.
 TEST_F(DesktopProgramTest, AScreenshotRunPrintsAStartUpMessageAndEnds) {
     const ProgramRun run = RunProgram("QT_QPA_PLATFORM=offscreen", "--screenshot '" + root() + "/main.png'");
     EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_NE(run.output.find("TOVからの通告: 秀termがインストールされていないように見えます。"), std::string::npos)
+    EXPECT_NE(run.output.find("TOVからの通告: このままインストール作業を続行していいですか?"), std::string::npos)
         << run.output;
 }
 

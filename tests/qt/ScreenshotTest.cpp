@@ -18,6 +18,7 @@
 #include "SampleOutbox.h"
 #include "app/DirectorySettingsWindow.h"
 #include "app/MainWindow.h"
+#include "common/TextFile.h"
 #include "outbox/BaseNoteWindow.h"
 #include "outbox/MailLogWindows.h"
 #include "outbox/MailViewer.h"
@@ -28,6 +29,7 @@
 #include "outbox/UserIdWindows.h"
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
+#include "patrol/PatrolEnvironmentWindow.h"
 #include "qt/QtHost.h"
 #include "settings/DirectoryChooser.h"
 #include "settings/DirectoryPicker.h"
@@ -47,6 +49,7 @@
 #include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
 #include "store/ForumUpdateWindow.h"
+#include "store/OldVersionWindow.h"
 #include "standin/DemoState.h"
 #include "standin/window/SessionWindow.h"
 #include "terminal/CommunicationSettings.h"
@@ -124,10 +127,17 @@ const WindowCase kWindows[] = {
     {"ControlSampler", [] { return std::make_unique<ControlSampler>(true, SamplerFolder()); }},
     {"QUILL_BAY", [] { return std::make_unique<app::MainWindow>(SampleApp()); }},
     {"hidecntrolsetting", [] { return std::make_unique<terminal::CommunicationSettingsWindow>(SampleApp(), true); }},
+    {"envjunkaisetting", [] { return std::make_unique<patrol::PatrolEnvironmentWindow>(SampleApp()); }},
     {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp()); }},
     {"frmupdate",
      [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
     {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp()); }},
+    {"oldversion",
+     [] {
+         store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
+         common::WriteLines(SampleApp().dataPath("FPC/#97-03.log"), {"ver0.8xのログ"});
+         return std::make_unique<store::OldVersionWindow>(SampleApp());
+     }},
     {"FRMSET",
      [] {
          store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");

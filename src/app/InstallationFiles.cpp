@@ -1,0 +1,87 @@
+#include "app/InstallationFiles.h"
+
+#include "common/KeyFile.h"
+#include "common/Path.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "platform/ProgramFiles.h"
+#include "ui/FatalError.h"
+
+namespace app {
+
+namespace {
+
+using ui::Icon;
+
+// Replaces `name` in `targetDir` by the file of `sourceDir`.
+void ReplaceWithCopy(const std::string& sourceDir, const std::string& name, const std::string& targetDir,
+                     const std::string& targetName) {
+    const std::string target = common::JoinPath(targetDir, targetName);
+    common::RemoveFile(target);
+    common::CopyFile(common::JoinPath(sourceDir, name), target);
+}
+
+// A library list of an old release (records with commas) starts afresh with the default folder entry.
+void ConvertLibraryList(const settings::App& app) {
+    const std::string pool = app.dataPath("pool.txt");
+    if (!common::FileExists(pool)) return;
+    const common::Lines lines = common::ReadLines(pool);
+    if (!lines.empty() && lines[0].find(',') != std::string::npos) common::RewriteLines(pool, {"windows"});
+}
+
+}  // namespace
+
+std::string GridControlFileName(const settings::App& app) { return app.is32BitPlatform ? "grid32.ocx" : "grid.vbx"; }
+
+std::vector<std::string> InstallationFileNames(const settings::App& app) {
+    return {std::string(platform::kProgramFileName),
+            std::string(platform::kHelpFileName),
+            "quilbay1.scr",
+            "quilbay2.scr",
+            "readme.txt",
+            "frmlist.txt",
+            "tellist.txt",
+            GridControlFileName(app)};
+}
+
+std::vector<std::string> MissingInstallationFiles(const settings::App& app, const std::string& folder) {
+    std::vector<std::string> missing;
+    for (const std::string& name : InstallationFileNames(app)) {
+        if (folder.empty() || !common::FileExists(common::JoinPath(folder, name))) missing.push_back(name);
+    }
+    return missing;
+}
+
+void CopyReleaseFiles(settings::App& app, const std::string& source) {
+    app.host.message("ファイルのコピーを開始します。", "TOVの説明", Icon::Information);
+    const std::string grid = GridControlFileName(app);
+    for (const std::string& name : InstallationFileNames(app)) {
+        if (name != grid) ReplaceWithCopy(source, name, app.settings.tovdir, name);
+    }
+    ConvertLibraryList(app);
+    ReplaceWithCopy(source, grid, app.settings.tovdir, grid);
+}
+
+void InstallPatrolScript(const std::string& source, const std::string& scriptDir) {
+    ReplaceWithCopy(source, "quilbay1.scr", scriptDir, "quilbay.scr");
+}
+
+void CopyInstallationFiles(settings::App& app) {
+    const std::string source = common::StripTrailingSeparator(app.installSource);
+    if (!MissingInstallationFiles(app, source).empty()) {
+        app.host.message("カレントディレクトリーにファイルがありません。", "TOVからの文句", Icon::Exclamation);
+        return;
+    }
+    if (common::SameText(source, common::StripTrailingSeparator(app.settings.tovdir))) {
+        app.host.message("やっぱり移動するのは止めました。", "TOVの勝手なメッセージ", Icon::Information);
+        return;
+    }
+    ui::ReportingFileErrors(app.host, [&] {
+        CopyReleaseFiles(app, source);
+        const common::Lines ini = common::ReadLines(app.terminalIniPath());
+        InstallPatrolScript(source,
+                            common::StripTrailingSeparator(common::FindKeyValue(ini, "ScriptPath=").value_or("")));
+    });
+}
+
+}  // namespace app
