@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "patrol/PatrolCommands.h"
 #include "profile/ProfileCommands.h"
+#include "reader/ViewCommand.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
 
@@ -81,6 +82,9 @@ const Command kCommands[] = {
      WithSettings<Archive>},
     {"profile", "profile ID           show a member's fetched profile, or request it on the next patrol",
      WithSettings<profile::RunProfile>},
+    {"view",
+     "view LOG FORUM-ID [--text]  the log view of a forum, tab-separated: B and R lines; --text adds each message's text",
+     WithSettings<reader::RunView>},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 
 #include "app/MessageCommands.h"
+#include "reader/ReadingSequences.h"
 #include "outbox/MailLogWindows.h"
 #include "outbox/SentMailWindow.h"
 #include "outbox/UnsentCount.h"
@@ -105,6 +106,9 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     MENUMEDIT.onClick = [this] { outbox::WriteMail(m_app); };
     menumailedit.onClick = [this] { ShowModal<outbox::UnsentMailsWindow>(m_app); };
     MENUMBRO.onClick = [this] { outbox::ReadReceivedMail(m_app); };
+    menunewlogshow.onClick = [this] { reader::ReadLatestLogs(m_app); };
+    MENUPASTLOGVIEW.onClick = [this] { reader::ReadPastLogs(m_app); };
+    MENULOGVIEW.onClick = [this] { reader::ReadPastLogs(m_app); };
     menusendmail.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendmailsel"); };
     menuowncommentview.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendcmntsel"); };
     menuslimemail.onClick = [this] { MailToSupport(m_app); };
@@ -140,10 +144,11 @@ void MainWindow::setUpToolBar() {
         // Each button's work comes with the part it starts.
         button.setEnabled(false);
     }
+    Image4.onClick = [this] { reader::ReadLatestLogs(m_app); };
+    Image5.onClick = [this] { reader::ReadPastLogs(m_app); };
     Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
-    Image6.setEnabled(true);
     Image7.onClick = [this] { settings::ReadLogFile(m_app); };
-    Image7.setEnabled(true);
+    for (ui::PictureButton* button : {&Image4, &Image5, &Image6, &Image7}) button->setEnabled(true);
 }
 
 void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }

@@ -7,11 +7,13 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "platform/Archiver.h"
 #include "platform/ProgramFiles.h"
 #include "profile/ProfileViewer.h"
 #include "profile/TransferWindow.h"
+#include "reader/ReadingSequences.h"
 #include "settings/DirectoryChooser.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
@@ -66,6 +68,10 @@ void ConnectOpeners(settings::App& app) {
     app.open.connect = terminal::RunConnection;
     app.open.response = outbox::OpenResponse;
     app.open.profile = profile::ShowProfile;
+    app.open.reply = outbox::OpenReply;
+    app.open.mail = outbox::OpenMail;
+    app.open.logView = reader::ReadLog;
+    app.open.logFile = reader::ReadLogFile;
 }
 
 // One archiver call: the archiver counts as available when the call raises no

@@ -129,9 +129,14 @@ std::uint16_t CodeOf(const Tables& t, char32_t cp) {
 }  // namespace
 
 std::string DecodeCp932(std::string_view bytes) {
-    const Tables& t = GetTables();
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
+    AppendDecodedCp932(out, bytes);
+    return out;
+}
+
+void AppendDecodedCp932(std::string& out, std::string_view bytes) {
+    const Tables& t = GetTables();
+    out.reserve(out.size() + bytes.size() + bytes.size() / 2);
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         char32_t cp = t.single[b];
@@ -151,7 +156,6 @@ std::string DecodeCp932(std::string_view bytes) {
         else
             AppendUtf8(out, cp);
     }
-    return out;
 }
 
 std::string EncodeCp932(std::string_view utf8) {

@@ -16,6 +16,8 @@
 namespace common {
 
 std::string DecodeCp932(std::string_view bytes);
+// DecodeCp932 onto the end of `out`, which saves a string per line in long loops.
+void AppendDecodedCp932(std::string& out, std::string_view bytes);
 std::string EncodeCp932(std::string_view utf8);
 
 // True for the escape code points above.

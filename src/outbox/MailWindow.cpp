@@ -56,4 +56,9 @@ void MailWindow::registerMail() {
     close();
 }
 
+void OpenMail(settings::App& app, const std::string& userId, const std::string& handle, const std::string& title) {
+    MailWindow window(app, MailInputs{userId, handle, title, std::nullopt});
+    app.host.showModal(window);
+}
+
 }  // namespace outbox

@@ -49,4 +49,7 @@ private:
     std::string m_bodyFile;  // mailrepl: the body file changed
 };
 
+// The mail to a member with a preset title.
+void OpenMail(settings::App& app, const std::string& userId, const std::string& handle, const std::string& title);
+
 }  // namespace outbox

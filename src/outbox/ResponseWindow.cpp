@@ -56,4 +56,10 @@ void OpenResponse(settings::App& app, const std::string& forumId, const std::str
     app.host.showModal(window);
 }
 
+void OpenReply(settings::App& app, const settings::NoteReply& reply) {
+    ResponseWindow window(app, {reply.forumCaption, reply.baseHeading, reply.noteHeading, reply.handle,
+                                ResponseOrder{reply.forumId, reply.baseNote, reply.baseTitle}, ""});
+    app.host.showModal(window);
+}
+
 }  // namespace outbox

@@ -51,5 +51,7 @@ std::string UserHeading(const settings::App& app);
 // the user's own handle is greeted.
 void OpenResponse(settings::App& app, const std::string& forumId, const std::string& forumTitle, long long baseNote,
                   const std::string& baseTitle);
+// The response answering a message read, greeting its author.
+void OpenReply(settings::App& app, const settings::NoteReply& reply);
 
 }  // namespace outbox

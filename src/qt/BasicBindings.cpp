@@ -96,8 +96,11 @@ public:
         if (box.multiLine()) {
             auto* area = new Hinted<QPlainTextEdit>(parent);
             area->hint = {box.widthChars(), box.heightLines(), kAreaPad, 10};
-            // Message text keeps its columns; other text wraps at the edge.
-            area->setLineWrapMode(box.messageFont() ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+            // Message text keeps its columns unless it is read wrapped; other text wraps at the edge.
+            const bool wrap = !box.messageFont() || box.wordWrap();
+            area->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            // Japanese text has no blanks between words: it breaks between any two characters.
+            if (box.wordWrap()) area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             QObject::connect(area, &QPlainTextEdit::textChanged, area, [this] { areaEdited(); });
             m_area = area;
             setWidget(area);

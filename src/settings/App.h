@@ -15,6 +15,16 @@ namespace settings {
 
 class App;
 
+// What answering a message of a forum hands the response composition.
+struct NoteReply {
+    std::string forumId, forumTitle;
+    long long baseNote = 0;
+    std::string baseTitle;
+    // The headings shown above the body: the forum, the base note, the message answered.
+    std::string forumCaption, baseHeading, noteHeading;
+    std::string handle;  // the author greeted
+};
+
 // The windows and steps of other parts of the program that windows and
 // operations open through the application context. The program connects them
 // (app::ConnectOpeners), tests replace them; until then each one tells the
@@ -51,6 +61,12 @@ struct Openers {
     std::function<void(App&, const std::string& forumId, const std::string& forumTitle, long long baseNote,
                        const std::string& baseTitle)>
         response;
+    // The response composition answering a message read.
+    std::function<void(App&, const NoteReply&)> reply;
+    // The mail composition to a member with a preset title.
+    std::function<void(App&, const std::string& userId, const std::string& handle, const std::string& title)> mail;
+    // A forum's history: the chosen monthly log or latest capture, "" when cancelled.
+    std::function<std::string(App&, const std::string& forumId, const std::string& forumTitle)> forumHistory;
 
     // The profile viewer of a member, with the member's handle.
     std::function<void(App&, const std::string& userId, const std::string& handle)> profile;

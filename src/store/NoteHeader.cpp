@@ -99,9 +99,15 @@ std::string AuthorId(std::string_view line4) {
 }
 
 std::string AuthorHandle(std::string_view line4) {
-    const std::size_t open = line4.find('(');
-    const std::size_t close = line4.find(')');
-    if (open == npos || close == npos || close <= open) return {};
+    // A handle may hold parentheses itself: it runs from the "(" after the
+    // author's ID to the last ")" before the date (when the date follows).
+    constexpr std::string_view kAuthor = "Author:";
+    const std::size_t author = line4.find(kAuthor);
+    const std::size_t open = line4.find('(', author == npos ? 0 : author);
+    if (open == npos) return {};
+    const std::size_t date = line4.find("Date :", open);
+    const std::size_t close = line4.rfind(')', date == npos ? npos : date);
+    if (close == npos || close <= open) return {};
     return std::string(line4.substr(open + 1, close - open - 1));
 }
 

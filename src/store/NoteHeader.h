@@ -43,6 +43,8 @@ std::string ResponseNumber(std::string_view line2);
 long long ResponseCount(std::string_view line2);
 std::string MessageTitle(std::string_view line3);
 std::string AuthorId(std::string_view line4);
+// From the "(" after "Author:" and the ID to the last ")" (before the date
+// when the date follows): a handle may hold parentheses of its own.
 std::string AuthorHandle(std::string_view line4);
 // mm/dd/yy as the header shows it; "" without "Date :".
 std::string HeaderDate(std::string_view line4);

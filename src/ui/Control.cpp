@@ -132,6 +132,11 @@ void TextBox::setMaxLength(int chars) {
     changed();
 }
 
+void TextBox::setWordWrap(bool on) {
+    m_wordWrap = on;
+    changed();
+}
+
 CheckBox::CheckBox(Window& owner, std::string name, std::string caption)
     : Control(owner, ControlKind::CheckBox, std::move(name)) {
     setCaption(std::move(caption));

@@ -152,12 +152,17 @@ public:
     void setReadOnly(bool on);
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int chars);
+    // Multi-line text wraps at the box's width (never inside a character);
+    // otherwise message text keeps its columns.
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on);
 
 private:
     std::string m_text;
     bool m_multiLine = false;
     bool m_masked = false;
     bool m_readOnly = false;
+    bool m_wordWrap = false;
     int m_maxLength = 0;
 };
 

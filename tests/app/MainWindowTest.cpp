@@ -131,16 +131,15 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     for (const char* on :
-         {"MENUQUIT",      "menuforumset", "menuenvcommunication", "MENUACHIDEY",  "MENUHELPIDX",   "MENUGROHELP",
-          "MENUPROHELP",   "MENUMAKEBASE", "MENUMAKERES",          "menueditcmnt", "MENUMEDIT",     "menumailedit",
-          "MENUMBRO",      "menusendmail", "menuowncommentview",   "menuuserid",   "menuslimemail", "menusystem",
-          "MENULOGENV",    "MENUEDITENV",  "menuinstst",           "MENUDIR",      "MENUFILELOG",   "MENUJUNKAIENV",
-          "menuoldverlog", "menunetwork"}) {
+         {"MENUACHIDEY",   "MENUDIR",         "MENUEDITENV",  "MENUFILELOG",    "MENUGROHELP",   "MENUHELPIDX",
+          "MENUJUNKAIENV", "MENULOGENV",      "MENULOGVIEW",  "MENUMAKEBASE",   "MENUMAKERES",   "MENUMBRO",
+          "MENUMEDIT",     "MENUPASTLOGVIEW", "MENUPROHELP",  "MENUQUIT",       "menueditcmnt",  "menuenvcommunication",
+          "menuforumset",  "menuinstst",      "menumailedit", "menunewlogshow", "menuoldverlog", "menuowncommentview",
+          "menusendmail",  "menuslimemail",   "menusystem",   "menuuserid",     "menunetwork"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
-    EXPECT_TRUE(w.Image6.enabled());
-    EXPECT_TRUE(w.Image7.enabled());
-    EXPECT_FALSE(w.Image5.enabled());
+    for (ui::PictureButton* on : {&w.Image4, &w.Image5, &w.Image6, &w.Image7}) EXPECT_TRUE(on->enabled()) << on->name();
+    EXPECT_FALSE(w.Image3.enabled());
     for (const char* off : {"menunewlogview", "MENUACHIDEJ", "MENUINFBRO"}) {
         EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
     }

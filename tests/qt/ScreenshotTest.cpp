@@ -16,6 +16,11 @@
 #include "ControlSampler.h"
 #include "SampleApp.h"
 #include "SampleOutbox.h"
+#include "SampleReader.h"
+#include "reader/BaseNoteListWindow.h"
+#include "reader/LogShowWindow.h"
+#include "reader/MessageWindow.h"
+#include "reader/ResponseListWindow.h"
 #include "app/DirectorySettingsWindow.h"
 #include "app/MainWindow.h"
 #include "common/TextFile.h"
@@ -194,6 +199,21 @@ const WindowCase kWindows[] = {
     {"downloaddirsel", DirectoryPicker(settings::DirectoryPickerKind::Download)},
     {"FILESELG", [] { return std::make_unique<settings::LogFilePicker>(SampleApp()); }},
     {"dirsellect", [] { return std::make_unique<settings::DirectoryChooser>(SampleApp(), SamplerFolder()); }},
+    {"frmlogshow",
+     [] {
+         static reader::LogView unbuilt(SampleApp(), "FCOMM", "通信ソフトとモデムのフォーラム", "");
+         auto window = std::make_unique<reader::LogShowWindow>(SampleApp(), unbuilt);
+         window->tmrstart.setEnabled(false);  // shown as it counts, not built
+         window->lblfrmcnt.setCaption(" 12/ 14");
+         return window;
+     }},
+    {"hypernotes", [] { return std::make_unique<reader::BaseNoteListWindow>(SampleApp(), SampleReading()); }},
+    {"titlesel", [] { return std::make_unique<reader::ResponseListWindow>(SampleApp(), SampleReading()); }},
+    {"cmntshow",
+     [] {
+         return std::make_unique<reader::MessageWindow>(SampleApp(), SampleReading(),
+                                                        reader::MessageWindow::Kind::Show);
+     }},
 };
 
 class Screenshot : public testing::TestWithParam<WindowCase> {};

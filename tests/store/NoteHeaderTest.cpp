@@ -103,6 +103,20 @@ TEST(NoteHeaderTest, FieldsOfLinesTwoToFour) {
     EXPECT_EQ(HeaderDate("Bytes: 60 Author:QLB00001 (山田)"), "");
 }
 
+TEST(NoteHeaderTest, HandleWithParenthesesCommasAndQuotes) {
+    const struct {
+        const char* line4;
+        const char* handle;
+    } cases[] = {
+        {"Bytes:    62  Date : Thu Apr 04/10/97 20:00  Author:QLB00005 (ゆうこ)", "ゆうこ"},
+        {"Bytes:    62  Date : Thu Apr 04/10/97 20:00  Author:QLB00005 (a(b)c)", "a(b)c"},
+        {"Bytes:    62  Date : Thu Apr 04/10/97 20:00  Author:QLB00005 (x), \"y\" ()", "x), \"y\" ("},
+        {"Bytes:    62  Date : Thu Apr 04/10/97 20:00  Author:QLB00005 (((", ""},
+        {"Bytes:    60 Author:QLB00001 (山(田))  Date :  (Sat)  12/02/95 10:00", "山(田)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AuthorHandle(c.line4), c.handle) << c.line4;
+}
+
 TEST(NoteHeaderTest, TellsWhenFieldsCannotBeCut) {
     EXPECT_TRUE(HasHeaderFields(kHeader));
     const struct {

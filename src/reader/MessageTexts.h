@@ -1,0 +1,43 @@
+#pragma once
+// Where the texts of a log view's responses are kept: in the temporary files
+// of the program directory ($01NNNNN.c$# the shown text, $99NNNNN.$$$ the
+// whole text of a long message; NNNNN the response's position from 1), or,
+// in the fast mode, the shown texts in memory. The object owns the temporary
+// files: they go when it goes, however the reading ended.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace reader {
+
+class MessageTexts {
+public:
+    MessageTexts(std::string programDir, bool inMemory);
+    ~MessageTexts();
+    MessageTexts(const MessageTexts&) = delete;
+    MessageTexts& operator=(const MessageTexts&) = delete;
+
+    bool inMemory() const { return m_inMemory; }
+
+    // The shown text of response m (from 1), its lines joined with CR LF.
+    void store(std::size_t m, std::string shown);
+    // The whole text of a long message: its chunks one after the other.
+    void storeWhole(std::size_t m, const std::vector<std::string>& parts);
+
+    // The shown text up to the line that takes it past maxChars characters;
+    // `cut` tells whether it went past. "" when there is none.
+    std::string shown(std::size_t m, long long maxChars, bool& cut) const;
+    std::string shownPath(std::size_t m) const;
+    std::string wholePath(std::size_t m) const;
+
+    // Deletes every $*.$$$ file of the program directory and, outside the fast
+    // mode, every $*.c$# file; a missing one is no error.
+    void clean() const;
+
+private:
+    std::string m_dir;
+    bool m_inMemory;
+    std::vector<std::string> m_memory;  // index m - 1
+};
+
+}  // namespace reader

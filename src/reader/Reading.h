@@ -1,0 +1,30 @@
+#pragma once
+// What the reader windows share while a log view is read: the current base
+// note and response and the speaker filter.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "reader/LogView.h"
+
+namespace reader {
+
+struct Reading {
+    explicit Reading(LogView& v) : view(v) {}
+
+    LogView& view;
+    std::size_t baseNote = 0;  // index into view.baseNotes
+    std::size_t response = 0;  // index into view.responses
+    std::string filter;        // an author ID; "" for none
+
+    const ViewBaseNote& base() const { return view.baseNotes.at(baseNote); }
+    // The responses of the current base note (of the filtered author while a
+    // filter is set), in view order.
+    std::vector<std::size_t> shownResponses() const;
+};
+
+// "Notes 3 題名 QLB00001(山田)" and the response count with "件"; numbers with their
+// leading blank, `beforeCount` between the handle's ")" and the count.
+std::string BaseHeading(const LogView& view, std::size_t baseNote, const std::string& beforeCount = ")");
+
+}  // namespace reader

@@ -1,0 +1,21 @@
+#pragma once
+// The main window's reading commands. The forum-by-forum ones repeat the
+// forum choice until the user cancels it.
+#include <string>
+
+#include "settings/App.h"
+
+namespace reader {
+
+// The log view of a forum in a log file, read from hypernotes; its temporary
+// files are gone when this returns. A missing log is passed over.
+void ReadLog(settings::App& app, const std::string& forumId, const std::string& forumTitle, const std::string& logPath);
+
+// menunewlogshow, Image4: the latest capture of a chosen forum.
+void ReadLatestLogs(settings::App& app);
+// MENUPASTLOGVIEW, Image5, MENULOGVIEW: a log of a chosen forum's history.
+void ReadPastLogs(settings::App& app);
+// A log file chosen by hand (MENUFILELOG, Image7): one of its forums chosen with FRMSET2.
+void ReadLogFile(settings::App& app, const std::string& logPath);
+
+}  // namespace reader

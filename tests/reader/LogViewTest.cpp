@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "reader/LogShowWindow.h"
+#include "reader/ReaderSandbox.h"
+
+namespace reader {
+namespace {
+
+using testsupport::LogMessage;
+
+class LogViewTest : public testsupport::ReaderSandbox {
+protected:
+    LogViewTest() {
+        host.onWindow("frmlogshow", [this](ui::Window& w) {
+            auto& window = static_cast<LogShowWindow&>(w);
+            labels.push_back(window.lblfrmname.caption());
+            window.tmrstart.tick();
+            labels.push_back(window.lblfrmcnt.caption());
+            EXPECT_FALSE(window.isOpen()) << "it closes itself when done";
+        });
+    }
+    std::unique_ptr<LogView> build(const std::vector<LogMessage>& messages) {
+        return BuildLogView(app, "FCOMM", "通信ソフト", writeLog(messages));
+    }
+    std::string shown(const LogView& view, std::size_t m) const {
+        bool cut = false;
+        return view.texts.shown(m, app.settings.logmaxline, cut);
+    }
+    std::vector<std::string> labels;
+};
+
+TEST_F(LogViewTest, TablesOfBaseNotesAndResponses) {
+    const auto view = build({
+        {.baseNote = 3,
+         .response = 0,
+         .author = "QLB00002",
+         .handle = "たろう",
+         .title = "モデム",
+         .body = {"質問です"}},
+        {.baseNote = 3, .response = 1, .handle = "a(b), \"c\"", .title = "Re", .body = {"答え 　です", "二行目"}},
+        {.baseNote = 5, .response = 0, .body = {"よそ"}, .forumId = "FOTHER"},
+        {.baseNote = 3, .response = 2, .body = {"二つ目"}},
+    });
+    ASSERT_TRUE(view);
+    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(labels, (std::vector<std::string>{"通信ソフト(FCOMM)", " 2/ 3"}));
+    ASSERT_EQ(view->baseNotes.size(), 1u);
+    const ViewBaseNote& base = view->baseNotes[0];
+    EXPECT_EQ(base.number, 3);
+    EXPECT_EQ(base.title, "モデム");
+    EXPECT_EQ(base.authorId, "QLB00002");
+    EXPECT_EQ(base.handle, "たろう");
+    EXPECT_EQ(base.text, "\r\n質問です");
+    EXPECT_EQ(base.responses, 2);
+    ASSERT_EQ(view->responses.size(), 2u);
+    const ViewResponse& first = view->responses[0];
+    EXPECT_EQ(first.baseNote, 0u);
+    EXPECT_EQ(common::NumericValue(first.number), 1);
+    EXPECT_EQ(first.authorId, "QLB00001");
+    EXPECT_EQ(first.handle, "a(b), \"c\"");
+    EXPECT_EQ(first.date, "04/10/97");
+    EXPECT_EQ(first.bytes, 62);
+    EXPECT_EQ(first.summary, "答えです二行目");
+    EXPECT_EQ(shown(*view, 1), "\r\n答え 　です\r\n二行目");
+    EXPECT_EQ(shown(*view, 2), "\r\n二つ目") << "the other forum's message is not part of it";
+    EXPECT_EQ(temporaryFiles(), (std::vector<std::string>{"$0100001.c$#", "$0100002.c$#"}));
+}
+
+TEST_F(LogViewTest, ResponsesOnlyTakeTheBaseNoteFromTheFirstResponse) {
+    const auto view = build({
+        {.baseNote = 7, .response = 4, .author = "QLB00004", .handle = "けんじ", .title = "Re:質問"},
+        {.baseNote = 7, .response = 5, .author = "QLB00005", .handle = "ゆうこ", .title = "Re:別"},
+    });
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->baseNotes.size(), 1u);
+    const ViewBaseNote& base = view->baseNotes[0];
+    EXPECT_EQ((std::vector<std::string>{base.title, base.authorId, base.handle, base.text}),
+              (std::vector<std::string>{"Re:質問", "QLB00004", "けんじ", ""}));
+    EXPECT_EQ(base.responses, 2);
+}
+
+TEST_F(LogViewTest, LongMessagesAreCutIntoChunks) {
+    // 10 characters a line; with the line end each line takes 12.
+    app.settings.logmaxline = 30;
+    const std::vector<std::string> body = {"0123456789", "abcdefghij", "ABCDEFGHIJ", "klmnopqrst", "KLMNOPQRST"};
+    const struct { bool fast; } modes[] = {{false}, {true}};
+    for (const auto& mode : modes) {
+        app.settings.logmemorycheck = mode.fast ? 1 : 0;
+        const auto view = build({
+            {.baseNote = 1, .response = 0, .body = body},
+            {.baseNote = 1, .response = 1, .body = body},
+            {.baseNote = 1, .response = 2, .body = {"短い"}},
+        });
+        ASSERT_TRUE(view);
+        const std::string firstChunk = "\r\n0123456789\r\nabcdefghij\r\nABCDEFGHIJ";
+        EXPECT_EQ(view->baseNotes[0].text, firstChunk) << "a long base note keeps its first part";
+        EXPECT_EQ(shown(*view, 1), firstChunk);
+        EXPECT_EQ(shown(*view, 2), "\r\n短い") << "the next message has only its own text";
+        EXPECT_EQ(common::ReadLines(view->texts.wholePath(1)),
+                  (std::vector<std::string>{"", "0123456789", "abcdefghij", "ABCDEFGHIJ", "klmnopqrst", "KLMNOPQRST"}));
+        const std::vector<std::string> fast = {"$9900001.$$$"};
+        const std::vector<std::string> normal = {"$0100001.c$#", "$0100002.c$#", "$9900001.$$$"};
+        EXPECT_EQ(temporaryFiles(), mode.fast ? fast : normal);
+    }
+}
+
+TEST_F(LogViewTest, AtMostAHundredChunksAMessage) {
+    app.settings.logmaxline = 1;
+    std::vector<std::string> body;
+    for (int i = 0; i < 150; ++i) body.push_back(std::to_string(i));
+    const auto view = build({{.baseNote = 1, .response = 1, .body = body}});
+    ASSERT_TRUE(view);
+    const std::vector<std::string> whole = common::ReadLines(view->texts.wholePath(1));
+    ASSERT_EQ(whole.size(), 102u) << "a hundred chunks of one line (the first with its line end) and the buffer";
+    EXPECT_EQ(whole.back(), "100");
+}
+
+TEST_F(LogViewTest, TheLimitOfTheModeEndsTheBuild) {
+    const struct {
+        bool fast;
+        long long limit;
+    } cases[] = {{false, 512}, {true, 20}};
+    for (const auto& c : cases) {
+        app.settings.logmemorycheck = c.fast ? 1 : 0;
+        app.settings.lowspeedrescount = 512;
+        app.settings.highspeedrescount = 20;
+        std::vector<LogMessage> messages;
+        for (int i = 1; i <= c.limit + 5; ++i) messages.push_back({.baseNote = 1, .response = i});
+        host.clearMessages();
+        const auto view = build(messages);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(static_cast<long long>(view->responses.size()), c.limit);
+        EXPECT_TRUE(view->limitReached);
+        EXPECT_EQ(view->baseNotes[0].responses, c.limit);
+        ASSERT_EQ(host.messages().size(), 1u);
+        EXPECT_EQ(host.messages()[0], (ui::Message{"上限レスポンス数を越えたため、途中でログ分割処理を中止します。",
+                                                   "TOVからの悲鳴", ui::Icon::Information}));
+        EXPECT_EQ(shown(*view, static_cast<std::size_t>(c.limit)), "\r\n本文");
+    }
+}
+
+TEST_F(LogViewTest, ALogWithoutTheForumCancels) {
+    const auto view = build({{.baseNote = 1, .forumId = "FOTHER"}});
+    EXPECT_FALSE(view);
+    EXPECT_EQ(app.cancelFlag, 1);
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの報告");
+    EXPECT_EQ(host.messages()[0].icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(host.messages()[0].text.starts_with("ログファイルにASCII netと思えるレスポンスがありませんでした。\r"));
+}
+
+TEST_F(LogViewTest, TemporaryFilesGoWithTheView) {
+    writeFile(data("$0100099.c$#"), "left over\r\n");
+    app.settings.logmaxline = 5;
+    {
+        const auto view = build({{.baseNote = 1, .response = 1, .body = {"0123456789", "0123456789"}}});
+        ASSERT_TRUE(view);
+        EXPECT_EQ(temporaryFiles().size(), 3u);
+    }
+    EXPECT_TRUE(temporaryFiles().empty());
+}
+
+TEST_F(LogViewTest, TemporaryFilesGoWhenTheProgramEnds) {
+    host.onWindow("frmlogshow", [](ui::Window& w) {
+        static_cast<LogShowWindow&>(w).tmrstart.tick();
+        throw ui::ProgramEnd{1};
+    });
+    EXPECT_THROW(build({{.baseNote = 1, .response = 1}}), ui::ProgramEnd);
+    EXPECT_TRUE(temporaryFiles().empty());
+}
+
+TEST(SummaryTest, BlanksAndLineEndsGoFirstHundredCharactersStay) {
+    EXPECT_EQ(Summary("\r\n a\tb　c\r\n"), "abc");
+    std::string many;
+    for (int i = 0; i < 120; ++i) many += "字 ";
+    EXPECT_EQ(common::CharLength(Summary(many)), 100u);
+}
+
+TEST(HeaderBytesTest, TheNumberAfterBytes) {
+    EXPECT_EQ(HeaderBytes("Bytes:    62  Date : Thu"), 62);
+    EXPECT_EQ(HeaderBytes("Bytes:1234 Date"), 1234);
+    EXPECT_EQ(HeaderBytes("Byte: 62"), 0);
+}
+
+}  // namespace
+}  // namespace reader

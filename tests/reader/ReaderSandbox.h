@@ -1,0 +1,42 @@
+#pragma once
+// A sandbox with an App on its folders, the log-splitting keywords at their
+// defaults, and a writer of logs in the service's format.
+#include <string>
+#include <vector>
+
+#include "settings/App.h"
+#include "support/Sandbox.h"
+#include "ui/ScriptedHost.h"
+
+namespace testsupport {
+
+// One message as the service prints it: the four header lines, then the body.
+struct LogMessage {
+    int baseNote = 1;
+    int response = 0;  // 0 for the base note itself
+    std::string author = "QLB00001";
+    std::string handle = "山田";
+    std::string title = "題名";
+    std::vector<std::string> body = {"本文"};
+    std::string forumId = "FCOMM";
+    std::string date = "04/10/97";
+};
+
+class ReaderSandbox : public Sandbox {
+protected:
+    ReaderSandbox();
+
+    // Writes the messages as a log (a prompt line first, the terminal's last
+    // line at the end) and returns its path.
+    std::string writeLog(const std::vector<LogMessage>& messages, const std::string& name = "FCOMM.log");
+    // The names of the program directory's files that begin with "$", sorted.
+    std::vector<std::string> temporaryFiles() const;
+    std::string data(const std::string& name) const;
+
+    ui::ScriptedHost host;
+    settings::App app;
+};
+
+std::vector<std::string> HeaderLines(const LogMessage& message);
+
+}  // namespace testsupport

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/Path.h"
+#include "common/TextFile.h"
+#include "outbox/MailWindow.h"
+#include "outbox/ResponseWindow.h"
+#include "reader/BaseNoteListWindow.h"
+#include "reader/LogShowWindow.h"
+#include "reader/MessageWindow.h"
+#include "reader/ReaderSandbox.h"
+#include "reader/ReadingSequences.h"
+#include "reader/ResponseListWindow.h"
+#include "store/ForumChooser.h"
+#include "store/ForumRegistry.h"
+#include "store/LogName.h"
+
+namespace reader {
+namespace {
+
+using testsupport::LogMessage;
+
+class ReadingSequencesTest : public testsupport::ReaderSandbox {
+protected:
+    ReadingSequencesTest() {
+        app.open.reply = outbox::OpenReply;
+        app.open.mail = outbox::OpenMail;
+        app.open.logView = ReadLog;
+        store::RegisterForumFromLog(app, "FCOMM", "通信ソフト");
+        std::filesystem::create_directories(data("comment"));  // made at start-up
+        host.onWindow("frmlogshow", [](ui::Window& w) { static_cast<LogShowWindow&>(w).tmrstart.tick(); });
+    }
+    std::string latestLog() const {
+        const std::string name = store::LogName(app, "FCOMM");
+        return common::JoinPath(store::StoreFolderPath(app, name), name + ".log");
+    }
+    void writeLatestLog() {
+        const std::string written = writeLog({
+            {.baseNote = 1, .response = 0, .title = "モデム"},
+            {.baseNote = 1, .response = 1, .author = "QLB00003", .handle = "はなこ", .body = {"こんにちは"}},
+        });
+        std::filesystem::create_directories(std::filesystem::path(latestLog()).parent_path());
+        std::filesystem::rename(written, latestLog());
+    }
+    // FRMSET chooses the forum the first time and is cancelled the next.
+    void chooseForumOnce() {
+        host.onWindow("FRMSET", [this](ui::Window& w) {
+            auto& chooser = static_cast<store::ForumChooser&>(w);
+            if (chosen++ > 0) return chooser.cancel();
+            chooser.FORUMLISTSEL.setListIndex(0);
+            chooser.swsetfrm.click();
+        });
+    }
+    int chosen = 0;
+};
+
+TEST_F(ReadingSequencesTest, ChooseAForumABaseNoteAResponseAndReply) {
+    writeLatestLog();
+    chooseForumOnce();
+    host.onWindow("hypernotes", [](ui::Window& w) {
+        auto& notes = static_cast<BaseNoteListWindow&>(w);
+        notes.SWNOTEOK.click();
+        notes.SWNOTECAN.click();
+    });
+    host.onWindow("titlesel", [](ui::Window& w) {
+        auto& responses = static_cast<ResponseListWindow&>(w);
+        responses.grdtitle.setSelectedRow(0);
+        responses.SWOK.click();
+        responses.SWCAN.click();
+    });
+    host.onWindow("cmntshow", [](ui::Window& w) {
+        auto& message = static_cast<MessageWindow&>(w);
+        EXPECT_EQ(message.cmntTxt.text(), "\r\nこんにちは");
+        message.swresmake.click();
+        message.swend.click();
+    });
+    host.onWindow("resmake", [](ui::Window& w) {
+        auto& res = static_cast<outbox::ResponseWindow&>(w);
+        EXPECT_EQ(res.resforum.caption(), "通信ソフト(FCOMM)");
+        EXPECT_EQ(res.restitle.caption(), "Notes 1 モデム QLB00001(山田)  1件");
+        EXPECT_EQ(res.resttl.caption(), "QLB00003(はなこ) 04/10/97 62bytes");
+        res.restxt1.setText("お返事です");
+        res.swresok.click();
+    });
+    ReadLatestLogs(app);
+    EXPECT_EQ(host.opened(), (std::vector<std::string>{"FRMSET", "frmlogshow", "hypernotes", "titlesel", "cmntshow",
+                                                       "resmake", "FRMSET"}));
+    EXPECT_EQ(common::ReadLines(data("upload.txt")), (std::vector<std::string>{"FCOMM,R,1,res1.txt"}));
+    const std::vector<std::string> body = common::ReadLines(data("comment/res1.txt"));
+    ASSERT_FALSE(body.empty());
+    EXPECT_NE(std::find(body.begin(), body.end(), "お返事です"), body.end());
+    EXPECT_TRUE(temporaryFiles().empty()) << "the view's files go when the reading ends";
+}
+
+TEST_F(ReadingSequencesTest, AForumWithoutALogSaysSoAndAsksAgain) {
+    chooseForumOnce();
+    ReadLatestLogs(app);
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0],
+              (ui::Message{"このフォーラムはログがありません。", "TOVからの問題提起", ui::Icon::Information}));
+    EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(ReadingSequencesTest, PastLogsComeFromTheForumHistory) {
+    writeLatestLog();
+    chooseForumOnce();
+    std::string asked;
+    app.open.forumHistory = [&](settings::App&, const std::string& id, const std::string&) {
+        asked = id;
+        return latestLog();
+    };
+    host.onWindow("hypernotes", [](ui::Window& w) { w.cancel(); });
+    ReadPastLogs(app);
+    EXPECT_EQ(asked, "FCOMM");
+    EXPECT_EQ(host.opened(), (std::vector<std::string>{"FRMSET", "frmlogshow", "hypernotes", "FRMSET"}));
+}
+
+TEST_F(ReadingSequencesTest, ALogFileChosenByHandOpensItsForum) {
+    const std::string log = writeLog({{.baseNote = 2, .response = 1}}, "ANY.TXT");
+    host.onWindow("FRMSET2", [](ui::Window& w) {
+        auto& chooser = static_cast<store::LogForumChooser&>(w);
+        chooser.FORUMLISTSEL.setListIndex(0);
+        chooser.swsetfrm.click();
+    });
+    host.onWindow("hypernotes", [](ui::Window& w) {
+        EXPECT_EQ(static_cast<BaseNoteListWindow&>(w).NOTELIST.count(), 1);
+        w.cancel();
+    });
+    ReadLogFile(app, log);
+    EXPECT_EQ(host.opened(), (std::vector<std::string>{"FRMSET2", "frmlogshow", "hypernotes"}));
+}
+
+}  // namespace
+}  // namespace reader
