@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "patrol/ScheduleCommand.h"
 #include "patrol/PatrolCommands.h"
+#include "profile/ProfileCommands.h"
 #include "reader/ViewCommand.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
@@ -93,6 +94,8 @@ const Command kCommands[] = {
      WithSettings<RunLibrary>},
     {"archive", "archive              the monthly past-log run (move, delete, copy, pack) as after a patrol, when due",
      WithSettings<Archive>},
+    {"profile", "profile ID           show a member's fetched profile, or request it on the next patrol",
+     WithSettings<profile::RunProfile>},
     {"view",
      "view LOG FORUM-ID [--text]  the log view of a forum, tab-separated: B and R lines; --text adds each message's text",
      WithSettings<reader::RunView>},

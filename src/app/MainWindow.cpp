@@ -16,6 +16,7 @@
 #include "patrol/ForumListWindow.h"
 #include "patrol/ScheduleWindow.h"
 #include "patrol/PatrolEnvironmentWindow.h"
+#include "profile/TransferWindow.h"
 #include "platform/ProgramFiles.h"
 #include "reader/InformationWindows.h"
 #include "reader/NewArrivalsWindow.h"
@@ -50,15 +51,6 @@ const ToolButton kToolButtons[] = {
     {&MainWindow::Image6, "ASCII netの受信ﾒｰﾙを参照します"},
     {&MainWindow::Image7, "ﾌｧｲﾙを指定してASCII netのﾛｸﾞを参照します"},
 };
-
-// Date and time of a file as "yyyy/mm/dd hh:mm:ss"; "" when it cannot be read.
-std::string FileTimeText(const std::string& path) {
-    const std::optional<common::DateTime> written = common::LastWriteTime(path);
-    if (!written) return {};
-    std::string date = common::DateText(written->date);
-    std::replace(date.begin(), date.end(), '-', '/');
-    return date + " " + common::TimeText(*written);
-}
 
 // Opens a window of the type modally.
 template <class W, class... Args>
@@ -131,6 +123,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menuforumsetting.onClick = [this] { patrol::OpenForumList(m_app); };
     // The schedule settings themselves; the calendar alone would choose a date for nothing.
     MENUSCEDULE.onClick = [this] { patrol::OpenScheduleSettings(m_app); };
+    menunetwork.onClick = [this] { ShowModal<profile::TransferWindow>(m_app); };
     menuenvcommunication.onClick = [this] { m_app.open.communicationSettings(m_app, true); };
     MENUJUNKAIENV.onClick = [this] { patrol::OpenPatrolEnvironment(m_app); };
     menuoldverlog.onClick = [this] {
@@ -185,7 +178,7 @@ void MainWindow::onUnload() {
 
 void MainWindow::showProductInformation() {
     std::string program = m_app.dataPath(std::string(platform::kProgramFileName));
-    m_app.host.message(m_app.programVersion + " release " + FileTimeText(program), "TOVからの報告",
+    m_app.host.message(m_app.programVersion + " release " + common::FileTimeText(program), "TOVからの報告",
                        ui::Icon::Information);
 }
 

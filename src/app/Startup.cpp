@@ -14,6 +14,8 @@
 #include "patrol/ProgressWindow.h"
 #include "platform/Archiver.h"
 #include "platform/ProgramFiles.h"
+#include "profile/ProfileViewer.h"
+#include "profile/TransferWindow.h"
 #include "reader/ReadingSequences.h"
 #include "reader/ContinuousLogWindow.h"
 #include "reader/Information.h"
@@ -72,6 +74,7 @@ void ConnectOpeners(settings::App& app) {
     app.open.chooseDirectory = settings::ChooseDirectory;
     app.open.connect = terminal::RunConnection;
     app.open.response = outbox::OpenResponse;
+    app.open.profile = profile::ShowProfile;
     app.open.reply = outbox::OpenReply;
     app.open.mail = outbox::OpenMail;
     app.open.logView = reader::ReadLog;
@@ -111,6 +114,7 @@ void PrepareSettings(settings::App& app) {
     }
     settings::LoadSettings(app);
     store::RecoverInterruptedSplit(app);
+    profile::RemoveLeftPasswordFile(app);
 }
 
 void CheckEnvironment(settings::App& app) {

@@ -324,4 +324,12 @@ std::optional<DateTime> LastWriteTime(const std::string& path) {
     return LocalDateTime(std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written)));
 }
 
+std::string FileTimeText(const std::string& path) {
+    const std::optional<DateTime> written = LastWriteTime(path);
+    if (!written) return {};
+    std::string date = DateText(written->date);
+    std::replace(date.begin(), date.end(), '-', '/');
+    return date + " " + TimeText(*written);
+}
+
 }  // namespace common

@@ -121,5 +121,7 @@ void RemoveFile(const std::string& path);                             // nothing
 bool CreateFolder(const std::string& path);                           // false when it existed
 // When the file was last written, in local time; nothing when it cannot be told.
 std::optional<DateTime> LastWriteTime(const std::string& path);
+// The same as "yyyy/mm/dd hh:mm:ss"; "" when it cannot be told.
+std::string FileTimeText(const std::string& path);
 
 }  // namespace common

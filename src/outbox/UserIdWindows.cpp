@@ -62,6 +62,11 @@ std::vector<UserIdRecord> UserIdListWindow::selectedUsers() {
     return users;
 }
 
+void UserIdListWindow::showProfile() {
+    const std::vector<UserIdRecord> users = selectedUsers();
+    if (!users.empty()) m_app.open.profile(m_app, users.front().id, users.front().handle);
+}
+
 void UserIdListWindow::removeEntry(int index) {
     userlist.removeItem(index);
     m_users.erase(m_users.begin() + index);
@@ -87,7 +92,7 @@ void UserIdListWindow::insert() {
 UserIdChooser::UserIdChooser(settings::App& app) : UserIdListWindow(app, "useridsel", "ユーザーIDを指定") {
     swusersel.onClick = [this] { choose(); };
     swusersel.setDefault(true);
-    swprof.setEnabled(false);
+    swprof.onClick = [this] { showProfile(); };
     setLayout(ui::Column({userlist, ui::ButtonRow({swusersel, swinsert, swprof, swusercan, swuserhelp})}));
 }
 
@@ -107,7 +112,7 @@ void UserIdChooser::choose() {
 
 UserIdTableWindow::UserIdTableWindow(settings::App& app) : UserIdListWindow(app, "useridupdt", "ユーザーID情報") {
     swdelt.onClick = [this] { remove(); };
-    swprofile.setEnabled(false);
+    swprofile.onClick = [this] { showProfile(); };
     setLayout(ui::Column({userlist, ui::ButtonRow({swdelt, swinsert, swprofile, swusercan, swuserhelp})}));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The windows of the user-ID table: useridsel, "ユーザーIDを指定", chooses
 // the recipients of a mail; useridupdt, "ユーザーID情報", removes users;
-// both add users through useridinsertfrm, "ユーザーIDの登録". The profile
-// buttons wait for the profile viewer.
+// both add users through useridinsertfrm, "ユーザーIDの登録". Their profile
+// buttons open the profile viewer of the first selected user.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +29,7 @@ protected:
     // The selected entries' users, in list order; empty, after the message, when none is selected.
     std::vector<UserIdRecord> selectedUsers();
     void removeEntry(int index);
+    void showProfile();
 
 private:
     void insert();

@@ -9,6 +9,7 @@
 #include "outbox/NoteQueue.h"
 #include "patrol/Instructions.h"
 #include "patrol/PastLogArchiving.h"
+#include "profile/ProfileFiles.h"
 #include "store/Arrivals.h"
 #include "store/IndexFile.h"
 #include "store/LogSplitter.h"
@@ -124,26 +125,9 @@ void FileInformation(settings::App& app, const Progress& progress, PatrolReport&
 
 // Every requested profile replaces the old one; one that did not arrive leaves none.
 void TakeProfiles(settings::App& app, const Progress& progress, PatrolReport& report) {
-    const std::string requests = app.dataPath(kProfileRequests);
-    if (!FileExists(requests)) return;
+    if (!FileExists(app.dataPath(kProfileRequests))) return;
     progress("プロフィール情報を設定しています");
-    const std::string folder = app.dataPath("profile");
-    long count = 0;
-    for (const std::string& line : common::ReadLines(requests)) {
-        const common::Fields fields = common::SplitRecord(line);
-        if (fields.size() != 2) continue;
-        const std::string name = common::Trim(fields[1]);
-        if (!common::IsPlainFileName(name)) continue;
-        common::RemoveFile(JoinPath(folder, name));
-        const std::string fetched = LogPath(app, name);
-        if (FileExists(fetched)) {
-            store::EnsureFolder(folder);
-            common::CopyFile(fetched, JoinPath(folder, name));
-            common::RemoveFile(fetched);
-            report.profiles.push_back(name);
-        }
-        app.yield(++count);
-    }
+    for (std::string& name : profile::TakeOverFetchedProfiles(app)) report.profiles.push_back(std::move(name));
 }
 
 // Posts and mails the script took count as sent; the open report moves sent mail on.

@@ -26,8 +26,7 @@ MessageWindow::MessageWindow(settings::App& app, Reading& reading, Kind kind)
     swmailmake.onClick = [this] {
         m_app.open.mail(m_app, response().authorId, response().handle, "Re:" + m_reading.base().title);
     };
-    // The profile viewer comes with the profiles.
-    swprofile.setEnabled(false);
+    swprofile.onClick = [this] { m_app.open.profile(m_app, response().authorId, response().handle); };
     swdelt.onClick = [this] {
         m_marked = !m_marked;
         swdelt.setCaption(m_marked ? "復活(&D)" : "削除(&D)");

@@ -34,6 +34,7 @@ Openers::Openers() {
     NotAvailable(continuousLog, "ログの連続表示の画面");
     NotAvailable(logView, "ログの参照の画面");
     NotAvailable(response, "レスポンスの作成の画面");
+    NotAvailable(profile, "プロフィールの参照の画面");
     NotAvailable(reply, "レスポンスの作成の画面");
     NotAvailable(mail, "電子メールの作成の画面");
     NotAvailable(forumHistory, "フォーラム履歴の選択の画面");

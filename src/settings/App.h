@@ -68,6 +68,9 @@ struct Openers {
     // A forum's history: the chosen monthly log or latest capture, "" when cancelled.
     std::function<std::string(App&, const std::string& forumId, const std::string& forumTitle)> forumHistory;
 
+    // The profile viewer of a member, with the member's handle.
+    std::function<void(App&, const std::string& userId, const std::string& handle)> profile;
+
     // Starts the terminal on the service's host and waits until the connection
     // is over; false, the user shown `startFailure`, when it could not be started.
     std::function<bool(App&, const ui::Message& startFailure)> connect;

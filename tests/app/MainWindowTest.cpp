@@ -130,14 +130,15 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     MainWindow w(app);
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
-    for (const char* on :
-         {"MENUACHIDEY",        "MENUDIR",      "MENUEDITENV",          "MENUFILELOG",    "MENUGROHELP",
-          "MENUHELPIDX",        "MENUINFBRO",   "MENUJUNKAIENV",        "MENULIBDOWN",    "MENULIBFNC",
-          "MENULIBHYO",         "MENULOGENV",   "MENULOGVIEW",          "MENUMAKEBASE",   "MENUMAKERES",
-          "MENUMBRO",           "MENUMEDIT",    "MENUPASTLOGVIEW",      "MENUPROHELP",    "MENUQUIT",
-          "MENUSCEDULE",        "menueditcmnt", "menuenvcommunication", "menuforumset",   "menuforumsetting",
-          "menuinstst",         "menumailedit", "menunewlogshow",       "menunewlogview", "menuoldverlog",
-          "menuowncommentview", "menusendmail", "menuslimemail",        "menusystem",     "menuuserid"}) {
+    for (const char* on : {"MENUACHIDEY",      "MENUDIR",         "MENUEDITENV",          "MENUFILELOG",
+                           "MENUGROHELP",      "MENUHELPIDX",     "MENUINFBRO",           "MENUJUNKAIENV",
+                           "MENULIBDOWN",      "MENULIBFNC",      "MENULIBHYO",           "MENULOGENV",
+                           "MENULOGVIEW",      "MENUMAKEBASE",    "MENUMAKERES",          "MENUMBRO",
+                           "MENUMEDIT",        "MENUPASTLOGVIEW", "MENUPROHELP",          "MENUQUIT",
+                           "MENUSCEDULE",      "menueditcmnt",    "menuenvcommunication", "menuforumset",
+                           "menuforumsetting", "menuinstst",      "menumailedit",         "menunetwork",
+                           "menunewlogshow",   "menunewlogview",  "menuoldverlog",        "menuowncommentview",
+                           "menusendmail",     "menuslimemail",   "menusystem",           "menuuserid"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (ui::PictureButton* on : {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})

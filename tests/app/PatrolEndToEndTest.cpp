@@ -8,6 +8,9 @@
 #include "app/StandinAppSandbox.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "platform/ProgramFiles.h"
+#include "profile/TransferWindow.h"
+#include "settings/SettingsFile.h"
 #include "store/ForumRegistry.h"
 #include "store/LogName.h"
 #include "store/LogSplitter.h"
@@ -109,6 +112,32 @@ TEST_F(PatrolEndToEndTest, ATerminalThatCrashesDoesNotLeaveTheWaitHanging) {
     EXPECT_FALSE(common::FileExists(capture("tov.txt"))) << "the marker the crash left is removed";
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
+}
+
+TEST_F(PatrolEndToEndTest, AChangedPasswordIsTheOneTheServiceThenRequires) {
+    connect();  // the first login records the member's password in the terminal's variables
+    const std::string variables = JoinPath(terminalDir(), "variable.txt");
+    const std::string oldVariables = readFile(variables);
+    app.settings.password = "newpass9";
+    app.open.connect = terminal::RunConnection;
+    profile::TransferWindow window(app);
+    host.onWindow("envcomprof", [](ui::Window& w) {
+        auto& transfer = static_cast<profile::TransferWindow&>(w);
+        transfer.chkpassword.setChecked(true);
+        transfer.SWACCESS.click();
+    });
+    host.showModal(window);
+    EXPECT_FALSE(common::FileExists(JoinPath(uploadDir(), "password.txt")));
+    EXPECT_EQ(app.settings.pastpassword, kToday);
+    EXPECT_EQ(readFile(variables).find("newpass9"), std::string::npos) << "never in the clear";
+    const std::string newVariables = readFile(variables);
+
+    writeFile(variables, oldVariables);
+    connect(terminal::ConnectionEnd::EndedAbnormally);  // the old password is refused
+    writeFile(variables, newVariables);
+    host.clearMessages();
+    connect();
+    EXPECT_TRUE(host.messages().empty());
 }
 
 }  // namespace

@@ -236,10 +236,8 @@ TEST_F(PatrolCommandTest, ExitStatusOneWhenThePatrolDidNotComplete) {
 TEST_F(PatrolRunTest, ThePatrolButtonShowsTheProgressThenTheChoiceAndTheNewArrivals) {
     std::vector<std::string> after;
     app.open.chooseBaseNotes = [&after](settings::App&) { after.push_back("choose"); };
-    app.open.newArrivals = [&after](settings::App& a) {
-        after.push_back("arrivals");
-        a.cancelFlag = after.size() < 3 ? 0 : 1;  // the member looks twice
-    };
+    // The new-arrivals window repeats itself until the member has finished.
+    app.open.newArrivals = [&after](settings::App&) { after.push_back("arrivals"); };
     std::string lastStep;
     host.onWindow("junkaicont", [&lastStep](ui::Window& window) {
         lastStep = window.find("lblforum")->caption();  // shown once the patrol has run
@@ -248,7 +246,7 @@ TEST_F(PatrolRunTest, ThePatrolButtonShowsTheProgressThenTheChoiceAndTheNewArriv
     ASSERT_TRUE(w.Image1.enabled());
     w.Image1.click();
     EXPECT_EQ(host.opened(), std::vector<std::string>{"junkaicont"});
-    EXPECT_EQ(after, (std::vector<std::string>{"choose", "arrivals", "arrivals"}));
+    EXPECT_EQ(after, (std::vector<std::string>{"choose", "arrivals"}));
     EXPECT_TRUE(FileExists(data("FCOMM/FCOMM.log")));
     EXPECT_FALSE(host.busy());
     EXPECT_EQ(lastStep, "フォーラム情報を登録しています(FBOOK)");

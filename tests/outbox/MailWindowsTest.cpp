@@ -212,7 +212,6 @@ TEST_F(UserIdWindowsTest, ListsTheTableWithStateLabels) {
     EXPECT_EQ(w.userlist.items(), (Lines{"QLB00001(山田) 未送信", "QLB00002(鈴木) 送信済", "QLB00003(佐藤) 受領済",
                                          "QLB00004(高橋) なし"}));
     EXPECT_TRUE(w.userlist.multiSelect());
-    EXPECT_FALSE(w.swprofile.enabled());
 }
 
 TEST_F(UserIdWindowsTest, MissingTable) {
@@ -222,7 +221,28 @@ TEST_F(UserIdWindowsTest, MissingTable) {
               (std::vector<Message>{
                   {"フォーラム情報の登録を行っていません。ユーザーID情報は、フォーラムの登録後に行われます。",
                    "TOVからの言訳", Icon::Exclamation}}));
-    EXPECT_FALSE(w.swprof.enabled());
+}
+
+TEST_F(UserIdWindowsTest, ProfileButtonsOpenTheViewerOfTheFirstSelectedUser) {
+    writeUsers(3);
+    std::vector<std::string> opened;
+    app.open.profile = [&](settings::App&, const std::string& id, const std::string& handle) {
+        opened.push_back(id + " " + handle);
+    };
+    UserIdTableWindow table(app);
+    table.load(host);
+    UserIdChooser chooser(app);
+    chooser.load(host);
+    for (auto [list, button] : {std::pair{&table.userlist, &table.swprofile}, {&chooser.userlist, &chooser.swprof}}) {
+        host.clearMessages();
+        button->click();
+        EXPECT_EQ(host.messages(),
+                  (std::vector<Message>{{"ユーザーIDが選択されていません。", "TOVからの文句", Icon::Exclamation}}));
+        list->setSelected(1, true);
+        list->setSelected(2, true);
+        button->click();
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"QLB00002 人02", "QLB00002 人02"}));
 }
 
 TEST_F(UserIdWindowsTest, AddingRefusesBadAndKnownIds) {

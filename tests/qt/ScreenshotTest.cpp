@@ -71,6 +71,9 @@
 #include "store/ForumTorokuWindow.h"
 #include "store/ForumUpdateWindow.h"
 #include "store/OldVersionWindow.h"
+#include "profile/ProfileEditor.h"
+#include "profile/ProfileViewer.h"
+#include "profile/TransferWindow.h"
 #include "standin/DemoState.h"
 #include "standin/window/SessionWindow.h"
 #include "terminal/CommunicationSettings.h"
@@ -275,6 +278,10 @@ const WindowCase kWindows[] = {
     {"editenvironment", SamplePostingEnvironment},
     {"systemenvironment", [] { return std::make_unique<settings::SystemEnvironmentWindow>(SampleApp()); }},
     {"passwordchg", [] { return std::make_unique<settings::PasswordWindow>(SampleApp()); }},
+    {"envcomprof", [] { return std::make_unique<profile::TransferWindow>(SampleApp()); }},
+    {"envprof", [] { return std::make_unique<profile::ProfileEditor>(SampleApp()); }},
+    {"selfprofedit", [] { return std::make_unique<profile::SelfIntroEditor>(SampleApp()); }},
+    {"profileshow", [] { return std::make_unique<profile::ProfileViewer>(SampleApp(), "QLB00002", "たろう"); }},
     {"frmenvironmentinit", [] { return std::make_unique<settings::InstallationStatusWindow>(SampleApp()); }},
     {"dirset", [] { return std::make_unique<app::DirectorySettingsWindow>(SampleApp()); }},
     {"tovdirsel", DirectoryPicker(settings::DirectoryPickerKind::Program)},

@@ -152,23 +152,28 @@ TEST_F(ReaderWindowsTest, TheDeletionMarkIsForOwnMessages) {
         m.swaftercmnt.click();
         EXPECT_FALSE(m.deletionMarked()) << "showing a message clears it";
         EXPECT_FALSE(m.swdelt.enabled()) << "another member's message";
-        EXPECT_FALSE(m.swprofile.enabled());
         m.close();
     });
 }
 
-TEST_F(ReaderWindowsTest, ResponseAndMailButtonsOpenTheCompositions) {
+TEST_F(ReaderWindowsTest, ResponseMailAndProfileButtonsOpenTheirWindows) {
     settings::NoteReply replied;
     std::vector<std::string> mailed;
     app.open.reply = [&](settings::App&, const settings::NoteReply& r) { replied = r; };
     app.open.mail = [&](settings::App&, const std::string& id, const std::string& handle, const std::string& title) {
         mailed = {id, handle, title};
     };
+    std::vector<std::string> profiled;
+    app.open.profile = [&](settings::App&, const std::string& id, const std::string& handle) {
+        profiled = {id, handle};
+    };
     inMessage(1, [](MessageWindow& m) {
         m.swresmake.click();
         m.swmailmake.click();
+        m.swprofile.click();
         m.swend.click();
     });
+    EXPECT_EQ(profiled, (std::vector<std::string>{"QLB00003", "はなこ"}));
     EXPECT_EQ(replied.forumId, "FCOMM");
     EXPECT_EQ(replied.baseNote, 1);
     EXPECT_EQ(replied.baseTitle, "モデム");

@@ -1,0 +1,47 @@
+#include "profile/ProfileCommands.h"
+
+#include <ostream>
+
+#include "common/Path.h"
+#include "common/TextFile.h"
+#include "outbox/UserIdTable.h"
+#include "profile/ProfileFiles.h"
+
+namespace profile {
+
+namespace {
+
+// The member's handle in the user-ID table; "" when not there.
+std::string KnownHandle(const settings::App& app, const std::string& userId) {
+    const std::string path = app.dataPath(outbox::kUserIdFile);
+    if (!common::FileExists(path)) return {};
+    for (const outbox::UserIdRecord& user : outbox::UserIdTable::Load(path).records()) {
+        if (user.id == userId) return user.handle;
+    }
+    return {};
+}
+
+}  // namespace
+
+int RunProfile(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The ID becomes a file name and a field of getprof.txt.
+    if (args.size() != 2 || !common::IsPlainFileName(args[1]) || args[1].find_first_of(",\" ") != std::string::npos) {
+        err << "profile takes one user ID\n";
+        return 2;
+    }
+    const std::string& userId = args[1];
+    if (const std::optional<std::string> path = FetchedProfilePath(app, userId)) {
+        out << common::FileTimeText(*path) << "に取得\n";
+        for (const std::string& line : ShownProfileLines(common::ReadLines(*path))) out << line << '\n';
+        return 0;
+    }
+    if (HasProfileRequest(app, userId)) {
+        out << userId << ": requested already; the next patrol fetches it\n";
+        return 0;
+    }
+    AddProfileRequest(app, userId);
+    out << userId << "(" << KnownHandle(app, userId) << ")のプロフィールを次回ASCII netに接続した時に取得します。\n";
+    return 0;
+}
+
+}  // namespace profile

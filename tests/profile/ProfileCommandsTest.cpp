@@ -1,0 +1,50 @@
+#include "profile/ProfileCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ProfileSandbox.h"
+#include "common/Path.h"
+#include "profile/ProfileFiles.h"
+
+namespace profile {
+namespace {
+
+class ProfileCommandsTest : public profiletest::ProfileSandbox {
+protected:
+    int run(const std::vector<std::string>& args) {
+        out.str({});
+        err.str({});
+        return RunProfile(app, args, out, err);
+    }
+    std::ostringstream out, err;
+};
+
+TEST_F(ProfileCommandsTest, RequestsOnceThenShowsWhatCameHome) {
+    common::WriteLines(data("userid.dat"), {R"("QLB00002","花子","none")"});
+    EXPECT_EQ(run({"profile", "QLB00002"}), 0);
+    EXPECT_EQ(out.str(), "QLB00002(花子)のプロフィールを次回ASCII netに接続した時に取得します。\n");
+    EXPECT_EQ(run({"profile", "QLB00002"}), 0);
+    EXPECT_EQ(out.str(), "QLB00002: requested already; the next patrol fetches it\n");
+    EXPECT_EQ(common::ReadLines(RequestsPath(app)), common::Lines{"QLB00002,QLB00002.prf"});
+
+    common::WriteLines(common::JoinPath(logDir(), "QLB00002.prf"),
+                       {"PROF", "", "ハンドル: 花子", "<リターンキーを押してください>"});
+    TakeOverFetchedProfiles(app);
+    EXPECT_EQ(run({"profile", "QLB00002"}), 0);
+    EXPECT_NE(out.str().find("に取得\nハンドル: 花子\n"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("リターン"), std::string::npos);
+}
+
+TEST_F(ProfileCommandsTest, RefusesAMissingOrUnusableId) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"profile"}, {"profile", "a", "b"}, {"profile", "../x"}, {"profile", "A,B"}, {"profile", ""}}) {
+        EXPECT_EQ(run(args), 2) << args.size();
+        EXPECT_EQ(err.str(), "profile takes one user ID\n");
+    }
+    EXPECT_FALSE(common::FileExists(RequestsPath(app)));
+}
+
+}  // namespace
+}  // namespace profile

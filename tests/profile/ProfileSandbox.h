@@ -1,0 +1,33 @@
+#pragma once
+// An application on a sandbox whose settings file holds the current settings.
+#include <functional>
+#include <string>
+
+#include "common/TextFile.h"
+#include "settings/App.h"
+#include "settings/SettingsFile.h"
+#include "support/Sandbox.h"
+#include "ui/ScriptedHost.h"
+
+namespace profiletest {
+
+class ProfileSandbox : public testsupport::Sandbox {
+protected:
+    ProfileSandbox() : app(host, systemDir()) {
+        useSandboxFolders(app.settings);
+        settings::SaveSettings(app);
+        host.clearMessages();
+    }
+    std::string data(const std::string& name) const { return app.dataPath(name); }
+    // Opens the window modally and runs `script` while it is open.
+    template <class W>
+    void run(W& window, const std::function<void(W&)>& script) {
+        host.onWindow(window.name(), [&](ui::Window& w) { script(static_cast<W&>(w)); });
+        host.showModal(window);
+    }
+
+    ui::ScriptedHost host;
+    settings::App app;
+};
+
+}  // namespace profiletest
