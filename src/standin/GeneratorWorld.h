@@ -1,5 +1,5 @@
 #pragma once
-// The parts of a generated world (Generator.h), each drawn from one sequence
+// The pieces of a generated world (Generator.h), each drawn from one sequence
 // of pseudo-random numbers so that a seed number gives the same world on
 // every machine.
 #include "standin/ServiceState.h"
