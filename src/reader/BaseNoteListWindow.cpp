@@ -27,10 +27,10 @@ std::string BaseNoteLine(const ViewBaseNote& note) {
 BaseNoteListWindow::BaseNoteListWindow(settings::App& app, Reading& reading)
     : AppWindow(app, "hypernotes", "ベースノートの選択"), m_reading(reading) {
     setHelpTopic(19000);
-    NOTEFILE.setCaption(reading.view.forumCaption());
+    NOTEFILE.setCaption(reading.view().forumCaption());
     NOTELIST.setMessageFont(true);
     NOTELIST.setSizeHint(64, 16);
-    for (const ViewBaseNote& note : reading.view.baseNotes) NOTELIST.addItem(BaseNoteLine(note));
+    for (const ViewBaseNote& note : reading.view().baseNotes) NOTELIST.addItem(BaseNoteLine(note));
     NOTELIST.onDoubleClick = [this] { choose(); };
     SWNOTEOK.setDefault(true);
     SWNOTEOK.onClick = [this] { choose(); };

@@ -10,7 +10,7 @@ namespace reader {
 MessageWindow::MessageWindow(settings::App& app, Reading& reading, Kind kind)
     : AppWindow(app, kind == Kind::Show ? "cmntshow" : "cmntnote", "発言の内容"), m_reading(reading), m_kind(kind) {
     setHelpTopic(25000);
-    ntsnmlbl.setCaption(reading.view.forumCaption());
+    ntsnmlbl.setCaption(reading.view().forumCaption());
     titlelabel.setSizeHint(60);
     lbltitl.setSizeHint(50);
     lblresno.setSizeHint(14);
@@ -44,7 +44,7 @@ void MessageWindow::show(std::size_t index) {
     m_reading.response = index;
     m_reading.baseNote = response().baseNote;
     const ViewResponse& r = response();
-    titlelabel.setCaption(BaseHeading(m_reading.view, m_reading.baseNote, ") "));
+    titlelabel.setCaption(BaseHeading(m_reading.view(), m_reading.baseNote, ") "));
     lbltitl.setCaption(r.authorId + "(" + r.handle + ") " + r.date + " " + std::to_string(r.bytes) + "bytes");
     lblresno.setCaption("Res No." + r.number);
     m_marked = false;
@@ -55,7 +55,7 @@ void MessageWindow::show(std::size_t index) {
     swprecmnt.setEnabled(at != shown.end() && at != shown.begin());
     swaftercmnt.setEnabled(at != shown.end() && at + 1 != shown.end());
     bool cut = false;
-    cmntTxt.setText(m_reading.view.texts.shown(index + 1, m_app.settings.logmaxline, cut));
+    cmntTxt.setText(m_reading.view().texts.shown(index + 1, m_app.settings.logmaxline, cut));
     if (cut)
         m_app.host.message("文字数が多過ぎて、このコメントは途中までしか表示できません。", "TOVからの通告",
                            ui::Icon::Exclamation);
@@ -72,8 +72,8 @@ void MessageWindow::step(int direction) {
 }
 
 void MessageWindow::nextBaseNote() {
-    const std::vector<ViewResponse>& responses = m_reading.view.responses;
-    for (std::size_t base = m_reading.baseNote + 1; base < m_reading.view.baseNotes.size(); ++base) {
+    const std::vector<ViewResponse>& responses = m_reading.view().responses;
+    for (std::size_t base = m_reading.baseNote + 1; base < m_reading.view().baseNotes.size(); ++base) {
         for (std::size_t i = 0; i < responses.size(); ++i) {
             if (responses[i].baseNote != base) continue;
             m_reading.filter.clear();
@@ -90,7 +90,7 @@ void MessageWindow::onKey(int& key) {
 }
 
 void MessageWindow::startEditor() {
-    const std::string whole = m_reading.view.texts.wholePath(m_reading.response + 1);
+    const std::string whole = m_reading.view().texts.wholePath(m_reading.response + 1);
     const std::string& editor = m_app.settings.editor;
     if (editor.empty() || !common::FileExists(editor) || !common::FileExists(whole)) return;
     // A failure to start it is no concern of the reading.
@@ -101,11 +101,11 @@ void MessageWindow::startEditor() {
 void MessageWindow::reply() {
     const ViewResponse& r = response();
     const ViewBaseNote& base = m_reading.base();
-    m_app.open.reply(m_app, settings::NoteReply{.forumId = m_reading.view.forumId,
-                                                .forumTitle = m_reading.view.forumTitle,
+    m_app.open.reply(m_app, settings::NoteReply{.forumId = m_reading.view().forumId,
+                                                .forumTitle = m_reading.view().forumTitle,
                                                 .baseNote = base.number,
                                                 .baseTitle = base.title,
-                                                .forumCaption = m_reading.view.forumCaption(),
+                                                .forumCaption = m_reading.view().forumCaption(),
                                                 .baseHeading = titlelabel.caption(),
                                                 .noteHeading = lbltitl.caption(),
                                                 .handle = r.handle});

@@ -40,7 +40,7 @@ protected:
     void onLoad() override;
 
 private:
-    const ViewResponse& response() const { return m_reading.view.responses.at(m_reading.response); }
+    const ViewResponse& response() const { return m_reading.view().responses.at(m_reading.response); }
     void show(std::size_t index);
     void step(int direction);
     void nextBaseNote();

@@ -2,10 +2,16 @@
 
 namespace reader {
 
+void Reading::setView(LogView& v) {
+    m_view = &v;
+    baseNote = 0;
+    response = 0;
+}
+
 std::vector<std::size_t> Reading::shownResponses() const {
     std::vector<std::size_t> shown;
-    for (std::size_t i = 0; i < view.responses.size(); ++i) {
-        const ViewResponse& r = view.responses[i];
+    for (std::size_t i = 0; i < m_view->responses.size(); ++i) {
+        const ViewResponse& r = m_view->responses[i];
         if (r.baseNote == baseNote && (filter.empty() || r.authorId == filter)) shown.push_back(i);
     }
     return shown;

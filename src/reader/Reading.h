@@ -10,17 +10,23 @@
 namespace reader {
 
 struct Reading {
-    explicit Reading(LogView& v) : view(v) {}
+    explicit Reading(LogView& v) : m_view(&v) {}
 
-    LogView& view;
+    LogView& view() const { return *m_view; }
+    // A view rebuilt from another log; reading starts again at its first base note.
+    void setView(LogView& v);
+
     std::size_t baseNote = 0;  // index into view.baseNotes
     std::size_t response = 0;  // index into view.responses
     std::string filter;        // an author ID; "" for none
 
-    const ViewBaseNote& base() const { return view.baseNotes.at(baseNote); }
+    const ViewBaseNote& base() const { return m_view->baseNotes.at(baseNote); }
     // The responses of the current base note (of the filtered author while a
     // filter is set), in view order.
     std::vector<std::size_t> shownResponses() const;
+
+private:
+    LogView* m_view;
 };
 
 // "Notes 3 題名 QLB00001(山田)" and the response count with "件"; numbers with their

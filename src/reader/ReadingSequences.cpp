@@ -2,8 +2,12 @@
 
 #include "common/TextFile.h"
 #include "reader/BaseNoteListWindow.h"
+#include "reader/HistoryBaseNoteWindow.h"
+#include "reader/HistoryChooser.h"
 #include "reader/LogShowWindow.h"
+#include "reader/ResponseHistoryWindow.h"
 #include "store/ForumChooser.h"
+#include "store/LogName.h"
 
 namespace reader {
 
@@ -30,6 +34,29 @@ void ReadLog(settings::App& app, const std::string& forumId, const std::string& 
     Reading reading(*view);
     BaseNoteListWindow notes(app, reading);
     app.host.showModal(notes);
+}
+
+void ReadBaseNoteHistory(settings::App& app, const std::string& forumId, const std::string& forumTitle) {
+    const std::string logName = store::LogName(app, forumId);
+    for (;;) {
+        HistoryBaseNoteWindow notes(app, forumId, forumTitle);
+        app.host.showModal(notes);
+        if (app.cancelFlag != 0) return;
+        const long long baseNote = notes.chosenBaseNote();
+        for (;;) {
+            BaseNoteHistoryWindow months(app, logName, baseNote);
+            app.host.showModal(months);
+            if (app.cancelFlag != 0) break;
+            if (!common::FileExists(months.chosenLog())) continue;
+            std::unique_ptr<LogView> view = BuildLogView(app, forumId, forumTitle, months.chosenLog());
+            if (!view) continue;
+            Reading reading(*view);
+            ResponseHistoryWindow responses(
+                app, reading, view, baseNote,
+                MonthNavigation(BaseNotePastLogs(app, logName, baseNote), months.chosenLog()));
+            app.host.showModal(responses);
+        }
+    }
 }
 
 void ReadLatestLogs(settings::App& app) {

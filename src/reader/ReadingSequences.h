@@ -11,6 +11,11 @@ namespace reader {
 // files are gone when this returns. A missing log is passed over.
 void ReadLog(settings::App& app, const std::string& forumId, const std::string& forumTitle, const std::string& logPath);
 
+// The base-note history of a forum: basesel, then loghistory for the chosen
+// base note, each month read with responsesel, until the month choice and
+// then the base-note choice are cancelled.
+void ReadBaseNoteHistory(settings::App& app, const std::string& forumId, const std::string& forumTitle);
+
 // menunewlogshow, Image4: the latest capture of a chosen forum.
 void ReadLatestLogs(settings::App& app);
 // MENUPASTLOGVIEW, Image5, MENULOGVIEW: a log of a chosen forum's history.

@@ -11,9 +11,12 @@ constexpr int kTwipsPerChar = 120;  // a single-byte character of the grid's fon
 }  // namespace
 
 ResponseListWindow::ResponseListWindow(settings::App& app, Reading& reading)
-    : AppWindow(app, "titlesel", "レスポンスの選択"), m_reading(reading) {
-    setHelpTopic(21000);
-    frmnmlbl.setCaption(reading.view.forumCaption());
+    : ResponseListWindow(app, reading, {"titlesel", "レスポンスの選択", 21000, MessageWindow::Kind::Show}) {}
+
+ResponseListWindow::ResponseListWindow(settings::App& app, Reading& reading, const Form& form)
+    : AppWindow(app, form.name, form.caption), m_reading(reading), m_message(form.message) {
+    setHelpTopic(form.helpTopic);
+    frmnmlbl.setCaption(reading.view().forumCaption());
     bsntnm.setSizeHint(60);
     selectidcap.setSizeHint(16);
     baseTxt.setMultiLine(true);
@@ -44,17 +47,21 @@ ResponseListWindow::ResponseListWindow(settings::App& app, Reading& reading)
 }
 
 void ResponseListWindow::showBaseNote(std::size_t index) {
-    if (index >= m_reading.view.baseNotes.size()) return;
+    if (index >= m_reading.view().baseNotes.size()) return;
     m_reading.baseNote = index;
     m_reading.filter.clear();
-    bsntnm.setCaption(BaseHeading(m_reading.view, index));
+    bsntnm.setCaption(BaseHeading(m_reading.view(), index));
     baseTxt.setText(m_reading.base().text);
-    swbacknote.setEnabled(index > 0);
-    swnextnote.setEnabled(index + 1 < m_reading.view.baseNotes.size());
+    setMoves();
     const bool any = m_reading.base().responses > 0;
     SWOK.setEnabled(any);
     SWNAMESEL.setEnabled(any);
     fill();
+}
+
+void ResponseListWindow::setMoves() {
+    swbacknote.setEnabled(m_reading.baseNote > 0);
+    swnextnote.setEnabled(m_reading.baseNote + 1 < m_reading.view().baseNotes.size());
 }
 
 void ResponseListWindow::fill() {
@@ -62,7 +69,7 @@ void ResponseListWindow::fill() {
     m_rows = m_reading.shownResponses();
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i : m_rows) {
-        const ViewResponse& r = m_reading.view.responses[i];
+        const ViewResponse& r = m_reading.view().responses[i];
         rows.push_back({r.number, r.authorId, r.handle, r.date, r.summary});
     }
     grdtitle.setRows(std::move(rows));
@@ -75,7 +82,7 @@ void ResponseListWindow::toggleFilter() {
     } else {
         const int row = grdtitle.selectedRow();
         if (row < 0) return;
-        m_reading.filter = m_reading.view.responses[m_rows[static_cast<std::size_t>(row)]].authorId;
+        m_reading.filter = m_reading.view().responses[m_rows[static_cast<std::size_t>(row)]].authorId;
     }
     fill();
 }
@@ -88,7 +95,7 @@ void ResponseListWindow::open() {
     }
     m_reading.response = m_rows[static_cast<std::size_t>(row)];
     const std::size_t base = m_reading.baseNote;
-    MessageWindow message(m_app, m_reading, MessageWindow::Kind::Show);
+    MessageWindow message(m_app, m_reading, m_message);
     m_app.host.showModal(message);
     // The message window may have moved on to the next base note.
     if (m_reading.baseNote != base) showBaseNote(m_reading.baseNote);

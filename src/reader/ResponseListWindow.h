@@ -2,8 +2,10 @@
 // titlesel, "レスポンスの選択": the base note's text and its responses in a
 // grid, with the speaker filter and the moves to the neighbouring base notes.
 #include <cstddef>
+#include <string>
 #include <vector>
 
+#include "reader/MessageWindow.h"
 #include "reader/Reading.h"
 #include "settings/AppWindow.h"
 #include "ui/Control.h"
@@ -29,13 +31,28 @@ public:
     ui::HelpButton SWHELP{*this, "SWHELP"};
     ui::Button SWNAMESEL{*this, "SWNAMESEL", "発言者特定(&W)"};
 
-private:
+protected:
+    // What a window built on this one has of its own.
+    struct Form {
+        std::string name, caption;
+        int helpTopic;
+        MessageWindow::Kind message;
+    };
+    ResponseListWindow(settings::App& app, Reading& reading, const Form& form);
+
+    // Shows the base note at the index of the view, clearing the filter.
     void showBaseNote(std::size_t index);
+    // Enables the navigation buttons for the base note shown.
+    virtual void setMoves();
+
+    Reading& m_reading;
+
+private:
     void fill();
     void toggleFilter();
     void open();
 
-    Reading& m_reading;
+    MessageWindow::Kind m_message;
     std::vector<std::size_t> m_rows;  // the response of each grid row
 };
 

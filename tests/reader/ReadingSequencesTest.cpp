@@ -7,14 +7,18 @@
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "reader/BaseNoteListWindow.h"
+#include "reader/HistoryBaseNoteWindow.h"
 #include "reader/LogShowWindow.h"
 #include "reader/MessageWindow.h"
 #include "reader/ReaderSandbox.h"
 #include "reader/ReadingSequences.h"
+#include "reader/ResponseHistoryWindow.h"
 #include "reader/ResponseListWindow.h"
+#include "settings/HistoryChooser.h"
 #include "store/ForumChooser.h"
 #include "store/ForumRegistry.h"
 #include "store/LogName.h"
+#include "store/PastLog.h"
 
 namespace reader {
 namespace {
@@ -129,6 +133,60 @@ TEST_F(ReadingSequencesTest, ALogFileChosenByHandOpensItsForum) {
     });
     ReadLogFile(app, log);
     EXPECT_EQ(host.opened(), (std::vector<std::string>{"FRMSET2", "frmlogshow", "hypernotes"}));
+}
+
+TEST_F(ReadingSequencesTest, BaseNoteHistoryMovesMonthByMonthAcrossTheYearEnd) {
+    const std::string name = store::LogName(app, "FCOMM");
+    const std::string folder = store::StoreFolderPath(app, name);
+    std::filesystem::create_directories(folder);
+    common::WriteLines(store::BaseNoteListPath(app, name),
+                       {R"("通信ソフト","basemakeok")", R"("1","モデム","none","QLB00001")"});
+    const auto pastLog = [&](const std::string& month, const std::string& handle) {
+        const std::string written = writeLog({{.baseNote = 1, .response = 1, .handle = handle, .body = {"やあ"}}});
+        std::filesystem::rename(written, common::JoinPath(folder, "%" + store::BaseNoteLogCode(1) + month + ".log"));
+    };
+    pastLog("9612", "はなこ");
+    pastLog("9701", "たろう");
+    const struct {
+        const char* name;
+        int chosenMonth;  // the loghistory entry: 0 for 96/12, 1 for 97/01
+        bool forward;
+        std::string handleBefore, handleAfter;
+    } kCases[] = {
+        {"December's 翌月 opens January of the next year", 0, true, "はなこ", "たろう"},
+        {"January's 前月 opens December of the year before", 1, false, "たろう", "はなこ"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.onWindow("basesel", [n = 0](ui::Window& w) mutable {
+            if (n++ > 0) return w.cancel();
+            static_cast<HistoryBaseNoteWindow&>(w).SWNOTEOK.click();
+        });
+        host.onWindow("loghistory", [&c, n = 0](ui::Window& w) mutable {
+            if (n++ > 0) return w.cancel();
+            auto& months = static_cast<settings::HistoryChooser&>(w);
+            months.list.setListIndex(c.chosenMonth);
+            months.swset.click();
+        });
+        host.onWindow("responsesel", [&c](ui::Window& w) {
+            auto& responses = static_cast<ResponseHistoryWindow&>(w);
+            EXPECT_EQ(responses.caption(), "レスポンスの選択（履歴照会）");
+            EXPECT_EQ(responses.grdtitle.cell(0, 2), c.handleBefore);
+            EXPECT_EQ(responses.swnextnote.enabled(), c.forward);
+            EXPECT_EQ(responses.swbacknote.enabled(), !c.forward);
+            (c.forward ? responses.swnextnote : responses.swbacknote).click();
+            EXPECT_EQ(responses.grdtitle.cell(0, 2), c.handleAfter);
+            EXPECT_EQ(responses.swnextnote.enabled(), !c.forward);
+            EXPECT_EQ(responses.swbacknote.enabled(), c.forward);
+            responses.SWCAN.click();
+        });
+        ReadBaseNoteHistory(app, "FCOMM", "通信ソフト");
+        EXPECT_TRUE(temporaryFiles().empty()) << "the rebuilt view's files go when the reading ends";
+    }
+    EXPECT_EQ(host.opened(),
+              (std::vector<std::string>{"basesel", "loghistory", "frmlogshow", "responsesel", "frmlogshow",
+                                        "loghistory", "basesel", "basesel", "loghistory", "frmlogshow", "responsesel",
+                                        "frmlogshow", "loghistory", "basesel"}));
 }
 
 }  // namespace
