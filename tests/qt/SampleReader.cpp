@@ -48,10 +48,15 @@ std::string WriteSampleLog() {
 
 }  // namespace
 
-reader::Reading& SampleReading() {
+std::unique_ptr<reader::LogView>& SampleView() {
     static std::unique_ptr<reader::LogView> view;
+    return view;
+}
+
+reader::Reading& SampleReading() {
     static std::unique_ptr<reader::Reading> reading;
     if (!reading) {
+        std::unique_ptr<reader::LogView>& view = SampleView();
         settings::App& app = SampleApp();
         view = std::make_unique<reader::LogView>(app, "FCOMM", "通信ソフトとモデムのフォーラム", WriteSampleLog());
         reader::BuildView(app, *view);

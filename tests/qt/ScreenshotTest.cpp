@@ -21,6 +21,7 @@
 #include "reader/BaseNoteListWindow.h"
 #include "reader/LogShowWindow.h"
 #include "reader/MessageWindow.h"
+#include "reader/ResponseHistoryWindow.h"
 #include "reader/ResponseListWindow.h"
 #include "app/DirectorySettingsWindow.h"
 #include "app/MainWindow.h"
@@ -302,6 +303,14 @@ const WindowCase kWindows[] = {
      }},
     {"hypernotes", [] { return std::make_unique<reader::BaseNoteListWindow>(SampleApp(), SampleReading()); }},
     {"titlesel", [] { return std::make_unique<reader::ResponseListWindow>(SampleApp(), SampleReading()); }},
+    {"responsesel",
+     [] {
+         // In January with a December before it: 前月 on, 翌月 off.
+         reader::Reading& reading = SampleReading();
+         return std::make_unique<reader::ResponseHistoryWindow>(
+             SampleApp(), reading, SampleView(), reading.base().number,
+             reader::MonthNavigation({{96, 12, "%0019612.log"}}, "%0019701.log"));
+     }},
     {"cmntshow",
      [] {
          return std::make_unique<reader::MessageWindow>(SampleApp(), SampleReading(),
