@@ -114,7 +114,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     MENUMBRO.onClick = [this] { outbox::ReadReceivedMail(m_app); };
     menunewlogshow.onClick = [this] { reader::ReadLatestLogs(m_app); };
     MENUPASTLOGVIEW.onClick = [this] { reader::ReadPastLogs(m_app); };
-    MENULOGVIEW.onClick = [this] { reader::ReadPastLogs(m_app); };
+    MENULOGVIEW.onClick = [this] { reader::ReadForumHistory(m_app); };
     MENUINFBRO.onClick = [this] { reader::ReadInformation(m_app); };
     menunewlogview.onClick = [this] { reader::ReadNewArrivals(m_app); };
     menusendmail.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendmailsel"); };

@@ -79,6 +79,7 @@ void ConnectOpeners(settings::App& app) {
     app.open.mail = outbox::OpenMail;
     app.open.logView = reader::ReadLog;
     app.open.logFile = reader::ReadLogFile;
+    app.open.forumHistory = reader::ChooseForumHistory;
     app.open.registerInformation = reader::RegisterInformation;
     app.open.newArrivals = reader::ShowNewArrivals;
     app.open.nextPatrolDate = [](settings::App& a, const std::string& forumId) {

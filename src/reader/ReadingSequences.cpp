@@ -71,9 +71,21 @@ void ReadLatestLogs(settings::App& app) {
 
 void ReadPastLogs(settings::App& app) {
     ForEachChosenForum(app, [&app](const store::ForumChooser& chosen) {
+        ReadBaseNoteHistory(app, chosen.forumId(), chosen.forumTitle());
+    });
+}
+
+void ReadForumHistory(settings::App& app) {
+    ForEachChosenForum(app, [&app](const store::ForumChooser& chosen) {
         const std::string log = app.open.forumHistory(app, chosen.forumId(), chosen.forumTitle());
         if (!log.empty()) ReadLog(app, chosen.forumId(), chosen.forumTitle(), log);
     });
+}
+
+std::string ChooseForumHistory(settings::App& app, const std::string& forumId, const std::string&) {
+    ForumHistoryWindow months(app, store::LogName(app, forumId));
+    app.host.showModal(months);
+    return app.cancelFlag != 0 ? std::string() : months.chosenLog();
 }
 
 void ReadLogFile(settings::App& app, const std::string& logPath) {

@@ -18,8 +18,12 @@ void ReadBaseNoteHistory(settings::App& app, const std::string& forumId, const s
 
 // menunewlogshow, Image4: the latest capture of a chosen forum.
 void ReadLatestLogs(settings::App& app);
-// MENUPASTLOGVIEW, Image5, MENULOGVIEW: a log of a chosen forum's history.
+// MENUPASTLOGVIEW, Image5: the base-note history of a chosen forum.
 void ReadPastLogs(settings::App& app);
+// MENULOGVIEW: a log of a chosen forum's history (its 0.8x monthly logs and latest capture).
+void ReadForumHistory(settings::App& app);
+// frmhistory on a forum: the chosen log, "" when cancelled.
+std::string ChooseForumHistory(settings::App& app, const std::string& forumId, const std::string& forumTitle);
 // A log file chosen by hand (MENUFILELOG, Image7): one of its forums chosen with FRMSET2.
 void ReadLogFile(settings::App& app, const std::string& logPath);
 

@@ -106,7 +106,7 @@ TEST_F(ReadingSequencesTest, AForumWithoutALogSaysSoAndAsksAgain) {
     EXPECT_EQ(chosen, 2);
 }
 
-TEST_F(ReadingSequencesTest, PastLogsComeFromTheForumHistory) {
+TEST_F(ReadingSequencesTest, OldLogsComeFromTheForumHistory) {
     writeLatestLog();
     chooseForumOnce();
     std::string asked;
@@ -115,9 +115,31 @@ TEST_F(ReadingSequencesTest, PastLogsComeFromTheForumHistory) {
         return latestLog();
     };
     host.onWindow("hypernotes", [](ui::Window& w) { w.cancel(); });
-    ReadPastLogs(app);
+    ReadForumHistory(app);
     EXPECT_EQ(asked, "FCOMM");
     EXPECT_EQ(host.opened(), (std::vector<std::string>{"FRMSET", "frmlogshow", "hypernotes", "FRMSET"}));
+}
+
+TEST_F(ReadingSequencesTest, PastLogsOpenTheBaseNoteHistoryAndOldLogsTheForumHistory) {
+    writeLatestLog();
+    const std::string name = store::LogName(app, "FCOMM");
+    common::WriteLines(store::BaseNoteListPath(app, name),
+                       {R"("通信ソフト","basemakeok")", R"("1","モデム","none","QLB00001")"});
+    const std::string written = writeLog({{.baseNote = 1, .response = 1}});
+    std::filesystem::rename(
+        written, common::JoinPath(store::StoreFolderPath(app, name), "%" + store::BaseNoteLogCode(1) + "9704.log"));
+    chooseForumOnce();
+    host.onWindow("basesel", [](ui::Window& w) { w.cancel(); });
+    ReadPastLogs(app);
+    EXPECT_EQ(host.opened(), (std::vector<std::string>{"FRMSET", "basesel", "FRMSET"}));
+
+    host.onWindow("frmhistory", [](ui::Window& w) {
+        auto& months = static_cast<settings::HistoryChooser&>(w);
+        ASSERT_EQ(months.list.count(), 1);  // only the latest capture: no 0.8x logs
+        months.list.setListIndex(0);
+        months.swset.click();
+    });
+    EXPECT_EQ(ChooseForumHistory(app, "FCOMM", "通信ソフト"), latestLog());
 }
 
 TEST_F(ReadingSequencesTest, ALogFileChosenByHandOpensItsForum) {
