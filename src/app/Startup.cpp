@@ -10,6 +10,7 @@
 #include "common/TextFile.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
+#include "patrol/BaseNoteWindow.h"
 #include "patrol/PatrolDates.h"
 #include "patrol/ProgressWindow.h"
 #include "platform/Archiver.h"
@@ -82,6 +83,7 @@ void ConnectOpeners(settings::App& app) {
     app.open.forumHistory = reader::ChooseForumHistory;
     app.open.registerInformation = reader::RegisterInformation;
     app.open.newArrivals = reader::ShowNewArrivals;
+    app.open.chooseBaseNotes = patrol::ChooseBaseNotes;
     app.open.nextPatrolDate = [](settings::App& a, const std::string& forumId) {
         patrol::MoveNextPatrolDate(a, forumId);
     };

@@ -42,6 +42,7 @@
 #include "outbox/UserIdWindows.h"
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
+#include "patrol/BaseNoteWindow.h"
 #include "patrol/CalendarWindow.h"
 #include "patrol/ForumListWindow.h"
 #include "patrol/ScheduleWindow.h"
@@ -255,6 +256,15 @@ const WindowCase kWindows[] = {
          return std::make_unique<reader::ContinuousLogWindow>(SampleApp(), SampleApp().dataPath("FPC/%0019701.log"));
      }},
     {"junkaisetting", [] { return std::make_unique<patrol::ScheduleWindow>(SampleApp(), SampleSchedules()); }},
+    {"junkaiset",
+     [] {
+         settings::App& app = SampleApp();
+         common::WriteLines(common::JoinPath(app.settings.uploaddir, "tovinit.txt"), {"FPC,FPC.ini"});
+         common::WriteLines(common::JoinPath(app.settings.logdir, "FPC.ini"),
+                            {"[ INDEX ] パソコン通信 (FPC)", "Date___No_Creator_Res_Title______________",
+                             "970415  1 QLB12345  3 モデムの初期化", "970416  2 QLB12346  0 巡回の設定", "** End **"});
+         return std::make_unique<patrol::BaseNoteWindow>(app);
+     }},
     {"frmjunkai", [] { return std::make_unique<patrol::ForumListWindow>(SampleApp(), SampleSchedules()); }},
     {"scheduleshow",
      [] {

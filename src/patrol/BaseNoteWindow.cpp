@@ -1,0 +1,150 @@
+#include "patrol/BaseNoteWindow.h"
+
+#include "common/Path.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "patrol/Instructions.h"
+#include "patrol/ProgressWindow.h"
+#include "store/ForumRegistry.h"
+#include "ui/Layout.h"
+
+namespace patrol {
+
+namespace {
+
+const ui::Message kNoIndexes{"いぜん取得した巡回ベースノートがありません。", "TOVからの説明", ui::Icon::Exclamation};
+const ui::Message kNoChoice{"巡回ベースノートが分からないので、中止します。", "TOVからの説明", ui::Icon::Exclamation};
+constexpr const char* kIndexHeader = "Date___No_Creator_Res_Title______________";
+
+// The base-note number of an index line (columns 7 to 9) or of a .tst line (7 to 10).
+long long LineNumber(const std::string& line, std::size_t width) {
+    return common::NumericValue(common::Columns(line, 7, width));
+}
+
+// The entry lines of an index file between its "[ INDEX ]" line and "** End **".
+std::vector<std::string> IndexEntries(const std::string& path) {
+    std::vector<std::string> entries;
+    bool inside = false;
+    for (const std::string& line : common::ReadLines(path)) {
+        if (line.starts_with("[ INDEX ]")) {
+            inside = true;
+        } else if (line.starts_with("** End **")) {
+            inside = false;
+        } else if (inside && line != kIndexHeader) {
+            entries.push_back(line);
+        }
+    }
+    return entries;
+}
+
+// The lines of a file of the program directory; none when it is missing.
+std::vector<std::string> KeptLines(const settings::App& app, const std::string& name) {
+    const std::string path = app.dataPath(name);
+    return common::FileExists(path) ? common::ReadLines(path) : std::vector<std::string>{};
+}
+
+}  // namespace
+
+BaseNoteWindow::BaseNoteWindow(settings::App& app) : AppWindow(app, "junkaiset", "巡回ベースノートの指定") {
+    setHelpTopic(3060);
+    cmbforum.setSizeHint(40);
+    lstbase.setSizeHint(60, 16);
+    cmbforum.onClick = [this] { chooseForum(); };
+    swaccess.onClick = [this] { access(); };
+    swcan.onClick = [this] {
+        if (m_shown >= 0) saveShown(false);
+        m_app.cancelFlag = 1;
+        close();
+    };
+    setLayout(ui::Column({cmbforum, lstbase, ui::ButtonRow({swaccess, swcan, swhelp})}));
+}
+
+void BaseNoteWindow::onLoad() {
+    const std::string instructions = common::JoinPath(m_app.settings.uploaddir, kIndexInstructions);
+    if (!common::FileExists(instructions)) {
+        m_app.host.message(kNoIndexes.text, kNoIndexes.title, kNoIndexes.icon);
+        return;
+    }
+    std::vector<std::string> items;
+    for (const std::string& line : common::ReadLines(instructions)) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string::npos || !line.ends_with(".ini")) continue;
+        Forum forum{common::Trim(line.substr(0, comma)), line.substr(comma + 1, line.size() - comma - 5)};
+        if (!common::FileExists(common::JoinPath(m_app.settings.logdir, forum.logName + ".ini"))) continue;
+        items.push_back("(" + forum.id + ")" + store::ForumTitle(m_app, forum.id));
+        m_forums.push_back(std::move(forum));
+    }
+    cmbforum.setItems(std::move(items));
+    if (!m_forums.empty()) cmbforum.setListIndex(0);
+}
+
+void BaseNoteWindow::chooseForum() {
+    const int chosen = cmbforum.listIndex();
+    if (chosen < 0 || chosen == m_shown) return;
+    if (m_shown >= 0) saveShown(true);
+    m_shown = chosen;
+    show(m_forums[chosen]);
+}
+
+void BaseNoteWindow::show(const Forum& forum) {
+    lstbase.setItems(IndexEntries(common::JoinPath(m_app.settings.logdir, forum.logName + ".ini")));
+    const std::vector<std::string> kept = KeptLines(m_app, forum.logName + ".tst");
+    for (const std::string& chosen : KeptLines(m_app, forum.logName + ".jnk")) {
+        const long long number = common::NumericValue(chosen);
+        int found = -1;
+        for (int i = 0; i < lstbase.count() && found < 0; ++i)
+            if (LineNumber(lstbase.item(i), 3) == number) found = i;
+        if (found < 0) {
+            for (const std::string& line : kept) {
+                if (LineNumber(line, 4) != number) continue;
+                lstbase.addItem(line);
+                found = lstbase.count() - 1;
+                break;
+            }
+        }
+        if (found >= 0) lstbase.setSelected(found, true);
+    }
+}
+
+void BaseNoteWindow::saveShown(bool withLines) {
+    std::vector<std::string> numbers, lines;
+    for (int i = 0; i < lstbase.count(); ++i) {
+        if (!lstbase.selected(i)) continue;
+        numbers.push_back(std::to_string(LineNumber(lstbase.item(i), 3)));
+        lines.push_back(lstbase.item(i));
+    }
+    const std::string base = m_app.dataPath(m_forums[m_shown].logName);
+    common::WriteLines(base + ".jnk", numbers);
+    if (withLines) common::WriteLines(base + ".tst", lines);
+}
+
+void BaseNoteWindow::access() {
+    if (m_shown < 0) {
+        m_app.host.message(kNoChoice.text, kNoChoice.title, kNoChoice.icon);
+        return;
+    }
+    saveShown(true);
+    std::vector<ChosenBaseNotes> chosen;
+    for (const Forum& forum : m_forums) {
+        ChosenBaseNotes notes{forum.id, {}};
+        for (const std::string& line : KeptLines(m_app, forum.logName + ".jnk"))
+            notes.numbers.push_back(common::NumericValue(line));
+        chosen.push_back(std::move(notes));
+    }
+    if (!WriteChosenBaseNotes(m_app, chosen)) {
+        m_app.host.message(kNoChoice.text, kNoChoice.title, kNoChoice.icon);
+        return;
+    }
+    m_accessed = true;
+    close();
+}
+
+void ChooseBaseNotes(settings::App& app) {
+    BaseNoteWindow window(app);
+    app.host.showModal(window);
+    if (!window.accessed()) return;
+    ProgressWindow progress(app);
+    app.host.showModal(progress);
+}
+
+}  // namespace patrol

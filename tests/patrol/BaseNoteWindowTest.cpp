@@ -1,0 +1,99 @@
+#include "patrol/BaseNoteWindow.h"
+
+#include <gtest/gtest.h>
+
+#include "common/TextFile.h"
+#include "patrol/Instructions.h"
+#include "store/StoreSandbox.h"
+
+namespace patrol {
+namespace {
+
+using Lines = std::vector<std::string>;
+using ui::Icon;
+using ui::Message;
+
+const Message kNoIndexes{"いぜん取得した巡回ベースノートがありません。", "TOVからの説明", Icon::Exclamation};
+const Message kNoChoice{"巡回ベースノートが分からないので、中止します。", "TOVからの説明", Icon::Exclamation};
+
+const std::string kNote1 = "970415  1 QLB12345  3 最初の話題";
+const std::string kNote2 = "970416  2 QLB12346  0 二番目の話題";
+
+class BaseNoteWindowTest : public testsupport::StoreSandbox {
+protected:
+    BaseNoteWindowTest() {
+        writeLines(data("forum.dat"),
+                   {R"("FPC","パソコン通信",-1,"none","1997-04-14")", R"("FGO","囲碁",-1,"none","1997-04-14")"});
+        // FGO's index did not come home.
+        writeLines(upload("tovinit.txt"), {"FPC,FPC.ini", "FGO,FGO.ini"});
+        writeLines(log("FPC.ini"), {"[ INDEX ] パソコン通信 (FPC)", "Date___No_Creator_Res_Title______________", kNote1,
+                                    kNote2, "** End **"});
+    }
+    std::string upload(const std::string& name) const { return app.settings.uploaddir + "/" + name; }
+    void open(const std::function<void(BaseNoteWindow&)>& script) {
+        host.onWindow("junkaiset", [script](ui::Window& w) { script(static_cast<BaseNoteWindow&>(w)); });
+        ChooseBaseNotes(app);
+    }
+    static Lines Selected(const ui::ListBox& list) {
+        Lines selected;
+        for (int i = 0; i < list.count(); ++i)
+            if (list.selected(i)) selected.push_back(list.item(i));
+        return selected;
+    }
+};
+
+TEST_F(BaseNoteWindowTest, WithoutIndexInstructionsStaysEmpty) {
+    common::RemoveFile(upload("tovinit.txt"));
+    open([](BaseNoteWindow& w) {
+        EXPECT_EQ(w.cmbforum.count(), 0);
+        w.swaccess.click();
+        w.swcan.click();
+    });
+    EXPECT_EQ(host.messages(), (std::vector<Message>{kNoIndexes, kNoChoice}));
+    EXPECT_FALSE(common::FileExists(upload("tovforum.txt")));
+}
+
+TEST_F(BaseNoteWindowTest, ShowsTheIndexWithTheKeptChoice) {
+    // 2 is chosen from the index, 7 only in the kept lines, 9 nowhere.
+    writeLines(data("FPC.jnk"), {"2", "7", "9"});
+    writeLines(data("FPC.tst"), {"970301  7 QLB00007  1 古い話題"});
+    open([](BaseNoteWindow& w) {
+        EXPECT_EQ(w.cmbforum.items(), Lines{"(FPC)パソコン通信"});
+        EXPECT_EQ(w.lstbase.items(), (Lines{kNote1, kNote2, "970301  7 QLB00007  1 古い話題"}));
+        EXPECT_EQ(Selected(w.lstbase), (Lines{kNote2, "970301  7 QLB00007  1 古い話題"}));
+        w.lstbase.setSelected(2, false);
+        w.swcan.click();
+    });
+    // Cancelling keeps the numbers only.
+    EXPECT_EQ(lines(data("FPC.jnk")), Lines{"2"});
+    EXPECT_EQ(lines(data("FPC.tst")), Lines{"970301  7 QLB00007  1 古い話題"});
+    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_TRUE(common::FileExists(upload("tovinit.txt")));
+}
+
+TEST_F(BaseNoteWindowTest, AccessWritesTheChosenBaseNotes) {
+    host.onWindow("junkaicont", [](ui::Window& w) { w.close(); });
+    open([](BaseNoteWindow& w) {
+        w.lstbase.setSelected(0, true);
+        w.lstbase.setSelected(1, true);
+        w.swaccess.click();
+    });
+    EXPECT_EQ(lines(upload("tovforum.txt")), (Lines{BaseNoteLine(app, "FPC", 1), BaseNoteLine(app, "FPC", 2), "bye"}));
+    EXPECT_FALSE(common::FileExists(upload("tovinit.txt")));
+    EXPECT_EQ(lines(data("FPC.jnk")), (Lines{"1", "2"}));
+    EXPECT_EQ(lines(data("FPC.tst")), (Lines{kNote1, kNote2}));
+    EXPECT_EQ(host.opened(), (Lines{"junkaiset", "junkaicont"}));
+}
+
+TEST_F(BaseNoteWindowTest, AccessWithNothingChosenStartsNothing) {
+    open([](BaseNoteWindow& w) {
+        w.swaccess.click();
+        w.swcan.click();
+    });
+    EXPECT_EQ(host.messages(), std::vector<Message>{kNoChoice});
+    EXPECT_FALSE(common::FileExists(upload("tovforum.txt")));
+    EXPECT_EQ(host.opened(), Lines{"junkaiset"});
+}
+
+}  // namespace
+}  // namespace patrol
