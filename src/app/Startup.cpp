@@ -10,7 +10,9 @@
 #include "common/TextFile.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
+#include "outbox/UserIdWindows.h"
 #include "patrol/BaseNoteWindow.h"
+#include "patrol/CalendarWindow.h"
 #include "patrol/PatrolDates.h"
 #include "patrol/ProgressWindow.h"
 #include "platform/Archiver.h"
@@ -76,6 +78,8 @@ void ConnectOpeners(settings::App& app) {
     app.open.connect = terminal::RunConnection;
     app.open.response = outbox::OpenResponse;
     app.open.profile = profile::ShowProfile;
+    app.open.chooseUserIds = outbox::ChooseUserIds;
+    app.open.chooseDate = patrol::ChooseDate;
     app.open.reply = outbox::OpenReply;
     app.open.mail = outbox::OpenMail;
     app.open.logView = reader::ReadLog;

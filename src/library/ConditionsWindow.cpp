@@ -60,8 +60,7 @@ ConditionsWindow::ConditionsWindow(settings::App& app, std::string library)
         if (lstid.listIndex() < 0) return Tell(m_app, "削除するIDが指定されていません。", "TOVからの文句");
         lstid.removeItem(lstid.listIndex());
     };
-    // The user-ID chooser lives with the user-ID table, which this window cannot reach yet.
-    swidadd.setEnabled(false);
+    swidadd.onClick = [this] { addUserIds(); };
     opttypenone.onClick = [this] { lstfiletype.setEnabled(false); };
     opttypeset.onClick = [this] { lstfiletype.setEnabled(true); };
     for (ui::OptionButton* option : {&optnone, &optequal, &optupper, &optunder}) {
@@ -77,7 +76,9 @@ ConditionsWindow::ConditionsWindow(settings::App& app, std::string library)
         if (key < '0' || key > '9') key = 0;
     };
     scrcnt.onChange = [this] { lblcnt.setCaption(std::to_string(scrcnt.value())); };
-    swdate.onClick = [this] { lbldate.setCaption(ShortDate(m_app.clock.today())); };
+    swdate.onClick = [this] {
+        if (const auto day = m_app.open.chooseDate(m_app, m_app.clock.today())) lbldate.setCaption(ShortDate(*day));
+    };
     swok.onClick = [this] { ui::ReportingFileErrors(m_app.host, [this] { connect(); }); };
     swok.setDefault(true);
     setLayout(ui::Column(
@@ -103,6 +104,12 @@ void ConditionsWindow::onLoad() {
     for (ui::Control* input : std::initializer_list<ui::Control*>{&lstfiletype, &txtfilesize, &swdate, &scrcnt}) {
         input->setEnabled(false);
     }
+}
+
+// The chooser returns each ID in a group of nine characters: the ID and a blank.
+void ConditionsWindow::addUserIds() {
+    const std::string ids = m_app.open.chooseUserIds(m_app);
+    for (std::size_t at = 0; at < ids.size(); at += 9) lstid.addItem(ids.substr(at, 8));
 }
 
 bool ConditionsWindow::conditionsComplete() const {

@@ -69,6 +69,7 @@ protected:
     void onLoad() override;
 
 private:
+    void addUserIds();
     void connect();
     bool conditionsComplete() const;
     ListingConditions conditions() const;

@@ -157,6 +157,13 @@ void UserIdEntryWindow::confirm() {
     close();
 }
 
+std::string ChooseUserIds(settings::App& app) {
+    UserIdChooser chooser(app);
+    app.cancelFlag = 1;
+    app.host.showModal(chooser);
+    return app.cancelFlag == 0 ? chooser.recipients() : "";
+}
+
 void WriteMail(settings::App& app) {
     UserIdChooser chooser(app);
     app.host.showModal(chooser);

@@ -88,6 +88,8 @@ private:
 
 // "QLB00001(山田) 未送信": the entry of a user in the table windows.
 std::string UserIdEntry(const UserIdRecord& user);
+// The recipient chooser alone: its chosen IDs, "" when cancelled.
+std::string ChooseUserIds(settings::App& app);
 // MENUMEDIT: the recipient chooser, then the mail to the chosen users.
 void WriteMail(settings::App& app);
 

@@ -34,6 +34,8 @@ Openers::Openers() {
     NotAvailable(continuousLog, "ログの連続表示の画面");
     NotAvailable(logView, "ログの参照の画面");
     NotAvailable(response, "レスポンスの作成の画面");
+    NotAvailable(chooseUserIds, "ユーザーIDの指定の画面");
+    NotAvailable(chooseDate, "日付の指定の画面");
     NotAvailable(profile, "プロフィールの参照の画面");
     NotAvailable(reply, "レスポンスの作成の画面");
     NotAvailable(mail, "電子メールの作成の画面");

@@ -68,6 +68,11 @@ struct Openers {
     // A forum's history: the chosen monthly log or latest capture, "" when cancelled.
     std::function<std::string(App&, const std::string& forumId, const std::string& forumTitle)> forumHistory;
 
+    // The user-ID chooser: the chosen IDs, each followed by one blank; "" when cancelled.
+    std::function<std::string(App&)> chooseUserIds;
+    // The calendar preset to a day: the chosen day, nothing when cancelled.
+    std::function<std::optional<common::Date>(App&, common::Date preset)> chooseDate;
+
     // The profile viewer of a member, with the member's handle.
     std::function<void(App&, const std::string& userId, const std::string& handle)> profile;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,8 +112,35 @@ TEST_F(ConditionsWindowTest, WordListsAddAndRemove) {
                         {"削除するコメントが指定されていません。", "TOVからの文句", Icon::Exclamation}}));
 }
 
+TEST_F(ConditionsWindowTest, TheIdAndDateChoosersFillTheirConditions) {
+    std::string ids = "QLB00001 QLB00002 ";
+    app.open.chooseUserIds = [&ids](settings::App&) { return ids; };
+    std::vector<common::Date> presets;
+    std::optional<common::Date> day = common::Date{1996, 12, 3};
+    app.open.chooseDate = [&](settings::App&, common::Date preset) {
+        presets.push_back(preset);
+        return day;
+    };
+    ConditionsWindow w(app, "PCSOFT");
+    w.load(host);
+    EXPECT_TRUE(w.swidadd.enabled());
+    w.swidadd.click();
+    ids = "";
+    w.swidadd.click();
+    EXPECT_EQ(w.lstid.items(), (Lines{"QLB00001", "QLB00002"}));
+    w.opttoday.setValue(true);
+    w.swdate.click();
+    EXPECT_EQ(w.lbldate.caption(), "96/12/03");
+    day.reset();
+    w.swdate.click();
+    EXPECT_EQ(w.lbldate.caption(), "96/12/03") << "a cancelled choice keeps the date";
+    EXPECT_EQ(presets, (std::vector<common::Date>{{1997, 4, 15}, {1997, 4, 15}}));
+    EXPECT_EQ(host.messages(), Messages{});
+}
+
 TEST_F(ConditionsWindowTest, TheListingRunSendsTheConditionsAndTakesTheListing) {
     writeListingTerminal();
+    app.open.chooseDate = [](settings::App&, common::Date preset) { return std::optional<common::Date>(preset); };
     ConditionsWindow w(app, "PCSOFT");
     w.load(host);
     w.Optnewlist.setValue(true);
