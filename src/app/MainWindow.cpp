@@ -155,7 +155,7 @@ void MainWindow::setUpToolBar() {
         button.onMouseEnter = [this, status = tool.status] { lblstatus.setCaption(status); };
         button.onMouseDown = [&button] { button.setPressed(true); };
         button.onMouseUp = [&button] { button.setPressed(false); };
-        // Each button's work comes with the part it starts.
+        // Enabled below, each with the work it starts.
         button.setEnabled(false);
     }
     Image1.onClick = [this] { patrol::RunPatrolButton(m_app); };

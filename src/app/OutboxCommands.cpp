@@ -13,6 +13,7 @@
 #include "outbox/NoteQueue.h"
 #include "outbox/RecordLines.h"
 #include "outbox/Registration.h"
+#include "outbox/UserIdTable.h"
 #include "store/Arrivals.h"
 #include "store/BaseNoteList.h"
 #include "store/ForumRegistry.h"
@@ -25,7 +26,6 @@ using Args = std::vector<std::string>;
 
 constexpr int kRefused = 1;
 constexpr int kUsageError = 2;
-constexpr std::size_t kIdLength = 8;
 constexpr std::size_t kMostRecipients = 16;
 
 int Usage(std::ostream& err, const char* synopsis) {
@@ -120,7 +120,7 @@ int QueueMail(settings::App& app, const Args& args, std::istream& in, std::ostre
     outbox::MailDraft draft{"", args[3], ""};
     std::size_t count = 0;
     for (std::string id; ids >> id; ++count) {
-        if (common::CharLength(id) != kIdLength) {
+        if (common::CharLength(id) != outbox::kUserIdLength) {
             app.host.message("ユーザーIDが不正です。", "TOVからの文句", ui::Icon::Exclamation);
             return kRefused;
         }

@@ -9,6 +9,7 @@
 #include "common/Text.h"
 #include "outbox/BodyFile.h"
 #include "outbox/RecordLines.h"
+#include "outbox/UserIdTable.h"
 #include "outbox/UserMailState.h"
 
 namespace outbox {
@@ -16,7 +17,6 @@ namespace outbox {
 namespace {
 
 constexpr std::size_t kMailFields = 5;
-constexpr std::size_t kIdLength = 8;
 
 MailRecord ParseMail(const common::Fields& f) {
     return {common::Trim(f[0]), common::Trim(f[1]), common::Trim(f[2]), common::Trim(f[3]), common::Trim(f[4])};
@@ -62,10 +62,10 @@ void RemoveSendRequest(const std::string& path, const std::string& bodyFile) {
 std::vector<std::string> RecipientIds(std::string_view recipients) {
     std::vector<std::string> ids;
     std::string rest(recipients);
-    while (common::CharLength(rest) >= kIdLength) {
-        ids.push_back(common::Left(rest, kIdLength));
-        if (common::CharLength(rest) <= 2 * kIdLength) break;
-        rest = common::Mid(rest, kIdLength + 2);
+    while (common::CharLength(rest) >= kUserIdLength) {
+        ids.push_back(common::Left(rest, kUserIdLength));
+        if (common::CharLength(rest) <= 2 * kUserIdLength) break;
+        rest = common::Mid(rest, kUserIdLength + 2);
     }
     return ids;
 }
@@ -134,7 +134,7 @@ bool DeleteQueuedMail(settings::App& app, const MailRecord& chosen) {
     RewriteRecordLines(path, kept);
     RemoveSendRequest(app.dataPath(kSendMailFile), bodyFile);
     // Only the first recipient: the others of a mail to several users keep their state.
-    if (waitingToThem == 1) SetUserMailState(app, common::Left(recipients, kIdLength), "none");
+    if (waitingToThem == 1) SetUserMailState(app, common::Left(recipients, kUserIdLength), "none");
     if (app.settings.deleteflg == 1) RemoveBodyFile(app, bodyFile);
     return true;
 }
@@ -157,7 +157,7 @@ void ApplyOpenConfirmation(settings::App& app) {
     if (!common::FileExists(report)) return;
     std::unordered_set<std::string> unopened;
     for (const std::string& line : common::ReadLines(report)) {
-        if (line.find("] [--/-- --:--]") != std::string::npos) unopened.insert(common::Left(line, kIdLength));
+        if (line.find("] [--/-- --:--]") != std::string::npos) unopened.insert(common::Left(line, kUserIdLength));
     }
     const std::string path = app.dataPath(kEmailFile);
     if (common::FileExists(path)) {

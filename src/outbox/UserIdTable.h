@@ -15,6 +15,8 @@
 namespace outbox {
 
 inline constexpr const char* kUserIdFile = "userid.dat";
+// Characters in a user ID.
+inline constexpr std::size_t kUserIdLength = 8;
 
 struct UserIdRecord {
     std::string id;

@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "outbox/MailWindow.h"
+#include "outbox/UserIdTable.h"
 #include "outbox/UserMailState.h"
 #include "ui/Host.h"
 
@@ -14,7 +15,6 @@ using ui::Icon;
 
 constexpr const char* kComplaint = "TOVからの文句";
 constexpr int kMostRecipients = 16;
-constexpr std::size_t kIdLength = 8;
 
 std::string StateLabel(const std::string& state) {
     if (common::SameText(state, "nosend")) return "未送信";
@@ -104,7 +104,7 @@ void UserIdChooser::choose() {
         return;
     }
     m_recipients.clear();
-    for (const UserIdRecord& user : users) m_recipients += common::Left(user.id, kIdLength) + " ";
+    for (const UserIdRecord& user : users) m_recipients += common::Left(user.id, kUserIdLength) + " ";
     m_handle = users.back().handle;
     m_app.cancelFlag = 0;
     close();
@@ -120,7 +120,7 @@ void UserIdTableWindow::remove() {
     int removed = 0;
     for (int i = userlist.count() - 1; i >= 0; --i) {
         if (!userlist.selected(i)) continue;
-        RemoveUserId(m_app, common::Left(userlist.item(i), kIdLength));
+        RemoveUserId(m_app, common::Left(userlist.item(i), kUserIdLength));
         removeEntry(i);
         ++removed;
     }
@@ -143,7 +143,7 @@ UserIdEntryWindow::UserIdEntryWindow(settings::App& app) : AppWindow(app, "useri
 
 void UserIdEntryWindow::confirm() {
     const std::string id = txtuserid.text();
-    if (common::CharLength(id) != kIdLength) {
+    if (common::CharLength(id) != kUserIdLength) {
         m_app.host.message("ユーザーIDが不正です。", kComplaint, Icon::Exclamation);
         return;
     }

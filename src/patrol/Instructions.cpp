@@ -8,6 +8,7 @@
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
 #include "store/LogName.h"
+#include "store/ReadCheck.h"
 
 namespace patrol {
 
@@ -23,11 +24,8 @@ std::string CaptureName(const settings::App& app, const std::string& forumId, co
 
 // The date of the base note's read record, as the service's -o option takes it; empty without one.
 std::string ReadRecordDate(const settings::App& app, const std::string& forumId, long long number) {
-    const std::string path =
-        common::JoinPath(store::StoreFolderPath(app, store::LogName(app, forumId)), "nnncheck.dat");
-    if (!common::FileExists(path)) return {};
-    for (const std::string& line : common::ReadLines(path)) {
-        const common::Fields fields = common::SplitRecord(line);
+    const std::string folder = store::StoreFolderPath(app, store::LogName(app, forumId));
+    for (const common::Fields& fields : store::ReadCheckRecords(folder)) {
         if (fields.size() == 3 && common::NumericValue(common::Trim(fields[0])) == number) {
             return common::Right("00" + common::Trim(fields[2]), 8);
         }

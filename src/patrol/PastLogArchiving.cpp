@@ -29,11 +29,11 @@ const char* StatusText(Mode mode, Packing packing) {
     bool move = mode == Mode::Move;
     switch (packing) {
         case Packing::CreationDate:
-            return move ? "過去のログを作成日の名前で圧縮して移動しています("
-                        : "過去のログを作成日の名前で圧縮して複写しています(";
+            if (move) return "過去のログを作成日の名前で圧縮して移動しています(";
+            return "過去のログを作成日の名前で圧縮して複写しています(";
         case Packing::CommentDate:
-            return move ? "過去のログを発言日の名前で圧縮して移動しています("
-                        : "過去のログを発言日の名前で圧縮して複写しています(";
+            if (move) return "過去のログを発言日の名前で圧縮して移動しています(";
+            return "過去のログを発言日の名前で圧縮して複写しています(";
         case Packing::None:
             break;
     }

@@ -56,8 +56,8 @@ private:
     void showPhase(terminal::ConnectionPhase phase) {
         if (m_shown == phase) return;
         m_shown = phase;
-        m_options.progress(phase == terminal::ConnectionPhase::Connecting ? "ASCII netに接続しています"
-                                                                          : "ASCII netからログを取得しています");
+        const bool connecting = phase == terminal::ConnectionPhase::Connecting;
+        m_options.progress(connecting ? "ASCII netに接続しています" : "ASCII netからログを取得しています");
     }
 
     const settings::App& m_app;
@@ -73,9 +73,9 @@ private:
 void EndTerminal(settings::App& app, platform::Process& terminal, bool stalled) {
     terminal.kill();
     common::RemoveFile(terminal::ConnectionMarkerPath(app));
-    app.host.message(stalled ? "秀termから応答がなくなったので、接続を打ち切りました。届いた分のログは取り込みます。"
-                             : "接続を中止しました。届いた分のログは取り込みます。",
-                     "TOVの警告", ui::Icon::Exclamation);
+    const char* stalledText = "秀termから応答がなくなったので、接続を打ち切りました。届いた分のログは取り込みます。";
+    const char* stoppedText = "接続を中止しました。届いた分のログは取り込みます。";
+    app.host.message(stalled ? stalledText : stoppedText, "TOVの警告", ui::Icon::Exclamation);
 }
 
 }  // namespace

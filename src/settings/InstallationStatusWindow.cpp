@@ -81,12 +81,10 @@ void InstallationStatusWindow::onLoad() {
         {{{&lblvercap, &lblver}},
          [&] {
              if (common::FileExists(inTerminalDir(platform::kTerminalFileName))) return Step{true, {kDone}, {}};
-             return Step{
-                 false,
-                 {kNotDone},
-                 common::FileExists(terminalIni)
-                     ? "秀termが導入されているにもかかわらず、秀termのディレクトリーが発見できません。環境設定-ディレクトリーの指定で秀termのディレクトリーを指定してください。"
-                     : "秀termを導入してください。"};
+             const char* misplaced =
+                 "秀termが導入されているにもかかわらず、秀termのディレクトリーが発見できません。環境設定-ディレクトリーの指定で秀termのディレクトリーを指定してください。";
+             const char* missing = "秀termを導入してください。";
+             return Step{false, {kNotDone}, common::FileExists(terminalIni) ? misplaced : missing};
          }},
         {{{&lblhostcap, &lblhost}},
          [&] {

@@ -139,6 +139,8 @@ const common::Fields* ReadCheck::storedRecord(long long number) const {
     return found == m_state->byNumber.end() ? nullptr : &m_state->records[found->second.front()];
 }
 
+std::vector<common::Fields> ReadCheckRecords(const std::string& folder) { return ReadRecords(ReadCheckPath(folder)); }
+
 bool MovesReadState(std::string_view line2, std::string_view date, const common::Date& today) {
     const long long count = ResponseCount(line2);
     if (count > 0 && common::NumericValue(ResponseNumber(line2)) > count) return false;
