@@ -1,5 +1,7 @@
 #include "search/Search.h"
 
+#include <algorithm>
+
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "search/FileScan.h"
@@ -39,8 +41,15 @@ Hit MakeHit(const store::StoredFile& file, const LineHit& found) {
 }  // namespace
 
 std::string TabSeparated(const Hit& hit) {
-    return hit.forumId + '\t' + std::to_string(hit.baseNote) + '\t' + hit.response + '\t' + hit.authorId + '\t' +
-           hit.handle + '\t' + hit.date + '\t' + hit.line;
+    std::string line;
+    for (const std::string& field :
+         {hit.forumId, std::to_string(hit.baseNote), hit.response, hit.authorId, hit.handle, hit.date}) {
+        // Only the matched line, the last field, may hold the separator.
+        line += field;
+        std::replace(line.end() - static_cast<std::ptrdiff_t>(field.size()), line.end(), '\t', ' ');
+        line += '\t';
+    }
+    return line + hit.line;
 }
 
 SearchReport SearchStore(settings::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit) {

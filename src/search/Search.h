@@ -40,7 +40,7 @@ struct SearchReport {
     std::string failedPath, failure;
 };
 
-// forum ID, base note, response, author ID, handle, date and the line, tab-separated.
+// Forum ID, base note, response, author ID, handle, date and the line, tab-separated.
 std::string TabSeparated(const Hit& hit);
 
 // Calls onHit for each hit in store order until it returns false.
