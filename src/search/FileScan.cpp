@@ -54,17 +54,25 @@ std::size_t NextLine(std::string_view block, std::size_t at) {
 
 }  // namespace
 
-void FileScan::run(const std::string& path, const std::function<bool(const LineHit&)>& onHit) {
+void FileScan::grow() {
+    const std::size_t capacity = m_capacity == 0 ? kBlockBytes : m_capacity * 2;
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    if (m_length > 0) std::memcpy(buffer.get(), m_buffer.get(), m_length);
+    m_buffer = std::move(buffer);
+    m_capacity = capacity;
+}
+
+void FileScan::run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit) {
     Fd fd(path);
-    m_buffer.resize(kBlockBytes);
+    m_headers = &headers;
     m_length = 0;
     m_offset = 0;
     m_floor = 0;
     m_message.reset();
     m_messageOffset = 0;
     for (bool atEnd = false; !atEnd;) {
-        if (m_length == m_buffer.size()) m_buffer.resize(m_buffer.size() * 2);
-        const ssize_t got = ::read(fd.get(), m_buffer.data() + m_length, m_buffer.size() - m_length);
+        if (m_length == m_capacity) grow();
+        const ssize_t got = ::read(fd.get(), m_buffer.get() + m_length, m_capacity - m_length);
         if (got < 0) {
             if (errno == EINTR) continue;
             throw common::FileError(common::FileError::Kind::Other, path, std::strerror(errno));
@@ -76,8 +84,8 @@ void FileScan::run(const std::string& path, const std::function<bool(const LineH
         if (!scanRegion(end, onHit)) return;
         if (atEnd) return;
         // The message in effect where the next block starts.
-        lookBack(LineStart(std::string_view(m_buffer.data(), m_length), end - 1));
-        std::memmove(m_buffer.data(), m_buffer.data() + end, m_length - end);
+        lookBack(LineStart(block(), end - 1));
+        std::memmove(m_buffer.get(), m_buffer.get() + end, m_length - end);
         m_length -= end;
         m_offset += end;
         m_floor = 0;
@@ -88,7 +96,7 @@ void FileScan::run(const std::string& path, const std::function<bool(const LineH
 // header beginning earlier may still need; everything at the end of the file.
 std::size_t FileScan::regionEnd(bool atEnd) {
     if (atEnd) return m_length;
-    std::string_view block(m_buffer.data(), m_length);
+    const std::string_view block = this->block();
     std::size_t end = m_length;
     for (int i = 0; i < 4; ++i) {
         const std::size_t lf = end == 0 ? npos : block.rfind('\n', end - 1);
@@ -99,7 +107,7 @@ std::size_t FileScan::regionEnd(bool atEnd) {
 }
 
 bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHit&)>& onHit) {
-    const std::string_view block(m_buffer.data(), m_length);
+    const std::string_view block = this->block();
     LineHit hit;
     for (std::size_t at = m_matcher.nextHitLine(block.substr(0, end), 0); at != npos;
          at = m_matcher.nextHitLine(block.substr(0, end), NextLine(block, at))) {
@@ -114,9 +122,9 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
 }
 
 void FileScan::lookBack(std::size_t at) {
-    const std::string_view block(m_buffer.data(), m_length);
+    const std::string_view block = this->block();
     for (std::size_t line = at; line >= m_floor;) {
-        if (auto info = m_headers.read(linesAt(line))) {
+        if (auto info = m_headers->read(linesAt(line))) {
             m_message = std::move(info);
             m_messageOffset = m_offset + line;
             break;
@@ -128,7 +136,7 @@ void FileScan::lookBack(std::size_t at) {
 }
 
 RawLines FileScan::linesAt(std::size_t at) const {
-    const std::string_view block(m_buffer.data(), m_length);
+    const std::string_view block = this->block();
     RawLines lines;
     for (std::string_view& line : lines) {
         line = LineFrom(block, at);

@@ -6,8 +6,10 @@
 // (or of the four longest lines, when lines are longer than a block).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "search/Matcher.h"
 #include "search/MessageHeaders.h"
@@ -27,11 +29,12 @@ public:
     // A "line" longer than this is cut there (damaged data, no text).
     static constexpr std::size_t kMaxBufferBytes = std::size_t{64} << 20;
 
-    FileScan(const Matcher& matcher, HeaderReader& headers) : m_matcher(matcher), m_headers(headers) {}
+    explicit FileScan(const Matcher& matcher) : m_matcher(matcher) {}
 
-    // Every line of the file that holds the text, in file order; returning
-    // false stops. A file that cannot be read throws common::FileError.
-    void run(const std::string& path, const std::function<bool(const LineHit&)>& onHit);
+    // Every line of the file that holds the text, in file order, with the
+    // messages that `headers` finds; returning false stops. A file that
+    // cannot be read throws common::FileError. One scan serves many files.
+    void run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit);
 
 private:
     std::size_t regionEnd(bool atEnd);
@@ -40,9 +43,13 @@ private:
     void lookBack(std::size_t at);
     RawLines linesAt(std::size_t at) const;
 
+    std::string_view block() const { return {m_buffer.get(), m_length}; }
+    void grow();
+
     const Matcher& m_matcher;
-    HeaderReader& m_headers;
-    std::string m_buffer;
+    HeaderReader* m_headers = nullptr;
+    std::unique_ptr<char[]> m_buffer;  // not cleared: only the bytes read are used
+    std::size_t m_capacity = 0;
     std::size_t m_length = 0;    // bytes of m_buffer in use
     std::uint64_t m_offset = 0;  // the file offset of m_buffer[0]
     std::size_t m_floor = 0;     // lines below this were looked at already

@@ -18,9 +18,13 @@ std::string ServiceDate(std::string_view text) { return common::Trim(text).subst
 
 class NoteHeaderReader : public HeaderReader {
 public:
-    explicit NoteHeaderReader(const settings::Settings& settings) : m_test(store::HeaderTest::Keywords(settings)) {}
+    explicit NoteHeaderReader(const settings::Settings& settings)
+        : m_test(store::HeaderTest::Keywords(settings)),
+          m_leading(settings.linecheckon[0] == 1 ? common::EncodeCp932(settings.lineleftcheck[0]) : std::string()) {}
 
     std::optional<MessageInfo> read(const RawLines& lines) override {
+        // The test's own first check, before any line is copied.
+        if (!lines[0].starts_with(m_leading)) return std::nullopt;
         store::LineWindow window;
         for (const std::string_view line : lines) {
             std::string kept(line.substr(0, store::LineWindow::kKeptBytes));
@@ -40,6 +44,7 @@ public:
 
 private:
     store::HeaderTest m_test;
+    std::string m_leading;  // CP932 bytes header line 1 begins with
 };
 
 class MailHeaderReader : public HeaderReader {

@@ -56,15 +56,15 @@ SearchReport SearchStore(settings::App& app, const Query& query, const std::func
     SearchReport report;
     const Matcher matcher(query.text, query.loose);
     if (!matcher.usable()) return report;
+    FileScan scan(matcher);
     long count = 0;
     for (const store::StoredFile& file : store::StoredMessageFiles(app)) {
         if (file.latest || (!query.forum.empty() && file.key != query.forum)) continue;
         app.yield(count++);
         const auto headers = HeaderReader::For(file.kind, app.settings);
-        FileScan scan(matcher, *headers);
         bool more = true;
         try {
-            scan.run(file.path, [&](const LineHit& found) {
+            scan.run(file.path, *headers, [&](const LineHit& found) {
                 app.yield(count++);
                 Hit hit = MakeHit(file, found);
                 const auto date = common::ParseServiceDate(hit.date);
