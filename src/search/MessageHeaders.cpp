@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "outbox/MailLog.h"
 #include "reader/Information.h"
+#include "reader/LogView.h"
 #include "store/HeaderTest.h"
 #include "store/NoteHeader.h"
 
@@ -39,7 +40,8 @@ public:
                            .authorId = store::AuthorId(l[3]),
                            .handle = store::AuthorHandle(l[3]),
                            .date = store::HeaderDate(l[3]),
-                           .title = store::MessageTitle(l[2])};
+                           .title = store::MessageTitle(l[2]),
+                           .bytes = reader::HeaderBytes(l[3])};
     }
 
 private:

@@ -22,6 +22,7 @@ struct MessageInfo {
     std::string authorId, handle;
     std::string date;  // mm/dd/yy as stored
     std::string title;
+    long long bytes = 0;  // the byte count of a note header
     bool operator==(const MessageInfo&) const = default;
 };
 

@@ -34,6 +34,7 @@ Hit MakeHit(const store::StoredFile& file, const LineHit& found) {
         hit.handle = m->handle;
         hit.date = m->date;
         hit.title = m->title;
+        hit.bytes = m->bytes;
     }
     return hit;
 }

@@ -28,6 +28,7 @@ struct Hit {
     std::string authorId, handle;
     std::string date;  // yyyy-mm-dd, or as stored when it is no date
     std::string title;
+    long long bytes = 0;
     std::string line;  // the matched line
     store::StoredKind kind = store::StoredKind::Forum;
     std::string path;
@@ -42,6 +43,11 @@ struct SearchReport {
 
 // Forum ID, base note, response, author ID, handle, date and the line, tab-separated.
 std::string TabSeparated(const Hit& hit);
+
+// The text of the hit's message as the message window shows it: its lines
+// up to the next header, each after CR LF; without the note header of a
+// forum's message. File errors throw common::FileError.
+std::string MessageText(const settings::Settings& settings, const Hit& hit);
 
 // Calls onHit for each hit in store order until it returns false.
 SearchReport SearchStore(settings::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit);
