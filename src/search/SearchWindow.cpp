@@ -27,8 +27,16 @@ void ReportUnreadable(settings::App& app, const std::string& failure) {
     app.host.message("読めないファイルがありました。\r" + failure, "TOVの警告", ui::Icon::Exclamation);
 }
 
-std::string NoteNumber(const Hit& hit) {
-    return hit.kind == store::StoredKind::Forum ? std::to_string(hit.baseNote) : std::string();
+// The grid row of a hit; mail and bulletins have no note numbers.
+std::vector<std::string> GridRow(const Hit& hit) {
+    const bool forum = hit.kind == store::StoredKind::Forum;
+    return {hit.forumId,
+            forum ? std::to_string(hit.baseNote) : "",
+            forum ? hit.response : "",
+            hit.authorId,
+            hit.handle,
+            hit.date,
+            hit.line};
 }
 
 // The hits as a log view of their own: each hit a response with a base note
@@ -122,8 +130,7 @@ void SearchWindow::search() {
         try {
             report = SearchStore(m_app, query, [this](const Hit& hit) {
                 m_hits.push_back(hit);
-                grdresult.addRow(
-                    {hit.forumId, NoteNumber(hit), hit.response, hit.authorId, hit.handle, hit.date, hit.line});
+                grdresult.addRow(GridRow(hit));
                 return m_hits.size() < kMaxShownHits;
             });
         } catch (const common::FileError& e) {

@@ -40,8 +40,7 @@ TEST_F(SearchWindowTest, ListsTheHitsAndShowsThemOneAfterAnother) {
         ASSERT_EQ(w.grdresult.rowCount(), 3);
         EXPECT_EQ(w.grdresult.row(0),
                   (Row{"FCOMM", "3", "1", "QLB00001", "さくら", "1997-04-12", "モデムは ATZ で初期化します。"}));
-        EXPECT_EQ(w.grdresult.row(1),
-                  (Row{"mail", "", "0", "QLB00003", "みどり", "1997-04-14", "Subject: モデムの件"}));
+        EXPECT_EQ(w.grdresult.row(1), (Row{"mail", "", "", "QLB00003", "みどり", "1997-04-14", "Subject: モデムの件"}));
         EXPECT_EQ(w.grdresult.selectedRow(), 0);
         EXPECT_TRUE(w.swshow.enabled());
         w.swshow.click();
