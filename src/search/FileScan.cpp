@@ -79,6 +79,7 @@ void FileScan::run(const std::string& path, HeaderReader& headers, const std::fu
         }
         m_length += static_cast<std::size_t>(got);
         atEnd = got == 0;
+        m_matcher.learn(block());
         const std::size_t end = regionEnd(atEnd);
         if (end == 0 && !atEnd) continue;  // read on until four whole lines are in
         if (!scanRegion(end, onHit)) return;

@@ -25,11 +25,11 @@ struct LineHit {
 
 class FileScan {
 public:
-    static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kBlockBytes = std::size_t{128} << 10;
     // A "line" longer than this is cut there (damaged data, no text).
     static constexpr std::size_t kMaxBufferBytes = std::size_t{64} << 20;
 
-    explicit FileScan(const Matcher& matcher) : m_matcher(matcher) {}
+    explicit FileScan(Matcher& matcher) : m_matcher(matcher) {}
 
     // Every line of the file that holds the text, in file order, with the
     // messages that `headers` finds; returning false stops. A file that
@@ -46,7 +46,7 @@ private:
     std::string_view block() const { return {m_buffer.get(), m_length}; }
     void grow();
 
-    const Matcher& m_matcher;
+    Matcher& m_matcher;
     HeaderReader* m_headers = nullptr;
     std::unique_ptr<char[]> m_buffer;  // not cleared: only the bytes read are used
     std::size_t m_capacity = 0;

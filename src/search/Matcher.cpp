@@ -1,5 +1,6 @@
 #include "search/Matcher.h"
 
+#include <array>
 #include <cstring>
 
 #include "common/Cp932.h"
@@ -76,6 +77,18 @@ Matcher::Matcher(std::string_view utf8Text, bool loose) : m_loose(loose) {
         FoldCp932(m_needle, folded);
         m_needle = std::move(folded);
     }
+    if (m_usable) m_anchor = m_needle.size() - 1;
+}
+
+void Matcher::learn(std::string_view sample) {
+    if (m_learnt || !m_usable || sample.empty()) return;
+    m_learnt = true;
+    std::array<std::size_t, 256> counts{};
+    for (const char c : sample) ++counts[static_cast<unsigned char>(c)];
+    for (std::size_t i = 0; i < m_needle.size(); ++i) {
+        if (counts[static_cast<unsigned char>(m_needle[i])] < counts[static_cast<unsigned char>(m_needle[m_anchor])])
+            m_anchor = i;
+    }
 }
 
 std::size_t Matcher::nextHitLine(std::string_view block, std::size_t from) const {
@@ -84,11 +97,19 @@ std::size_t Matcher::nextHitLine(std::string_view block, std::size_t from) const
 }
 
 std::size_t Matcher::nextExact(std::string_view block, std::size_t from) const {
+    const std::size_t n = m_needle.size();
+    const char anchor = m_needle[m_anchor];
     std::size_t lineFrom = from;  // the start of the line the last candidate was in
-    for (std::size_t pos = from; pos + m_needle.size() <= block.size();) {
-        const void* found = memmem(block.data() + pos, block.size() - pos, m_needle.data(), m_needle.size());
+    for (std::size_t pos = from; pos + n <= block.size();) {
+        // The rare byte first (memchr runs far faster than a whole-text search), then the rest.
+        const char* base = block.data() + pos + m_anchor;
+        const void* found = std::memchr(base, anchor, block.size() - n + 1 - pos);
         if (!found) return npos;
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - block.data());
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - block.data()) - m_anchor;
+        if (std::memcmp(block.data() + at, m_needle.data(), n) != 0) {
+            pos = at + 1;
+            continue;
+        }
         const std::size_t start = LineStart(block, lineFrom, at);
         if (IsCharacterStart(block.substr(start, at - start + 1), at - start)) return start;
         lineFrom = start;

@@ -23,11 +23,17 @@ public:
     // holds the text; npos when none. Lines end at LF.
     std::size_t nextHitLine(std::string_view block, std::size_t from) const;
 
+    // Picks the byte of the text that is rarest in the sample, which the
+    // exact search then looks for first; without a sample, the last byte.
+    void learn(std::string_view sample);
+
 private:
     std::size_t nextExact(std::string_view block, std::size_t from) const;
     std::size_t nextLoose(std::string_view block, std::size_t from) const;
 
     std::string m_needle;  // CP932 bytes, folded when loose
+    std::size_t m_anchor = 0;  // the index of the byte looked for first
+    bool m_learnt = false;
     bool m_loose = false;
     bool m_usable = false;
     mutable std::string m_folded;  // the line being matched loosely

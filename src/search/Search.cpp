@@ -55,7 +55,7 @@ std::string TabSeparated(const Hit& hit) {
 
 SearchReport SearchStore(settings::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit) {
     SearchReport report;
-    const Matcher matcher(query.text, query.loose);
+    Matcher matcher(query.text, query.loose);
     if (!matcher.usable()) return report;
     FileScan scan(matcher);
     long count = 0;
