@@ -38,6 +38,24 @@ std::size_t LineEnd(std::string_view block, std::size_t at) {
     return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - block.data()) : block.size();
 }
 
+// The longest run of characters of a folded text that only match themselves
+// (no letter or digit): every line the text matches holds these bytes as they are.
+std::string LongestFixedRun(std::string_view folded) {
+    std::string_view longest;
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i <= folded.size();) {
+        const auto b = i < folded.size() ? static_cast<unsigned char>(folded[i]) : 0;
+        const bool variable = i == folded.size() || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9');
+        if (variable) {
+            if (i - runStart > longest.size()) longest = folded.substr(runStart, i - runStart);
+            runStart = ++i;
+            continue;
+        }
+        i += IsPairAt(folded, i) ? 2 : 1;
+    }
+    return std::string(longest);
+}
+
 }  // namespace
 
 bool IsCharacterStart(std::string_view line, std::size_t at) {
@@ -49,25 +67,29 @@ bool IsCharacterStart(std::string_view line, std::size_t at) {
 }
 
 void FoldCp932(std::string_view line, std::string& out) {
-    out.clear();
+    out.resize(line.size());  // folding never makes a line longer
+    char* to = out.data();
     for (std::size_t i = 0; i < line.size();) {
         const auto b = static_cast<unsigned char>(line[i]);
-        if (!IsPairAt(line, i)) {
-            out.push_back(b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : line[i]);
+        if (b < 0x80 || !IsPairAt(line, i)) {
+            *to++ = b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : line[i];
             ++i;
             continue;
         }
         const unsigned code = b << 8 | static_cast<unsigned char>(line[i + 1]);
-        if (code >= 0x824F && code <= 0x8258)  // ０-９
-            out.push_back(static_cast<char>('0' + (code - 0x824F)));
-        else if (code >= 0x8260 && code <= 0x8279)  // Ａ-Ｚ
-            out.push_back(static_cast<char>('a' + (code - 0x8260)));
-        else if (code >= 0x8281 && code <= 0x829A)  // ａ-ｚ
-            out.push_back(static_cast<char>('a' + (code - 0x8281)));
-        else
-            out.append(line.substr(i, 2));
+        if (code >= 0x824F && code <= 0x8258) {  // ０-９
+            *to++ = static_cast<char>('0' + (code - 0x824F));
+        } else if (code >= 0x8260 && code <= 0x8279) {  // Ａ-Ｚ
+            *to++ = static_cast<char>('a' + (code - 0x8260));
+        } else if (code >= 0x8281 && code <= 0x829A) {  // ａ-ｚ
+            *to++ = static_cast<char>('a' + (code - 0x8281));
+        } else {
+            *to++ = line[i];
+            *to++ = line[i + 1];
+        }
         i += 2;
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 Matcher::Matcher(std::string_view utf8Text, bool loose) : m_loose(loose) {
@@ -78,6 +100,7 @@ Matcher::Matcher(std::string_view utf8Text, bool loose) : m_loose(loose) {
         m_needle = std::move(folded);
     }
     if (m_usable) m_anchor = m_needle.size() - 1;
+    if (m_usable && loose) m_fixed = LongestFixedRun(m_needle);
 }
 
 void Matcher::learn(std::string_view sample) {
@@ -120,6 +143,12 @@ std::size_t Matcher::nextExact(std::string_view block, std::size_t from) const {
 
 std::size_t Matcher::nextLoose(std::string_view block, std::size_t from) const {
     for (std::size_t start = from; start < block.size();) {
+        if (!m_fixed.empty()) {
+            // Only lines holding the fixed part are folded.
+            const void* found = memmem(block.data() + start, block.size() - start, m_fixed.data(), m_fixed.size());
+            if (!found) return npos;
+            start = LineStart(block, start, static_cast<std::size_t>(static_cast<const char*>(found) - block.data()));
+        }
         const std::size_t end = LineEnd(block, start);
         FoldCp932(block.substr(start, end - start), m_folded);
         for (std::size_t at = m_folded.find(m_needle); at != npos; at = m_folded.find(m_needle, at + 1))

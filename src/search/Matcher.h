@@ -31,8 +31,9 @@ private:
     std::size_t nextExact(std::string_view block, std::size_t from) const;
     std::size_t nextLoose(std::string_view block, std::size_t from) const;
 
-    std::string m_needle;  // CP932 bytes, folded when loose
+    std::string m_needle;      // CP932 bytes, folded when loose
     std::size_t m_anchor = 0;  // the index of the byte looked for first
+    std::string m_fixed;       // loose: the longest part only matching itself
     bool m_learnt = false;
     bool m_loose = false;
     bool m_usable = false;

@@ -126,16 +126,19 @@ void SearchWindow::search() {
     grdresult.clearRows();
     SearchReport report;
     {
+        // Events run while it searches: no second search meanwhile, and closing stops it.
         ui::BusyPointer busy(m_app.host);
+        swsearch.setEnabled(false);
         try {
             report = SearchStore(m_app, query, [this](const Hit& hit) {
                 m_hits.push_back(hit);
                 grdresult.addRow(GridRow(hit));
-                return m_hits.size() < kMaxShownHits;
+                return m_hits.size() < kMaxShownHits && !m_closed;
             });
         } catch (const common::FileError& e) {
             report.failure = e.what();
         }
+        swsearch.setEnabled(true);
     }
     lblcount.setCaption(m_hits.empty() ? "" : std::to_string(m_hits.size()) + "件の発言が見つかりました");
     swshow.setEnabled(!m_hits.empty());

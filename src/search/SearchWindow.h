@@ -41,11 +41,15 @@ public:
 
     const std::vector<Hit>& hits() const { return m_hits; }
 
+protected:
+    void onUnload() override { m_closed = true; }
+
 private:
     void search();
     void show();
 
     std::vector<Hit> m_hits;  // one per grid row
+    bool m_closed = false;    // while a search runs: stop it
 };
 
 }  // namespace search

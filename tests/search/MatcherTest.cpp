@@ -46,14 +46,33 @@ TEST(MatcherTest, TrailBytesNeverStartAMatch) {
 
 TEST(MatcherTest, LooseFoldsCaseAndFullWidthLettersAndDigits) {
     const Case cases[] = {
-        {"mail", "MAIL", false, false, false},   {"mail", "MAIL", false, true, true},
-        {"mail", "ＭａＩｌ", false, true, true}, {"ｍａｉｌ", "Mail", false, true, true},
-        {"Q2", "ｑ２", false, true, true},       {"２", "2", false, true, true},
-        {"ｱ", "ｱ", false, true, true},           {"メール", "ﾒｰﾙ", false, true, false},  // only letters and digits fold
-        {"A", "\x83\x41", true, true, false},  // the trail byte of ア is no letter
+        {"mail", "MAIL", false, false, false},
+        {"mail", "MAIL", false, true, true},
+        {"mail", "ＭａＩｌ", false, true, true},
+        {"ｍａｉｌ", "Mail", false, true, true},
+        {"Q2", "ｑ２", false, true, true},
+        {"２", "2", false, true, true},
+        {"ｱ", "ｱ", false, true, true},
+        {"メール", "ﾒｰﾙ", false, true, false},  // only letters and digits fold
+        {"A", "\x83\x41", true, true, false},   // the trail byte of ア is no letter
         {"\\", "ソ", false, true, false},
+        // A part that only matches itself picks the lines to fold.
+        {"ATZ で", "ａｔｚ で初期化", false, true, true},
+        {"ATZ で", "ａｔｚ　で初期化", false, true, false},
+        {"ｿﾌﾄ2", "ｿﾌﾄ２", false, true, true},
+        {"\\a", "ソA", false, true, false},
+        {"x表", "表", false, true, false},
     };
     for (const Case& c : cases) Check(c);
+}
+
+TEST(MatcherTest, TheRarestByteOfASampleGoesFirst) {
+    // "Q" is rare in the sample; the hit is found all the same, the false ones refused.
+    Matcher matcher("QLB12", false);
+    matcher.learn(common::EncodeCp932("LLLBBB1122 ソソソ"));
+    const std::string block = common::EncodeCp932("QLB1 QLB13\r\nQLB12\r\n");
+    EXPECT_EQ(matcher.nextHitLine(block, 0), 12u);
+    EXPECT_EQ(matcher.nextHitLine(block, 13), npos);
 }
 
 TEST(MatcherTest, TextsNoLineHolds) {
