@@ -58,7 +58,6 @@ public:
         for (const std::string_view line : lines) window.push(common::DecodeCp932(line));
         if (!window.isMailHeader()) return std::nullopt;
         MessageInfo info;
-        info.forumId = "mail";
         for (const std::string& line : window.lines()) {
             if (common::StartsWith(line, "From:") && info.authorId.empty()) {
                 info.authorId = outbox::UserIdOf(line);
@@ -83,7 +82,6 @@ public:
         const std::string& title = window.lines()[0];
         const std::string& dated = window.lines()[1];
         MessageInfo info;
-        info.forumId = reader::kInformationFolder;
         info.date = ServiceDate(dated.substr(dated.find("Date:") + 5));
         info.title = common::Trim(title.substr(title.find("Title:") + 6));
         return info;

@@ -16,7 +16,7 @@
 namespace search {
 
 struct MessageInfo {
-    std::string forumId;  // from the note header; "mail" or "sysinfo" for the others
+    std::string forumId;  // from the note header; empty for mail and bulletins
     long long baseNote = 0;
     std::string response = "0";  // "0" for a base note, a mail or a bulletin
     std::string authorId, handle;
