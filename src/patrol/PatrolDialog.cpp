@@ -42,7 +42,7 @@ PatrolForum ForumOf(const std::string& item) {
     return forum;
 }
 
-bool Lists(const ui::ListBox& list, const std::string& forumId) {
+bool Listed(const ui::ListBox& list, const std::string& forumId) {
     for (const std::string& item : list.items())
         if (ForumOf(item).id == forumId) return true;
     return false;
@@ -106,7 +106,7 @@ void PatrolDialog::addForum(ui::ListBox& list) {
     store::ForumChooser chooser(m_app);
     m_app.host.showModal(chooser);
     if (m_app.cancelFlag != 0) return;
-    if (Lists(lstforum, chooser.forumId()) || Lists(lstbasenote, chooser.forumId())) {
+    if (Listed(lstforum, chooser.forumId()) || Listed(lstbasenote, chooser.forumId())) {
         m_app.host.message("このフォーラムは既に巡回指定されています。", "TOVからのお願い", ui::Icon::Information);
         return;
     }
