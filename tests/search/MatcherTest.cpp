@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "common/Cp932.h"
+#include "common/Text.h"
 
 namespace search {
 namespace {
@@ -73,6 +76,35 @@ TEST(MatcherTest, TheRarestByteOfASampleGoesFirst) {
     const std::string block = common::EncodeCp932("QLB1 QLB13\r\nQLB12\r\n");
     EXPECT_EQ(matcher.nextHitLine(block, 0), 12u);
     EXPECT_EQ(matcher.nextHitLine(block, 13), npos);
+}
+
+// Whatever the bytes, a line is a hit exactly when its decoded text holds the
+// decoded text searched for: the match is on the characters the codec reads.
+TEST(MatcherTest, AgreesWithTheDecodedTextOnAnyBytes) {
+    const unsigned char alphabet[] = {0x5C, 0x5B, 0x40, 0x41, 0x61, 0x20, 0x31, 0x81, 0x82,
+                                      0x83, 0x85, 0x95, 0xA0, 0xB1, 0xDF, 0xE0, 0xFD, 0xFF};
+    std::mt19937 random(16);
+    const auto bytes = [&](std::size_t length) {
+        std::string s;
+        for (std::size_t i = 0; i < length; ++i) s.push_back(static_cast<char>(alphabet[random() % sizeof alphabet]));
+        return s;
+    };
+    int checked = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = common::DecodeCp932(bytes(1 + random() % 4));
+        const Matcher matcher(text, false);
+        if (!matcher.usable() || common::EncodeCp932(text).find('?') != std::string::npos) continue;
+        bool escaped = false;
+        for (std::size_t pos = 0; pos < text.size();)
+            escaped |= common::IsEscapeCodePoint(common::NextCodePoint(text, pos));
+        if (escaped) continue;
+        const std::string line = bytes(random() % 24);
+        const bool decodedHit = common::DecodeCp932(line).find(text) != std::string::npos;
+        EXPECT_EQ(matcher.nextHitLine(line + "\n", 0) != npos, decodedHit)
+            << text << " in " << common::DecodeCp932(line);
+        ++checked;
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 TEST(MatcherTest, TextsNoLineHolds) {
