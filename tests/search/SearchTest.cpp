@@ -115,6 +115,20 @@ TEST_F(SearchTest, HitsAcrossBlocksKeepTheirMessages) {
     EXPECT_EQ(n, expected);
 }
 
+TEST_F(SearchTest, LinesLongerThanABlockAreSearchedWhole) {
+    const std::string longLine = std::string(3 * FileScan::kBlockBytes, 'x') + "検索";
+    writeLines(data("FCOMM/%0069704.log"), Join({Header("FCOMM", "通信ソフト", 6, 1, "04/10/97", "QLB00011", "x"),
+                                                 {longLine},
+                                                 Header("FCOMM", "通信ソフト", 6, 2, "04/11/97", "QLB00012", "y"),
+                                                 {"検索 短い"}}));
+    Lines authors;
+    SearchStore(app, Q("検索").query, [&](const Hit& hit) {
+        authors.push_back(hit.authorId + " " + std::to_string(hit.line.size()));
+        return true;
+    });
+    EXPECT_EQ(authors, (Lines{"QLB00011 " + std::to_string(longLine.size()), "QLB00012 13"}));
+}
+
 TEST_F(SearchTest, UnreadableFileIsReportedAndTheOthersSearched) {
     if (!makeUnreadable(data("FBOOK/%0019703.log"))) GTEST_SKIP() << "files stay readable";
     EXPECT_EQ(run(Q("モデム").author("QLB00001")).size(), 1u);
