@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -56,10 +57,28 @@ std::optional<char32_t> SoleCodePoint(const std::optional<std::string>& utf8) {
     return cp;
 }
 
+// The UTF-8 of a code point, padded with zero bytes; all zero for none.
+using Utf8Bytes = std::array<char, 4>;
+
+Utf8Bytes Utf8Of(char32_t cp) {
+    std::string utf8;
+    AppendUtf8(utf8, cp);
+    Utf8Bytes bytes{};
+    std::memcpy(bytes.data(), utf8.data(), utf8.size());
+    return bytes;
+}
+
+// The length of a UTF-8 sequence by its first byte's high four bits.
+constexpr std::array<unsigned char, 16> kUtf8Length{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 4};
+
 struct Tables {
     std::array<char32_t, 256> single{};  // code point, byte escape or kLead
     std::vector<char32_t> pair;          // by lead<<8|trail: code point or pair escape; 0 when none
     std::vector<std::uint16_t> encode;   // by BMP code point: byte, lead<<8|trail, or kNoCode
+    // The decoder's own copies of single and pair as UTF-8; a lead byte's
+    // entry is its byte escape, for when no pair follows.
+    std::array<Utf8Bytes, 256> singleUtf8{};
+    std::vector<Utf8Bytes> pairUtf8;
 
     char32_t pairAt(unsigned char lead, unsigned char trail) const { return pair[lead << 8 | trail]; }
 };
@@ -104,6 +123,10 @@ Tables BuildTables() {
         }
         if (isLead) t.single[lead] = kLead;
     }
+    for (unsigned b = 0; b < 256; ++b) t.singleUtf8[b] = Utf8Of(t.single[b] == kLead ? kByteEscape + b : t.single[b]);
+    t.pairUtf8.assign(0x10000, Utf8Bytes{});
+    for (unsigned code = 0; code < 0x10000; ++code)
+        if (t.pair[code] != 0) t.pairUtf8[code] = Utf8Of(t.pair[code]);
     return t;
 }
 
@@ -136,26 +159,40 @@ std::string DecodeCp932(std::string_view bytes) {
 
 void AppendDecodedCp932(std::string& out, std::string_view bytes) {
     const Tables& t = GetTables();
-    out.reserve(out.size() + bytes.size() + bytes.size() / 2);
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        char32_t cp = t.single[b];
-        ++i;
-        if (cp == kLead) {
-            const char32_t pair = i < bytes.size() ? t.pairAt(b, static_cast<unsigned char>(bytes[i])) : 0;
-            if (pair != 0) {
-                cp = pair;
-                ++i;
-            } else {
-                // Only the lead byte is lost; the next byte may start a character of its own.
-                cp = kByteEscape + b;
+    // Room for the most a byte can become (an escape, four bytes); every
+    // character is copied as four bytes, of which only its own are kept.
+    const std::size_t start = out.size();
+    out.resize(start + 4 * bytes.size());
+    char* to = out.data() + start;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in != end) {
+        // ASCII eight bytes at a time, then one by one.
+        std::uint64_t eight;
+        if (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080u) == 0)) {
+            std::memcpy(to, in, 8);
+            in += 8;
+            to += 8;
+            continue;
+        }
+        const unsigned char b = *in++;
+        if (b < 0x80) {
+            *to++ = static_cast<char>(b);
+            continue;
+        }
+        const Utf8Bytes* utf8 = &t.singleUtf8[b];
+        if (t.single[b] == kLead && in != end) {
+            // Without a pair only the lead byte is lost; the next byte may start a character of its own.
+            const Utf8Bytes& pair = t.pairUtf8[b << 8 | *in];
+            if (pair[0] != 0) {
+                utf8 = &pair;
+                ++in;
             }
         }
-        if (cp < 0x80)
-            out.push_back(static_cast<char>(cp));
-        else
-            AppendUtf8(out, cp);
+        std::memcpy(to, utf8->data(), 4);
+        to += kUtf8Length[static_cast<unsigned char>((*utf8)[0]) >> 4];
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string EncodeCp932(std::string_view utf8) {
