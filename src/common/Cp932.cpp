@@ -79,6 +79,9 @@ struct Tables {
     // entry is its byte escape, for when no pair follows.
     std::array<Utf8Bytes, 256> singleUtf8{};
     std::vector<Utf8Bytes> pairUtf8;
+    std::array<std::uint64_t, 0x10000 / 64> isPair{};  // a bit by lead<<8|trail: pair is not 0
+
+    bool pairExists(unsigned code) const { return (isPair[code >> 6] >> (code & 63) & 1) != 0; }
 
     char32_t pairAt(unsigned char lead, unsigned char trail) const { return pair[lead << 8 | trail]; }
 };
@@ -126,7 +129,10 @@ Tables BuildTables() {
     for (unsigned b = 0; b < 256; ++b) t.singleUtf8[b] = Utf8Of(t.single[b] == kLead ? kByteEscape + b : t.single[b]);
     t.pairUtf8.assign(0x10000, Utf8Bytes{});
     for (unsigned code = 0; code < 0x10000; ++code)
-        if (t.pair[code] != 0) t.pairUtf8[code] = Utf8Of(t.pair[code]);
+        if (t.pair[code] != 0) {
+            t.pairUtf8[code] = Utf8Of(t.pair[code]);
+            t.isPair[code >> 6] |= std::uint64_t{1} << (code & 63);
+        }
     return t;
 }
 
@@ -167,27 +173,28 @@ void AppendDecodedCp932(std::string& out, std::string_view bytes) {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = in + bytes.size();
     while (in != end) {
-        // ASCII eight bytes at a time, then one by one.
-        std::uint64_t eight;
-        if (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080u) == 0)) {
-            std::memcpy(to, in, 8);
-            in += 8;
-            to += 8;
-            continue;
-        }
-        const unsigned char b = *in++;
+        const unsigned char b = *in;
         if (b < 0x80) {
-            *to++ = static_cast<char>(b);
-            continue;
-        }
-        const Utf8Bytes* utf8 = &t.singleUtf8[b];
-        if (t.single[b] == kLead && in != end) {
-            // Without a pair only the lead byte is lost; the next byte may start a character of its own.
-            const Utf8Bytes& pair = t.pairUtf8[b << 8 | *in];
-            if (pair[0] != 0) {
-                utf8 = &pair;
+            // A run of ASCII eight bytes at a time.
+            std::uint64_t eight;
+            if (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080u) == 0)) {
+                std::memcpy(to, in, 8);
+                in += 8;
+                to += 8;
+            } else {
+                *to++ = static_cast<char>(b);
                 ++in;
             }
+            continue;
+        }
+        ++in;
+        // Without a pair only the lead byte is lost; the next byte may start a character of its own.
+        // (The small table of pairs keeps the next step from waiting on the large one.)
+        const unsigned code = in != end ? b << 8 | *in : 0;
+        const Utf8Bytes* utf8 = &t.singleUtf8[b];
+        if (t.pairExists(code)) {
+            utf8 = &t.pairUtf8[code];
+            ++in;
         }
         std::memcpy(to, utf8->data(), 4);
         to += kUtf8Length[static_cast<unsigned char>((*utf8)[0]) >> 4];
