@@ -1,6 +1,7 @@
 #include "search/Matcher.h"
 
 #include <array>
+#include <bitset>
 #include <cstring>
 
 #include "common/Cp932.h"
@@ -13,9 +14,30 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool IsPairAt(std::string_view line, std::size_t i) {
-    return i + 1 < line.size() && static_cast<unsigned char>(line[i]) >= 0x80 &&
-           store::IsCp932Pair(static_cast<unsigned char>(line[i]), static_cast<unsigned char>(line[i + 1]));
+// Every double-byte character by lead<<8|trail, and each ASCII byte as loose
+// matching folds it: looked up for every byte of a line, so kept close at hand.
+struct Tables {
+    std::bitset<0x10000> pairs;
+    std::array<char, 0x80> folded{};
+    std::array<char, 0x100> wide{};  // by the trail byte after 0x82: ０-９, Ａ-Ｚ, ａ-ｚ folded; 0 for others
+};
+
+const Tables& GetTables() {
+    static const Tables tables = [] {
+        Tables t;
+        for (unsigned code = 0x8000; code < 0x10000; ++code)
+            t.pairs[code] = store::IsCp932Pair(static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code));
+        for (unsigned b = 0; b < 0x80; ++b) t.folded[b] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+        for (unsigned i = 0; i < 10; ++i) t.wide[0x4F + i] = static_cast<char>('0' + i);
+        for (unsigned i = 0; i < 26; ++i) t.wide[0x60 + i] = t.wide[0x81 + i] = static_cast<char>('a' + i);
+        return t;
+    }();
+    return tables;
+}
+
+bool IsPairAt(const Tables& t, std::string_view line, std::size_t i) {
+    return i + 1 < line.size() &&
+           t.pairs[static_cast<unsigned char>(line[i]) << 8 | static_cast<unsigned char>(line[i + 1])];
 }
 
 // The CP932 of the text; false when a character has none.
@@ -51,7 +73,7 @@ std::string LongestFixedRun(std::string_view folded) {
             runStart = ++i;
             continue;
         }
-        i += IsPairAt(folded, i) ? 2 : 1;
+        i += IsPairAt(GetTables(), folded, i) ? 2 : 1;
     }
     return std::string(longest);
 }
@@ -61,28 +83,30 @@ std::string LongestFixedRun(std::string_view folded) {
 bool IsCharacterStart(std::string_view line, std::size_t at) {
     // A byte below 0x80 never leads a pair, so the character after it starts fresh.
     if (at == 0 || static_cast<unsigned char>(line[at - 1]) < 0x80) return true;
+    const Tables& t = GetTables();
     std::size_t i = 0;
-    while (i < at) i += IsPairAt(line, i) ? 2 : 1;
+    while (i < at) i += IsPairAt(t, line, i) ? 2 : 1;
     return i == at;
 }
 
 void FoldCp932(std::string_view line, std::string& out) {
+    const Tables& t = GetTables();
     out.resize(line.size());  // folding never makes a line longer
     char* to = out.data();
     for (std::size_t i = 0; i < line.size();) {
         const auto b = static_cast<unsigned char>(line[i]);
-        if (b < 0x80 || !IsPairAt(line, i)) {
-            *to++ = b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : line[i];
+        if (b < 0x80) {
+            *to++ = t.folded[b];
             ++i;
             continue;
         }
-        const unsigned code = b << 8 | static_cast<unsigned char>(line[i + 1]);
-        if (code >= 0x824F && code <= 0x8258) {  // ０-９
-            *to++ = static_cast<char>('0' + (code - 0x824F));
-        } else if (code >= 0x8260 && code <= 0x8279) {  // Ａ-Ｚ
-            *to++ = static_cast<char>('a' + (code - 0x8260));
-        } else if (code >= 0x8281 && code <= 0x829A) {  // ａ-ｚ
-            *to++ = static_cast<char>('a' + (code - 0x8281));
+        if (!IsPairAt(t, line, i)) {
+            *to++ = line[i++];
+            continue;
+        }
+        const auto trail = static_cast<unsigned char>(line[i + 1]);
+        if (b == 0x82 && t.wide[trail] != 0) {
+            *to++ = t.wide[trail];
         } else {
             *to++ = line[i];
             *to++ = line[i + 1];
