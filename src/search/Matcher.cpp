@@ -78,6 +78,34 @@ std::string LongestFixedRun(std::string_view folded) {
     return std::string(longest);
 }
 
+// Whether the characters from `at` fold to the text of letters and digits.
+bool FoldsTo(const Tables& t, std::string_view block, std::size_t at, std::string_view folded) {
+    for (const char c : folded) {
+        if (at >= block.size()) return false;
+        const auto b = static_cast<unsigned char>(block[at]);
+        if (b < 0x80) {
+            if (t.folded[b] != c) return false;
+            ++at;
+            continue;
+        }
+        if (b != 0x82 || !IsPairAt(t, block, at) || t.wide[static_cast<unsigned char>(block[at + 1])] != c)
+            return false;
+        at += 2;
+    }
+    return true;
+}
+
+// The bytes of which a line holding the folded letter or digit holds one: the
+// ASCII forms and the trail byte of the full-width one.
+std::string FormsOf(char folded) {
+    std::string forms(1, folded);
+    if (folded >= 'a' && folded <= 'z') forms.push_back(static_cast<char>(folded - ('a' - 'A')));
+    const Tables& t = GetTables();
+    for (unsigned trail = 0x40; trail < 0x100; ++trail)
+        if (t.wide[trail] == folded) forms.push_back(static_cast<char>(trail));
+    return forms;
+}
+
 }  // namespace
 
 bool IsCharacterStart(std::string_view line, std::size_t at) {
@@ -125,6 +153,13 @@ Matcher::Matcher(std::string_view utf8Text, bool loose) : m_loose(loose) {
     }
     if (m_usable) m_anchor = m_needle.size() - 1;
     if (m_usable && loose) m_fixed = LongestFixedRun(m_needle);
+    if (m_usable && loose && m_fixed.empty()) setAnchor(m_anchor);
+}
+
+void Matcher::setAnchor(std::size_t index) {
+    m_anchor = index;
+    m_isForm.fill(false);
+    for (const char form : FormsOf(m_needle[index])) m_isForm[static_cast<unsigned char>(form)] = true;
 }
 
 void Matcher::learn(std::string_view sample) {
@@ -132,6 +167,20 @@ void Matcher::learn(std::string_view sample) {
     m_learnt = true;
     std::array<std::size_t, 256> counts{};
     for (const char c : sample) ++counts[static_cast<unsigned char>(c)];
+    if (m_loose) {
+        // Of a text of letters and digits, the character whose forms are rarest.
+        if (!m_fixed.empty()) return;
+        const auto count = [&](char folded) {
+            std::size_t n = 0;
+            for (const char form : FormsOf(folded)) n += counts[static_cast<unsigned char>(form)];
+            return n;
+        };
+        std::size_t rarest = m_anchor;
+        for (std::size_t i = 0; i < m_needle.size(); ++i)
+            if (count(m_needle[i]) < count(m_needle[rarest])) rarest = i;
+        setAnchor(rarest);
+        return;
+    }
     for (std::size_t i = 0; i < m_needle.size(); ++i) {
         if (counts[static_cast<unsigned char>(m_needle[i])] < counts[static_cast<unsigned char>(m_needle[m_anchor])])
             m_anchor = i;
@@ -166,6 +215,7 @@ std::size_t Matcher::nextExact(std::string_view block, std::size_t from) const {
 }
 
 std::size_t Matcher::nextLoose(std::string_view block, std::size_t from) const {
+    if (m_fixed.empty()) return nextLooseWord(block, from);
     for (std::size_t start = from; start < block.size();) {
         if (!m_fixed.empty()) {
             // Only lines holding the fixed part are folded.
@@ -178,6 +228,28 @@ std::size_t Matcher::nextLoose(std::string_view block, std::size_t from) const {
         for (std::size_t at = m_folded.find(m_needle); at != npos; at = m_folded.find(m_needle, at + 1))
             if (IsCharacterStart(m_folded, at)) return start;
         start = end + 1;
+    }
+    return npos;
+}
+
+// A text of letters and digits, each of them one or two bytes in a line: at
+// every byte of the anchor's forms, the text is folded in place from each
+// start it can have, instead of folding whole lines.
+std::size_t Matcher::nextLooseWord(std::string_view block, std::size_t from) const {
+    const Tables& t = GetTables();
+    const std::size_t before = 2 * m_anchor + 1;  // the most bytes the characters before the anchor take
+    std::size_t lineFrom = from;
+    const auto isForm = [&](std::size_t i) { return m_isForm[static_cast<unsigned char>(block[i])]; };
+    for (std::size_t at = from; at < block.size(); ++at) {
+        // Four bytes a step while none is a form.
+        while (at + 4 <= block.size() && !(isForm(at) | isForm(at + 1) | isForm(at + 2) | isForm(at + 3))) at += 4;
+        if (at == block.size() || !isForm(at)) continue;
+        for (std::size_t s = at >= from + before ? at - before : from; s + m_anchor <= at; ++s) {
+            if (!FoldsTo(t, block, s, m_needle)) continue;
+            const std::size_t start = LineStart(block, lineFrom, s);
+            if (IsCharacterStart(block.substr(start, s - start + 1), s - start)) return start;
+            lineFrom = start;
+        }
     }
     return npos;
 }

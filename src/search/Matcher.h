@@ -5,6 +5,7 @@
 // match that starts on the trail byte of a double-byte character ("\" inside
 // "ソ", "[" inside "表"). Loose matching folds case and the full-width forms
 // of the letters and digits on both sides first.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,10 +31,15 @@ public:
 private:
     std::size_t nextExact(std::string_view block, std::size_t from) const;
     std::size_t nextLoose(std::string_view block, std::size_t from) const;
+    std::size_t nextLooseWord(std::string_view block, std::size_t from) const;
+    void setAnchor(std::size_t index);
 
     std::string m_needle;      // CP932 bytes, folded when loose
-    std::size_t m_anchor = 0;  // the index of the byte looked for first
+    std::size_t m_anchor = 0;  // the index of the byte (loose: the letter or digit) looked for first
     std::string m_fixed;       // loose: the longest part only matching itself
+    // Loose without such a part: the bytes that one letter or digit of the text
+    // shows in every form (its ASCII forms, the trail byte of its full-width form).
+    std::array<bool, 256> m_isForm{};
     bool m_learnt = false;
     bool m_loose = false;
     bool m_usable = false;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
+#include <vector>
 
 #include "common/Cp932.h"
 #include "common/Text.h"
@@ -105,6 +107,55 @@ TEST(MatcherTest, AgreesWithTheDecodedTextOnAnyBytes) {
         ++checked;
     }
     EXPECT_GT(checked, 1000);
+}
+
+// The characters of a decoded text as loose matching compares them.
+std::u32string Folded(std::string_view utf8) {
+    std::u32string folded;
+    for (char32_t cp : common::ToCodePoints(utf8)) {
+        if (cp >= U'A' && cp <= U'Z') cp += U'a' - U'A';
+        if (cp >= U'０' && cp <= U'９') cp = cp - U'０' + U'0';
+        if (cp >= U'Ａ' && cp <= U'Ｚ') cp = cp - U'Ａ' + U'a';
+        if (cp >= U'ａ' && cp <= U'ｚ') cp = cp - U'ａ' + U'a';
+        folded.push_back(cp);
+    }
+    return folded;
+}
+
+// A text of letters and digits alone is looked for around its rarest one, not
+// by folding every line: on any bytes it finds the lines whose decoded text
+// holds it, folded.
+TEST(MatcherTest, LooseLettersAndDigitsAgreeWithTheDecodedText) {
+    const unsigned char alphabet[] = {'a', 'A', 'b', '1', 0x50, 0x60, 0x61, 0x81, 0x82, 0x82, 0x83, 0x85, 0xFF, ' '};
+    const char* letters[] = {"a", "A", "ａ", "Ａ", "b", "ｂ", "1", "１"};
+    std::mt19937 random(32);
+    const auto bytes = [&](std::size_t length) {
+        std::string s;
+        for (std::size_t i = 0; i < length; ++i) s.push_back(static_cast<char>(alphabet[random() % sizeof alphabet]));
+        return s;
+    };
+    int hits = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        for (std::size_t n = 1 + random() % 3; n > 0; --n) text += letters[random() % std::size(letters)];
+        Matcher matcher(text, true);
+        matcher.learn(bytes(16));
+        std::string block;
+        std::vector<std::size_t> expected;
+        for (int line = 0; line < 4; ++line) {
+            const std::string bytesOfLine = bytes(random() % 16);
+            if (Folded(common::DecodeCp932(bytesOfLine)).find(Folded(text)) != std::u32string::npos)
+                expected.push_back(block.size());
+            block += bytesOfLine + "\n";
+        }
+        std::vector<std::size_t> found;
+        for (std::size_t at = matcher.nextHitLine(block, 0); at != npos;
+             at = matcher.nextHitLine(block, block.find('\n', at) + 1))
+            found.push_back(at);
+        EXPECT_EQ(found, expected) << text << " in " << common::DecodeCp932(block);
+        hits += static_cast<int>(expected.size());
+    }
+    EXPECT_GT(hits, 500);
 }
 
 TEST(MatcherTest, TextsNoLineHolds) {
