@@ -78,19 +78,22 @@ std::string LongestFixedRun(std::string_view folded) {
     return std::string(longest);
 }
 
-// Whether the characters from `at` fold to the text of letters and digits.
-bool FoldsTo(const Tables& t, std::string_view block, std::size_t at, std::string_view folded) {
-    for (const char c : folded) {
-        if (at >= block.size()) return false;
-        const auto b = static_cast<unsigned char>(block[at]);
-        if (b < 0x80) {
-            if (t.folded[b] != c) return false;
-            ++at;
-            continue;
+// Whether the characters of the line from `at` fold to the folded text, each
+// of them whole: the characters compared are those the line's bytes make.
+bool FoldsTo(const Tables& t, std::string_view line, std::size_t at, std::string_view folded) {
+    for (std::size_t i = 0; i < folded.size();) {
+        if (at >= line.size()) return false;
+        const auto b = static_cast<unsigned char>(line[at]);
+        const bool pair = IsPairAt(t, line, at);
+        const char wide = pair && b == 0x82 ? t.wide[static_cast<unsigned char>(line[at + 1])] : 0;
+        if (!pair || wide != 0) {
+            if (folded[i] != (b < 0x80 ? t.folded[b] : wide != 0 ? wide : line[at])) return false;
+            ++i;
+        } else {
+            if (folded.substr(i, 2) != line.substr(at, 2)) return false;
+            i += 2;
         }
-        if (b != 0x82 || !IsPairAt(t, block, at) || t.wide[static_cast<unsigned char>(block[at + 1])] != c)
-            return false;
-        at += 2;
+        at += pair ? 2 : 1;
     }
     return true;
 }
@@ -216,18 +219,16 @@ std::size_t Matcher::nextExact(std::string_view block, std::size_t from) const {
 
 std::size_t Matcher::nextLoose(std::string_view block, std::size_t from) const {
     if (m_fixed.empty()) return nextLooseWord(block, from);
+    const Tables& t = GetTables();
     for (std::size_t start = from; start < block.size();) {
-        if (!m_fixed.empty()) {
-            // Only lines holding the fixed part are folded.
-            const void* found = memmem(block.data() + start, block.size() - start, m_fixed.data(), m_fixed.size());
-            if (!found) return npos;
-            start = LineStart(block, start, static_cast<std::size_t>(static_cast<const char*>(found) - block.data()));
-        }
-        const std::size_t end = LineEnd(block, start);
-        FoldCp932(block.substr(start, end - start), m_folded);
-        for (std::size_t at = m_folded.find(m_needle); at != npos; at = m_folded.find(m_needle, at + 1))
-            if (IsCharacterStart(m_folded, at)) return start;
-        start = end + 1;
+        // Only lines holding the fixed part are compared, from each character on.
+        const void* found = memmem(block.data() + start, block.size() - start, m_fixed.data(), m_fixed.size());
+        if (!found) return npos;
+        start = LineStart(block, start, static_cast<std::size_t>(static_cast<const char*>(found) - block.data()));
+        const std::string_view line = block.substr(start, LineEnd(block, start) - start);
+        for (std::size_t at = 0; at < line.size(); at += IsPairAt(t, line, at) ? 2 : 1)
+            if (FoldsTo(t, line, at, m_needle)) return start;
+        start += line.size() + 1;
     }
     return npos;
 }

@@ -43,7 +43,6 @@ private:
     bool m_learnt = false;
     bool m_loose = false;
     bool m_usable = false;
-    mutable std::string m_folded;  // the line being matched loosely
 };
 
 // The line folded as loose matching compares it: ASCII letters in lower case,

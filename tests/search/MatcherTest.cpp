@@ -67,6 +67,15 @@ TEST(MatcherTest, LooseFoldsCaseAndFullWidthLettersAndDigits) {
         {"ｿﾌﾄ2", "ｿﾌﾄ２", false, true, true},
         {"\\a", "ソA", false, true, false},
         {"x表", "表", false, true, false},
+        // 82 41 is no character: the "A" after the lone lead byte stays a letter.
+        {"aア",
+         "\x82"
+         "A\x83\x41",
+         true, true, true},
+        {"ab",
+         "\x82"
+         "Ab",
+         true, true, true},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -122,12 +131,13 @@ std::u32string Folded(std::string_view utf8) {
     return folded;
 }
 
-// A text of letters and digits alone is looked for around its rarest one, not
-// by folding every line: on any bytes it finds the lines whose decoded text
-// holds it, folded.
-TEST(MatcherTest, LooseLettersAndDigitsAgreeWithTheDecodedText) {
-    const unsigned char alphabet[] = {'a', 'A', 'b', '1', 0x50, 0x60, 0x61, 0x81, 0x82, 0x82, 0x83, 0x85, 0xFF, ' '};
-    const char* letters[] = {"a", "A", "ａ", "Ａ", "b", "ｂ", "1", "１"};
+// Loose matching, around the rarest letter or digit of a text of them alone or
+// around the part of the text that only matches itself: on any bytes it finds
+// the lines whose decoded text holds the text, both folded.
+TEST(MatcherTest, LooseAgreesWithTheFoldedDecodedText) {
+    const unsigned char alphabet[] = {'a',  'A',  'b',  '1',  0x50, 0x5C, 0x60, 0x61,
+                                      0x81, 0x82, 0x82, 0x83, 0x83, 0x85, 0xFF, ' '};
+    const char* letters[] = {"a", "A", "ａ", "Ａ", "b", "ｂ", "1", "１", "a", "1", "ア", "ソ", "\\", " "};
     std::mt19937 random(32);
     const auto bytes = [&](std::size_t length) {
         std::string s;
