@@ -1,0 +1,196 @@
+#include "mailexport/MailMessage.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/Text.h"
+
+namespace mailexport {
+
+namespace {
+
+constexpr std::size_t kLineRoom = 78;
+// Bytes of text per encoded-word: 48 base64 characters, 60 with the framing.
+constexpr std::size_t kWordBytes = 36;
+
+const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+bool IsAtomChar(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::strchr("!#$%&'*+-/?^_`{|}~", c) != nullptr;
+}
+
+bool IsPrintableAscii(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+
+// Text that can stand in a header as it is: printable ASCII, words parted by
+// single blanks, nothing a decoder could take for an encoded-word.
+bool IsPlainText(std::string_view text) {
+    if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+    if (text.find("  ") != std::string_view::npos || text.find("=?") != std::string_view::npos) return false;
+    for (const char c : text) {
+        if (!IsPrintableAscii(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+void AppendBase64(std::string& out, std::string_view bytes) {
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        unsigned v = 0;
+        for (std::size_t k = 0; k < 3; ++k) v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0);
+        for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+}
+
+// Where the next encoded-word ends: as many whole characters as fit.
+std::size_t WordEnd(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size()) {
+        std::size_t next = end;
+        common::NextCodePoint(text, next);
+        if (next - from > kWordBytes) break;
+        end = next;
+    }
+    return end;
+}
+
+std::string EncodedWords(std::string_view text) {
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t end = WordEnd(text, pos);
+        if (!out.empty()) out += "\n ";
+        out += "=?UTF-8?B?";
+        AppendBase64(out, text.substr(pos, end - pos));
+        out += "?=";
+        pos = end;
+    }
+    return out;
+}
+
+// Plain words, folded at blanks before a line would pass its room.
+std::string FoldedWords(std::string_view text, std::size_t used) {
+    std::string out;
+    std::size_t column = used;
+    for (std::size_t pos = 0; pos <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        const std::string_view word = text.substr(pos, end - pos);
+        if (!out.empty()) {
+            const bool fold = column + 1 + word.size() > kLineRoom;
+            out += fold ? "\n " : " ";
+            column = fold ? 1 : column + 1;
+        }
+        out += word;
+        column += word.size();
+        pos = end + 1;
+    }
+    return out;
+}
+
+// The length of the last line of a (folded) text that starts at `used`.
+std::size_t LastLineEnd(std::string_view text, std::size_t used) {
+    const std::size_t fold = text.rfind('\n');
+    return fold == std::string_view::npos ? used + text.size() : text.size() - fold - 1;
+}
+
+std::string AddressOf(const Member& member) {
+    return (member.id.empty() ? std::string("unknown") : AtomText(member.id)) + "@" + kMemberDomain;
+}
+
+std::string DisplayName(std::string_view handle) {
+    bool ascii = handle.find("=?") == std::string_view::npos;
+    for (const char c : handle) ascii = ascii && IsPrintableAscii(static_cast<unsigned char>(c));
+    if (!ascii) return EncodedWords(handle);
+    std::string quoted = "\"";
+    for (const char c : handle) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// From: "name" <address>, the address folded onto a line of its own when it does not fit.
+void AppendFrom(std::string& out, const Member& member) {
+    const std::string address = "<" + AddressOf(member) + ">";
+    out += "From: ";
+    if (!member.handle.empty()) {
+        const std::string name = DisplayName(member.handle);
+        out += name;
+        out += LastLineEnd(name, 6) + 1 + address.size() > kLineRoom ? "\n " : " ";
+    }
+    out += address + "\n";
+}
+
+bool NeedsFromQuote(std::string_view line) {
+    const std::size_t start = line.find_first_not_of('>');
+    return start != std::string_view::npos && line.substr(start).starts_with("From ");
+}
+
+void AppendBody(std::string& out, std::string_view body, FromQuoting quoting) {
+    if (quoting == FromQuoting::None) {
+        out += body;
+    } else {
+        for (std::size_t pos = 0; pos < body.size();) {
+            const std::size_t end = std::min(body.find('\n', pos), body.size());
+            if (body[pos] == '>' || body[pos] == 'F') {
+                if (NeedsFromQuote(body.substr(pos, end - pos))) out += '>';
+            }
+            out.append(body, pos, end + 1 - pos);
+            pos = end + 1;
+        }
+    }
+    if (!body.empty() && body.back() != '\n') out += '\n';
+}
+
+}  // namespace
+
+std::string AtomText(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsAtomChar(byte)) {
+            out += c;
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "=%02X", byte);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+std::string HeaderText(std::string_view text, std::size_t used) {
+    if (text.empty()) return {};
+    return IsPlainText(text) ? FoldedWords(text, used) : EncodedWords(text);
+}
+
+std::string DateHeader(const common::DateTime& t) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %d %s %04d %02d:%02d:%02d +0900", kWeekdays[common::Weekday(t.date)],
+                  t.date.day, kMonths[t.date.month - 1], t.date.year, t.hour, t.minute, t.second);
+    return text;
+}
+
+std::string MboxFromLine(const MailMessage& message) {
+    const common::DateTime& t = message.date;
+    char date[40];
+    std::snprintf(date, sizeof date, "%s %s %2d %02d:%02d:%02d %04d", kWeekdays[common::Weekday(t.date)],
+                  kMonths[t.date.month - 1], t.date.day, t.hour, t.minute, t.second, t.date.year);
+    return "From " + AddressOf(message.from) + " " + date;
+}
+
+void AppendMessage(std::string& out, const MailMessage& message, FromQuoting quoting) {
+    AppendFrom(out, message.from);
+    out += "Date: " + DateHeader(message.date) + "\n";
+    out += message.subject.empty() ? "Subject:\n" : "Subject: " + HeaderText(message.subject, 9) + "\n";
+    out += "Message-ID: <" + message.messageId + ">\n";
+    if (!message.inReplyTo.empty()) {
+        out += "In-Reply-To: <" + message.inReplyTo + ">\n";
+        out += "References: <" + message.inReplyTo + ">\n";
+    }
+    out += "MIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: 8bit\n\n";
+    AppendBody(out, message.body, quoting);
+}
+
+}  // namespace mailexport
