@@ -7,6 +7,7 @@
 #include "app/OutboxCommands.h"
 #include "app/PatrolCommand.h"
 #include "app/Startup.h"
+#include "mailexport/ExportCommand.h"
 #include "patrol/ScheduleCommand.h"
 #include "patrol/PatrolCommands.h"
 #include "profile/ProfileCommands.h"
@@ -99,6 +100,11 @@ const Command kCommands[] = {
     {"view",
      "view LOG FORUM-ID [--text]  the log view of a forum, tab-separated: B and R lines; --text adds each message's text",
      WithSettings<reader::RunView>},
+    {"export",
+     "export mbox FILE [--forum ID ...] [--mail]\n"
+     "  export maildir DIR [--forum ID ...] [--mail]\n"
+     "                       the stored messages of the forums (all without --forum) and, with --mail, the mail, as UTF-8 mail",
+     WithSettings<mailexport::RunExport>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mailexport/MailMessage.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -163,6 +164,14 @@ std::string AtomText(std::string_view text) {
 std::string HeaderText(std::string_view text, std::size_t used) {
     if (text.empty()) return {};
     return IsPlainText(text) ? FoldedWords(text, used) : EncodedWords(text);
+}
+
+std::string HashText(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
 }
 
 std::string DateHeader(const common::DateTime& t) {

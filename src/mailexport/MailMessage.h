@@ -53,6 +53,8 @@ std::string AtomText(std::string_view text);
 // characters; `used` is the room the line has taken before the text. The
 // words go on folded lines that stay within 78 characters.
 std::string HeaderText(std::string_view text, std::size_t used);
+// A hash of the text in 16 hex digits (FNV-1a, 64 bits), the same on every run.
+std::string HashText(std::string_view text);
 // "Thu, 10 Apr 1997 20:00:00 +0900"
 std::string DateHeader(const common::DateTime& date);
 

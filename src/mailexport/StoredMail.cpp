@@ -1,7 +1,5 @@
 #include "mailexport/StoredMail.h"
 
-#include <cstdio>
-
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "mailexport/StoredNotes.h"
@@ -74,12 +72,6 @@ private:
     std::size_t m_skip = 0;
 };
 
-// FNV-1a, 64 bits.
-std::uint64_t Hash(std::uint64_t hash, std::string_view text) {
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-    return hash;
-}
-
 }  // namespace
 
 void ReadStoredMail(const std::string& path, const std::function<void(StoredMail&)>& onMail) {
@@ -99,11 +91,8 @@ void ReadStoredMail(const std::string& path, const std::function<void(StoredMail
 }
 
 std::string MailMessageId(const StoredMail& mail) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const std::string* part : {&mail.date, &mail.subject, &mail.body}) hash = Hash(Hash(hash, *part), "\n");
-    char hex[20];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return std::string(hex) + "." + AtomText(mail.senderId) + "@mail.invalid";
+    return HashText(mail.date + "\n" + mail.subject + "\n" + mail.body) + "." + AtomText(mail.senderId) +
+           "@mail.invalid";
 }
 
 MailMessage MailLogMessage(const StoredMail& mail, const common::Date& fallback) {
