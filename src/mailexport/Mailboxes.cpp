@@ -1,8 +1,11 @@
 #include "mailexport/Mailboxes.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "common/Path.h"
+#include "common/TextFile.h"
 
 namespace mailexport {
 
@@ -16,6 +19,31 @@ void AddNames(std::unordered_set<std::string>& names, const std::string& folder)
 }
 
 }  // namespace
+
+ByteFile::ByteFile(std::string path)
+    : m_path(std::move(path)), m_out(common::FsPath(m_path), std::ios::binary | std::ios::trunc) {
+    if (!m_out) fail("cannot create it");
+}
+
+void ByteFile::write(std::string_view bytes) {
+    errno = 0;
+    m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!m_out) fail("write error");
+}
+
+void ByteFile::close() {
+    errno = 0;
+    m_out.flush();
+    const bool written = static_cast<bool>(m_out);
+    m_out.close();
+    if (!written || !m_out) fail("write error on close");
+}
+
+void ByteFile::fail(const std::string& what) const {
+    const int code = errno;
+    throw common::FileError(common::FileError::Kind::Other, m_path,
+                            code == 0 ? what : what + ": " + std::generic_category().message(code));
+}
 
 MboxWriter::MboxWriter(std::string path) : m_path(std::move(path)), m_companion(m_path + ".new"), m_out(m_companion) {}
 
@@ -31,12 +59,12 @@ void MboxWriter::add(const MailMessage& message) {
     AppendMessage(m_buffer, message, FromQuoting::Mboxrd);
     m_buffer += '\n';
     if (m_buffer.size() < kWriteSize) return;
-    m_out.writeBytes(m_buffer);
+    m_out.write(m_buffer);
     m_buffer.clear();
 }
 
 void MboxWriter::commit() {
-    m_out.writeBytes(m_buffer);
+    m_out.write(m_buffer);
     m_buffer.clear();
     m_out.close();
     common::SyncFile(m_companion);
@@ -60,8 +88,8 @@ void MaildirWriter::add(const MailMessage& message) {
     std::string text;
     AppendMessage(text, message, FromQuoting::None);
     const std::string temporary = common::JoinPath(common::JoinPath(m_folder, "tmp"), name);
-    common::LineWriter out(temporary);
-    out.writeBytes(text);
+    ByteFile out(temporary);
+    out.write(text);
     out.close();
     common::ReplaceFile(temporary, common::JoinPath(common::JoinPath(m_folder, "new"), name));
     ++m_written;

@@ -10,13 +10,28 @@
 //            export into a Maildir that holds it already (in new/, or in
 //            cur/ where a mail program moved it) leaves it as it is.
 // File errors throw common::FileError, which names the path.
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
-#include "common/TextFile.h"
 #include "mailexport/StoreExport.h"
 
 namespace mailexport {
+
+// A file written byte for byte, as mail is (LF line ends, UTF-8).
+class ByteFile {
+public:
+    explicit ByteFile(std::string path);  // creates or truncates
+    void write(std::string_view bytes);
+    void close();  // flushes; throws on failure
+
+private:
+    [[noreturn]] void fail(const std::string& what) const;
+
+    std::string m_path;
+    std::ofstream m_out;
+};
 
 class MboxWriter : public MessageSink {
 public:
@@ -31,7 +46,7 @@ public:
 
 private:
     std::string m_path, m_companion;
-    common::LineWriter m_out;
+    ByteFile m_out;
     std::string m_buffer;
     bool m_committed = false;
 };
