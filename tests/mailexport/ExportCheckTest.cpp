@@ -26,11 +26,11 @@ struct Expected {
 // What the test store holds.
 const Expected kMessages[] = {
     {"3.0.FCOMM@forum.invalid", "ゆうこ", "QLB00005@member.invalid", "1997-04-10T20:00:00+09:00", "ログの文字化け",
-     "ときどきログに文字化けが混じります。\n回線の雑音\U0010FF80でしょうか。\n", ""},
+     "ときどきログに文字化けが混じります。\n\n回線の雑音\U0010FF80でしょうか。\n", ""},
     {"3.1.FCOMM@forum.invalid", "た\"ろ\"う", "QLB00002@member.invalid", "1997-04-11T12:34:00+09:00", "ログの文字化け",
      "From the start: 電話線のそばに電源ケーブルがあると雑音を拾うことがあります。\n>From a quote\n",
      "3.0.FCOMM@forum.invalid"},
-    {"3.2.FCOMM@forum.invalid", "まこと", "QLB00006@member.invalid", "2005-04-12T09:05:00+09:00", "ログの文字化け",
+    {"3.2.FCOMM@forum.invalid", "ま(こ)と", "QLB00006@member.invalid", "2005-04-12T09:05:00+09:00", "ログの文字化け",
      "誤り訂正(MNP/V.42)が有効になっているかも確かめてみては。\n", "3.0.FCOMM@forum.invalid"},
     {"1204.0.FBOOK@forum.invalid", "たろう", "QLB00002@member.invalid", "1997-04-13T20:20:00+09:00",
      "A long title of plain words about the books we read this spring and summer",

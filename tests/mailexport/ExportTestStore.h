@@ -1,7 +1,8 @@
 #pragma once
-// A small store for the export's tests: two forums split from captures (a
+// A small store for the export's tests: two forums split from a capture (a
 // base note with responses in Japanese, a damaged byte, a line that begins
-// with "From "), and a month's mail log.
+// with "From ", handles with quotes and parentheses), and a month's mail log
+// of every form of mail.
 #include "store/StoreSandbox.h"
 
 namespace mailexport {

@@ -7,73 +7,39 @@
 #include "common/TextFile.h"
 #include "mailexport/StoredMail.h"
 #include "mailexport/StoredNotes.h"
-#include "store/LogSplitter.h"
-#include "store/StoreSandbox.h"
-#include "support/ServiceExamples.h"
+#include "mailexport/ExportTestStore.h"
 
 namespace mailexport {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-class StoredMessagesTest : public testsupport::StoreSandbox {
-protected:
-    // The capture split into the store, then every message of the forum's past logs.
-    std::vector<StoredNote> splitAndRead(const Lines& capture) {
-        writeLines(log("FCOMM.log"), capture);
-        store::SplitCapturedLog(app, log("FCOMM.log"));
-        std::vector<StoredNote> notes;
-        const std::string folder = data("FCOMM");
-        for (const std::string& name : common::FileNamesMatching(folder, "%*.log"))
-            ReadStoredNotes(common::JoinPath(folder, name), [&](StoredNote& note) { notes.push_back(note); });
-        return notes;
-    }
-};
+class StoredMessagesTest : public ExportTestStore {};
 
 TEST_F(StoredMessagesTest, ReadsTheMessagesThatTheSplitStored) {
-    const std::vector<StoredNote> notes = splitAndRead({
-        "MENU>> read FCOMM",
-        " Note 3 通信ソフトとモデムのフォーラム (FCOMM)",
-        "[ BASENOTE ]",
-        "Title:ログの文字化け",
-        "Bytes:    62  Date : Thu Apr 04/10/97 20:00  Author:QLB00005 (ゆうこ)",
-        "",
-        "ときどきログに文字化けが混じります。",
-        "",
-        "回線の雑音\U0010FF80でしょうか。",
-        "",
-        " Note 3 通信ソフトとモデムのフォーラム (FCOMM)",
-        "[ RESPONSE: 1 of 2 ]",
-        "Title:ログの文字化け",
-        "Bytes:    92  Date : Fri Mar 03/11/05 12:34  Author:QLB00002 (た(ろ)う)",
-        "",
-        "From the line noise: 電話線のそばに電源ケーブルがあると雑音を拾うことがあります。",
-        "配線を見直してみてください。",
-        "",
-        "MENU>> ",
-    });
-    ASSERT_EQ(notes.size(), 2u);
-    const StoredNote& response = notes[0];  // %0030503.log sorts first
+    std::vector<StoredNote> notes;
+    const std::string folder = data("FCOMM");
+    for (const std::string& name : common::FileNamesMatching(folder, "%*.log"))
+        ReadStoredNotes(common::JoinPath(folder, name), [&](StoredNote& note) { notes.push_back(note); });
+    ASSERT_EQ(notes.size(), 3u);
+    const StoredNote& response = notes[0];  // %0030504.log sorts first
     EXPECT_EQ(response.forumId, "FCOMM");
     EXPECT_EQ(response.baseNote, 3);
-    EXPECT_EQ(response.response, 1);
+    EXPECT_EQ(response.response, 2);
     EXPECT_EQ(response.title, "ログの文字化け");
-    EXPECT_EQ(response.authorId, "QLB00002");
-    EXPECT_EQ(response.handle, "た(ろ)う");
-    EXPECT_EQ(response.date, "03/11/05");
-    EXPECT_EQ(response.time, "12:34");
-    EXPECT_EQ(response.body,
-              "From the line noise: 電話線のそばに電源ケーブルがあると雑音を拾うことがあります。\n"
-              "配線を見直してみてください。\n");
+    EXPECT_EQ(response.authorId, "QLB00006");
+    EXPECT_EQ(response.handle, "ま(こ)と");
+    EXPECT_EQ(response.date, "04/12/05");
+    EXPECT_EQ(response.time, "09:05");
+    EXPECT_EQ(response.body, "誤り訂正(MNP/V.42)が有効になっているかも確かめてみては。\n");
     const StoredNote& base = notes[1];
     EXPECT_EQ(base.response, 0);
     EXPECT_EQ(base.body, "ときどきログに文字化けが混じります。\n\n回線の雑音\U0010FF80でしょうか。\n");
+    EXPECT_EQ(notes[2].response, 1);
 
     const MailMessage message = NoteMessage(response, {1990, 1, 1});
-    EXPECT_EQ(message.messageId, "3.1.FCOMM@forum.invalid");
+    EXPECT_EQ(message.messageId, "3.2.FCOMM@forum.invalid");
     EXPECT_EQ(message.inReplyTo, "3.0.FCOMM@forum.invalid");
-    EXPECT_EQ(message.date, (common::DateTime{{2005, 3, 11}, 12, 34, 0}));
-    EXPECT_EQ(message.from.handle, "た(ろ)う");
+    EXPECT_EQ(message.date, (common::DateTime{{2005, 4, 12}, 9, 5, 0}));
+    EXPECT_EQ(message.from.handle, "ま(こ)と");
     EXPECT_EQ(NoteMessage(base, {1990, 1, 1}).inReplyTo, "");
 }
 
@@ -93,12 +59,8 @@ TEST(MessageTimeTest, ReadsTheServiceDateWithItsCenturyAndFallsBackOnTheFileMont
 }
 
 TEST_F(StoredMessagesTest, ReadsEveryFormOfMailWithItsOwnFields) {
-    const auto examples = testsupport::DocumentedExamples();
-    Lines log = examples.at("mail-listing");
-    const Lines& other = examples.at("mail-other-forms");
-    log.insert(log.end(), other.begin(), other.end());
+    // The documented listings, one capture each, as the mail registration filed them.
     const std::string path = data("mail/%97-04.log");
-    writeLines(path, log);
     std::vector<StoredMail> mails;
     ReadStoredMail(path, [&](StoredMail& mail) { mails.push_back(mail); });
     ASSERT_EQ(mails.size(), 4u);
