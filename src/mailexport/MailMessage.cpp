@@ -11,6 +11,7 @@ namespace mailexport {
 namespace {
 
 constexpr std::size_t kLineRoom = 78;
+constexpr std::size_t kLongestLine = 998;
 // Bytes of text per encoded-word: 48 base64 characters, 60 with the framing.
 constexpr std::size_t kWordBytes = 36;
 
@@ -128,6 +129,45 @@ bool NeedsFromQuote(std::string_view line) {
     return start != std::string_view::npos && line.substr(start).starts_with("From ");
 }
 
+// 8bit text holds no line of more than 998 bytes, no CR outside a line end and no NUL.
+bool NeedsQuotedPrintable(std::string_view body) {
+    if (body.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) return true;
+    std::size_t start = 0;
+    for (std::size_t end = body.find('\n'); end != std::string_view::npos; end = body.find('\n', start)) {
+        if (end - start > kLongestLine) return true;
+        start = end + 1;
+    }
+    return body.size() - start > kLongestLine;
+}
+
+// Quoted-printable (RFC 2045): "=" and every byte outside printable ASCII as
+// "=XX", a blank before a line end too, and soft line breaks ("=" at the end)
+// that keep each line within 76 characters.
+std::string QuotedPrintable(std::string_view body) {
+    std::string out;
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const auto c = static_cast<unsigned char>(body[i]);
+        if (c == '\n') {
+            out += '\n';
+            column = 0;
+            continue;
+        }
+        const bool lineEnd = i + 1 == body.size() || body[i + 1] == '\n';
+        const bool plain = c != '=' && ((c > ' ' && c < 0x7F) || (c == ' ' && !lineEnd));
+        char piece[4] = {static_cast<char>(c), 0, 0, 0};
+        if (!plain) std::snprintf(piece, sizeof piece, "=%02X", c);
+        const std::size_t width = plain ? 1 : 3;
+        if (column + width > 75) {
+            out += "=\n";
+            column = 0;
+        }
+        out += piece;
+        column += width;
+    }
+    return out;
+}
+
 void AppendBody(std::string& out, std::string_view body, FromQuoting quoting) {
     if (quoting == FromQuoting::None) {
         out += body;
@@ -198,8 +238,14 @@ void AppendMessage(std::string& out, const MailMessage& message, FromQuoting quo
         out += "In-Reply-To: <" + message.inReplyTo + ">\n";
         out += "References: <" + message.inReplyTo + ">\n";
     }
-    out += "MIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: 8bit\n\n";
-    AppendBody(out, message.body, quoting);
+    out += "MIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\n";
+    if (NeedsQuotedPrintable(message.body)) {
+        out += "Content-Transfer-Encoding: quoted-printable\n\n";
+        AppendBody(out, QuotedPrintable(message.body), quoting);
+    } else {
+        out += "Content-Transfer-Encoding: 8bit\n\n";
+        AppendBody(out, message.body, quoting);
+    }
 }
 
 }  // namespace mailexport

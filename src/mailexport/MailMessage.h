@@ -7,7 +7,8 @@
 //   In-Reply-To: <3.0.FCOMM@forum.invalid>      (responses only, with References)
 //   MIME-Version: 1.0
 //   Content-Type: text/plain; charset=UTF-8
-//   Content-Transfer-Encoding: 8bit
+//   Content-Transfer-Encoding: 8bit              (quoted-printable for a body with
+//                                                 a line of more than 998 bytes, a CR or a NUL)
 // A member is an address of the reserved domain "member.invalid", whose
 // local part is the user ID, and the handle is its display name: mail
 // programs then show the handle and keep one member's messages together,

@@ -19,7 +19,7 @@ struct Expected {
     const char* fromAddr;
     const char* date;
     const char* subject;
-    const char* body;
+    std::string body;
     const char* inReplyTo;  // also References
 };
 
@@ -34,7 +34,7 @@ const Expected kMessages[] = {
      "誤り訂正(MNP/V.42)が有効になっているかも確かめてみては。\n", "3.0.FCOMM@forum.invalid"},
     {"1204.0.FBOOK@forum.invalid", "たろう", "QLB00002@member.invalid", "1997-04-13T20:20:00+09:00",
      "A long title of plain words about the books we read this spring and summer",
-     "図書館の予約をパソコン通信でできるとうれしいですね。\n", ""},
+     "図書館の予約をパソコン通信でできるとうれしいですね。\n" + LongLine() + "\n" + kCrLine + "\n", ""},
     {"", "さくら", "QLB00001@member.invalid", "1997-04-13T22:10:00+09:00", "モデムの件ありがとう",
      "フォーラムでの助言、ありがとうございました。\nおかげで快適につながっています。\n", ""},
     {"", "みどり", "QLB00003@member.invalid", "1997-04-14T21:05:00+09:00", "オフ会の件",

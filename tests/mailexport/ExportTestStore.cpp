@@ -6,6 +6,12 @@
 
 namespace mailexport {
 
+std::string LongLine() {
+    std::string line;
+    for (int i = 0; i < 100; ++i) line += "長い行です。";
+    return line;
+}
+
 namespace {
 
 std::vector<std::string> Capture() {
@@ -41,6 +47,8 @@ std::vector<std::string> Capture() {
         "Bytes:    54  Date : Sun Apr 04/13/97 20:20  Author:QLB00002 (たろう)",
         "",
         "図書館の予約をパソコン通信でできるとうれしいですね。",
+        LongLine(),
+        kCrLine,
         "",
         "MENU>> ",
     };

@@ -101,6 +101,53 @@ std::vector<std::string> FoldedLines(const std::string& text) {
     return lines;
 }
 
+// Undoes quoted-printable.
+std::string Decoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '=') {
+            out += text[i];
+        } else if (text[i + 1] == '\n') {
+            ++i;
+        } else {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        }
+    }
+    return out;
+}
+
+TEST(MailMessageTest, BodiesThatEightBitTextCannotHoldGoQuotedPrintable) {
+    const std::string longLine(999, 'x');
+    const struct {
+        std::string body;
+        bool quoted;
+    } cases[] = {
+        {std::string(998, 'x') + "\nshort\n", false},
+        {"a\n" + longLine + "\n", true},
+        {longLine, true},
+        {"lone\rCR\n", true},
+        {std::string("NUL\0byte\n", 9), true},
+        {"From a= \n" + std::string(400, ' ') + "\n" + std::string(1200, '\xE3') + "\n", true},
+    };
+    for (const auto& c : cases) {
+        MailMessage m = Response();
+        m.body = c.body;
+        std::string out;
+        AppendMessage(out, m, FromQuoting::None);
+        const std::size_t start = out.find("\n\n") + 2;
+        EXPECT_EQ(out.find("Content-Transfer-Encoding: quoted-printable\n") != std::string::npos, c.quoted);
+        if (!c.quoted) continue;
+        const std::string body = out.substr(start);
+        for (const std::string& line : FoldedLines(body)) {
+            EXPECT_LE(line.size(), 76u);
+            EXPECT_FALSE(line.ends_with(" ")) << line;
+        }
+        const std::string expected = c.body.ends_with('\n') ? c.body : c.body + "\n";
+        EXPECT_EQ(Decoded(body), expected);
+    }
+}
+
 TEST(MailMessageTest, HeaderTextsAreEncodedWhereNeededAndFoldedWithinTheLine) {
     const std::string longAscii =
         "A rather long subject line of plain words that must be folded somewhere before the end of it";
