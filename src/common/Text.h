@@ -50,5 +50,8 @@ std::u32string ToCodePoints(std::string_view s);
 char32_t NextCodePoint(std::string_view s, std::size_t& pos);
 std::string FromCodePoints(std::u32string_view cps);
 void AppendUtf8(std::string& out, char32_t cp);
+// The UTF-8 bytes of a code point written at `out` (room for 4); returns the
+// end of what was written. Invalid code points are written as U+FFFD.
+char* PutUtf8(char* out, char32_t cp);
 
 }  // namespace common

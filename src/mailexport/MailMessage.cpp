@@ -18,6 +18,22 @@ constexpr std::size_t kWordBytes = 36;
 const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// The number in `width` digits with leading zeros.
+void AppendDigits(std::string& out, int number, int width) {
+    char digits[4];
+    for (int i = width - 1; i >= 0; --i, number /= 10) digits[i] = static_cast<char>('0' + number % 10);
+    out.append(digits, static_cast<std::size_t>(width));
+}
+
+// hh:mm:ss
+void AppendTime(std::string& out, const common::DateTime& t) {
+    AppendDigits(out, t.hour, 2);
+    out += ':';
+    AppendDigits(out, t.minute, 2);
+    out += ':';
+    AppendDigits(out, t.second, 2);
+}
+
 bool IsAtomChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            std::strchr("!#$%&'*+-/?^_`{|}~", c) != nullptr;
@@ -131,7 +147,7 @@ bool NeedsFromQuote(std::string_view line) {
 
 // 8bit text holds no line of more than 998 bytes, no CR outside a line end and no NUL.
 bool NeedsQuotedPrintable(std::string_view body) {
-    if (body.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) return true;
+    if (body.find('\r') != std::string_view::npos || body.find('\0') != std::string_view::npos) return true;
     std::size_t start = 0;
     for (std::size_t end = body.find('\n'); end != std::string_view::npos; end = body.find('\n', start)) {
         if (end - start > kLongestLine) return true;
@@ -206,27 +222,35 @@ std::string HeaderText(std::string_view text, std::size_t used) {
     return IsPlainText(text) ? FoldedWords(text, used) : EncodedWords(text);
 }
 
-std::string HashText(std::string_view text) {
+std::uint64_t Hash(std::string_view text) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    return hash;
+}
+
+std::string HashText(std::string_view text) {
     char hex[20];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Hash(text)));
     return hex;
 }
 
 std::string DateHeader(const common::DateTime& t) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%s, %d %s %04d %02d:%02d:%02d +0900", kWeekdays[common::Weekday(t.date)],
-                  t.date.day, kMonths[t.date.month - 1], t.date.year, t.hour, t.minute, t.second);
-    return text;
+    std::string text = kWeekdays[common::Weekday(t.date)];
+    text += ", " + std::to_string(t.date.day) + " " + kMonths[t.date.month - 1] + " ";
+    AppendDigits(text, t.date.year, 4);
+    text += ' ';
+    AppendTime(text, t);
+    return text + " +0900";
 }
 
 std::string MboxFromLine(const MailMessage& message) {
     const common::DateTime& t = message.date;
-    char date[40];
-    std::snprintf(date, sizeof date, "%s %s %2d %02d:%02d:%02d %04d", kWeekdays[common::Weekday(t.date)],
-                  kMonths[t.date.month - 1], t.date.day, t.hour, t.minute, t.second, t.date.year);
-    return "From " + AddressOf(message.from) + " " + date;
+    std::string line = "From " + AddressOf(message.from) + " " + kWeekdays[common::Weekday(t.date)] + " " +
+                       kMonths[t.date.month - 1] + (t.date.day < 10 ? "  " : " ") + std::to_string(t.date.day) + " ";
+    AppendTime(line, t);
+    line += ' ';
+    AppendDigits(line, t.date.year, 4);
+    return line;
 }
 
 void AppendMessage(std::string& out, const MailMessage& message, FromQuoting quoting) {

@@ -15,6 +15,7 @@
 // in forums and in mail alike. The service's times are Japan's (+0900).
 // Lines end in LF. Bytes that did not decode stay the codec's escape code
 // points, so that the text can be turned back into the stored bytes.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,8 @@ std::string AtomText(std::string_view text);
 // characters; `used` is the room the line has taken before the text. The
 // words go on folded lines that stay within 78 characters.
 std::string HeaderText(std::string_view text, std::size_t used);
-// A hash of the text in 16 hex digits (FNV-1a, 64 bits), the same on every run.
+// A hash of the text (FNV-1a, 64 bits), the same on every run; HashText in 16 hex digits.
+std::uint64_t Hash(std::string_view text);
 std::string HashText(std::string_view text);
 // "Thu, 10 Apr 1997 20:00:00 +0900"
 std::string DateHeader(const common::DateTime& date);

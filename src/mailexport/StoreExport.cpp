@@ -27,12 +27,13 @@ bool Chosen(const ExportChoice& choice, const store::StoredFile& file) {
            std::find(choice.forums.begin(), choice.forums.end(), file.key) != choice.forums.end();
 }
 
-// Passes each message on once.
+// Passes each message on once. Two message IDs of one 64-bit hash are not
+// to be expected in any store.
 class OnceSink {
 public:
     explicit OnceSink(MessageSink& sink) : m_sink(sink) {}
     void add(const MailMessage& message) {
-        if (!m_seen.insert(message.messageId).second) return;
+        if (!m_seen.insert(Hash(message.messageId)).second) return;
         m_sink.add(message);
         ++m_count;
     }
@@ -40,7 +41,7 @@ public:
 
 private:
     MessageSink& m_sink;
-    std::unordered_set<std::string> m_seen;
+    std::unordered_set<std::uint64_t> m_seen;  // hashes of the message IDs
     long m_count = 0;
 };
 

@@ -95,7 +95,7 @@ std::string MailMessageId(const StoredMail& mail) {
            "@mail.invalid";
 }
 
-MailMessage MailLogMessage(const StoredMail& mail, const common::Date& fallback) {
+MailMessage MailLogMessage(StoredMail& mail, const common::Date& fallback) {
     MailMessage message;
     message.from = {mail.senderId, mail.handle};
     const std::size_t blank = mail.date.find(' ');
@@ -104,7 +104,7 @@ MailMessage MailLogMessage(const StoredMail& mail, const common::Date& fallback)
                     blank == std::string::npos ? std::string() : common::Trim(mail.date.substr(blank)), fallback);
     message.subject = mail.subject;
     message.messageId = MailMessageId(mail);
-    message.body = mail.body;
+    message.body = std::move(mail.body);
     return message;
 }
 

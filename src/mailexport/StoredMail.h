@@ -28,7 +28,8 @@ void ReadStoredMail(const std::string& path, const std::function<void(StoredMail
 // mail's date, subject and body, the same on every export.
 std::string MailMessageId(const StoredMail& mail);
 
-// The mail as a mail message; its date when the header's does not read is `fallback`.
-MailMessage MailLogMessage(const StoredMail& mail, const common::Date& fallback);
+// The mail as a mail message, which takes over its body; its date when the
+// header's does not read is `fallback`.
+MailMessage MailLogMessage(StoredMail& mail, const common::Date& fallback);
 
 }  // namespace mailexport

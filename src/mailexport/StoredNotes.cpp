@@ -100,14 +100,14 @@ common::DateTime MessageTime(const std::string& date, const std::string& time, c
     return at;
 }
 
-MailMessage NoteMessage(const StoredNote& note, const common::Date& fallback) {
+MailMessage NoteMessage(StoredNote& note, const common::Date& fallback) {
     MailMessage message;
     message.from = {note.authorId, note.handle};
     message.date = MessageTime(note.date, note.time, fallback);
     message.subject = note.title;
     message.messageId = NoteMessageId(note.forumId, note.baseNote, note.response);
     if (note.response != 0) message.inReplyTo = NoteMessageId(note.forumId, note.baseNote, 0);
-    message.body = note.body;
+    message.body = std::move(note.body);
     return message;
 }
 

@@ -28,8 +28,9 @@ void ReadStoredNotes(const std::string& path, const std::function<void(StoredNot
 // (response 0 the base note itself).
 std::string NoteMessageId(const std::string& forumId, long long baseNote, long long response);
 
-// The note as a mail message; its date when the header's does not read is `fallback`.
-MailMessage NoteMessage(const StoredNote& note, const common::Date& fallback);
+// The note as a mail message, which takes over its body; its date when the
+// header's does not read is `fallback`.
+MailMessage NoteMessage(StoredNote& note, const common::Date& fallback);
 
 // The date and time of a header (mm/dd/yy, hh:mm); `fallback` at midnight
 // when the date does not read, midnight when the time does not.

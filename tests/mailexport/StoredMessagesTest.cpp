@@ -20,7 +20,7 @@ TEST_F(StoredMessagesTest, ReadsTheMessagesThatTheSplitStored) {
     for (const std::string& name : common::FileNamesMatching(folder, "%*.log"))
         ReadStoredNotes(common::JoinPath(folder, name), [&](StoredNote& note) { notes.push_back(note); });
     ASSERT_EQ(notes.size(), 3u);
-    const StoredNote& response = notes[0];  // %0030504.log sorts first
+    StoredNote& response = notes[0];  // %0030504.log sorts first
     EXPECT_EQ(response.forumId, "FCOMM");
     EXPECT_EQ(response.baseNote, 3);
     EXPECT_EQ(response.response, 2);
@@ -30,12 +30,13 @@ TEST_F(StoredMessagesTest, ReadsTheMessagesThatTheSplitStored) {
     EXPECT_EQ(response.date, "04/12/05");
     EXPECT_EQ(response.time, "09:05");
     EXPECT_EQ(response.body, "誤り訂正(MNP/V.42)が有効になっているかも確かめてみては。\n");
-    const StoredNote& base = notes[1];
+    StoredNote& base = notes[1];
     EXPECT_EQ(base.response, 0);
     EXPECT_EQ(base.body, "ときどきログに文字化けが混じります。\n\n回線の雑音\U0010FF80でしょうか。\n");
     EXPECT_EQ(notes[2].response, 1);
 
     const MailMessage message = NoteMessage(response, {1990, 1, 1});
+    EXPECT_EQ(message.body, "誤り訂正(MNP/V.42)が有効になっているかも確かめてみては。\n");
     EXPECT_EQ(message.messageId, "3.2.FCOMM@forum.invalid");
     EXPECT_EQ(message.inReplyTo, "3.0.FCOMM@forum.invalid");
     EXPECT_EQ(message.date, (common::DateTime{{2005, 4, 12}, 9, 5, 0}));
@@ -86,12 +87,13 @@ TEST_F(StoredMessagesTest, ReadsEveryFormOfMailWithItsOwnFields) {
         EXPECT_EQ(mails[i].date, expected[i].date);
         EXPECT_EQ(mails[i].body, expected[i].body);
     }
+    const std::string id = MailMessageId(mails[0]);
+    EXPECT_NE(id, MailMessageId(mails[1]));
     const MailMessage message = MailLogMessage(mails[0], {1997, 4, 1});
     EXPECT_EQ(message.date, (common::DateTime{{1997, 4, 13}, 22, 10, 0}));
     EXPECT_TRUE(message.inReplyTo.empty());
     EXPECT_TRUE(message.messageId.ends_with(".QLB00001@mail.invalid"));
-    EXPECT_EQ(message.messageId, MailMessageId(mails[0]));
-    EXPECT_NE(message.messageId, MailMessageId(mails[1]));
+    EXPECT_EQ(message.messageId, id);
 }
 
 }  // namespace
