@@ -64,14 +64,9 @@ void AppendBase64(std::string& out, std::string_view bytes) {
 
 // Where the next encoded-word ends: as many whole characters as fit.
 std::size_t WordEnd(std::string_view text, std::size_t from) {
-    std::size_t end = from;
-    while (end < text.size()) {
-        std::size_t next = end;
-        common::NextCodePoint(text, next);
-        if (next - from > kWordBytes) break;
-        end = next;
-    }
-    return end;
+    std::size_t end = std::min(from + kWordBytes, text.size());
+    while (end < text.size() && end > from && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return end > from ? end : std::min(from + kWordBytes, text.size());
 }
 
 std::string EncodedWords(std::string_view text) {
@@ -140,9 +135,10 @@ void AppendFrom(std::string& out, const Member& member) {
     out += address + "\n";
 }
 
-bool NeedsFromQuote(std::string_view line) {
-    const std::size_t start = line.find_first_not_of('>');
-    return start != std::string_view::npos && line.substr(start).starts_with("From ");
+// Whether the text from a line's start begins with ">"s and "From ".
+bool NeedsFromQuote(std::string_view text) {
+    const std::size_t start = text.find_first_not_of('>');
+    return start != std::string_view::npos && text.substr(start).starts_with("From ");
 }
 
 // 8bit text holds no line of more than 998 bytes, no CR outside a line end and no NUL.
@@ -185,18 +181,17 @@ std::string QuotedPrintable(std::string_view body) {
 }
 
 void AppendBody(std::string& out, std::string_view body, FromQuoting quoting) {
-    if (quoting == FromQuoting::None) {
-        out += body;
-    } else {
-        for (std::size_t pos = 0; pos < body.size();) {
-            const std::size_t end = std::min(body.find('\n', pos), body.size());
-            if (body[pos] == '>' || body[pos] == 'F') {
-                if (NeedsFromQuote(body.substr(pos, end - pos))) out += '>';
-            }
-            out.append(body, pos, end + 1 - pos);
-            pos = end + 1;
+    std::size_t copied = 0;  // the body up to there is in `out`
+    for (std::size_t line = 0; quoting == FromQuoting::Mboxrd && line < body.size();) {
+        if ((body[line] == '>' || body[line] == 'F') && NeedsFromQuote(body.substr(line))) {
+            out.append(body, copied, line - copied);
+            out += '>';
+            copied = line;
         }
+        line = body.find('\n', line);
+        if (line != std::string_view::npos) ++line;
     }
+    out.append(body, copied);
     if (!body.empty() && body.back() != '\n') out += '\n';
 }
 
