@@ -102,9 +102,9 @@ common::DateTime MessageTime(const std::string& date, const std::string& time, c
 
 MailMessage NoteMessage(StoredNote& note, const common::Date& fallback) {
     MailMessage message;
-    message.from = {note.authorId, note.handle};
+    message.from = {std::move(note.authorId), std::move(note.handle)};
     message.date = MessageTime(note.date, note.time, fallback);
-    message.subject = note.title;
+    message.subject = std::move(note.title);
     message.messageId = NoteMessageId(note.forumId, note.baseNote, note.response);
     if (note.response != 0) message.inReplyTo = NoteMessageId(note.forumId, note.baseNote, 0);
     message.body = std::move(note.body);

@@ -28,7 +28,7 @@ void ReadStoredNotes(const std::string& path, const std::function<void(StoredNot
 // (response 0 the base note itself).
 std::string NoteMessageId(const std::string& forumId, long long baseNote, long long response);
 
-// The note as a mail message, which takes over its body; its date when the
+// The note as a mail message, which takes over its texts; its date when the
 // header's does not read is `fallback`.
 MailMessage NoteMessage(StoredNote& note, const common::Date& fallback);
 

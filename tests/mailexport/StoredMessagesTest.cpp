@@ -6,6 +6,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "mailexport/StoredMail.h"
+#include "mailexport/StoreExport.h"
 #include "mailexport/StoredNotes.h"
 #include "mailexport/ExportTestStore.h"
 
@@ -57,6 +58,18 @@ TEST(MessageTimeTest, ReadsTheServiceDateWithItsCenturyAndFallsBackOnTheFileMont
         {"04/10/97", "25:00", {{1997, 4, 10}, 0, 0, 0}},  {"04/10/97", "1a:00", {{1997, 4, 10}, 0, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(MessageTime(c.date, c.time, fallback), c.at) << c.date << " " << c.time;
+}
+
+TEST(FileMonthTest, ReadsTheMonthOfEachKindOfStoreFile) {
+    const struct {
+        const char* name;
+        common::Date month;
+    } cases[] = {
+        {"%0039704.log", {1997, 4, 1}}, {"%C340501.log", {2005, 1, 1}}, {"#96-12.log", {1996, 12, 1}},
+        {"%29-02.log", {2029, 2, 1}},   {"%0039713.log", {1990, 1, 1}}, {"%003xx04.log", {1990, 1, 1}},
+        {"FCOMM.log", {1990, 1, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileMonth(c.name), c.month) << c.name;
 }
 
 TEST_F(StoredMessagesTest, ReadsEveryFormOfMailWithItsOwnFields) {
