@@ -99,5 +99,15 @@ TEST_F(ExportCommandTest, RefusesWrongUseAndNamesThePathThatFails) {
     EXPECT_FALSE(fs::exists(common::JoinPath(root(), "x.mbox.new")));
 }
 
+TEST_F(ExportCommandTest, AnMboxThatCannotBePutInPlaceLeavesNoCompanion) {
+    const std::string target = common::JoinPath(root(), "folder.mbox");
+    writeFile(target + "/inside", "kept");
+    EXPECT_EQ(run({"mbox", target}), 1);
+    EXPECT_TRUE(err.str().starts_with(target + ": ")) << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(readFile(target + "/inside"), "kept");
+    EXPECT_FALSE(fs::exists(target + ".new"));
+}
+
 }  // namespace
 }  // namespace mailexport
