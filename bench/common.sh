@@ -22,10 +22,11 @@ make_store() {
         > "$root/windows/quillbay.ini"
 }
 
-# Runs a command under /usr/bin/time; prints "seconds peak-kilobytes".
+# Runs a command under /usr/bin/time; prints "seconds peak-kilobytes". Exit
+# status 1 (nothing found) is no failure.
 measure() {
     local report=$work/time.txt
-    /usr/bin/time -f '%e %M' -o "$report" "$@" > /dev/null
+    /usr/bin/time -f '%e %M' -o "$report" "$@" > /dev/null || [ $? -eq 1 ]
     cat "$report"
 }
 

@@ -12,6 +12,7 @@
 #include "patrol/PatrolCommands.h"
 #include "profile/ProfileCommands.h"
 #include "reader/ViewCommand.h"
+#include "search/SearchCommand.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
 
@@ -100,6 +101,11 @@ const Command kCommands[] = {
     {"view",
      "view LOG FORUM-ID [--text]  the log view of a forum, tab-separated: B and R lines; --text adds each message's text",
      WithSettings<reader::RunView>},
+    {"search",
+     "search TEXT [--forum ID] [--author ID] [--since YYYY-MM-DD] [--until YYYY-MM-DD] [--loose]\n"
+     "                       search every stored message; one tab-separated line per hit: forum ID, base note,\n"
+     "                       response, author ID, handle, date, line; exit 1 when nothing was found",
+     WithSettings<search::RunSearch>},
     {"export",
      "export mbox FILE [--forum ID ...] [--mail]\n"
      "  export maildir DIR [--forum ID ...] [--mail]\n"

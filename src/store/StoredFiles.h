@@ -1,7 +1,7 @@
 #pragma once
 // Every file of the program directory that holds stored messages:
 //   L\%CNNYYMM.log   past logs of each registered forum (by name)
-//   L\#YY-MM.log     monthly forum logs of release 0.8x
+//   L\#YY-MM.log     monthly forum logs of older releases
 //   L\L.log          the forum's latest capture
 //   mail\%YY-MM.log  mail logs, mail\ascmail.log the latest mail
 //   sysinfo\%YY-MM.log  bulletin archives, sysinfo\ascinfo.log the latest capture
