@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "common/Cp932.h"
@@ -89,17 +90,19 @@ TEST(MatcherTest, TheRarestByteOfASampleGoesFirst) {
     EXPECT_EQ(matcher.nextHitLine(block, 13), npos);
 }
 
+std::string RandomBytes(std::mt19937& random, std::span<const unsigned char> alphabet, std::size_t length) {
+    std::string s;
+    for (std::size_t i = 0; i < length; ++i) s.push_back(static_cast<char>(alphabet[random() % alphabet.size()]));
+    return s;
+}
+
 // Whatever the bytes, a line is a hit exactly when its decoded text holds the
 // decoded text searched for: the match is on the characters the codec reads.
 TEST(MatcherTest, AgreesWithTheDecodedTextOnAnyBytes) {
     const unsigned char alphabet[] = {0x5C, 0x5B, 0x40, 0x41, 0x61, 0x20, 0x31, 0x81, 0x82,
                                       0x83, 0x85, 0x95, 0xA0, 0xB1, 0xDF, 0xE0, 0xFD, 0xFF};
     std::mt19937 random(16);
-    const auto bytes = [&](std::size_t length) {
-        std::string s;
-        for (std::size_t i = 0; i < length; ++i) s.push_back(static_cast<char>(alphabet[random() % sizeof alphabet]));
-        return s;
-    };
+    const auto bytes = [&](std::size_t length) { return RandomBytes(random, alphabet, length); };
     int checked = 0;
     for (int round = 0; round < 3000; ++round) {
         std::string text = common::DecodeCp932(bytes(1 + random() % 4));
@@ -139,11 +142,7 @@ TEST(MatcherTest, LooseAgreesWithTheFoldedDecodedText) {
                                       0x81, 0x82, 0x82, 0x83, 0x83, 0x85, 0xFF, ' '};
     const char* letters[] = {"a", "A", "ａ", "Ａ", "b", "ｂ", "1", "１", "a", "1", "ア", "ソ", "\\", " "};
     std::mt19937 random(32);
-    const auto bytes = [&](std::size_t length) {
-        std::string s;
-        for (std::size_t i = 0; i < length; ++i) s.push_back(static_cast<char>(alphabet[random() % sizeof alphabet]));
-        return s;
-    };
+    const auto bytes = [&](std::size_t length) { return RandomBytes(random, alphabet, length); };
     int hits = 0;
     for (int round = 0; round < 4000; ++round) {
         std::string text;
