@@ -156,6 +156,8 @@ Matcher::Matcher(std::string_view utf8Text, bool loose) : m_loose(loose) {
     }
     if (m_usable) m_anchor = m_needle.size() - 1;
     if (m_usable && loose) m_fixed = LongestFixedRun(m_needle);
+    // A text without letters or digits is matched as it is.
+    if (m_usable && loose && m_fixed == m_needle) m_loose = false;
     if (m_usable && loose && m_fixed.empty()) setAnchor(m_anchor);
 }
 
