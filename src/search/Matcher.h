@@ -3,8 +3,9 @@
 // text's bytes are looked for over a whole block, and only where they turn up
 // is the line walked from its start, character by character, to refuse a
 // match that starts on the trail byte of a double-byte character ("\" inside
-// "ソ", "[" inside "表"). Loose matching folds case and the full-width forms
-// of the letters and digits on both sides first.
+// "ソ", "[" inside "表"). Loose matching compares the line's characters
+// folded in place: letters in lower case, the full-width letters and digits
+// as their ASCII forms.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -45,7 +46,7 @@ private:
     bool m_usable = false;
 };
 
-// The line folded as loose matching compares it: ASCII letters in lower case,
+// The text folded as loose matching compares it: ASCII letters in lower case,
 // the full-width letters and digits as their ASCII forms.
 void FoldCp932(std::string_view line, std::string& out);
 // Whether a character of the line starts at `at`.
