@@ -158,6 +158,16 @@ void AppendDecodedCp932(std::string& out, std::string_view bytes) {
     }
 }
 
+std::size_t Cp932CharCount(std::string_view bytes) {
+    const Tables& t = GetTables();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count) {
+        const auto b = static_cast<unsigned char>(bytes[i++]);
+        if (t.single[b] == kLead && i < bytes.size() && t.pairAt(b, static_cast<unsigned char>(bytes[i])) != 0) ++i;
+    }
+    return count;
+}
+
 std::string EncodeCp932(std::string_view utf8) {
     const Tables& t = GetTables();
     std::string out;

@@ -1,5 +1,7 @@
 #include "reader/LogView.h"
 
+#include <algorithm>
+
 #include "common/Cp932.h"
 #include "common/Text.h"
 #include "store/HeaderTest.h"
@@ -13,13 +15,6 @@ constexpr const char* kNoMessage =
     "ログファイルにASCII netと思えるレスポンスがありませんでした。\r原因が通信回線の不良による文字化けであった場合、メニューから設定-環境設定-動作環境-参照設定を選択し、ログの分割パラメーターを緩やかに設定すれば、分割できる可能性もあります。\rとりあえず、ここでは処理を中断します。";
 constexpr const char* kTooMany = "上限レスポンス数を越えたため、途中でログ分割処理を中止します。";
 
-// Characters of decoded text: every byte that does not continue a UTF-8 sequence.
-long long Chars(std::string_view utf8) {
-    long long n = 0;
-    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 ViewBaseNote NewBaseNote(long long number) {
     ViewBaseNote note;
     note.number = number;
@@ -28,6 +23,28 @@ ViewBaseNote NewBaseNote(long long number) {
 
 long long Limit(const settings::Settings& s) {
     return s.logmemorycheck == 1 ? s.highspeedrescount : s.lowspeedrescount;
+}
+
+// The bytes of the UTF-8 character that begins with `lead`.
+std::size_t Utf8Length(unsigned char lead) { return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+
+bool IsSummaryBlank(std::string_view c) { return c == " " || c == "\u3000" || c == "\r" || c == "\n" || c == "\t"; }
+
+// Adds the characters of a summary that `text` holds, until it has kSummaryChars;
+// the kept characters go over in runs.
+void AddToSummary(std::string& kept, std::size_t& chars, std::string_view text) {
+    std::size_t run = 0, pos = 0;
+    while (pos < text.size() && chars < kSummaryChars) {
+        const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(text[pos])), text.size() - pos);
+        if (IsSummaryBlank(text.substr(pos, length))) {
+            kept.append(text, run, pos - run);
+            run = pos + length;
+        } else {
+            ++chars;
+        }
+        pos += length;
+    }
+    kept.append(text, run, pos - run);
 }
 
 // The second pass: collects each message's text and fills the tables.
@@ -52,13 +69,13 @@ public:
             else if (!start(*header))
                 return false;
         }
-        if (m_state != State::Off) collect(window[0]);
+        if (m_state != State::Off) collect(window, 0);
         return true;
     }
 
     void end(const store::LineWindow& window) {
         if (m_state != State::Off) {
-            for (std::size_t i : {1, 2}) collect(window[i]);
+            for (std::size_t i : {1, 2}) collect(window, i);
         }
         finish();
     }
@@ -75,13 +92,14 @@ private:
     bool start(const store::HeaderLines& header) {
         m_base = baseNoteOf(store::NoteNumber(header[0]));
         ViewBaseNote& base = m_view.baseNotes[m_base];
-        if (store::IsBaseNoteLine(header[1]) || !base.titled) {
+        const bool isBaseNote = store::IsBaseNoteLine(header[1]);
+        if (isBaseNote || !base.titled) {
             base.title = store::MessageTitle(header[2]);
             base.authorId = store::AuthorId(header[3]);
             base.handle = store::AuthorHandle(header[3]);
             base.titled = true;
         }
-        if (store::IsBaseNoteLine(header[1])) {
+        if (isBaseNote) {
             m_state = State::Base;
             return true;
         }
@@ -105,8 +123,8 @@ private:
         return true;
     }
 
-    // A raw line of the log into the message's text.
-    void collect(const std::string& bytes) {
+    // Line i of the window into the message's text, as the log's bytes.
+    void collect(const store::LineWindow& window, std::size_t i) {
         if (m_bufferChars < m_maxChars) {
             if (m_skip > 0) {
                 --m_skip;
@@ -114,46 +132,46 @@ private:
             }
             m_buffer += "\r\n";
             m_bufferChars += 2;
-            append(bytes);
+            append(window, i);
             return;
         }
         if (m_chunks.size() < kMaxMessageChunks) {
-            m_chunks.push_back(std::move(m_buffer));
+            m_chunks.push_back(m_buffer);
             m_buffer.clear();
             m_bufferChars = 0;
-            append(bytes);
+            append(window, i);
         }
         m_skip = 0;
     }
 
-    void append(const std::string& bytes) {
+    // The whole line, also when the window keeps only its beginning.
+    void append(const store::LineWindow& window, std::size_t i) {
         const std::size_t from = m_buffer.size();
-        common::AppendDecodedCp932(m_buffer, bytes);
-        m_bufferChars += Chars(std::string_view(m_buffer).substr(from));
+        if (window.cut(i))
+            common::ReadSpan(window.source(), window.span(i), [this](std::string_view part) { m_buffer += part; });
+        else
+            m_buffer += window[i];
+        m_bufferChars += static_cast<long long>(common::Cp932CharCount(std::string_view(m_buffer).substr(from)));
     }
 
     void finish() {
         if (m_state == State::Off) return clear();
-        std::string shown;
-        if (m_chunks.empty()) {
-            shown = std::move(m_buffer);
-        } else {
-            shown = m_chunks.front();
-            if (m_state == State::On) {
-                m_chunks.push_back(std::move(m_buffer));
-                m_view.texts.storeWhole(m_view.responses.size(), m_chunks);
-            }
+        if (m_state == State::On && !m_chunks.empty()) {
+            m_chunks.push_back(m_buffer);
+            m_view.texts.storeWhole(m_view.responses.size(), m_chunks);
         }
+        const std::string_view shown = m_chunks.empty() ? m_buffer : m_chunks.front();
         if (m_state == State::On) {
-            m_view.responses.back().summary = Summary(shown);
-            m_view.texts.store(m_view.responses.size(), std::move(shown));
+            m_view.responses.back().summary = SummaryOfBytes(shown);
+            m_view.texts.store(m_view.responses.size(), shown);
         } else {
-            m_view.baseNotes[m_base].text = std::move(shown);
+            m_view.baseNotes[m_base].text = common::DecodeCp932(shown);
         }
         m_state = State::Off;
         clear();
     }
 
+    // The buffer keeps its room for the next message.
     void clear() {
         m_buffer.clear();
         m_bufferChars = 0;
@@ -200,12 +218,20 @@ std::string LogView::forumCaption() const { return forumTitle + "(" + forumId + 
 std::string Summary(const std::string& text) {
     std::string kept;
     std::size_t chars = 0;
-    for (std::size_t pos = 0; pos < text.size() && chars < kSummaryChars;) {
-        const std::size_t from = pos;
-        const char32_t c = common::NextCodePoint(text, pos);
-        if (c == U' ' || c == U'\u3000' || c == U'\r' || c == U'\n' || c == U'\t') continue;
-        kept.append(text, from, pos - from);
-        ++chars;
+    AddToSummary(kept, chars, text);
+    return kept;
+}
+
+std::string SummaryOfBytes(std::string_view cp932) {
+    std::string kept, line;
+    std::size_t chars = 0;
+    // A line end is never part of a double-byte character, so the text decodes line by line.
+    for (std::size_t pos = 0; pos < cp932.size() && chars < kSummaryChars;) {
+        const std::size_t end = std::min(cp932.find('\n', pos), cp932.size() - 1) + 1;
+        line.clear();
+        common::AppendDecodedCp932(line, cp932.substr(pos, end - pos));
+        AddToSummary(kept, chars, line);
+        pos = end;
     }
     return kept;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct LogView {
 
 // The first 100 characters of a text without its blanks (also "　"), CR, LF and TAB.
 std::string Summary(const std::string& text);
+// The same of a text held as CP932 bytes; only the lines it takes are decoded.
+std::string SummaryOfBytes(std::string_view cp932);
 // The byte count of header line 4: the number after "Bytes:", 0 without it.
 long long HeaderBytes(const std::string& line4);
 

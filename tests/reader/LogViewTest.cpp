@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Cp932.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "reader/LogShowWindow.h"
@@ -103,6 +104,20 @@ TEST_F(LogViewTest, LongMessagesAreCutIntoChunks) {
         const std::vector<std::string> fast = {"$9900001.$$$"};
         const std::vector<std::string> normal = {"$0100001.c$#", "$0100002.c$#", "$9900001.$$$"};
         EXPECT_EQ(temporaryFiles(), mode.fast ? fast : normal);
+    }
+}
+
+TEST_F(LogViewTest, TextsKeepEveryCharacterInBothModes) {
+    const std::string longLine = std::string(3000, 'x') + "末尾";
+    const std::string damaged = common::DecodeCp932("\x82\xA0\x82 \xFF\x87\x90");
+    for (const int fast : {0, 1}) {
+        app.settings.logmemorycheck = fast;
+        const auto view = build({{.baseNote = 1, .response = 0, .body = {longLine}},
+                                 {.baseNote = 1, .response = 1, .body = {"前", longLine, damaged}}});
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->baseNotes[0].text, "\r\n" + longLine) << "a line longer than a header line stays whole";
+        EXPECT_EQ(shown(*view, 1), "\r\n前\r\n" + longLine + "\r\n" + damaged) << fast;
+        EXPECT_EQ(view->responses[0].summary, "前" + std::string(99, 'x')) << fast;
     }
 }
 
