@@ -1,9 +1,13 @@
 #include "reader/LogView.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+#include <utility>
 
 #include "common/Cp932.h"
 #include "common/Text.h"
+#include "common/TextFile.h"
 #include "store/HeaderTest.h"
 #include "store/NoteHeader.h"
 
@@ -25,26 +29,94 @@ long long Limit(const settings::Settings& s) {
     return s.logmemorycheck == 1 ? s.highspeedrescount : s.lowspeedrescount;
 }
 
-// The bytes of the UTF-8 character that begins with `lead`.
-std::size_t Utf8Length(unsigned char lead) { return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+// A header found by the first pass, by the number of its first line. A
+// header of the chosen forum carries its fields; another forum's header is
+// kept only where it ends a message of the forum.
+struct HeaderMark {
+    std::uint64_t line = 0;
+    bool ours = false, baseNote = false;
+    long long note = 0;
+    std::string title;
+    ViewResponse fields;  // all but the base note's index and the summary
+};
 
-bool IsSummaryBlank(std::string_view c) { return c == " " || c == "\u3000" || c == "\r" || c == "\n" || c == "\t"; }
-
-// Adds the characters of a summary that `text` holds, until it has kSummaryChars;
-// the kept characters go over in runs.
-void AddToSummary(std::string& kept, std::size_t& chars, std::string_view text) {
-    std::size_t run = 0, pos = 0;
-    while (pos < text.size() && chars < kSummaryChars) {
-        const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(text[pos])), text.size() - pos);
-        if (IsSummaryBlank(text.substr(pos, length))) {
-            kept.append(text, run, pos - run);
-            run = pos + length;
-        } else {
-            ++chars;
-        }
-        pos += length;
+// The marks in blocks of a fixed room: adding one never moves the others,
+// and the second pass gives back each block's room when it is done with it.
+class HeaderMarks {
+public:
+    void push_back(HeaderMark mark) {
+        if (m_blocks.empty() || m_blocks.back().size() == kBlock) m_blocks.emplace_back().reserve(kBlock);
+        m_blocks.back().push_back(std::move(mark));
     }
-    kept.append(text, run, pos - run);
+    bool empty() const { return m_front == m_blocks.size(); }
+    HeaderMark& back() { return m_blocks.back().back(); }
+    HeaderMark& front() { return m_blocks[m_front][m_next]; }
+    void pop_front() {
+        if (++m_next < m_blocks[m_front].size()) return;
+        std::vector<HeaderMark>().swap(m_blocks[m_front++]);
+        m_next = 0;
+    }
+
+private:
+    static constexpr std::size_t kBlock = 4096;
+    std::vector<std::vector<HeaderMark>> m_blocks;
+    std::size_t m_front = 0, m_next = 0;
+};
+
+HeaderMark OtherHeader(std::uint64_t line) {
+    HeaderMark mark;
+    mark.line = line;
+    return mark;
+}
+
+// `titled` holds the base notes whose title a header gave: a response's title
+// is only wanted for a base note that has none yet.
+HeaderMark OurHeader(std::uint64_t line, const store::HeaderLines& h, std::unordered_set<long long>& titled) {
+    const bool baseNote = store::IsBaseNoteLine(h[1]);
+    const long long note = store::NoteNumber(h[0]);
+    const bool titles = titled.insert(note).second || baseNote;
+    return {.line = line,
+            .ours = true,
+            .baseNote = baseNote,
+            .note = note,
+            .title = titles ? store::MessageTitle(h[2]) : std::string(),
+            .fields = {.baseNote = 0,
+                       .number = store::ResponseNumber(h[1]),
+                       .authorId = store::AuthorId(h[3]),
+                       .handle = store::AuthorHandle(h[3]),
+                       .date = store::HeaderDate(h[3]),
+                       .bytes = HeaderBytes(h[3]),
+                       .summary = {}}};
+}
+
+// The first pass: counts the forum's messages and lists its base notes, and
+// marks the headers up to where the second pass stops at the latest (the
+// response past the limit), so that the second pass only copies text.
+HeaderMarks FirstPass(settings::App& app, LogView& view) {
+    const long long limit = Limit(app.settings);
+    HeaderMarks marks;
+    std::unordered_set<long long> known, titled;
+    long long responses = 0;
+    std::uint64_t read = 0;
+    store::HeaderTest headers = store::HeaderTest::Keywords(app.settings);
+    store::LineWindow window;
+    store::ScanLog(app, view.logPath, headers, window, [&](const store::LineWindow&, const store::HeaderLines* h) {
+        // The window holds the header's four lines (at the log's start, empty ones before them).
+        const std::uint64_t first = ++read > store::LineWindow::kSize ? read - store::LineWindow::kSize : 0;
+        if (!h) return true;
+        if (store::HeaderForumId((*h)[0]) != view.forumId) {
+            if (!marks.empty() && marks.back().ours) marks.push_back(OtherHeader(first));
+            return true;
+        }
+        marks.push_back(OurHeader(first, *h, titled));
+        if (view.counted <= limit) {
+            if (known.insert(marks.back().note).second) view.baseNotes.push_back(NewBaseNote(marks.back().note));
+            ++view.counted;
+        }
+        responses += marks.back().baseNote ? 0 : 1;
+        return responses <= limit;
+    });
+    return marks;
 }
 
 // The second pass: collects each message's text and fills the tables.
@@ -55,29 +127,36 @@ public:
           m_view(view),
           m_progress(progress),
           m_limit(Limit(app.settings)),
-          m_maxChars(app.settings.logmaxline) {
+          m_text(view.logPath, app.settings.logmaxline) {
         for (std::size_t i = 0; i < view.baseNotes.size(); ++i) m_index[view.baseNotes[i].number] = i;
     }
 
-    // False when the limit stops the reading.
-    bool line(const store::LineWindow& window, const store::HeaderLines* header) {
-        if (header) {
-            m_skip = 4;
-            finish();
-            if (store::HeaderForumId((*header)[0]) != m_view.forumId)
-                m_state = State::Off;
-            else if (!start(*header))
-                return false;
+    // At the first line of a header. False when the limit stops the reading.
+    bool header(HeaderMark& mark) {
+        finish();
+        m_text.startHeader();
+        if (!mark.ours) {
+            m_state = State::Off;
+            return true;
         }
-        if (m_state != State::Off) collect(window, 0);
-        return true;
+        return start(mark);
     }
 
-    void end(const store::LineWindow& window) {
-        if (m_state != State::Off) {
-            for (std::size_t i : {1, 2}) collect(window, i);
+    // Every line but the last, in order: the header's own lines are skipped.
+    void line(const LogLine& line) {
+        if (m_state != State::Off) m_text.add(line);
+    }
+
+    void finish() {
+        if (m_state == State::On) {
+            if (m_text.isLong()) m_view.texts.storeWhole(m_view.responses.size(), m_text.whole());
+            m_view.responses.back().summary = m_text.summary();
+            m_view.texts.store(m_view.responses.size(), m_text.shown());
+        } else if (m_state == State::Base) {
+            m_view.baseNotes[m_base].text = common::DecodeCp932(m_text.shown());
         }
-        finish();
+        m_state = State::Off;
+        m_text.clear();
     }
 
 private:
@@ -89,120 +168,60 @@ private:
         return it->second;
     }
 
-    bool start(const store::HeaderLines& header) {
-        m_base = baseNoteOf(store::NoteNumber(header[0]));
+    bool start(HeaderMark& mark) {
+        m_base = baseNoteOf(mark.note);
         ViewBaseNote& base = m_view.baseNotes[m_base];
-        const bool isBaseNote = store::IsBaseNoteLine(header[1]);
-        if (isBaseNote || !base.titled) {
-            base.title = store::MessageTitle(header[2]);
-            base.authorId = store::AuthorId(header[3]);
-            base.handle = store::AuthorHandle(header[3]);
+        if (mark.baseNote || !base.titled) {
+            base.title = std::move(mark.title);
+            base.authorId = mark.fields.authorId;
+            base.handle = mark.fields.handle;
             base.titled = true;
         }
-        if (isBaseNote) {
+        if (mark.baseNote) {
             m_state = State::Base;
             return true;
         }
-        m_view.responses.push_back(ViewResponse{.baseNote = m_base,
-                                                .number = store::ResponseNumber(header[1]),
-                                                .authorId = store::AuthorId(header[3]),
-                                                .handle = store::AuthorHandle(header[3]),
-                                                .date = store::HeaderDate(header[3]),
-                                                .bytes = HeaderBytes(header[3]),
-                                                .summary = {}});
-        if (static_cast<long long>(m_view.responses.size()) > m_limit) {
-            m_view.responses.pop_back();
+        if (static_cast<long long>(m_view.responses.size()) >= m_limit) {
             m_view.limitReached = true;
             m_state = State::Off;
             m_app.host.message(kTooMany, "TOVからの悲鳴", ui::Icon::Information);
             return false;
         }
+        mark.fields.baseNote = m_base;
+        m_view.responses.push_back(std::move(mark.fields));
         ++base.responses;
         if (m_progress.onResponse) m_progress.onResponse(static_cast<long>(m_view.responses.size()), m_view.counted);
         m_state = State::On;
         return true;
     }
 
-    // Line i of the window into the message's text, as the log's bytes.
-    void collect(const store::LineWindow& window, std::size_t i) {
-        if (m_bufferChars < m_maxChars) {
-            if (m_skip > 0) {
-                --m_skip;
-                return;
-            }
-            m_buffer += "\r\n";
-            m_bufferChars += 2;
-            append(window, i);
-            return;
-        }
-        if (m_chunks.size() < kMaxMessageChunks) {
-            m_chunks.push_back(m_buffer);
-            m_buffer.clear();
-            m_bufferChars = 0;
-            append(window, i);
-        }
-        m_skip = 0;
-    }
-
-    // The whole line, also when the window keeps only its beginning.
-    void append(const store::LineWindow& window, std::size_t i) {
-        const std::size_t from = m_buffer.size();
-        if (window.cut(i))
-            common::ReadSpan(window.source(), window.span(i), [this](std::string_view part) { m_buffer += part; });
-        else
-            m_buffer += window[i];
-        m_bufferChars += static_cast<long long>(common::Cp932CharCount(std::string_view(m_buffer).substr(from)));
-    }
-
-    void finish() {
-        if (m_state == State::Off) return clear();
-        if (m_state == State::On && !m_chunks.empty()) {
-            m_chunks.push_back(m_buffer);
-            m_view.texts.storeWhole(m_view.responses.size(), m_chunks);
-        }
-        const std::string_view shown = m_chunks.empty() ? m_buffer : m_chunks.front();
-        if (m_state == State::On) {
-            m_view.responses.back().summary = SummaryOfBytes(shown);
-            m_view.texts.store(m_view.responses.size(), shown);
-        } else {
-            m_view.baseNotes[m_base].text = common::DecodeCp932(shown);
-        }
-        m_state = State::Off;
-        clear();
-    }
-
-    // The buffer keeps its room for the next message.
-    void clear() {
-        m_buffer.clear();
-        m_bufferChars = 0;
-        m_chunks.clear();
-    }
-
     settings::App& m_app;
     LogView& m_view;
     const BuildProgress& m_progress;
-    const long long m_limit, m_maxChars;
+    const long long m_limit;
     std::unordered_map<long long, std::size_t> m_index;
     State m_state = State::Off;
     std::size_t m_base = 0;  // the base note of the message being collected
-    std::string m_buffer;
-    long long m_bufferChars = 0;
-    std::vector<std::string> m_chunks;
-    int m_skip = 0;
+    MessageBuffer m_text;
 };
 
-// The first pass: the forum's messages counted, its base notes listed.
-void Count(settings::App& app, LogView& view) {
-    const long long limit = Limit(app.settings);
-    std::unordered_map<long long, bool> known;
-    store::HeaderTest headers = store::HeaderTest::Keywords(app.settings);
-    store::LineWindow window;
-    store::ScanLog(app, view.logPath, headers, window, [&](const store::LineWindow&, const store::HeaderLines* h) {
-        if (!h || store::HeaderForumId((*h)[0]) != view.forumId) return true;
-        const long long number = store::NoteNumber((*h)[0]);
-        if (known.emplace(number, true).second) view.baseNotes.push_back(NewBaseNote(number));
-        return ++view.counted <= limit;
-    });
+// The second pass reads the log again without looking for headers: the
+// marks say where they are. The last line of the log is no message's text.
+void SecondPass(settings::App& app, LogView& view, HeaderMarks& marks, const BuildProgress& progress) {
+    Collector collector(app, view, progress);
+    common::LineReader reader(view.logPath);
+    constexpr std::size_t kKept = store::LineWindow::kKeptBytes;
+    LogLine line, next;
+    if (!reader.nextBounded(line.bytes, kKept, line.span)) return;
+    for (std::uint64_t at = 0; reader.nextBounded(next.bytes, kKept, next.span); ++at) {
+        for (; !marks.empty() && marks.front().line == at; marks.pop_front()) {
+            if (!collector.header(marks.front())) return;
+        }
+        collector.line(line);
+        std::swap(line, next);
+        app.yield(static_cast<long>(at));
+    }
+    collector.finish();
 }
 
 }  // namespace
@@ -215,27 +234,6 @@ LogView::LogView(settings::App& app, std::string id, std::string title, std::str
 
 std::string LogView::forumCaption() const { return forumTitle + "(" + forumId + ")"; }
 
-std::string Summary(const std::string& text) {
-    std::string kept;
-    std::size_t chars = 0;
-    AddToSummary(kept, chars, text);
-    return kept;
-}
-
-std::string SummaryOfBytes(std::string_view cp932) {
-    std::string kept, line;
-    std::size_t chars = 0;
-    // A line end is never part of a double-byte character, so the text decodes line by line.
-    for (std::size_t pos = 0; pos < cp932.size() && chars < kSummaryChars;) {
-        const std::size_t end = std::min(cp932.find('\n', pos), cp932.size() - 1) + 1;
-        line.clear();
-        common::AppendDecodedCp932(line, cp932.substr(pos, end - pos));
-        AddToSummary(kept, chars, line);
-        pos = end;
-    }
-    return kept;
-}
-
 long long HeaderBytes(const std::string& line4) {
     if (!common::StartsWith(line4, "Bytes:")) return 0;
     const std::string rest = common::LTrim(line4.substr(6));
@@ -243,20 +241,14 @@ long long HeaderBytes(const std::string& line4) {
 }
 
 bool BuildView(settings::App& app, LogView& view, const BuildProgress& progress) {
-    Count(app, view);
+    HeaderMarks marks = FirstPass(app, view);
     if (view.counted == 0) {
         app.host.message(kNoMessage, "TOVからの報告", ui::Icon::Exclamation);
         return false;
     }
     view.responses.reserve(static_cast<std::size_t>(view.counted));
-    Collector collector(app, view, progress);
-    store::HeaderTest headers = store::HeaderTest::Keywords(app.settings);
-    store::LineWindow window;
-    bool whole = true;
-    store::ScanLog(app, view.logPath, headers, window, [&](const store::LineWindow& w, const store::HeaderLines* h) {
-        return whole = collector.line(w, h);
-    });
-    if (whole) collector.end(window);
+    view.texts.reserve(static_cast<std::size_t>(view.counted));
+    SecondPass(app, view, marks, progress);
     return true;
 }
 

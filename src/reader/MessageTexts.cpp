@@ -55,6 +55,10 @@ std::string MessageTexts::shownPath(std::size_t m) const { return common::JoinPa
 
 std::string MessageTexts::wholePath(std::size_t m) const { return common::JoinPath(m_dir, Numbered("$99", m, ".$$$")); }
 
+void MessageTexts::reserve(std::size_t n) {
+    if (m_inMemory) m_memory.reserve(n);
+}
+
 void MessageTexts::store(std::size_t m, std::string_view shown) {
     if (m_inMemory) {
         if (m_memory.size() < m) m_memory.resize(m);

@@ -22,6 +22,8 @@ public:
 
     bool inMemory() const { return m_inMemory; }
 
+    // Room for the shown texts of n responses.
+    void reserve(std::size_t n);
     // The shown text of response m (from 1).
     void store(std::size_t m, std::string_view shown);
     // The whole text of a long message: its chunks one after the other.
