@@ -23,6 +23,8 @@ std::string EncodeCp932(std::string_view utf8);
 // The number of characters (code points) DecodeCp932 makes of the bytes,
 // counted without decoding them.
 std::size_t Cp932CharCount(std::string_view bytes);
+// The character DecodeCp932 makes of the bytes at `pos`, which moves past them.
+char32_t NextCp932(std::string_view bytes, std::size_t& pos);
 
 // True for the escape code points above.
 bool IsEscapeCodePoint(char32_t cp);

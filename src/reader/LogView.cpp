@@ -234,9 +234,9 @@ LogView::LogView(settings::App& app, std::string id, std::string title, std::str
 
 std::string LogView::forumCaption() const { return forumTitle + "(" + forumId + ")"; }
 
-long long HeaderBytes(const std::string& line4) {
-    if (!common::StartsWith(line4, "Bytes:")) return 0;
-    const std::string rest = common::LTrim(line4.substr(6));
+long long HeaderBytes(std::string_view line4) {
+    if (!line4.starts_with("Bytes:")) return 0;
+    const std::string_view rest = line4.substr(std::min(line4.find_first_not_of(' ', 6), line4.size()));
     return common::NumericValue(rest.substr(0, rest.find(' ')));
 }
 

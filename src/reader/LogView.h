@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct LogView {
 };
 
 // The byte count of header line 4: the number after "Bytes:", 0 without it.
-long long HeaderBytes(const std::string& line4);
+long long HeaderBytes(std::string_view line4);
 
 struct BuildProgress {
     std::function<void(long built, long counted)> onResponse;

@@ -3,51 +3,30 @@
 #include <algorithm>
 
 #include "common/Cp932.h"
+#include "common/Text.h"
 
 namespace reader {
 
 namespace {
 
-// The bytes of the UTF-8 character at pos, and whether it is one a summary leaves out.
-std::size_t NextChar(std::string_view text, std::size_t pos, bool& blank) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) {
-        blank = lead == ' ' || lead == '\r' || lead == '\n' || lead == '\t';
-        return 1;
+// The summary of a text read character by character with `next`, into `kept`.
+void SummaryInto(std::string& kept, std::string_view text, char32_t (*next)(std::string_view, std::size_t&)) {
+    for (std::size_t pos = 0, chars = 0; pos < text.size() && chars < kSummaryChars;) {
+        const char32_t c = next(text, pos);
+        if (c == U' ' || c == U'\u3000' || c == U'\r' || c == U'\n' || c == U'\t') continue;
+        if (c < 0x80)
+            kept.push_back(static_cast<char>(c));
+        else
+            common::AppendUtf8(kept, c);
+        ++chars;
     }
-    const std::size_t length = std::min<std::size_t>(lead < 0xC0   ? 1
-                                                     : lead < 0xE0 ? 2
-                                                     : lead < 0xF0 ? 3
-                                                                   : 4,
-                                                     text.size() - pos);
-    blank = length == 3 && text.substr(pos, 3) == "\u3000";
-    return length;
-}
-
-// Adds the characters of a summary that `text` holds, until it has kSummaryChars;
-// the kept characters go over in runs.
-void AddToSummary(std::string& kept, std::size_t& chars, std::string_view text) {
-    std::size_t run = 0, pos = 0;
-    while (pos < text.size() && chars < kSummaryChars) {
-        bool blank = false;
-        const std::size_t length = NextChar(text, pos, blank);
-        if (blank) {
-            kept.append(text, run, pos - run);
-            run = pos + length;
-        } else {
-            ++chars;
-        }
-        pos += length;
-    }
-    kept.append(text, run, pos - run);
 }
 
 }  // namespace
 
 std::string Summary(const std::string& text) {
     std::string kept;
-    std::size_t chars = 0;
-    AddToSummary(kept, chars, text);
+    SummaryInto(kept, text, common::NextCodePoint);
     return kept;
 }
 
@@ -99,17 +78,8 @@ const std::vector<std::string>& MessageBuffer::whole() {
 }
 
 std::string MessageBuffer::summary() {
-    const std::string_view text = shown();
     m_summary.clear();
-    std::size_t chars = 0;
-    // A line end is never part of a double-byte character, so the text decodes line by line.
-    for (std::size_t pos = 0; pos < text.size() && chars < kSummaryChars;) {
-        const std::size_t end = std::min(text.find('\n', pos), text.size() - 1) + 1;
-        m_decoded.clear();
-        common::AppendDecodedCp932(m_decoded, text.substr(pos, end - pos));
-        AddToSummary(m_summary, chars, m_decoded);
-        pos = end;
-    }
+    SummaryInto(m_summary, shown(), common::NextCp932);
     return m_summary;
 }
 

@@ -38,7 +38,7 @@ public:
     std::string_view shown() const { return m_chunks.empty() ? std::string_view(m_buffer) : m_chunks.front(); }
     // The chunks and the buffer; the message is over.
     const std::vector<std::string>& whole();
-    // Summary of the shown text; only the lines it takes are decoded.
+    // Summary of the shown text; only the characters it takes are decoded.
     std::string summary();
 
     void clear();
@@ -55,7 +55,7 @@ private:
     long long m_countedChars = 0;
     std::vector<std::string> m_chunks;
     int m_skip = 0;
-    std::string m_decoded, m_summary;  // room kept for the summaries
+    std::string m_summary;  // room kept for the summaries
 };
 
 }  // namespace reader

@@ -87,12 +87,15 @@ TEST(Cp932Decode, KnownCodes) {
     }
 }
 
-TEST(Cp932CharCount, WhatDecodingMakesOfEveryByteAndBytePair) {
+TEST(Cp932CharByChar, WhatDecodingMakesOfEveryByteAndBytePair) {
     for (unsigned first = 0; first < 256; ++first) {
         const std::string single(1, static_cast<char>(first));
         for (unsigned second = 0; second < 256; ++second) {
             const std::string bytes = single + static_cast<char>(second) + "a";
             ASSERT_EQ(Cp932CharCount(bytes), CharLength(DecodeCp932(bytes))) << Hex(bytes);
+            std::string decoded;
+            for (std::size_t pos = 0; pos < bytes.size();) AppendUtf8(decoded, NextCp932(bytes, pos));
+            ASSERT_EQ(decoded, DecodeCp932(bytes)) << Hex(bytes);
         }
     }
 }
