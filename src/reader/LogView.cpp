@@ -29,72 +29,46 @@ long long Limit(const settings::Settings& s) {
     return s.logmemorycheck == 1 ? s.highspeedrescount : s.lowspeedrescount;
 }
 
-// A header found by the first pass, by the number of its first line. A
-// header of the chosen forum carries its fields; another forum's header is
-// kept only where it ends a message of the forum.
+// What a header gives its base note: the base note's own header, or the
+// first header of a base note whose own the log does not hold.
+struct NoteTitle {
+    std::string title, authorId, handle;
+};
+
+// A header found by the first pass, by the number of its first line. Another
+// forum's header is kept only where it ends a message of the forum.
 struct HeaderMark {
+    enum class Kind : unsigned char { Other, BaseNote, Response };
     std::uint64_t line = 0;
-    bool ours = false, baseNote = false;
     long long note = 0;
-    std::string title;
-    ViewResponse fields;  // all but the base note's index and the summary
+    Kind kind = Kind::Other;
+    bool titles = false;  // takes the next of the titles
 };
 
-// The marks in blocks of a fixed room: adding one never moves the others,
-// and the second pass gives back each block's room when it is done with it.
-class HeaderMarks {
-public:
-    void push_back(HeaderMark mark) {
-        if (m_blocks.empty() || m_blocks.back().size() == kBlock) m_blocks.emplace_back().reserve(kBlock);
-        m_blocks.back().push_back(std::move(mark));
-    }
-    bool empty() const { return m_front == m_blocks.size(); }
-    HeaderMark& back() { return m_blocks.back().back(); }
-    HeaderMark& front() { return m_blocks[m_front][m_next]; }
-    void pop_front() {
-        if (++m_next < m_blocks[m_front].size()) return;
-        std::vector<HeaderMark>().swap(m_blocks[m_front++]);
-        m_next = 0;
-    }
-
-private:
-    static constexpr std::size_t kBlock = 4096;
-    std::vector<std::vector<HeaderMark>> m_blocks;
-    std::size_t m_front = 0, m_next = 0;
+// What the first pass finds besides the responses' fields, which go straight
+// into the view's table (the response past the limit too).
+struct Headers {
+    std::vector<HeaderMark> marks;
+    std::vector<NoteTitle> titles;  // in the order of the marks that take them
 };
 
-HeaderMark OtherHeader(std::uint64_t line) {
-    HeaderMark mark;
-    mark.line = line;
-    return mark;
-}
-
-// `titled` holds the base notes whose title a header gave: a response's title
-// is only wanted for a base note that has none yet.
-HeaderMark OurHeader(std::uint64_t line, const store::HeaderLines& h, std::unordered_set<long long>& titled) {
-    const bool baseNote = store::IsBaseNoteLine(h[1]);
-    const long long note = store::NoteNumber(h[0]);
-    const bool titles = titled.insert(note).second || baseNote;
-    return {.line = line,
-            .ours = true,
-            .baseNote = baseNote,
-            .note = note,
-            .title = titles ? store::MessageTitle(h[2]) : std::string(),
-            .fields = {.baseNote = 0,
-                       .number = store::ResponseNumber(h[1]),
-                       .authorId = store::AuthorId(h[3]),
-                       .handle = store::AuthorHandle(h[3]),
-                       .date = store::HeaderDate(h[3]),
-                       .bytes = HeaderBytes(h[3]),
-                       .summary = {}}};
+ViewResponse ResponseFields(const store::HeaderLines& h) {
+    return {.baseNote = 0,
+            .number = store::ResponseNumber(h[1]),
+            .authorId = store::AuthorId(h[3]),
+            .handle = store::AuthorHandle(h[3]),
+            .date = store::HeaderDate(h[3]),
+            .bytes = HeaderBytes(h[3]),
+            .summary = {}};
 }
 
 // The first pass: counts the forum's messages and lists its base notes, and
-// marks the headers up to where the second pass stops at the latest (the
+// reads the headers up to where the second pass stops at the latest (the
 // response past the limit), so that the second pass only copies text.
-HeaderMarks FirstPass(settings::App& app, LogView& view) {
+Headers FirstPass(settings::App& app, LogView& view) {
     const long long limit = Limit(app.settings);
-    HeaderMarks marks;
+    Headers found;
+    std::vector<HeaderMark>& marks = found.marks;
     std::unordered_set<long long> known, titled;
     long long responses = 0;
     std::uint64_t read = 0;
@@ -105,42 +79,55 @@ HeaderMarks FirstPass(settings::App& app, LogView& view) {
         const std::uint64_t first = ++read > store::LineWindow::kSize ? read - store::LineWindow::kSize : 0;
         if (!h) return true;
         if (store::HeaderForumId((*h)[0]) != view.forumId) {
-            if (!marks.empty() && marks.back().ours) marks.push_back(OtherHeader(first));
+            if (!marks.empty() && marks.back().kind != HeaderMark::Kind::Other) marks.push_back({.line = first});
             return true;
         }
-        marks.push_back(OurHeader(first, *h, titled));
+        const bool baseNote = store::IsBaseNoteLine((*h)[1]);
+        const long long note = store::NoteNumber((*h)[0]);
+        const bool titles = titled.insert(note).second || baseNote;
+        marks.push_back({.line = first,
+                         .note = note,
+                         .kind = baseNote ? HeaderMark::Kind::BaseNote : HeaderMark::Kind::Response,
+                         .titles = titles});
+        if (titles)
+            found.titles.push_back(
+                {store::MessageTitle((*h)[2]), store::AuthorId((*h)[3]), store::AuthorHandle((*h)[3])});
+        if (!baseNote) view.responses.push_back(ResponseFields(*h));
         if (view.counted <= limit) {
-            if (known.insert(marks.back().note).second) view.baseNotes.push_back(NewBaseNote(marks.back().note));
+            if (known.insert(note).second) view.baseNotes.push_back(NewBaseNote(note));
             ++view.counted;
         }
-        responses += marks.back().baseNote ? 0 : 1;
+        responses += baseNote ? 0 : 1;
         return responses <= limit;
     });
-    return marks;
+    return found;
 }
 
 // The second pass: collects each message's text and fills the tables.
 class Collector {
 public:
-    Collector(settings::App& app, LogView& view, const BuildProgress& progress)
+    Collector(settings::App& app, LogView& view, std::vector<NoteTitle>& titles, const BuildProgress& progress)
         : m_app(app),
           m_view(view),
           m_progress(progress),
+          m_titles(titles),
           m_limit(Limit(app.settings)),
           m_text(view.logPath, app.settings.logmaxline) {
         for (std::size_t i = 0; i < view.baseNotes.size(); ++i) m_index[view.baseNotes[i].number] = i;
     }
 
     // At the first line of a header. False when the limit stops the reading.
-    bool header(HeaderMark& mark) {
+    bool header(const HeaderMark& mark) {
         finish();
         m_text.startHeader();
-        if (!mark.ours) {
+        if (mark.kind == HeaderMark::Kind::Other) {
             m_state = State::Off;
             return true;
         }
         return start(mark);
     }
+
+    std::size_t built() const { return m_built; }
 
     // Every line but the last, in order: the header's own lines are skipped.
     void line(const LogLine& line) {
@@ -149,9 +136,9 @@ public:
 
     void finish() {
         if (m_state == State::On) {
-            if (m_text.isLong()) m_view.texts.storeWhole(m_view.responses.size(), m_text.whole());
-            m_view.responses.back().summary = m_text.summary();
-            m_view.texts.store(m_view.responses.size(), m_text.shown());
+            if (m_text.isLong()) m_view.texts.storeWhole(m_built, m_text.whole());
+            m_view.responses[m_built - 1].summary = m_text.summary();
+            m_view.texts.store(m_built, m_text.shown());
         } else if (m_state == State::Base) {
             m_view.baseNotes[m_base].text = common::DecodeCp932(m_text.shown());
         }
@@ -168,29 +155,29 @@ private:
         return it->second;
     }
 
-    bool start(HeaderMark& mark) {
+    bool start(const HeaderMark& mark) {
         m_base = baseNoteOf(mark.note);
         ViewBaseNote& base = m_view.baseNotes[m_base];
-        if (mark.baseNote || !base.titled) {
-            base.title = std::move(mark.title);
-            base.authorId = mark.fields.authorId;
-            base.handle = mark.fields.handle;
+        if (mark.titles) {
+            NoteTitle& title = m_titles[m_nextTitle++];
+            base.title = std::move(title.title);
+            base.authorId = std::move(title.authorId);
+            base.handle = std::move(title.handle);
             base.titled = true;
         }
-        if (mark.baseNote) {
+        if (mark.kind == HeaderMark::Kind::BaseNote) {
             m_state = State::Base;
             return true;
         }
-        if (static_cast<long long>(m_view.responses.size()) >= m_limit) {
+        if (static_cast<long long>(m_built) >= m_limit) {
             m_view.limitReached = true;
             m_state = State::Off;
             m_app.host.message(kTooMany, "TOVからの悲鳴", ui::Icon::Information);
             return false;
         }
-        mark.fields.baseNote = m_base;
-        m_view.responses.push_back(std::move(mark.fields));
+        m_view.responses[m_built++].baseNote = m_base;
         ++base.responses;
-        if (m_progress.onResponse) m_progress.onResponse(static_cast<long>(m_view.responses.size()), m_view.counted);
+        if (m_progress.onResponse) m_progress.onResponse(static_cast<long>(m_built), m_view.counted);
         m_state = State::On;
         return true;
     }
@@ -198,30 +185,36 @@ private:
     settings::App& m_app;
     LogView& m_view;
     const BuildProgress& m_progress;
+    std::vector<NoteTitle>& m_titles;
+    std::size_t m_nextTitle = 0;
     const long long m_limit;
     std::unordered_map<long long, std::size_t> m_index;
     State m_state = State::Off;
-    std::size_t m_base = 0;  // the base note of the message being collected
+    std::size_t m_base = 0;   // the base note of the message being collected
+    std::size_t m_built = 0;  // responses; the first pass gave their fields
     MessageBuffer m_text;
 };
 
 // The second pass reads the log again without looking for headers: the
 // marks say where they are. The last line of the log is no message's text.
-void SecondPass(settings::App& app, LogView& view, HeaderMarks& marks, const BuildProgress& progress) {
-    Collector collector(app, view, progress);
+// Returns the number of responses built.
+std::size_t SecondPass(settings::App& app, LogView& view, Headers& headers, const BuildProgress& progress) {
+    Collector collector(app, view, headers.titles, progress);
     common::LineReader reader(view.logPath);
     constexpr std::size_t kKept = store::LineWindow::kKeptBytes;
     LogLine line, next;
-    if (!reader.nextBounded(line.bytes, kKept, line.span)) return;
+    auto mark = headers.marks.cbegin();
+    if (!reader.nextBounded(line.bytes, kKept, line.span)) return 0;
     for (std::uint64_t at = 0; reader.nextBounded(next.bytes, kKept, next.span); ++at) {
-        for (; !marks.empty() && marks.front().line == at; marks.pop_front()) {
-            if (!collector.header(marks.front())) return;
+        for (; mark != headers.marks.cend() && mark->line == at; ++mark) {
+            if (!collector.header(*mark)) return collector.built();
         }
         collector.line(line);
         std::swap(line, next);
         app.yield(static_cast<long>(at));
     }
     collector.finish();
+    return collector.built();
 }
 
 }  // namespace
@@ -241,14 +234,13 @@ long long HeaderBytes(std::string_view line4) {
 }
 
 bool BuildView(settings::App& app, LogView& view, const BuildProgress& progress) {
-    HeaderMarks marks = FirstPass(app, view);
+    Headers headers = FirstPass(app, view);
     if (view.counted == 0) {
         app.host.message(kNoMessage, "TOVからの報告", ui::Icon::Exclamation);
         return false;
     }
-    view.responses.reserve(static_cast<std::size_t>(view.counted));
-    view.texts.reserve(static_cast<std::size_t>(view.counted));
-    SecondPass(app, view, marks, progress);
+    view.texts.reserve(view.responses.size());
+    view.responses.resize(SecondPass(app, view, headers, progress));
     return true;
 }
 
