@@ -138,7 +138,7 @@ public:
         if (m_state == State::On) {
             if (m_text.isLong()) m_view.texts.storeWhole(m_built, m_text.whole());
             m_view.responses[m_built - 1].summary = m_text.summary();
-            m_view.texts.store(m_built, m_text.shown());
+            m_view.texts.storeBytes(m_built, m_text.shown());
         } else if (m_state == State::Base) {
             m_view.baseNotes[m_base].text = common::DecodeCp932(m_text.shown());
         }

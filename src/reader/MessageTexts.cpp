@@ -59,7 +59,7 @@ void MessageTexts::reserve(std::size_t n) {
     if (m_inMemory) m_memory.reserve(n);
 }
 
-void MessageTexts::store(std::size_t m, std::string_view shown) {
+void MessageTexts::storeBytes(std::size_t m, std::string_view shown) {
     if (m_inMemory) {
         if (m_memory.size() < m) m_memory.resize(m);
         m_memory[m - 1] = shown;

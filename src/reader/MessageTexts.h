@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Cp932.h"
+
 namespace reader {
 
 class MessageTexts {
@@ -24,9 +26,10 @@ public:
 
     // Room for the shown texts of n responses.
     void reserve(std::size_t n);
-    // The shown text of response m (from 1).
-    void store(std::size_t m, std::string_view shown);
-    // The whole text of a long message: its chunks one after the other.
+    // The shown text of response m (from 1), as CP932 bytes or as text.
+    void storeBytes(std::size_t m, std::string_view shown);
+    void store(std::size_t m, std::string_view shown) { storeBytes(m, common::EncodeCp932(shown)); }
+    // The whole text of a long message: its chunks (CP932 bytes) one after the other.
     void storeWhole(std::size_t m, const std::vector<std::string>& parts);
 
     // The shown text, decoded, up to the line that takes it past maxChars characters;
