@@ -9,26 +9,22 @@ namespace reader {
 
 namespace {
 
-// The summary of a text read character by character with `next`, into `kept`.
-void SummaryInto(std::string& kept, std::string_view text, char32_t (*next)(std::string_view, std::size_t&)) {
+// The summary of a text read character by character with `next`.
+std::string SummaryOf(std::string_view text, char32_t (*next)(std::string_view, std::size_t&)) {
+    char kept[kSummaryChars * 4];  // the most UTF-8 bytes a character takes
+    char* end = kept;
     for (std::size_t pos = 0, chars = 0; pos < text.size() && chars < kSummaryChars;) {
         const char32_t c = next(text, pos);
         if (c == U' ' || c == U'\u3000' || c == U'\r' || c == U'\n' || c == U'\t') continue;
-        if (c < 0x80)
-            kept.push_back(static_cast<char>(c));
-        else
-            common::AppendUtf8(kept, c);
+        end = common::PutUtf8(end, c);
         ++chars;
     }
+    return std::string(kept, end);
 }
 
 }  // namespace
 
-std::string Summary(const std::string& text) {
-    std::string kept;
-    SummaryInto(kept, text, common::NextCodePoint);
-    return kept;
-}
+std::string Summary(const std::string& text) { return SummaryOf(text, common::NextCodePoint); }
 
 MessageBuffer::MessageBuffer(std::string logPath, long long maxChars)
     : m_logPath(std::move(logPath)), m_maxChars(maxChars) {}
@@ -77,11 +73,7 @@ const std::vector<std::string>& MessageBuffer::whole() {
     return m_chunks;
 }
 
-std::string MessageBuffer::summary() {
-    m_summary.clear();
-    SummaryInto(m_summary, shown(), common::NextCp932);
-    return m_summary;
-}
+std::string MessageBuffer::summary() const { return SummaryOf(shown(), common::NextCp932); }
 
 void MessageBuffer::clear() {
     m_buffer.clear();

@@ -39,7 +39,7 @@ public:
     // The chunks and the buffer; the message is over.
     const std::vector<std::string>& whole();
     // Summary of the shown text; only the characters it takes are decoded.
-    std::string summary();
+    std::string summary() const;
 
     void clear();
 
@@ -55,7 +55,6 @@ private:
     long long m_countedChars = 0;
     std::vector<std::string> m_chunks;
     int m_skip = 0;
-    std::string m_summary;  // room kept for the summaries
 };
 
 }  // namespace reader
