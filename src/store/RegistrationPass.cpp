@@ -40,7 +40,7 @@ void RegistrationPass::header(const HeaderLines& lines) {
     const std::string forumId = HeaderForumId(lines[0]);
     const long long number = NoteNumber(lines[0]);
     if (forumId != m_forum) {
-        enterForum(forumId, HeaderForumTitle(lines[0], ParenText(lines[0])));
+        enterForum(forumId, HeaderForumTitle(lines[0]));
         processBaseNote(number, lines);
     } else if (number != m_baseNote) {
         processBaseNote(number, lines);

@@ -351,6 +351,16 @@ TEST_F(LogSplitterTest, ADamagedBaseNoteListIsRepaired) {
         << "a damaged first record leaves the forum's title alone, quoted";
 }
 
+TEST_F(LogSplitterTest, AForumTitleWithParenthesesFilesUnderItsId) {
+    const Lines base = Message(Header("FCOMM", "A(b)", 1, 0, "04/14/97"), {"本文"});
+    const Lines response = Message(Header("FCOMM", "A(b)", 1, 1, "04/14/97"), {"返事"});
+    split(Join({base, response}));
+    EXPECT_EQ(lines(data("forum.dat")), Lines{R"x("FCOMM","A(b)","always","none","none")x"});
+    EXPECT_EQ(lines(data("FCOMM.dat")), (Lines{R"x("A(b)","basemakeok")x", R"("1"," 題名","none","QLB00001")"}));
+    EXPECT_EQ(lines(data("FCOMM/%0019704.log")), Blocks({base, response}));
+    EXPECT_EQ(lines(data("FCOMM/nnncheck.dat")), Lines{R"(" 1"," 1","04/14/97")"});
+}
+
 TEST_F(LogSplitterTest, AnUnusableForumIdGetsFilesOfItsOwn) {
     split(Message(Header("../..", "外へ", 1, 1, "04/14/97"), {"a"}));
     EXPECT_EQ(lines(data("forum.dat")), Lines{R"("../..","外へ","always","none","none")"});
