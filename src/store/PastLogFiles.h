@@ -12,6 +12,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/AppendFile.h"
+
 namespace store {
 
 class PastLogFiles {
@@ -40,16 +42,16 @@ private:
     struct File {
         std::uint64_t length = 0;
         bool existed = false;                     // before the split met it
-        int fd = -1;                              // while open
+        platform::AppendFile handle;              // open while in m_recent
         std::string pending;                      // bytes not yet written
         std::list<std::string>::iterator recent;  // its place in m_recent while open
     };
 
     File& meet(const std::string& path);
     void open(const std::string& path, File& file);
-    void adopt(const std::string& path, File& file, int fd);
-    void writeOut(const std::string& path, File& file);
-    void closeFile(const std::string& path, File& file);
+    void track(const std::string& path, File& file);
+    void writeOut(File& file);
+    void closeFile(File& file);
 
     std::unordered_map<std::string, File> m_files;
     std::pair<const std::string, File>* m_last = nullptr;  // the entry met last
