@@ -87,7 +87,7 @@ void NoteSplit::startMessage(const HeaderLines& lines) {
     }
     const std::string folder = StoreFolderPath(m_app, logName);
     if (folder != m_folder) {
-        if (EnsureFolder(folder)) m_files.createdFolder(folder);
+        EnsureFolder(folder);
         m_folder = folder;
     }
     m_target = common::JoinPath(folder, name);

@@ -13,9 +13,11 @@ constexpr std::string_view kLineEnd = "\r\n";
 // Bytes gathered per file before they are written.
 constexpr std::size_t kPendingBytes = 1 << 14;
 
-std::string FolderOf(const std::string& path) {
+// The folder and the name of a path.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+    if (slash == std::string::npos) return {".", path};
+    return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void PastLogFiles::close() {
     }
     m_last = nullptr;
     m_files.clear();
-    m_newFolders.clear();
+    m_folders.clear();
 }
 
 PastLogFiles::File& PastLogFiles::meet(const std::string& path) {
@@ -70,8 +72,7 @@ PastLogFiles::File& PastLogFiles::meet(const std::string& path) {
     if (!first) return file;
     common::FileJournal* journal = common::FileJournal::Active();
     // Noted without a flush: the entry goes out before the file changes.
-    const bool inNewFolder = m_newFolders.count(FolderOf(path)) > 0;
-    if (inNewFolder || !file.handle.open(path, false)) {
+    if (!exists(path) || !file.handle.open(path, false)) {
         if (journal) journal->beforeAppend(path, -1);
         return file;
     }
@@ -81,6 +82,15 @@ PastLogFiles::File& PastLogFiles::meet(const std::string& path) {
     track(path, file);
     if (!file.handle.endsWithLineFeed()) append(path, kLineEnd);
     return file;
+}
+
+bool PastLogFiles::exists(const std::string& path) {
+    auto [folder, name] = SplitPath(path);
+    auto [found, first] = m_folders.try_emplace(std::move(folder));
+    if (first) {
+        for (std::string& file : common::FileNamesMatching(found->first, "*")) found->second.insert(std::move(file));
+    }
+    return found->second.count(name) > 0;
 }
 
 void PastLogFiles::open(const std::string& path, File& file) {

@@ -1,9 +1,10 @@
 #pragma once
 // The past-log files one split appends to. The files used last stay open in
 // a small cache of handles, and each file's length is looked up once, when
-// the split first meets it (not at all in a folder the split created): a
-// capture whose messages scatter over many base notes and months costs no
-// open, seek or close per message.
+// the split first meets it; whether it exists is known from one listing of
+// its folder, so a new file costs no failing look-up: a capture whose
+// messages scatter over many base notes and months costs no open, seek or
+// close per message.
 #include <cstdint>
 #include <list>
 #include <string>
@@ -26,8 +27,6 @@ public:
     PastLogFiles(const PastLogFiles&) = delete;
     PastLogFiles& operator=(const PastLogFiles&) = delete;
 
-    // A folder the split has just made: every file in it is new.
-    void createdFolder(const std::string& folder) { m_newFolders.insert(folder); }
     // The file's length with what this split has appended; a file that ends
     // inside a line gets a line end first, so that blocks start on a line.
     std::uint64_t length(const std::string& path);
@@ -48,6 +47,7 @@ private:
     };
 
     File& meet(const std::string& path);
+    bool exists(const std::string& path);
     void open(const std::string& path, File& file);
     void track(const std::string& path, File& file);
     void writeOut(File& file);
@@ -56,7 +56,8 @@ private:
     std::unordered_map<std::string, File> m_files;
     std::pair<const std::string, File>* m_last = nullptr;  // the entry met last
     std::list<std::string> m_recent;                       // the open files, the one used last first
-    std::unordered_set<std::string> m_newFolders;
+    // The names of the files in each folder met, as it was listed then.
+    std::unordered_map<std::string, std::unordered_set<std::string>> m_folders;
 };
 
 }  // namespace store
