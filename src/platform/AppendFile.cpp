@@ -47,12 +47,15 @@ bool AppendFile::open(const std::string& path, bool create) {
         if (!create && errno == ENOENT) return false;
         Fail(path, "cannot open for writing");
     }
-    struct stat status {};
-    const bool known = ::fstat(fd, &status) == 0;
-    if (!known || !S_ISREG(status.st_mode)) {
-        const int code = known ? EISDIR : errno;
-        ::close(fd);
-        Fail(path, "cannot append to it", code);
+    if (!create) {
+        // A file met as it is must be a regular one, not a device or a pipe.
+        struct stat status {};
+        const bool known = ::fstat(fd, &status) == 0;
+        if (!known || !S_ISREG(status.st_mode)) {
+            const int code = known ? EISDIR : errno;
+            ::close(fd);
+            Fail(path, "cannot append to it", code);
+        }
     }
     m_fd = fd;
     return true;

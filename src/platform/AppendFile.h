@@ -18,8 +18,9 @@ public:
     AppendFile& operator=(const AppendFile&) = delete;
     ~AppendFile();  // closes without a word; call close() to learn of errors
 
-    // Opens a regular file, creating it when `create` is set; a missing file
-    // without `create` leaves this closed and returns false.
+    // Opens a file, creating it when `create` is set. Without `create`, the
+    // file must be a regular one, and a missing file leaves this closed and
+    // returns false.
     bool open(const std::string& path, bool create);
     bool isOpen() const { return m_fd >= 0; }
     std::uint64_t size() const;

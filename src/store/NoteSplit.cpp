@@ -91,7 +91,7 @@ void NoteSplit::startMessage(const HeaderLines& lines) {
         m_folder = folder;
     }
     m_target = common::JoinPath(folder, name);
-    m_messageStart = m_files.length(m_target);
+    m_messageStart = m_files.select(m_target);
 }
 
 // Most headers belong to the forum of the message before.
@@ -110,7 +110,7 @@ bool NoteSplit::collect(const LineWindow& window, std::size_t i) {
     }
     if (m_overflow) return true;  // dropped until the next header
     writeLine(window, i);
-    m_files.append(m_target, kLineEnd);
+    m_files.append(kLineEnd);
     m_blockChars = 0;
     if (++m_blocks < kMaxChunks) return true;
     const bool goOn =
@@ -123,23 +123,23 @@ bool NoteSplit::collect(const LineWindow& window, std::size_t i) {
 
 // A line end, then line i; a line too long for the window comes from the log in pieces.
 void NoteSplit::writeLine(const LineWindow& window, std::size_t i) {
-    m_files.append(m_target, kLineEnd);
+    m_files.append(kLineEnd);
     m_blockChars += static_cast<long long>(kLineEnd.size());
     if (!window.cut(i)) {
-        m_files.append(m_target, window[i]);
+        m_files.append(window[i]);
         m_blockChars += static_cast<long long>(Cp932CharLength(window[i]));
         return;
     }
     Cp932CharCounter chars;
     common::ReadSpan(window.source(), window.span(i), [&](std::string_view piece) {
-        m_files.append(m_target, piece);
+        m_files.append(piece);
         chars.add(piece);
     });
     m_blockChars += static_cast<long long>(chars.count());
 }
 
 void NoteSplit::endMessage() {
-    m_files.append(m_target, kLineEnd);
+    m_files.append(kLineEnd);
     ForumSplitCount& count = m_result.forums[m_countIndex];
     ++(m_baseNote ? count.baseNotes : count.responses);
     m_blockChars = 0;
@@ -150,7 +150,7 @@ void NoteSplit::endMessage() {
 // The message cut short is taken back; what the read check learnt so far is kept.
 void NoteSplit::stop() {
     m_result.stopped = true;
-    m_files.truncate(m_target, m_messageStart);
+    m_files.truncate(m_messageStart);
     m_files.close();
     m_collecting = false;
     m_readCheck.end();

@@ -10,8 +10,10 @@ namespace store {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// Bytes gathered per file before they are written.
+// Bytes gathered per file before they are handed to the writer.
 constexpr std::size_t kPendingBytes = 1 << 14;
+// Bytes handed to the writer and not yet written, at most.
+constexpr std::size_t kQueuedBytes = 1 << 20;
 
 // The folder and the name of a path.
 std::pair<std::string, std::string> SplitPath(const std::string& path) {
@@ -22,114 +24,95 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
 
 }  // namespace
 
+PastLogFiles::PastLogFiles() : m_writer(kQueuedBytes) {}
+
 PastLogFiles::~PastLogFiles() {
-    for (auto& [path, file] : m_files) {
-        if (!file.handle.isOpen() || file.pending.empty()) continue;
-        try {
-            file.handle.append(file.pending);
-        } catch (const common::FileError&) {
-            // The journal takes back what was torn.
-        }
+    try {
+        close();
+    } catch (const common::FileError&) {
+        // The journal takes back what was torn.
     }
 }
 
-std::uint64_t PastLogFiles::length(const std::string& path) { return meet(path).length; }
-
-void PastLogFiles::append(const std::string& path, std::string_view bytes) {
-    File& file = meet(path);
-    open(path, file);
-    file.pending += bytes;
-    file.length += bytes.size();
-    if (file.pending.size() >= kPendingBytes) writeOut(file);
+std::uint64_t PastLogFiles::select(const std::string& path) {
+    if (m_selected && m_selected->path == path) return m_selected->known->length;
+    if (auto found = m_byPath.find(path); found != m_byPath.end()) {
+        m_gathering.splice(m_gathering.begin(), m_gathering, found->second);
+        m_selected = &m_gathering.front();
+        return m_selected->known->length;
+    }
+    if (m_gathering.size() >= kOpenFiles) {
+        writeOut(m_gathering.back(), true);
+        m_byPath.erase(m_gathering.back().path);
+        m_gathering.pop_back();
+    }
+    Gathering& file = m_gathering.emplace_front();
+    file.path = path;
+    bool endsInsideLine = false;
+    file.known = &meet(path, file.handle, endsInsideLine);
+    m_byPath.emplace(file.path, m_gathering.begin());
+    m_selected = &file;
+    if (endsInsideLine) append(kLineEnd);
+    return file.known->length;
 }
 
-void PastLogFiles::truncate(const std::string& path, std::uint64_t length) {
-    File& file = meet(path);
-    if (file.handle.isOpen()) closeFile(file);
-    if (length == 0 && !file.existed)
-        common::RemoveFile(path);
+void PastLogFiles::append(std::string_view bytes) {
+    Gathering& file = *m_selected;
+    file.pending += bytes;
+    file.known->length += bytes.size();
+    if (file.pending.size() >= kPendingBytes) writeOut(file, false);
+}
+
+void PastLogFiles::truncate(std::uint64_t length) {
+    Gathering& file = *m_selected;
+    writeOut(file, true);
+    m_writer.wait();
+    if (length == 0 && !file.known->existed)
+        common::RemoveFile(file.path);
     else
-        platform::TruncateFile(path, length);
-    file.length = length;
+        platform::TruncateFile(file.path, length);
+    file.known->length = length;
 }
 
 void PastLogFiles::close() {
-    while (!m_recent.empty()) {
-        const std::string path = m_recent.front();
-        closeFile(m_files.at(path));
-    }
-    m_last = nullptr;
-    m_files.clear();
+    for (Gathering& file : m_gathering) writeOut(file, true);
+    m_writer.wait();
+    m_selected = nullptr;
+    m_byPath.clear();
+    m_gathering.clear();
     m_folders.clear();
 }
 
-PastLogFiles::File& PastLogFiles::meet(const std::string& path) {
-    // A message comes in many pieces, all for one file.
-    if (m_last && m_last->first == path) return m_last->second;
-    auto [found, first] = m_files.try_emplace(path);
-    m_last = &*found;
-    File& file = found->second;
-    if (!first) return file;
+PastLogFiles::Known& PastLogFiles::meet(const std::string& path, platform::AppendFile& handle, bool& endsInsideLine) {
+    auto [folderPath, name] = SplitPath(path);
+    auto [folder, firstInFolder] = m_folders.try_emplace(std::move(folderPath));
+    if (firstInFolder) {
+        for (std::string& listed : common::FileNamesMatching(folder->first, "*"))
+            folder->second.listed.insert(std::move(listed));
+    }
+    auto [found, first] = folder->second.met.try_emplace(std::move(name));
+    Known& known = found->second;
+    if (!first) return known;
     common::FileJournal* journal = common::FileJournal::Active();
     // Noted without a flush: the entry goes out before the file changes.
-    if (!exists(path) || !file.handle.open(path, false)) {
+    if (folder->second.listed.count(found->first) == 0 || !handle.open(path, false)) {
         if (journal) journal->beforeAppend(path, -1);
-        return file;
+        return known;
     }
-    file.existed = true;
-    file.length = file.handle.size();
-    if (journal) journal->beforeAppend(path, static_cast<long long>(file.length));
-    track(path, file);
-    if (!file.handle.endsWithLineFeed()) append(path, kLineEnd);
-    return file;
+    known.existed = true;
+    known.length = handle.size();
+    if (journal) journal->beforeAppend(path, static_cast<long long>(known.length));
+    endsInsideLine = !handle.endsWithLineFeed();
+    return known;
 }
 
-bool PastLogFiles::exists(const std::string& path) {
-    auto [folder, name] = SplitPath(path);
-    auto [found, first] = m_folders.try_emplace(std::move(folder));
-    if (first) {
-        for (std::string& file : common::FileNamesMatching(found->first, "*")) found->second.insert(std::move(file));
-    }
-    return found->second.count(name) > 0;
-}
-
-void PastLogFiles::open(const std::string& path, File& file) {
-    if (file.handle.isOpen()) {
-        if (file.recent != m_recent.begin()) m_recent.splice(m_recent.begin(), m_recent, file.recent);
-        return;
-    }
-    common::JournalFlush();  // the file may be created: its entry goes first
-    file.handle.open(path, true);
-    track(path, file);
-}
-
-// The file joins the open ones, the least used of which may have to close.
-void PastLogFiles::track(const std::string& path, File& file) {
-    if (m_recent.size() >= kOpenFiles) {
-        const std::string oldest = m_recent.back();
-        closeFile(m_files.at(oldest));
-    }
-    m_recent.push_front(path);
-    file.recent = m_recent.begin();
-}
-
-void PastLogFiles::writeOut(File& file) {
-    if (file.pending.empty()) return;
+// Hands the gathered bytes to the writer; with `close`, the file closes after them.
+void PastLogFiles::writeOut(Gathering& file, bool close) {
+    if (file.pending.empty() && !file.handle.isOpen() && !file.writerHasIt) return;
     common::JournalFlush();  // what is noted goes before what it covers
-    file.handle.append(file.pending);
-    file.pending.clear();
-}
-
-void PastLogFiles::closeFile(File& file) {
-    m_recent.erase(file.recent);
-    try {
-        writeOut(file);
-    } catch (...) {
-        file.handle = platform::AppendFile();
-        throw;
-    }
-    file.handle.close();
-    std::string().swap(file.pending);
+    m_writer.append(file.path, std::exchange(file.pending, {}), close, std::move(file.handle));
+    file.handle = platform::AppendFile();
+    file.writerHasIt = !close;
 }
 
 }  // namespace store

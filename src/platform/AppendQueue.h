@@ -1,0 +1,59 @@
+#pragma once
+// Appends to files on a thread of its own, in the order they were queued, so
+// that the caller goes on with its work while the system creates and writes
+// the files. What has been queued is written whole or, after an error, not
+// at all; the first error is thrown to the caller at its next call.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/AppendFile.h"
+
+namespace platform {
+
+class AppendQueue {
+public:
+    // The caller waits while more than `maxQueuedBytes` wait to be written.
+    explicit AppendQueue(std::size_t maxQueuedBytes);
+    // Drops what has not been written yet and ends the thread.
+    ~AppendQueue();
+    AppendQueue(const AppendQueue&) = delete;
+    AppendQueue& operator=(const AppendQueue&) = delete;
+
+    // Queues `bytes` for the end of the file at `path`, created when missing.
+    // An open `handle` is the file's, to be used from now on; with `close`,
+    // the file's handle closes after the bytes.
+    void append(const std::string& path, std::string bytes, bool close, AppendFile handle = {});
+    // Waits until everything queued is written.
+    void wait();
+
+private:
+    struct Job {
+        std::string path;
+        std::string bytes;
+        bool close = false;
+        AppendFile handle;
+    };
+
+    void run();
+    void write(Job& job);
+    void rethrow();  // with the lock held
+
+    const std::size_t m_maxQueuedBytes;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_jobs;
+    std::size_t m_queuedBytes = 0;
+    bool m_busy = false;  // the thread is writing a job
+    bool m_stop = false;
+    std::exception_ptr m_error;
+    std::unordered_map<std::string, AppendFile> m_open;  // the thread's alone
+    std::thread m_thread;
+};
+
+}  // namespace platform
