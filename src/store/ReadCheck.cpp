@@ -141,10 +141,10 @@ const common::Fields* ReadCheck::storedRecord(long long number) const {
 
 std::vector<common::Fields> ReadCheckRecords(const std::string& folder) { return ReadRecords(ReadCheckPath(folder)); }
 
-bool MovesReadState(std::string_view line2, std::string_view date, const common::Date& today) {
+bool MovesReadState(std::string_view line2, std::string_view date, std::string_view today) {
     const long long count = ResponseCount(line2);
     if (count > 0 && common::NumericValue(ResponseNumber(line2)) > count) return false;
-    return ReadCheckDateKey(date) <= common::DateText(today);
+    return ReadCheckDateKey(date) <= today;
 }
 
 void ResetReadChecks(const std::string& folder, const std::set<long long>& numbers) {

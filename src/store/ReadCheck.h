@@ -77,13 +77,13 @@ private:
     FolderState* m_state = nullptr;  // of the current forum; none for a forum without files
 };
 
-// Whether a response header may move the read state: not when its number is
-// above its "of" count, nor when it is dated after today (a header quoted
-// inside a post, or line noise).
 // The records of a store folder's nnncheck.dat (base note, response, date); none without the file.
 std::vector<common::Fields> ReadCheckRecords(const std::string& folder);
 
-bool MovesReadState(std::string_view line2, std::string_view date, const common::Date& today);
+// Whether a response header may move the read state: not when its number is
+// above its "of" count, nor when it is dated after today (a header quoted
+// inside a post, or line noise). `today` as common::DateText writes it.
+bool MovesReadState(std::string_view line2, std::string_view date, std::string_view today);
 
 // ApplyIndexEntry's reset: the records of the numbers become (n, "0",
 // "01/01/90") and records numbered 0 go. Nothing without nnncheck.dat.
