@@ -20,7 +20,7 @@ void AppendQueue::append(const std::string& path, std::string bytes, bool close,
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_error || m_queuedBytes <= m_maxQueuedBytes; });
     rethrow();
-    m_queuedBytes += bytes.size();
+    m_queuedBytes += bytes.capacity();
     m_jobs.push_back({path, std::move(bytes), close, std::move(handle)});
     lock.unlock();
     m_changed.notify_all();
@@ -53,7 +53,7 @@ void AppendQueue::run() {
         }
         lock.lock();
         m_busy = false;
-        m_queuedBytes -= job.bytes.size();
+        m_queuedBytes -= job.bytes.capacity();
         if (error && !m_error) m_error = error;
         if (m_error) {
             // Nothing more is written: the caller stops.

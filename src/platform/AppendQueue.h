@@ -18,7 +18,8 @@ namespace platform {
 
 class AppendQueue {
 public:
-    // The caller waits while more than `maxQueuedBytes` wait to be written.
+    // The caller waits while the bytes waiting to be written take more than
+    // `maxQueuedBytes` of memory.
     explicit AppendQueue(std::size_t maxQueuedBytes);
     // Drops what has not been written yet and ends the thread.
     ~AppendQueue();

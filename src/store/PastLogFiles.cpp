@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 // Bytes gathered per file before they are handed to the writer.
-constexpr std::size_t kPendingBytes = 1 << 14;
+constexpr std::size_t kPendingBytes = 1 << 13;
 // Bytes handed to the writer and not yet written, at most.
-constexpr std::size_t kQueuedBytes = 1 << 20;
+constexpr std::size_t kQueuedBytes = 1 << 19;
 
 // The folder and the name of a path.
 std::pair<std::string, std::string> SplitPath(const std::string& path) {
@@ -95,7 +95,8 @@ PastLogFiles::Known& PastLogFiles::meet(const std::string& path, platform::Appen
     if (!first) return known;
     common::FileJournal* journal = common::FileJournal::Active();
     // Noted without a flush: the entry goes out before the file changes.
-    if (folder->second.listed.count(found->first) == 0 || !handle.open(path, false)) {
+    // A name leaves the listing when it is met, so that the two never hold it both.
+    if (folder->second.listed.erase(found->first) == 0 || !handle.open(path, false)) {
         if (journal) journal->beforeAppend(path, -1);
         return known;
     }

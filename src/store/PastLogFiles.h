@@ -46,7 +46,7 @@ private:
         bool existed = false;  // before the split met it
     };
     struct Folder {
-        std::unordered_set<std::string> listed;  // the names of its files when it was met
+        std::unordered_set<std::string> listed;  // the names of its files when it was met, not met yet
         std::unordered_map<std::string, Known> met;
     };
     // A file whose bytes are gathered.

@@ -16,6 +16,7 @@
 #include "common/Clock.h"
 #include "common/Record.h"
 #include "store/LogName.h"
+#include "store/RecentKeys.h"
 
 namespace store {
 
@@ -66,14 +67,18 @@ private:
     };
     std::optional<Undo> m_undo;
 
-    // nnncheck.dat of each folder the split has met, written at its end, so
-    // that forums alternating in a capture cost no more than forums in a row.
+    // nnncheck.dat of the folders the split has met last, written when they
+    // fall out of use or at the end, so that a few forums alternating in a
+    // capture cost no more than forums in a row, and memory stays bounded.
     struct FolderState {
         std::vector<common::Fields> records;
         std::unordered_map<long long, std::vector<std::size_t>> byNumber;
         bool dirty = false;
     };
+    static constexpr std::size_t kFoldersHeld = 8;
+    void saveFolder(const std::string& folder);
     std::unordered_map<std::string, FolderState> m_folders;
+    RecentKeys m_recentFolders{kFoldersHeld};
     FolderState* m_state = nullptr;  // of the current forum; none for a forum without files
 };
 

@@ -241,6 +241,44 @@ TEST_F(LogSplitterTest, OneReadingLeavesTheFilesOfTheTwoPasses) {
     EXPECT_GT(once.size(), 12u);
 }
 
+TEST_F(LogSplitterTest, ForumsAlternatingLeaveTheFilesOfForumsInARow) {
+    // More forums than the split keeps in memory, each met again and again.
+    std::vector<Lines> byForum(10);
+    Lines alternating;
+    for (int round = 0; round < 3; ++round) {
+        for (int f = 0; f < 10; ++f) {
+            const std::string id = "FALT" + std::to_string(f);
+            for (int r = 0; r < 2; ++r) {
+                const Lines message =
+                    Message(Header(id, "会議室", 1 + round, r, "04/1" + std::to_string(round) + "/97"),
+                            {"本文 " + std::to_string(round)});
+                alternating.insert(alternating.end(), message.begin(), message.end());
+                byForum[f].insert(byForum[f].end(), message.begin(), message.end());
+            }
+        }
+    }
+    Lines inARow;
+    for (const Lines& forum : byForum) inARow.insert(inARow.end(), forum.begin(), forum.end());
+    split(alternating, "alternating.log");
+    const std::string row = root() + "/row";
+    std::filesystem::create_directories(row);
+    app.settings.tovdir = row;
+    split(inARow, "row.log");
+    app.settings.tovdir = programDir();
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(row))
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), row).generic_string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, storeFiles());
+    EXPECT_EQ(files.size(), 10u * 5 + 2) << "a list and a folder of three past logs and nnncheck.dat each";
+    for (const std::string& name : files) {
+        // The authors' table alone follows the order of the log.
+        if (name == "userid.dat") continue;
+        EXPECT_TRUE(testsupport::SameBytes(readFile(row + "/" + name), readFile(data(name)))) << name;
+    }
+}
+
 TEST_F(LogSplitterTest, MoreUsersThanTheOriginalTablesHeld) {
     Lines capture;
     for (int i = 0; i < 20001; ++i) {
