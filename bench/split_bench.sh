@@ -33,9 +33,12 @@ forums=50
 base_notes=200
 authors=20000
 
-# Runs a command under /usr/bin/time; prints "seconds peak-kilobytes".
+# Runs a command under /usr/bin/time; prints "seconds peak-kilobytes". The
+# files that earlier steps wrote or removed go to the disk first, so that no
+# run pays for the one before.
 measure() {
     local report=$work/time.txt
+    sync
     /usr/bin/time -f '%e %M' -o "$report" "$@" > /dev/null
     cat "$report"
 }

@@ -12,24 +12,32 @@ AppendQueue::~AppendQueue() {
         m_stop = true;
         m_jobs.clear();
     }
-    m_changed.notify_all();
+    m_jobReady.notify_one();
     m_thread.join();
 }
 
 void AppendQueue::append(const std::string& path, std::string bytes, bool close, AppendFile handle) {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_error || m_queuedBytes <= m_maxQueuedBytes; });
+    callerWait(lock, [this] { return m_error || m_queuedBytes <= m_maxQueuedBytes; });
     rethrow();
     m_queuedBytes += bytes.capacity();
+    // The thread waits only for an empty queue; otherwise it finds the job itself.
+    const bool wake = m_jobs.empty();
     m_jobs.push_back({path, std::move(bytes), close, std::move(handle)});
     lock.unlock();
-    m_changed.notify_all();
+    if (wake) m_jobReady.notify_one();
 }
 
 void AppendQueue::wait() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_error || (m_jobs.empty() && !m_busy); });
+    callerWait(lock, [this] { return m_error || (m_jobs.empty() && !m_busy); });
     rethrow();
+}
+
+void AppendQueue::callerWait(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done) {
+    m_callerWaiting = true;
+    m_jobDone.wait(lock, done);
+    m_callerWaiting = false;
 }
 
 void AppendQueue::rethrow() {
@@ -39,7 +47,7 @@ void AppendQueue::rethrow() {
 void AppendQueue::run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+        m_jobReady.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
         if (m_stop) break;
         Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
@@ -60,7 +68,7 @@ void AppendQueue::run() {
             m_jobs.clear();
             m_queuedBytes = 0;
         }
-        m_changed.notify_all();
+        if (m_callerWaiting) m_jobDone.notify_one();
     }
     m_open.clear();
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -44,10 +45,13 @@ private:
     void run();
     void write(Job& job);
     void rethrow();  // with the lock held
+    void callerWait(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done);
 
     const std::size_t m_maxQueuedBytes;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_jobReady;  // for the thread
+    std::condition_variable m_jobDone;   // for the caller
+    bool m_callerWaiting = false;
     std::deque<Job> m_jobs;
     std::size_t m_queuedBytes = 0;
     bool m_busy = false;  // the thread is writing a job
