@@ -121,7 +121,7 @@ printf '  %-44s %6s s %6s MB\n' "iconv of the scattering capture" "$scatter_icon
 printf '  %-44s %6s s %6s MB\n' "split of the scattering capture" "$scatter_s" $(( scatter_kb / 1024 ))
 printf '  %-44s %6s s %6s MB\n' "split of one ${long_line_megabytes} MB line (once)" "$long_s" $(( long_kb / 1024 ))
 echo
-echo "split / iconv:            $(ratio "$first_s" "$iconv_s")   (target: at most 4)"
+echo "split / iconv:            $(ratio "$first_s" "$iconv_s")   (target: at most 2)"
 echo "scattering split / iconv: $(ratio "$scatter_s" "$scatter_iconv_s")   (target: at most 4)"
-echo "peak memory of a split:   $(( peak_kb / 1024 )) MB   (target: under 64)"
+echo "peak memory of a split:   $(( peak_kb / 1024 )) MB   (target: under 32)"
 echo "store / empty store:      $(ratio "$second_s" "$first_s")   (target: at most 1.2)"
