@@ -1,8 +1,8 @@
 #pragma once
 // Appends to files on a thread of its own, in the order they were queued, so
 // that the caller goes on with its work while the system creates and writes
-// the files. What has been queued is written whole or, after an error, not
-// at all; the first error is thrown to the caller at its next call.
+// the files. After an error nothing more is written, and the error is thrown
+// to the caller at its next call.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>

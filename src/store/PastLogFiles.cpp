@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 // Bytes gathered per file before they are handed to the writer.
 constexpr std::size_t kPendingBytes = 1 << 13;
-// Bytes handed to the writer and not yet written, at most.
+// Memory taken by the bytes handed to the writer and not yet written, at most.
 constexpr std::size_t kQueuedBytes = 1 << 19;
 
 // The folder and the name of a path.
@@ -29,8 +29,8 @@ PastLogFiles::PastLogFiles() : m_writer(kQueuedBytes) {}
 PastLogFiles::~PastLogFiles() {
     try {
         close();
-    } catch (const common::FileError&) {
-        // The journal takes back what was torn.
+    } catch (...) {
+        // The journal takes back what was torn; a destructor throws nothing.
     }
 }
 
