@@ -33,30 +33,21 @@ forums=50
 base_notes=200
 authors=20000
 
-# Runs a command under /usr/bin/time; prints "seconds peak-kilobytes". The
-# files that earlier steps wrote or removed go to the disk first, so that no
-# run pays for the one before.
-measure() {
-    local report=$work/time.txt
+# measure, once the files that earlier steps wrote or removed are on the
+# disk, so that no run pays for the one before.
+measure_synced() {
     sync
-    /usr/bin/time -f '%e %M' -o "$report" "$@" > /dev/null
-    cat "$report"
+    measure "$@"
 }
 
-# A store with the log settings as installed: logmaxline=20000 (a quillbay.ini
-# without the key reads 0, and then every line of a message ends a block).
+# A store with logmaxline=20000 written out, as installed.
 make_split_store() {
     make_store "$1"
     printf 'logmaxline=20000\r\n' >> "$work/$1/windows/quillbay.ini"
 }
 
 split_into() {
-    measure "$quillbay" --windows-dir "$work/$1/windows" --yes split "$2"
-}
-
-# The median of "seconds kilobytes" lines by seconds, and the largest kilobytes.
-summary() {
-    sort -n | awk '{ s[NR] = $1; if ($2 > kb) kb = $2 } END { print s[int((NR + 1) / 2)], kb }'
+    measure_synced "$quillbay" --windows-dir "$work/$1/windows" --yes split "$2"
 }
 
 echo "generating captures in $work ..."
@@ -85,7 +76,7 @@ store_files=$(find "$work/seeded/tov" -type f | wc -l)
 store_size=$(du -sh "$work/seeded/tov" | cut -f1)
 
 for run in $(seq "$runs"); do
-    measure iconv -f CP932 -t UTF-8 "$work/capture.log" >> "$work/iconv.txt"
+    measure_synced iconv -f CP932 -t UTF-8 "$work/capture.log" >> "$work/iconv.txt"
     make_split_store "empty$run"
     split_into "empty$run" "$work/capture.log" >> "$work/first.txt"
     rm -rf "$work/empty$run"
@@ -93,7 +84,7 @@ for run in $(seq "$runs"); do
     sed -i "s|$work/seeded|$work/large$run|g" "$work/large$run/windows/quillbay.ini"
     split_into "large$run" "$work/capture.log" >> "$work/second.txt"
     rm -rf "$work/large$run"
-    measure iconv -f CP932 -t UTF-8 "$work/scatter.log" >> "$work/scatter-iconv.txt"
+    measure_synced iconv -f CP932 -t UTF-8 "$work/scatter.log" >> "$work/scatter-iconv.txt"
     make_split_store "scatter$run"
     split_into "scatter$run" "$work/scatter.log" >> "$work/scatter.txt"
     rm -rf "$work/scatter$run"
