@@ -1,0 +1,477 @@
+// A member's day with the desktop program's windows, the stand-in terminal and
+// the simulated service: the first start, the forums registered online and
+// scheduled, a patrol, the new arrivals read and answered, the next patrol
+// sending the answers, the open check, a library download and the monthly
+// archive. Every file the day leaves behind is checked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "common/Path.h"
+#include "common/Record.h"
+#include "common/Text.h"
+#include "common/TextFile.h"
+#include "library/ConditionsWindow.h"
+#include "library/DownloadWindow.h"
+#include "library/LibraryChoiceWindow.h"
+#include "library/LibraryEnvironmentWindow.h"
+#include "library/LibraryFiles.h"
+#include "outbox/MailLogWindows.h"
+#include "outbox/MailViewer.h"
+#include "outbox/MailWindow.h"
+#include "outbox/ResponseWindow.h"
+#include "patrol/PatrolEnvironmentWindow.h"
+#include "patrol/PatrolRun.h"
+#include "patrol/PatrolStart.h"
+#include "patrol/ScheduleWindow.h"
+#include "platform/LhaArchive.h"
+#include "platform/ProgramFiles.h"
+#include "reader/BaseNoteListWindow.h"
+#include "reader/LogShowWindow.h"
+#include "reader/MessageWindow.h"
+#include "reader/NewArrivalsWindow.h"
+#include "reader/ResponseListWindow.h"
+#include "settings/SettingsFile.h"
+#include "store/ForumTorokuWindow.h"
+#include "support/Sandbox.h"
+#include "terminal/CommunicationSettings.h"
+#include "ui/ScriptedHost.h"
+
+namespace app {
+namespace {
+
+using common::FileExists;
+using common::JoinPath;
+using Lines = std::vector<std::string>;
+using ui::Answer;
+
+constexpr const char* kResponseText = "初めまして、ひろしです。モデムは快調です。";
+constexpr const char* kMailText = "オフ会には参加します。当日はよろしくお願いします。";
+constexpr const char* kFooter = "              Presented by Quillbay ver1.00";
+// What every patrol of the day shows: no new mail or information after the first, and the end.
+const Lines kPatrolMessages{": 電子メールが０件です。", ": インフォメーションが０件です。",
+                            "TOVからの報告: フォーラム登録情報の作成が完了しました。"};
+
+class MemberDayTest : public testsupport::Sandbox {
+protected:
+    MemberDayTest() : app(host, systemDir()) {
+        std::filesystem::copy_file(JoinPath(QUILLBAY_RELEASE_DIR, std::string(platform::kTerminalFileName)),
+                                   JoinPath(terminalDir(), std::string(platform::kTerminalFileName)));
+        writeFile(JoinPath(systemDir(), "hideterm.ini"),
+                  "[Environment]\r\nExeDir=" + terminalDir() + "\r\nLogPath=" + logDir() + "\r\nUploadPath=" +
+                      uploadDir() + "\r\nDownloadPath=" + downloadDir() + "\r\nScriptPath=" + terminalDir() + "\r\n");
+        app.installSource = QUILLBAY_RELEASE_DIR;
+        ConnectOpeners(app);
+    }
+    ~MemberDayTest() override {
+        if (HasFailure()) std::cerr << text(JoinPath(terminalDir(), "standin.log"));
+    }
+
+    std::string tov() const { return JoinPath(root(), "quillbay"); }
+    std::string data(const std::string& name) const { return JoinPath(tov(), name); }
+    std::string service() const { return JoinPath(root(), "service"); }
+    Lines lines(const std::string& path) const { return common::ReadLines(path); }
+    std::string text(const std::string& path) const {
+        std::string all;
+        for (const std::string& line : common::ReadLines(path)) all += line + "\n";
+        return all;
+    }
+    // The fields of the file's records, each record one row.
+    std::vector<common::Fields> records(const std::string& name) const {
+        std::vector<common::Fields> rows;
+        for (const std::string& line : lines(data(name))) rows.push_back(common::SplitRecord(line));
+        return rows;
+    }
+    // Whether some file under the folder holds the text.
+    bool folderHolds(const std::string& folder, const std::string& what) const {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file() && text(entry.path().string()).find(what) != std::string::npos) return true;
+        }
+        return false;
+    }
+    // Every file under the folder, relative to it, sorted.
+    static Lines FilesUnder(const std::string& folder) {
+        Lines files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                files.push_back(std::filesystem::relative(entry.path(), folder).generic_string());
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& message : host.messages()) texts.push_back(message.title + ": " + message.text);
+        return texts;
+    }
+    void setToday(const std::string& day) {
+        app.clock = common::Clock::Fixed({*common::ParseDateText(day)});
+        today.emplace("QUILLBAY_TODAY", day);
+    }
+
+    void firstStart();
+    void registerForums();
+    // The reading of the new arrivals: the arrivals named in `toRead`, then the window cancelled.
+    void followTheReading();
+    // A patrol by the patrol button, reading the arrivals named.
+    void patrol(std::deque<std::string> arrivalsToRead);
+    void readAndAnswer();
+    void sendTheAnswers();
+    void openCheck();
+    void libraryDownload();
+    void monthlyArchive();
+    void endOfTheDay();
+
+    ui::ScriptedHost host;
+    settings::App app;
+    EnvOverride serviceFolder{"QUILLBAY_SERVICE_DIR", JoinPath(root(), "service")};
+    std::optional<EnvOverride> today;
+    std::unique_ptr<MainWindow> main;
+    std::deque<std::string> toRead;
+};
+
+void MemberDayTest::firstStart() {
+    host.answer(Answer::OK);  // go on with the installation
+    host.input(tov());
+    host.answer(Answer::OK);   // create it
+    host.answer(Answer::Yes);  // register the host
+    host.onWindow("hidecntrolsetting",
+                  [](ui::Window& w) { static_cast<terminal::CommunicationSettingsWindow&>(w).swenvok.click(); });
+    host.input("QLB12345");  // the terminal has no variables yet
+    StartUp(app);
+    main = std::make_unique<MainWindow>(app);
+    host.open(*main);
+    ASSERT_TRUE(main->isOpen());
+    EXPECT_EQ(host.pendingAnswers(), 0);
+    EXPECT_EQ(app.settings.tovdir, tov());
+    EXPECT_EQ(app.settings.userid, "QLB12345");
+    EXPECT_NE(readFile(JoinPath(systemDir(), "hideterm.ini")).find("[TOVASCII]"), std::string::npos);
+    EXPECT_EQ(readFile(JoinPath(terminalDir(), "quilbay.scr")),
+              readFile(JoinPath(QUILLBAY_RELEASE_DIR, "quilbay1.scr")));
+    EXPECT_EQ(main->lblcount.caption(), "未送信数　なし");
+    host.clearMessages();
+}
+
+void MemberDayTest::registerForums() {
+    host.onWindow("forumtoroku", [](ui::Window& w) {
+        auto& window = static_cast<store::ForumTorokuWindow&>(w);
+        for (const char* entry : {"FCOMM", "(FCHAT)雑談"}) {
+            window.txtnewfrmname.setText(entry);
+            window.swinsert.click();
+        }
+        window.swend.click();
+    });
+    // Both forums read whole every day.
+    host.onWindow("junkaisetting", [](ui::Window& w) {
+        auto& window = static_cast<patrol::ScheduleWindow&>(w);
+        for (int i = 0; i < window.cmbforum.count(); ++i) {
+            window.cmbforum.setListIndex(i);
+            window.optall.setValue(true);
+            window.optdaily.setValue(true);
+        }
+        window.swok.click();
+    });
+    main->menuforuminit.click();
+    EXPECT_EQ(messageTexts(),
+              Lines{"TOVからの説明: フォーラムの登録が完了しました。続いてスケジュールの登録を行ってください。"});
+    EXPECT_EQ(lines(data("forum.dat")), (Lines{R"("FCOMM","通信ソフトとモデムのフォーラム",1,"none","1997-04-15")",
+                                               R"("FCHAT","なんでも雑談フォーラム",1,"none","1997-04-15")"}));
+    EXPECT_TRUE(FileExists(data("FCOMM.dat"))) << "the forum's base-note index";
+    EXPECT_EQ(FilesUnder(uploadDir()), Lines{});
+    host.clearMessages();
+}
+
+void MemberDayTest::followTheReading() {
+    host.onWindow("junkaicont", [](ui::Window&) {});  // the progress window runs the patrol itself
+    host.onWindow("frmnewrept", [this](ui::Window& w) {
+        auto& window = static_cast<reader::NewArrivalsWindow&>(w);
+        if (toRead.empty()) return window.swnewreptcan.click();
+        window.lstnewrept.setListIndex(-1);
+        for (int i = 0; i < window.lstnewrept.count(); ++i) {
+            if (common::StartsWith(window.lstnewrept.item(i), toRead.front())) window.lstnewrept.setListIndex(i);
+        }
+        ASSERT_GE(window.lstnewrept.listIndex(), 0) << toRead.front() << " is not listed";
+        toRead.pop_front();
+        window.swnewreptsel.click();
+    });
+    host.onWindow("frmlogshow", [](ui::Window& w) { static_cast<reader::LogShowWindow&>(w).tmrstart.tick(); });
+    host.onWindow("hypernotes", [](ui::Window& w) {
+        auto& notes = static_cast<reader::BaseNoteListWindow&>(w);
+        notes.NOTELIST.setListIndex(0);
+        notes.SWNOTEOK.click();
+    });
+    host.onWindow("titlesel", [](ui::Window& w) {
+        auto& responses = static_cast<reader::ResponseListWindow&>(w);
+        responses.grdtitle.setSelectedRow(0);
+        responses.SWOK.click();
+    });
+    host.onWindow("cmntshow", [](ui::Window& w) { static_cast<reader::MessageWindow&>(w).swresmake.click(); });
+    host.onWindow("resmake", [](ui::Window& w) {
+        auto& response = static_cast<outbox::ResponseWindow&>(w);
+        response.restxt1.setText(kResponseText);
+        response.swresok.click();
+    });
+    host.onWindow("mailsel", [](ui::Window& w) {
+        auto& list = static_cast<outbox::MailListWindow&>(w);
+        for (int i = 0; i < list.emaillist.count(); ++i) {
+            if (list.emaillist.item(i).find("オフ会の件") != std::string::npos) list.emaillist.setListIndex(i);
+        }
+        list.swemailsel.click();
+    });
+    host.onWindow("mailshow", [](ui::Window& w) {
+        auto& viewer = static_cast<outbox::MailViewer&>(w);
+        EXPECT_EQ(viewer.netid.caption(), "QLB00003");
+        viewer.swmailupdate.click();
+    });
+    host.onWindow("mailmake", [](ui::Window& w) {
+        auto& mail = static_cast<outbox::MailWindow&>(w);
+        EXPECT_EQ(mail.ttlcmnt.text(), "Re: オフ会の件");
+        mail.mailtxt.setText(kMailText);
+        mail.swmailupdate.click();
+    });
+}
+
+void MemberDayTest::patrol(std::deque<std::string> arrivalsToRead) {
+    toRead = std::move(arrivalsToRead);
+    host.clearMessages();
+    main->Image1.click();
+    EXPECT_TRUE(toRead.empty()) << toRead.front() << " was not read";
+    EXPECT_FALSE(FileExists(JoinPath(logDir(), "tov.txt")));
+    main->activate();  // back in the main window
+}
+
+void MemberDayTest::readAndAnswer() {
+    patrol({"(FCOMM)", "(mail)"});
+    EXPECT_EQ(messageTexts(), Lines{"TOVからの報告: フォーラム登録情報の作成が完了しました。"});
+    EXPECT_EQ(main->lblcount.caption(), "未送信数　1 発言 / 1 電子メール");
+
+    // What was read is off the list of new arrivals; the rest waits.
+    EXPECT_EQ(lines(data("newrept.dat")), (Lines{common::FormatRecord({"FCHAT", data("FCHAT/FCHAT.log")}),
+                                                 common::FormatRecord({"sysinfo", data("sysinfo/ascinfo.log")})}));
+    EXPECT_EQ(lines(data("forum.dat")),
+              (Lines{R"("FCOMM","通信ソフトとモデムのフォーラム",1,"1997-04-15","1997-04-15")",
+                     R"("FCHAT","なんでも雑談フォーラム",1,"1997-04-15","1997-04-15")"}));
+    EXPECT_NE(text(data("FCOMM/FCOMM.log")).find("ログの文字化け"), std::string::npos);
+    EXPECT_NE(text(data("mail/%97-04.log")).find("オフ会の件"), std::string::npos);
+    EXPECT_FALSE(lines(data("FCOMM/nnncheck.dat")).empty()) << "the read record of the base note read";
+    EXPECT_EQ(FilesUnder(logDir()), Lines{}) << "every capture is filed";
+    EXPECT_EQ(FilesUnder(data("profile")), Lines{});
+
+    // The answers wait in the outbox.
+    EXPECT_EQ(lines(data("comment.dat")), Lines{R"("FCOMM","RES","ログの文字化け",3,"NOUP"," ","res1.txt"," ")"});
+    EXPECT_EQ(lines(data("upload.txt")), Lines{"FCOMM,R,3,res1.txt"});
+    EXPECT_EQ(lines(data("comment/res1.txt")), (Lines{kResponseText, kFooter}));
+    EXPECT_EQ(lines(data("email.dat")), Lines{R"("QLB00003","mail1.txt","Re: オフ会の件","nosend","1997-04-15")"});
+    EXPECT_EQ(lines(data("sendmail.txt")), (Lines{"QLB00003", "Re: オフ会の件", "mail1.txt"}));
+    EXPECT_EQ(lines(data("comment/mail1.txt")), Lines{kMailText});
+    EXPECT_EQ(records("userid.dat").back(), (common::Fields{"QLB00003", "みどり", "nosend"}));
+    EXPECT_EQ(FilesUnder(uploadDir()), Lines{});
+}
+
+void MemberDayTest::sendTheAnswers() {
+    setToday("1997-04-16");
+    patrol({});
+    EXPECT_EQ(messageTexts(), kPatrolMessages);
+    EXPECT_EQ(main->lblcount.caption(), "未送信数　なし");
+    EXPECT_EQ(lines(data("comment.dat")),
+              Lines{R"("FCOMM","RES","ログの文字化け",3,"updt","1997-04-16","res1.txt"," ")"});
+    EXPECT_EQ(records("email.dat").at(0).at(3), "send");
+    EXPECT_EQ(records("userid.dat").back(), (common::Fields{"QLB00003", "みどり", "send"}));
+    for (const char* name : {"upload.txt", "sendmail.txt"}) EXPECT_FALSE(FileExists(data(name))) << name;
+    // The bodies sent stay in the upload folder until the next copies replace them.
+    EXPECT_EQ(FilesUnder(uploadDir()), (Lines{"mail1.txt", "res1.txt"}));
+    EXPECT_EQ(readFile(JoinPath(uploadDir(), "res1.txt")), readFile(data("comment/res1.txt")));
+    EXPECT_TRUE(folderHolds(service(), kResponseText));
+    EXPECT_TRUE(folderHolds(service(), kMailText));
+}
+
+void MemberDayTest::openCheck() {
+    // The same preparation as the patrol button, with the open check the patrol dialog adds.
+    const auto openCheckPatrol = [this] {
+        host.clearMessages();
+        std::optional<patrol::PatrolChoice> choice = patrol::DueChoice(app);
+        ASSERT_TRUE(choice);
+        choice->openCheck = true;
+        patrol::PreparePatrol(app, *choice);
+        app.open.runPatrol(app);
+        EXPECT_EQ(messageTexts(), kPatrolMessages);
+        EXPECT_FALSE(FileExists(JoinPath(logDir(), "rcvchk.log")));
+        EXPECT_FALSE(FileExists(JoinPath(uploadDir(), "rcvchk.txt")));
+    };
+    setToday("1997-04-17");
+    openCheckPatrol();
+    EXPECT_EQ(records("email.dat").at(0).at(3), "send") << "not opened yet";
+    EXPECT_EQ(records("userid.dat").back().at(2), "send");
+    // Midori reads the answer in the evening: the service notes it.
+    common::Lines mails = lines(JoinPath(service(), "mail.txt"));
+    for (std::string& line : mails) {
+        if (common::StartsWith(line, R"(6,"QLB12345","QLB00003")"))
+            line.replace(line.find(R"("","")"), 5, R"("1997-04-17","21:30")");
+    }
+    common::WriteLines(JoinPath(service(), "mail.txt"), mails);
+    setToday("1997-04-18");
+    openCheckPatrol();
+    EXPECT_EQ(records("email.dat").at(0).at(3), "rcv");
+    EXPECT_EQ(records("userid.dat").back().at(2), "rcv");
+    // The response posted on the 16th came home with the patrol of the 17th.
+    EXPECT_TRUE(folderHolds(data("FCOMM"), kResponseText));
+}
+
+void MemberDayTest::libraryDownload() {
+    host.clearMessages();
+    host.onWindow("frmlibenv", [](ui::Window& w) {
+        auto& env = static_cast<library::LibraryEnvironmentWindow&>(w);
+        env.optliball.setValue(true);
+        env.swlinlistasc.click();  // the list of libraries
+        env.optlibsel.setValue(true);
+        for (int i = 0; i < env.lstlib.count(); ++i) env.lstlib.setSelected(i, env.lstlib.item(i) == "PCSOFT");
+        env.swlinlistasc.click();  // the information and kinds of PCSOFT
+    });
+    host.onWindow("frmlibsel", [](ui::Window& w) {
+        auto& choice = static_cast<library::LibraryChoiceWindow&>(w);
+        EXPECT_EQ(choice.cmblib.text(), "PCSOFT");
+        choice.swok.click();
+    });
+    host.onWindow("frmlibtypesel", [](ui::Window& w) {
+        auto& conditions = static_cast<library::ConditionsWindow&>(w);
+        conditions.opttypenone.setValue(true);
+        conditions.swok.click();  // the listing
+    });
+    host.onWindow("libdownlist", [](ui::Window& w) {
+        auto& download = static_cast<library::DownloadWindow&>(w);
+        for (int i = 0; i < download.lstfile.count(); ++i) {
+            download.lstfile.setSelected(i, library::EntryFileName(download.lstfile.item(i)) == "MODEMINI.TXT");
+        }
+        download.swok.click();
+    });
+    main->MENULIBFNC.click();
+    EXPECT_EQ(
+        messageTexts(),
+        (Lines{
+            "TOVからのお願い: 最新のﾗｲﾌﾞﾗﾘ一覧を取得しました。続いて、必要なﾗｲﾌﾞﾗﾘを指定した上で情報の取得を選択し、再度ASCII netに接続してください。",
+            "TOVからの報告: ライブラリー情報を取得しました。該当ライブラリーに対して、ダウンロードを行うことが出来ます。",
+            "TOVからの説明: ライブラリ情報を取得しました。続いて、ライブラリからのダウンロードを指定してください。",
+            "TOVからの説明: 指定したファイルのダウンロードが終了しました。ファイルは秀termのダウンロードディレクトリーにあります。"}));
+    EXPECT_EQ(readFile(JoinPath(downloadDir(), "MODEMINI.TXT")),
+              readFile(JoinPath(service(), "library/PCSOFT/files/MODEMINI.TXT")));
+    EXPECT_EQ(FilesUnder(downloadDir()), Lines{"MODEMINI.TXT"});
+    EXPECT_EQ(FilesUnder(data("tovlib")), (Lines{"PCSOFT.inf", "PCSOFT.knd", "PCSOFT.lib"}));
+    EXPECT_NE(text(data("tovlib/PCSOFT.inf")).find("パソコンソフトライブラリ"), std::string::npos);
+    EXPECT_NE(text(data("tovlib/PCSOFT.lib")).find("MODEMINI.TXT"), std::string::npos);
+    EXPECT_EQ(lines(data("pool.txt")), (Lines{"PCSOFT", "GAMES"}));
+}
+
+void MemberDayTest::monthlyArchive() {
+    const std::string target = JoinPath(root(), "old logs");
+    std::filesystem::create_directories(target);
+    host.clearMessages();
+    host.onWindow("envjunkaisetting", [&target](ui::Window& w) {
+        auto& settings = static_cast<patrol::PatrolEnvironmentWindow&>(w);
+        settings.chklogmove.setChecked(true);
+        settings.chknow.setChecked(false);
+        settings.cmbmonth.setListIndex(1);  // older than a month
+        settings.optmove.setValue(true);
+        settings.txtview.setText(target);
+        settings.chkcmpress.setChecked(true);
+        settings.optcmnt.setValue(true);
+        settings.swjunkaiupdate.click();
+    });
+    main->MENUJUNKAIENV.click();
+    EXPECT_EQ(messageTexts(), Lines{});
+    // The April logs of each forum folder, and what they hold.
+    std::map<std::string, std::string> aprilLogs;
+    for (const std::string& file : FilesUnder(tov())) {
+        if (file.find("/%") != std::string::npos && file.ends_with("9704.log"))
+            aprilLogs[file] = readFile(JoinPath(tov(), file));
+    }
+    ASSERT_FALSE(aprilLogs.empty());
+
+    setToday("1997-05-01");
+    patrol({});
+    EXPECT_EQ(FilesUnder(target), (Lines{"FCHAT/C9704.lzh", "FCOMM/C9704.lzh"}));
+    // Each log is packed whole into its forum's archive of the month, and gone from the store.
+    std::map<std::string, std::string> packed;
+    for (const std::string& archive : FilesUnder(target)) {
+        const std::string bytes = readFile(JoinPath(target, archive));
+        const std::string forum = archive.substr(0, archive.find('/'));
+        for (const platform::lha::Member& member : platform::lha::ParseMembers(bytes)) {
+            packed[forum + "/" + common::FileNamePart(member.path)] = platform::lha::Unpack(bytes, member);
+        }
+    }
+    EXPECT_EQ(packed, aprilLogs);
+    for (const auto& [log, bytes] : aprilLogs) EXPECT_FALSE(FileExists(JoinPath(tov(), log))) << log;
+    EXPECT_EQ(app.settings.pastlogmove, "1997-05-01");
+}
+
+void MemberDayTest::endOfTheDay() {
+    main->MENUQUIT.click();
+    EXPECT_FALSE(main->isOpen());
+    const std::string ini = text(app.iniPath());
+    for (const char* line :
+         {"logmoveflg=1", "logmovemonth=1", "logmovecmp=2", "pastlogmove=1997-05-01", "userid=QLB12345", "password="}) {
+        EXPECT_NE(ini.find(std::string(line) + "\n"), std::string::npos) << line;
+    }
+}
+
+TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
+    setToday("1997-04-15");
+    firstStart();
+    registerForums();
+    followTheReading();
+    readAndAnswer();
+    sendTheAnswers();
+    openCheck();
+    libraryDownload();
+    monthlyArchive();
+    endOfTheDay();
+
+    // Every file the day leaves, beside the service's own (checked above for what was posted and sent).
+    Lines left;
+    for (const std::string& file : FilesUnder(root())) {
+        if (!common::StartsWith(file, "service/")) left.push_back(file);
+    }
+    EXPECT_EQ(
+        left,
+        (Lines{// The terminal's folder: captures without anything new stay for the next patrol.
+               "hideterm/download/MODEMINI.TXT", "hideterm/hideterm", "hideterm/hideterm.lck", "hideterm/log/FCHAT.log",
+               "hideterm/log/FCOMM.log", "hideterm/log/ascinfo.log", "hideterm/phone.txt", "hideterm/quilbay.scr",
+               "hideterm/standin.log", "hideterm/upload/mail1.txt", "hideterm/upload/res1.txt", "hideterm/variable.txt",
+               "old logs/FCHAT/C9704.lzh", "old logs/FCOMM/C9704.lzh",
+               // The store, the outbox and the library.
+               "quillbay/FCHAT.dat", "quillbay/FCHAT/FCHAT.log", "quillbay/FCHAT/nnncheck.dat", "quillbay/FCOMM.dat",
+               "quillbay/FCOMM/FCOMM.log", "quillbay/FCOMM/nnncheck.dat", "quillbay/comment.dat",
+               "quillbay/comment/mail1.txt", "quillbay/comment/res1.txt", "quillbay/email.dat", "quillbay/forum.chg",
+               "quillbay/forum.dat", "quillbay/frmlist.txt", "quillbay/grid32.ocx", "quillbay/mail/%97-04.log",
+               "quillbay/mail/%97-05.log", "quillbay/mail/ascmail.log", "quillbay/newrept.dat", "quillbay/pool.txt",
+               "quillbay/quilbay1.scr", "quillbay/quilbay2.scr", "quillbay/quillbay", "quillbay/quillbay.hlp",
+               "quillbay/quillbay.old", "quillbay/readme.txt", "quillbay/sysinfo/%97-04.log",
+               "quillbay/sysinfo/%97-05.log", "quillbay/sysinfo/ascinfo.log", "quillbay/tellist.txt",
+               "quillbay/tovlib/PCSOFT.inf", "quillbay/tovlib/PCSOFT.knd", "quillbay/tovlib/PCSOFT.lib",
+               "quillbay/tovpool.txt", "quillbay/userid.dat",
+               // The settings.
+               "windows/hideterm.ini", "windows/hideterm.old", "windows/quillbay.ini"}));
+    EXPECT_EQ(lines(data("newrept.dat")), (Lines{common::FormatRecord({"FCHAT", data("FCHAT/FCHAT.log")}),
+                                                 common::FormatRecord({"sysinfo", data("sysinfo/ascinfo.log")}),
+                                                 common::FormatRecord({"mail", data("mail/ascmail.log")}),
+                                                 common::FormatRecord({"FCOMM", data("FCOMM/FCOMM.log")})}));
+    EXPECT_EQ(lines(data("forum.dat")),
+              (Lines{R"("FCOMM","通信ソフトとモデムのフォーラム",1,"1997-05-01","1997-05-01")",
+                     R"("FCHAT","なんでも雑談フォーラム",1,"1997-05-01","1997-05-01")"}));
+    EXPECT_EQ(lines(data("forum.chg")), Lines{});
+    EXPECT_EQ(lines(data("comment.dat")),
+              Lines{R"("FCOMM","RES","ログの文字化け",3,"updt","1997-04-16","res1.txt"," ")"});
+    EXPECT_EQ(lines(data("email.dat")), Lines{R"("QLB00003","mail1.txt","Re: オフ会の件","rcv","1997-04-16")"});
+    EXPECT_NE(text(data("mail/%97-04.log")).find("オフ会の件"), std::string::npos);
+    EXPECT_NE(text(data("sysinfo/%97-04.log")).find("ライブラリの整理について"), std::string::npos);
+    EXPECT_NE(text(JoinPath(terminalDir(), "variable.txt")).find("ASCIINETID=QLB12345"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app
