@@ -36,7 +36,7 @@ for id in $(LC_ALL=C awk -F'"' '{print $2}' "$QUILLBAY_SERVICE_DIR/forums.txt");
 "$quillbay" --yes patrol "${args[@]}" >/dev/null 2>"$work/patrol.err" || { cat "$work/patrol.err" >&2; exit 1; }
 stored=$(LC_ALL=C grep -c . "$work/tov/forum.dat")
 [ "$stored" -ge "$forums" ] || { echo "only $stored forums came home" >&2; exit 1; }
-echo "store: $stored forums, $(du -sm "$work/tov" | cut -f1) MB"
+echo "store: $stored forums"
 
 times=()
 for ((i = 0; i < runs; i++)); do
