@@ -14,6 +14,7 @@
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
 #include "patrol/ForumListWindow.h"
+#include "patrol/PatrolDialog.h"
 #include "patrol/ScheduleWindow.h"
 #include "patrol/PatrolEnvironmentWindow.h"
 #include "profile/TransferWindow.h"
@@ -130,6 +131,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
         store::OldVersionWindow window(m_app);
         m_app.host.showModal(window);
     };
+    MENUACHIDEJ.onClick = [this] { patrol::RunPatrolDialog(m_app); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENULIBFNC.onClick = [this] { library::LibrarySettings(m_app); };
     MENULIBHYO.onClick = [this] { library::ChooseLibrary(m_app); };

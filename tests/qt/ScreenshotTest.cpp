@@ -48,6 +48,7 @@
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
 #include "patrol/BaseNoteWindow.h"
+#include "patrol/PatrolDialog.h"
 #include "patrol/CalendarWindow.h"
 #include "patrol/ForumListWindow.h"
 #include "patrol/ScheduleWindow.h"
@@ -269,6 +270,20 @@ const WindowCase kWindows[] = {
                             {"[ INDEX ] パソコン通信 (FPC)", "Date___No_Creator_Res_Title______________",
                              "970415  1 QLB12345  3 モデムの初期化", "970416  2 QLB12346  0 巡回の設定", "** End **"});
          return std::make_unique<patrol::BaseNoteWindow>(app);
+     }},
+    {"junkaicmnt",
+     [] {
+         settings::App& app = SampleApp();
+         const store::ForumRecord due[] = {{"FMAC", "マッキントッシュフォーラム", "1", "1997-04-14", "1997-04-15"},
+                                           {"FTOKYO", "東京フォーラム", "1", "1997-04-14", "1997-04-15"},
+                                           {"FPC", "パソコン通信フォーラム", "-36", "1997-04-10", "1997-04-15"}};
+         for (const store::ForumRecord& forum : due) {
+             store::RegisterForumFromIndex(app, forum.id, forum.title);
+             store::UpdateForum(app, forum);
+         }
+         common::WriteLines(common::JoinPath(app.settings.hidetermdir, "phone.txt"),
+                            {"TOVASCII                      1997/04/14 21:30:05"});
+         return std::make_unique<patrol::PatrolDialog>(app);
      }},
     {"frmjunkai", [] { return std::make_unique<patrol::ForumListWindow>(SampleApp(), SampleSchedules()); }},
     {"scheduleshow",
