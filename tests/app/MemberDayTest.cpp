@@ -28,8 +28,7 @@
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "patrol/PatrolEnvironmentWindow.h"
-#include "patrol/PatrolRun.h"
-#include "patrol/PatrolStart.h"
+#include "patrol/PatrolDialog.h"
 #include "patrol/ScheduleWindow.h"
 #include "platform/LhaArchive.h"
 #include "platform/ProgramFiles.h"
@@ -293,14 +292,18 @@ void MemberDayTest::sendTheAnswers() {
 }
 
 void MemberDayTest::openCheck() {
-    // The same preparation as the patrol button, with the open check the patrol dialog adds.
+    // The patrol dialog of the menu, with the open check asked for.
+    host.onWindow("junkaicmnt", [](ui::Window& w) {
+        auto& dialog = static_cast<patrol::PatrolDialog&>(w);
+        EXPECT_EQ(dialog.lstforum.items(),
+                  (Lines{"(FCOMM)通信ソフトとモデムのフォーラム", "(FCHAT)なんでも雑談フォーラム"}));
+        dialog.swmail.click();
+        dialog.swaccess.click();
+    });
     const auto openCheckPatrol = [this] {
         host.clearMessages();
-        std::optional<patrol::PatrolChoice> choice = patrol::DueChoice(app);
-        ASSERT_TRUE(choice);
-        choice->openCheck = true;
-        patrol::PreparePatrol(app, *choice);
-        app.open.runPatrol(app);
+        main->MENUACHIDEJ.click();
+        main->activate();
         EXPECT_EQ(messageTexts(), kPatrolMessages);
         EXPECT_FALSE(FileExists(JoinPath(logDir(), "rcvchk.log")));
         EXPECT_FALSE(FileExists(JoinPath(uploadDir(), "rcvchk.txt")));
