@@ -323,8 +323,14 @@ void MemberDayTest::openCheck() {
     openCheckPatrol();
     EXPECT_EQ(records("email.dat").at(0).at(3), "rcv");
     EXPECT_EQ(records("userid.dat").back().at(2), "rcv");
-    // The response posted on the 16th came home with the patrol of the 17th.
-    EXPECT_TRUE(folderHolds(data("FCOMM"), kResponseText));
+    // The response posted on the 16th came home with the patrol of the 17th, and is stored once.
+    int stored = 0;
+    for (const std::string& file : FilesUnder(data("FCOMM"))) {
+        if (!common::StartsWith(file, "%")) continue;
+        const std::string log = text(data("FCOMM/" + file));
+        for (auto at = log.find(kResponseText); at != std::string::npos; at = log.find(kResponseText, at + 1)) ++stored;
+    }
+    EXPECT_EQ(stored, 1);
 }
 
 void MemberDayTest::libraryDownload() {
