@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "app/FirstStartAnswers.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/Path.h"
@@ -40,7 +41,6 @@
 #include "settings/SettingsFile.h"
 #include "store/ForumTorokuWindow.h"
 #include "support/Sandbox.h"
-#include "terminal/CommunicationSettings.h"
 #include "ui/ScriptedHost.h"
 
 namespace app {
@@ -49,7 +49,6 @@ namespace {
 using common::FileExists;
 using common::JoinPath;
 using Lines = std::vector<std::string>;
-using ui::Answer;
 
 constexpr const char* kResponseText = "初めまして、ひろしです。モデムは快調です。";
 constexpr const char* kMailText = "オフ会には参加します。当日はよろしくお願いします。";
@@ -137,13 +136,7 @@ protected:
 };
 
 void MemberDayTest::firstStart() {
-    host.answer(Answer::OK);  // go on with the installation
-    host.input(tov());
-    host.answer(Answer::OK);   // create it
-    host.answer(Answer::Yes);  // register the host
-    host.onWindow("hidecntrolsetting",
-                  [](ui::Window& w) { static_cast<terminal::CommunicationSettingsWindow&>(w).swenvok.click(); });
-    host.input("QLB12345");  // the terminal has no variables yet
+    testsupport::AnswerFirstStart(host, tov(), "QLB12345");
     StartUp(app);
     main = std::make_unique<MainWindow>(app);
     host.open(*main);
