@@ -104,6 +104,17 @@ protected:
         std::sort(files.begin(), files.end());
         return files;
     }
+    // newrept.dat listing the arrivals of the keys (forum IDs, "mail", "sysinfo"), in order.
+    Lines arrivals(const Lines& keys) const {
+        Lines records;
+        for (const std::string& key : keys) {
+            const std::string copy = key == "mail"      ? "mail/ascmail.log"
+                                     : key == "sysinfo" ? "sysinfo/ascinfo.log"
+                                                        : key + "/" + key + ".log";
+            records.push_back(common::FormatRecord({key, data(copy)}));
+        }
+        return records;
+    }
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
         for (const auto& message : host.messages()) texts.push_back(message.title + ": " + message.text);
@@ -123,6 +134,8 @@ protected:
     void readAndAnswer();
     void sendTheAnswers();
     void openCheck();
+    // The new arrivals of the menu: the response the member posted, as the service shows it to all.
+    void readOwnResponse();
     void libraryDownload();
     void monthlyArchive();
     void endOfTheDay();
@@ -245,8 +258,7 @@ void MemberDayTest::readAndAnswer() {
     EXPECT_EQ(main->lblcount.caption(), "未送信数　1 発言 / 1 電子メール");
 
     // What was read is off the list of new arrivals; the rest waits.
-    EXPECT_EQ(lines(data("newrept.dat")), (Lines{common::FormatRecord({"FCHAT", data("FCHAT/FCHAT.log")}),
-                                                 common::FormatRecord({"sysinfo", data("sysinfo/ascinfo.log")})}));
+    EXPECT_EQ(lines(data("newrept.dat")), arrivals({"FCHAT", "sysinfo"}));
     EXPECT_EQ(lines(data("forum.dat")),
               (Lines{R"("FCOMM","通信ソフトとモデムのフォーラム",1,"1997-04-15","1997-04-15")",
                      R"("FCHAT","なんでも雑談フォーラム",1,"1997-04-15","1997-04-15")"}));
@@ -324,6 +336,34 @@ void MemberDayTest::openCheck() {
         for (auto at = log.find(kResponseText); at != std::string::npos; at = log.find(kResponseText, at + 1)) ++stored;
     }
     EXPECT_EQ(stored, 1);
+}
+
+void MemberDayTest::readOwnResponse() {
+    host.clearMessages();
+    std::string shown;
+    host.onWindow("hypernotes", [](ui::Window& w) {
+        auto& notes = static_cast<reader::BaseNoteListWindow&>(w);
+        for (int i = 0; i < notes.NOTELIST.count(); ++i) {
+            if (notes.NOTELIST.item(i).find("ログの文字化け") != std::string::npos) notes.NOTELIST.setListIndex(i);
+        }
+        notes.SWNOTEOK.click();
+    });
+    host.onWindow("titlesel", [](ui::Window& w) {
+        auto& responses = static_cast<reader::ResponseListWindow&>(w);
+        for (int i = 0; i < responses.grdtitle.rowCount(); ++i) {
+            if (responses.grdtitle.row(i).at(1) == "QLB12345") responses.grdtitle.setSelectedRow(i);
+        }
+        EXPECT_EQ(responses.grdtitle.row(responses.grdtitle.selectedRow()).at(2), "ひろし");
+        responses.SWOK.click();
+    });
+    host.onWindow("cmntshow",
+                  [&shown](ui::Window& w) { shown = static_cast<reader::MessageWindow&>(w).cmntTxt.text(); });
+    toRead = {"(FCOMM)"};
+    main->menunewlogview.click();
+    EXPECT_TRUE(toRead.empty());
+    EXPECT_NE(shown.find(kResponseText), std::string::npos) << shown;
+    EXPECT_EQ(messageTexts(), Lines{});
+    EXPECT_EQ(lines(data("newrept.dat")), arrivals({"FCHAT", "sysinfo", "mail"}));
 }
 
 void MemberDayTest::libraryDownload() {
@@ -430,6 +470,7 @@ TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
     readAndAnswer();
     sendTheAnswers();
     openCheck();
+    readOwnResponse();
     libraryDownload();
     monthlyArchive();
     endOfTheDay();
@@ -459,10 +500,7 @@ TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
                "quillbay/tovpool.txt", "quillbay/userid.dat",
                // The settings.
                "windows/hideterm.ini", "windows/hideterm.old", "windows/quillbay.ini"}));
-    EXPECT_EQ(lines(data("newrept.dat")), (Lines{common::FormatRecord({"FCHAT", data("FCHAT/FCHAT.log")}),
-                                                 common::FormatRecord({"sysinfo", data("sysinfo/ascinfo.log")}),
-                                                 common::FormatRecord({"mail", data("mail/ascmail.log")}),
-                                                 common::FormatRecord({"FCOMM", data("FCOMM/FCOMM.log")})}));
+    EXPECT_EQ(lines(data("newrept.dat")), arrivals({"FCHAT", "sysinfo", "mail"}));
     EXPECT_EQ(lines(data("forum.dat")),
               (Lines{R"("FCOMM","通信ソフトとモデムのフォーラム",1,"1997-05-01","1997-05-01")",
                      R"("FCHAT","なんでも雑談フォーラム",1,"1997-05-01","1997-05-01")"}));
