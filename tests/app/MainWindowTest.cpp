@@ -131,6 +131,8 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     EXPECT_EQ(w.findMenu("MENUACHIDEJ")->ctrlKey(), 'A');
+    EXPECT_EQ(w.findMenu("menusearch")->ctrlKey(), 'F');
+    EXPECT_EQ(w.findMenu("MENUFILELOG")->ctrlKey(), 0) << "Ctrl+F is the search's";
     for (const char* on : {"MENUACHIDEJ",        "MENUACHIDEY",      "MENUDIR",         "MENUEDITENV",
                            "MENUFILELOG",        "MENUGROHELP",      "MENUHELPIDX",     "MENUINFBRO",
                            "MENUJUNKAIENV",      "MENULIBDOWN",      "MENULIBFNC",      "MENULIBHYO",
@@ -140,7 +142,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
                            "menuforumset",       "menuforumsetting", "menuinstst",      "menumailedit",
                            "menunetwork",        "menunewlogshow",   "menunewlogview",  "menuoldverlog",
                            "menuowncommentview", "menusendmail",     "menuslimemail",   "menusystem",
-                           "menuuserid"}) {
+                           "menuuserid",         "menusearch"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (ui::PictureButton* on : {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
@@ -160,7 +162,8 @@ TEST_F(MainWindowTest, TheSettingsMenusOpenTheirWindows) {
     host.open(w);
     const std::pair<const char*, const char*> kMenus[] = {
         {"menusystem", "systemenvironment"},  {"MENULOGENV", "envirnmentfrm"}, {"MENUEDITENV", "editenvironment"},
-        {"menuinstst", "frmenvironmentinit"}, {"MENUDIR", "dirset"},           {"MENUFILELOG", "FILESELG"}};
+        {"menuinstst", "frmenvironmentinit"}, {"MENUDIR", "dirset"},           {"MENUFILELOG", "FILESELG"},
+        {"menusearch", "searchfrm"}};
     for (const auto& [menu, window] : kMenus) {
         host.onWindow(window, [](ui::Window& opened) { opened.cancel(); });
         w.findMenu(menu)->click();
