@@ -59,6 +59,8 @@ protected:
     // The new arrivals of the menu: the response the member posted, as the service shows it to all.
     void readOwnResponse();
     void libraryDownload();
+    // The search of the menu finds the response, and shows it.
+    void searchTheStore();
     void monthlyArchive();
     void endOfTheDay();
 

@@ -1,7 +1,7 @@
 // A member's day with the desktop program's windows, the stand-in terminal and
 // the simulated service: the first start, the forums registered online and
 // scheduled, a patrol, the new arrivals read and answered, the next patrol
-// sending the answers, the open check, a library download and the monthly
+// sending the answers, the open check, a library download, a search and the monthly
 // archive. Every file the day leaves behind is checked.
 #include "app/MemberDay.h"
 
@@ -18,6 +18,8 @@
 #include "library/LibraryFiles.h"
 #include "patrol/PatrolEnvironmentWindow.h"
 #include "platform/LhaArchive.h"
+#include "reader/MessageWindow.h"
+#include "search/SearchWindow.h"
 
 namespace app {
 
@@ -66,6 +68,30 @@ void MemberDayTest::libraryDownload() {
     EXPECT_NE(text(data("tovlib/PCSOFT.inf")).find("パソコンソフトライブラリ"), std::string::npos);
     EXPECT_NE(text(data("tovlib/PCSOFT.lib")).find("MODEMINI.TXT"), std::string::npos);
     EXPECT_EQ(lines(data("pool.txt")), (Lines{"PCSOFT", "GAMES"}));
+}
+
+void MemberDayTest::searchTheStore() {
+    host.clearMessages();
+    std::vector<Lines> hits;
+    std::string shown;
+    host.onWindow("cmntshow",
+                  [&shown](ui::Window& w) { shown = static_cast<reader::MessageWindow&>(w).cmntTxt.text(); });
+    host.onWindow("searchfrm", [&hits](ui::Window& w) {
+        auto& search = static_cast<search::SearchWindow&>(w);
+        search.txttext.setText("快調");
+        search.swsearch.click();
+        for (int i = 0; i < search.grdresult.rowCount(); ++i) hits.push_back(search.grdresult.row(i));
+        search.swshow.click();
+        search.swend.click();
+    });
+    main->menusearch.click();
+    EXPECT_EQ(messageTexts(), Lines{});
+    ASSERT_EQ(hits.size(), 1u) << "the response once, in the forum that holds it";
+    EXPECT_EQ(hits[0].at(0), "FCOMM");
+    EXPECT_EQ(hits[0].at(3), "QLB12345");
+    EXPECT_EQ(hits[0].at(4), "ひろし");
+    EXPECT_NE(hits[0].at(6).find("快調"), std::string::npos) << hits[0].at(6);
+    EXPECT_NE(shown.find(kResponseText), std::string::npos) << shown;
 }
 
 void MemberDayTest::monthlyArchive() {
@@ -130,6 +156,7 @@ TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
     openCheck();
     readOwnResponse();
     libraryDownload();
+    searchTheStore();
     monthlyArchive();
     endOfTheDay();
 
