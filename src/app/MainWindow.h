@@ -46,10 +46,9 @@ public:
     ui::MenuItem menusendmail{"menusendmail", "送信メールの参照(&S)..."};
     ui::MenuItem menuowncommentview{"menuowncommentview", "自分の発言を参照(&C)..."};
     ui::MenuItem MENUINFBRO{"MENUINFBRO", "インフォメーションの参照(&I)..."};
-    // Ctrl+F went to the search, as other programs have it.
-    ui::MenuItem MENUFILELOG{"MENUFILELOG", "ファイル指定してログを参照(&F)..."};
+    ui::MenuItem MENUFILELOG{"MENUFILELOG", "ファイル指定してログを参照(&F)...", 'F'};
     ui::MenuItem MENULOGVIEW{"MENULOGVIEW", "ver0.8Xのログを参照(&L)..."};
-    ui::MenuItem menusearch{"menusearch", "検索(&K)...", 'F'};
+    ui::MenuItem menusearch{"menusearch", "検索(&K)...", 'K'};
     // アクセス(&A)
     ui::MenuItem MUNEACESS{"MUNEACESS", "アクセス(&A)"};
     ui::MenuItem MENUACHIDEJ{"MENUACHIDEJ", "ASCII netに接続(&A)...", 'A'};

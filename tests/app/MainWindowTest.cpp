@@ -131,8 +131,8 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
     EXPECT_EQ(w.findMenu("MENUACHIDEJ")->ctrlKey(), 'A');
-    EXPECT_EQ(w.findMenu("menusearch")->ctrlKey(), 'F');
-    EXPECT_EQ(w.findMenu("MENUFILELOG")->ctrlKey(), 0) << "Ctrl+F is the search's";
+    EXPECT_EQ(w.findMenu("menusearch")->ctrlKey(), 'K');
+    EXPECT_EQ(w.findMenu("MENUFILELOG")->ctrlKey(), 'F');
     for (const char* on : {"MENUACHIDEJ",        "MENUACHIDEY",      "MENUDIR",         "MENUEDITENV",
                            "MENUFILELOG",        "MENUGROHELP",      "MENUHELPIDX",     "MENUINFBRO",
                            "MENUJUNKAIENV",      "MENULIBDOWN",      "MENULIBFNC",      "MENULIBHYO",
