@@ -61,6 +61,8 @@ protected:
     void libraryDownload();
     // The search of the menu finds the response, and shows it.
     void searchTheStore();
+    // The store and the mail exported as one mbox by the export command (there is no window for it).
+    void exportTheStore();
     void monthlyArchive();
     void endOfTheDay();
 

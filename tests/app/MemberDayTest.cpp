@@ -1,7 +1,7 @@
 // A member's day with the desktop program's windows, the stand-in terminal and
 // the simulated service: the first start, the forums registered online and
 // scheduled, a patrol, the new arrivals read and answered, the next patrol
-// sending the answers, the open check, a library download, a search and the monthly
+// sending the answers, the open check, a library download, a search, an export and the monthly
 // archive. Every file the day leaves behind is checked.
 #include "app/MemberDay.h"
 
@@ -9,7 +9,9 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 
+#include "app/Commands.h"
 #include "common/Text.h"
 #include "library/ConditionsWindow.h"
 #include "library/DownloadWindow.h"
@@ -94,6 +96,21 @@ void MemberDayTest::searchTheStore() {
     EXPECT_NE(shown.find(kResponseText), std::string::npos) << shown;
 }
 
+void MemberDayTest::exportTheStore() {
+    const std::string mbox = JoinPath(root(), "export/day.mbox");
+    std::filesystem::create_directories(JoinPath(root(), "export"));
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommand(app, {"export", "mbox", mbox, "--mail"}, out, err), 0) << err.str();
+    EXPECT_TRUE(out.str().ends_with(" messages written to " + mbox + "\n")) << out.str();
+    // The bodies as UTF-8, the response once though the latest capture holds it too.
+    const std::string exported = readFile(mbox);
+    std::size_t responses = 0;
+    for (auto at = exported.find(kResponseText); at != std::string::npos; at = exported.find(kResponseText, at + 1))
+        ++responses;
+    EXPECT_EQ(responses, 1u);
+    EXPECT_NE(exported.find("人数を数えているので、お返事をお願いします。"), std::string::npos) << "Midori's mail";
+}
+
 void MemberDayTest::monthlyArchive() {
     const std::string target = JoinPath(root(), "old logs");
     std::filesystem::create_directories(target);
@@ -157,6 +174,7 @@ TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
     readOwnResponse();
     libraryDownload();
     searchTheStore();
+    exportTheStore();
     monthlyArchive();
     endOfTheDay();
 
@@ -167,10 +185,13 @@ TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
     }
     EXPECT_EQ(
         left,
-        (Lines{// The terminal's folder: captures without anything new stay for the next patrol.
+        (Lines{// The export.
+               "export/day.mbox",
+               // The terminal's folder: captures without anything new stay for the next patrol.
                "hideterm/download/MODEMINI.TXT", "hideterm/hideterm", "hideterm/hideterm.lck", "hideterm/log/FCHAT.log",
                "hideterm/log/FCOMM.log", "hideterm/log/ascinfo.log", "hideterm/phone.txt", "hideterm/quilbay.scr",
                "hideterm/standin.log", "hideterm/upload/mail1.txt", "hideterm/upload/res1.txt", "hideterm/variable.txt",
+               // The archives.
                "old logs/FCHAT/C9704.lzh", "old logs/FCOMM/C9704.lzh",
                // The store, the outbox and the library.
                "quillbay/FCHAT.dat", "quillbay/FCHAT/FCHAT.log", "quillbay/FCHAT/nnncheck.dat", "quillbay/FCOMM.dat",
