@@ -155,6 +155,17 @@ std::uint16_t CodeOf(const Tables& t, char32_t cp) {
     return kNoCode;
 }
 
+// The character at i, which moves past its bytes.
+char32_t NextOf(const Tables& t, std::string_view bytes, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(bytes[i++]);
+    const char32_t cp = t.single[b];
+    if (cp != kLead) return cp;
+    const char32_t pair = i < bytes.size() ? t.pairAt(b, static_cast<unsigned char>(bytes[i])) : 0;
+    if (pair == 0) return kByteEscape + b;  // only the lead byte is lost; the next may start a character
+    ++i;
+    return pair;
+}
+
 }  // namespace
 
 std::string DecodeCp932(std::string_view bytes) {
@@ -200,6 +211,15 @@ void AppendDecodedCp932(std::string& out, std::string_view bytes) {
         to += kUtf8Length[static_cast<unsigned char>((*utf8)[0]) >> 4];
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+char32_t NextCp932(std::string_view bytes, std::size_t& pos) { return NextOf(GetTables(), bytes, pos); }
+
+std::size_t Cp932CharCount(std::string_view bytes) {
+    const Tables& t = GetTables();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count) NextOf(t, bytes, i);
+    return count;
 }
 
 std::string EncodeCp932(std::string_view utf8) {
