@@ -28,6 +28,16 @@ using Progress = std::function<void(const std::string& step)>;
 
 // The whole post-processing in its order. Captures that a dropped line cut
 // are split as Cut, so that their last message is read again next time.
+// Each step is one transaction (a capture with its filing, the mail, the
+// information, the profiles), and the run is marked in the program directory
+// until it has ended: a step stopped half-way by a kill is rolled back and,
+// its inputs still in place, done again by the next start.
 PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progress& progress);
+
+// A post-processing that was stopped half-way (the program killed): its mark is still there.
+bool PostProcessInterrupted(const settings::App& app);
+// Runs such a post-processing again from its start; its finished steps find
+// their inputs gone and change nothing. Nothing when none was stopped.
+void FinishInterruptedPostProcess(settings::App& app);
 
 }  // namespace patrol

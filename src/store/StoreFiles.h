@@ -1,6 +1,7 @@
 #pragma once
 // What the store's files share: their names in the program directory.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,10 @@ inline constexpr int kInputPastEndError = 62;
 
 // Creates the folder when it is missing (true then); throws common::FileError when it cannot.
 bool EnsureFolder(const std::string& path);
+
+// Runs `change` as one transaction on the store's journal (kSplitJournalFile
+// in `programDir`): a change stopped half-way by a kill or a file error is
+// rolled back, so that what it took in is still there to be done again.
+void AsOneTransaction(const std::string& programDir, const std::function<void()>& change);
 
 }  // namespace store
