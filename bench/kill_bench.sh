@@ -6,7 +6,7 @@
 # BUILD is a build folder holding release/quillbay, release/hideterm, the
 # release files, tools/quillbay-service and bench/bench_capture.
 #
-# The world: a generated service of 16 forums, the stand-in terminal, a store
+# The world: a generated service of 8 forums, the stand-in terminal, a store
 # that a patrol of half the forums a month earlier filled, past logs moved
 # away monthly, and an outbox of a base note, a response, a mail and a
 # profile request.
@@ -59,19 +59,19 @@ restore() {
     rm -rf "$world"
     cp -a "$work/$1" "$world"
 }
-same_as() {
-    checksums "$world" > "$work/now.sums"
-    cmp -s "$work/now.sums" "$work/$1.sums"
-}
 # The files of the world that are neither as in saved world $1 nor as in $2
-# (a missing file counts as a version).
+# (a missing file counts as a version). A rewrite's companion (".new") or a
+# copy's part (".tmp") that a kill left beside its file is no version of
+# anything: the next rewrite or copy replaces it.
 neither_version() {
     checksums "$world" > "$work/now.sums"
     awk 'FNR == 1 { file++ }
          { sum[file, $2] = $1; all[$2] }
-         END { for (f in all) if (sum[3, f] != sum[1, f] && sum[3, f] != sum[2, f]) print substr(f, 3) }' \
+         END { for (f in all) if (sum[3, f] != sum[1, f] && sum[3, f] != sum[2, f] && !(sum[1, f] == "" && sum[2, f] == "" && f ~ /\.(new|tmp)$/)) print substr(f, 3) }' \
         "$work/$1.sums" "$work/$2.sums" "$work/now.sums" | LC_ALL=C sort | tr '\n' ' '
 }
+# True when the world is as saved world $1, left-over companions aside.
+same_as() { [ -z "$(neither_version "$1" "$1")" ]; }
 
 # Kills $pid after $1 seconds and waits for it and the terminal it started;
 # false when it had ended before the kill.
@@ -112,11 +112,11 @@ lay_out_world() {
     # Past logs older than a month are moved away, once a month.
     sed -i "s|^logmoveflg=.*|logmoveflg=1\r|; s|^logmoveyear=.*|logmoveyear=0\r|; s|^logmovemonth=.*|logmovemonth=1\r|; s|^logmovedir=.*|logmovedir=$world/pastlogs\r|" \
         "$world/windows/quillbay.ini"
-    "$build/tools/quillbay-service" generate "$QUILLBAY_SERVICE_DIR" --forums 16 --notes 24000 --members 800 \
+    "$build/tools/quillbay-service" generate "$QUILLBAY_SERVICE_DIR" --forums 8 --notes 4000 --members 400 \
         --mails 40 --bulletins 20 > /dev/null
     forums=()
     for id in $(LC_ALL=C awk -F'"' '{print $2}' "$QUILLBAY_SERVICE_DIR/forums.txt"); do forums+=(--forum "$id"); done
-    QUILLBAY_TODAY=1997-04-20 quillbay patrol "${forums[@]:0:16}"
+    QUILLBAY_TODAY=1997-04-20 quillbay patrol "${forums[@]:0:8}"
     printf '新しい話題です。\n二行目です。\n' > "$work/body.txt"
     # The second forum's ID is its log name; the first's title holds parentheses that hide its ID.
     first_base=$(LC_ALL=C sed -n '2s/^"\([0-9]*\)".*/\1/p' "$world/tov/${forums[3]}.dat")

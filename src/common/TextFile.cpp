@@ -295,10 +295,19 @@ void ReplaceFile(const std::string& source, const std::string& target) {
 
 void CopyFile(const std::string& source, const std::string& target) {
     if (!FileExists(source)) throw FileError(FileError::Kind::NotFound, source, "file not found");
+    // Copied beside the target, then renamed over it: a copy stopped half-way
+    // (a full disk, a kill) leaves the target as it was.
+    const std::string part = target + ".tmp";
     JournalBeforeReplace(target);
+    JournalBeforeReplace(part);
     std::error_code ec;
-    fs::copy_file(FsPath(source), FsPath(target), fs::copy_options::overwrite_existing, ec);
-    if (ec) Fail(target, "cannot copy " + source + " to it", ec);
+    fs::copy_file(FsPath(source), FsPath(part), fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(FsPath(part), FsPath(target), ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(FsPath(part), ignored);
+        Fail(target, "cannot copy " + source + " to it", ec);
+    }
 }
 
 void RemoveFile(const std::string& path) {
