@@ -118,10 +118,14 @@ lay_out_world() {
     for id in $(LC_ALL=C awk -F'"' '{print $2}' "$QUILLBAY_SERVICE_DIR/forums.txt"); do forums+=(--forum "$id"); done
     QUILLBAY_TODAY=1997-04-20 quillbay patrol "${forums[@]:0:8}"
     printf '新しい話題です。\n二行目です。\n' > "$work/body.txt"
-    # The second forum's ID is its log name; the first's title holds parentheses that hide its ID.
-    first_base=$(LC_ALL=C sed -n '2s/^"\([0-9]*\)".*/\1/p' "$world/tov/${forums[3]}.dat")
-    quillbay queue base "${forums[3]}" "新しい話題" "$work/body.txt"
-    quillbay queue res "${forums[3]}" "$first_base" "$work/body.txt"
+    # Two of the generated forums that were registered under their IDs (titles
+    # with parentheses hide some), and the first base note of the first.
+    local listing
+    listing=$("$program" forums | grep '^FGEN' | head -2)
+    read -r -d '' first second < <(cut -f1 <<< "$listing") || true
+    first_base=$(LC_ALL=C sed -n '2s/^"\([0-9]*\)".*/\1/p' "$world/tov/$(head -1 <<< "$listing" | cut -f2).dat")
+    quillbay queue base "$first" "新しい話題" "$work/body.txt"
+    quillbay queue res "$first" "$first_base" "$work/body.txt"
     quillbay queue mail "QLM00001 QLM00002" "ご挨拶" "$work/body.txt"
     quillbay profile QLM00003
 }
@@ -164,12 +168,12 @@ survived=$((survived + ok))
 # The commands, on the world the patrol left with a base note and a mail queued again.
 restore after_patrol
 "$generate" "$work/capture.log" 4 --forums 20 --base-notes 40 --authors 3000 --first-response 1 --month 05 --seed 7
-quillbay queue base "${forums[9]}" "追加の話題" "$work/body.txt"
+quillbay queue base "$second" "追加の話題" "$work/body.txt"
 quillbay queue mail "QLM00004" "お知らせ" "$work/body.txt"
 queued_body=$("$program" outbox | awk -F'\t' 'END { print $NF }')
 save before_command
 commands=(
-    "queue res ${forums[3]} $first_base $work/body.txt"
+    "queue res $first $first_base $work/body.txt"
     "queue mail QLM00005 ご案内 $work/body.txt"
     "outbox delete $queued_body"
     "profile QLM00006"

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/Cp932.h"
+#include "common/FileJournal.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "outbox/MailLog.h"
@@ -17,7 +18,6 @@
 #include "store/Arrivals.h"
 #include "store/BaseNoteList.h"
 #include "store/ForumRegistry.h"
-#include "store/StoreFiles.h"
 
 namespace app {
 
@@ -206,7 +206,7 @@ int RunMail(settings::App& app, const Args& args, std::ostream& out, std::ostrea
     const std::string capture = common::JoinPath(app.settings.logdir, outbox::kMailCapture);
     if (args.size() == 1 && common::FileExists(capture)) {
         // As after a patrol: the capture goes into the month's log and becomes the latest mail log.
-        store::AsOneTransaction(app.settings.tovdir, [&] {
+        common::AsOneTransaction(app.journalPath(), [&] {
             outbox::RegisterCapturedMail(app);
             if (app.errorFlag == 0) store::StoreArrival(app, "mail", capture, latest);
         });

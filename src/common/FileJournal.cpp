@@ -168,6 +168,16 @@ FileJournal::Recovery FileJournal::RecoverLocked(const std::string& path) {
 
 FileJournal* FileJournal::Active() { return g_active; }
 
+void AsOneTransaction(const std::string& path, const std::function<void()>& change) {
+    if (g_active) {
+        change();
+        return;
+    }
+    FileJournal journal(path);
+    change();
+    journal.commit();
+}
+
 void JournalBeforeAppend(const std::string& path, long long length) {
     if (!g_active) return;
     g_active->beforeAppend(path, length);

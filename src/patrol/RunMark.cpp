@@ -2,7 +2,6 @@
 
 #include "common/FileJournal.h"
 #include "common/TextFile.h"
-#include "store/StoreFiles.h"
 
 namespace patrol {
 
@@ -24,7 +23,7 @@ void RunMark::begin(store::CaptureEnd end) {
 }
 
 store::CaptureEnd RunMark::resume() {
-    common::FileJournal::Recover(m_app.dataPath(store::kSplitJournalFile));
+    common::FileJournal::Recover(m_app.journalPath());
     const common::Lines lines = common::ReadLines(m_path);
     m_done = std::set<std::string>(lines.begin() + (lines.empty() ? 0 : 1), lines.end());
     // A mark that cannot tell counts as cut: the last messages are read again rather than lost.
@@ -33,7 +32,7 @@ store::CaptureEnd RunMark::resume() {
 
 void RunMark::step(const std::string& name, const std::function<void()>& change) {
     if (m_done.count(name) > 0) return;
-    store::AsOneTransaction(m_app.settings.tovdir, [&] {
+    common::AsOneTransaction(m_app.journalPath(), [&] {
         change();
         common::AppendLines(m_path, {name});
     });

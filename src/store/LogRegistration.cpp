@@ -3,7 +3,6 @@
 #include "common/FileJournal.h"
 #include "common/TextFile.h"
 #include "store/RegistrationPass.h"
-#include "store/StoreFiles.h"
 #include "ui/FatalError.h"
 
 namespace store {
@@ -14,7 +13,7 @@ LogRegistrationResult RegisterLogFile(settings::App& app, const std::string& pat
     try {
         // One transaction, as the split after a patrol: a run that a kill or a
         // file error stops half-way leaves the store as it was.
-        common::FileJournal journal(app.dataPath(kSplitJournalFile));
+        common::FileJournal journal(app.journalPath());
         try {
             RegistrationOptions options;
             options.keywords = true;

@@ -17,7 +17,7 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         // half-way is rolled back by the next one, or at the next start. A
         // split inside a larger change joins that change's journal.
         std::optional<common::FileJournal> own;
-        if (!common::FileJournal::Active()) own.emplace(app.dataPath(kSplitJournalFile));
+        if (!common::FileJournal::Active()) own.emplace(app.journalPath());
         // One reading serves both passes: each header is registered before its
         // message is split, which leaves the files of the two passes run one
         // after the other. The registration goes on when the user stops the split.
@@ -49,7 +49,7 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
 
 void RecoverInterruptedSplit(settings::App& app) {
     try {
-        common::FileJournal::Recover(app.dataPath(kSplitJournalFile));
+        common::FileJournal::Recover(app.journalPath());
     } catch (const common::FileError& error) {
         ui::ReportFatalError(app.host, error);
     }

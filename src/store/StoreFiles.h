@@ -1,7 +1,6 @@
 #pragma once
 // What the store's files share: their names in the program directory.
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,18 +13,11 @@ inline constexpr const char* kReadCheckFile = "nnncheck.dat";
 inline constexpr const char* kArrivalFile = "newrept.dat";
 inline constexpr const char* kForumListFile = "frmlist.txt";
 inline constexpr const char* kBaseNoteMakeOk = "basemakeok";
-// The journal of the split running now, with its saved copies split.j1, split.j2, ...
-inline constexpr const char* kSplitJournalFile = "split.jnl";
 
 // The error number shown by the repairs: input past the end of the file.
 inline constexpr int kInputPastEndError = 62;
 
 // Creates the folder when it is missing (true then); throws common::FileError when it cannot.
 bool EnsureFolder(const std::string& path);
-
-// Runs `change` as one transaction on the store's journal (kSplitJournalFile
-// in `programDir`): a change stopped half-way by a kill or a file error is
-// rolled back, so that what it took in is still there to be done again.
-void AsOneTransaction(const std::string& programDir, const std::function<void()>& change);
 
 }  // namespace store
