@@ -68,7 +68,7 @@ neither_version() {
     awk 'FNR == 1 { file++ }
          { sum[file, $2] = $1; all[$2] }
          END { for (f in all) if (sum[3, f] != sum[1, f] && sum[3, f] != sum[2, f] && !(sum[1, f] == "" && sum[2, f] == "" && f ~ /\.(new|tmp)$/)) print substr(f, 3) }' \
-        "$work/$1.sums" "$work/$2.sums" "$work/now.sums" | LC_ALL=C sort | tr '\n' ' '
+        "$work/$1.sums" "$work/$2.sums" "$work/now.sums" | LC_ALL=C sort | awk 'NR <= 8 { printf "%s ", $0 } END { if (NR > 8) printf "and %d more", NR - 8 }'
 }
 # True when the world is as saved world $1, left-over companions aside.
 same_as() { [ -z "$(neither_version "$1" "$1")" ]; }

@@ -32,13 +32,6 @@ std::string LowerFirst(std::string text) {
     return text;
 }
 
-// For a stream or call that has just failed: the system's reason, when it left one, after `what`.
-[[noreturn]] void FailWithSystemReason(const std::string& path, const std::string& what) {
-    const int code = errno;
-    throw FileError(FileError::Kind::Other, path,
-                    code == 0 ? what : what + ": " + LowerFirst(std::generic_category().message(code)));
-}
-
 // True when the file has bytes and the last one is not a line end, so that
 // appended lines would run into its last line.
 bool EndsInsideLine(const std::string& path) {
@@ -49,6 +42,12 @@ bool EndsInsideLine(const std::string& path) {
 }
 
 }  // namespace
+
+void FailWithSystemReason(const std::string& path, const std::string& what) {
+    const int code = errno;
+    throw FileError(FileError::Kind::Other, path,
+                    code == 0 ? what : what + ": " + LowerFirst(std::generic_category().message(code)));
+}
 
 FileError::FileError(Kind kind, const std::string& path, const std::string& what)
     : std::runtime_error(path + ": " + what), m_kind(kind), m_path(path) {}

@@ -33,6 +33,10 @@ private:
     std::string m_path;
 };
 
+// For a stream or call that has just failed: throws FileError with the
+// system's reason (left in errno), when there is one, after `what`.
+[[noreturn]] void FailWithSystemReason(const std::string& path, const std::string& what);
+
 bool FileExists(const std::string& path);  // a regular file
 bool DirectoryExists(const std::string& path);
 // The names of the folder's regular files that match the pattern (MatchesPattern), sorted;
