@@ -17,6 +17,12 @@ RunMark::RunMark(const settings::App& app) : m_app(app), m_path(app.dataPath(kRu
 
 bool RunMark::Present(const settings::App& app) { return common::FileExists(app.dataPath(kRunMarkFile)); }
 
+void RunMark::Probe(const settings::App& app) {
+    RunMark mark(app);
+    mark.begin(store::CaptureEnd::Cut);
+    mark.end();
+}
+
 void RunMark::begin(store::CaptureEnd end) {
     m_done.clear();
     common::RewriteLines(m_path, {end == store::CaptureEnd::Whole ? kWholeCaptures : kCutCaptures});

@@ -17,6 +17,8 @@ public:
     explicit RunMark(const settings::App& app);
 
     static bool Present(const settings::App& app);
+    // Writes and removes a mark: FileError when the program directory cannot take one.
+    static void Probe(const settings::App& app);
     // A new run: the mark written afresh.
     void begin(store::CaptureEnd end);
     // A stopped run taken up again: what it noted is read back; its

@@ -1,5 +1,6 @@
 // The post-processing on captures laid in the log directory.
 #include "patrol/PostProcess.h"
+#include "patrol/PatrolRun.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -74,6 +75,20 @@ TEST_F(PostProcessTest, ARequestedProfileReplacesTheOldOneAndOneThatDidNotArrive
     EXPECT_FALSE(common::FileExists(data("profile/QLB00002.prf")));
     EXPECT_FALSE(common::FileExists(log("QLB00001.prf")));
     EXPECT_FALSE(common::FileExists(data("getprof.txt")));
+}
+
+// What the connection would bring home could not be filed: it does not start.
+TEST_F(PostProcessTest, NoPatrolIsPreparedWhenTheProgramDirectoryCannotTakeItsMark) {
+    std::filesystem::create_directories(data("tovpost.new"));  // even root cannot write the companion
+    PatrolChoice choice;
+    choice.oneStep.push_back({"FCHAT", "FCHAT", ""});
+    try {
+        PreparePatrol(app, choice);
+        ADD_FAILURE() << "prepared";
+    } catch (const common::FileError& error) {
+        EXPECT_EQ(error.path(), data("tovpost.new"));
+    }
+    EXPECT_FALSE(common::FileExists(upload("tovforum.txt")));
 }
 
 // A run killed at an instant (the process ends there, as on SIGKILL) is
