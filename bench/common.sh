@@ -22,3 +22,16 @@ make_store() {
         "$root/tov" "$root/hideterm" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download" \
         > "$root/windows/quillbay.ini"
 }
+
+# Runs a command under /usr/bin/time; prints "seconds peak-kilobytes". Exit
+# status 1 (nothing found) is no failure.
+measure() {
+    local report=$work/time.txt
+    /usr/bin/time -f '%e %M' -o "$report" "$@" > /dev/null || [ $? -eq 1 ]
+    cat "$report"
+}
+
+# The median of "seconds kilobytes" lines by seconds, and the largest kilobytes.
+summary() {
+    sort -n | awk '{ s[NR] = $1; if ($2 > kb) kb = $2 } END { print s[int((NR + 1) / 2)], kb }'
+}

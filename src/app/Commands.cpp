@@ -11,6 +11,7 @@
 #include "patrol/PatrolCommands.h"
 #include "profile/ProfileCommands.h"
 #include "reader/ViewCommand.h"
+#include "search/SearchCommand.h"
 #include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
 
@@ -105,6 +106,11 @@ const Command kCommands[] = {
     {"view",
      "view LOG FORUM-ID [--text]  the log view of a forum, tab-separated: B and R lines; --text adds each message's text",
      WithSettings<reader::RunView>},
+    {"search",
+     "search TEXT [--forum ID] [--author ID] [--since YYYY-MM-DD] [--until YYYY-MM-DD] [--loose]\n"
+     "                       search every stored message; one tab-separated line per hit: forum ID, base note,\n"
+     "                       response, author ID, handle, date, line; exit 1 when nothing was found",
+     WithSettings<search::RunSearch>},
 };
 
 }  // namespace

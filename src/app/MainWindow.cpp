@@ -14,12 +14,14 @@
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
 #include "patrol/ForumListWindow.h"
+#include "patrol/PatrolDialog.h"
 #include "patrol/ScheduleWindow.h"
 #include "patrol/PatrolEnvironmentWindow.h"
 #include "profile/TransferWindow.h"
 #include "platform/ProgramFiles.h"
 #include "reader/InformationWindows.h"
 #include "reader/NewArrivalsWindow.h"
+#include "search/SearchWindow.h"
 #include "settings/InstallationStatusWindow.h"
 #include "settings/LogEnvironmentWindow.h"
 #include "settings/LogFilePicker.h"
@@ -82,7 +84,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
                       &menuenvcommunication, &menuoldverlog, &MENUQUIT});
     menuedit.setItems({&MENUMAKEBASE, &MENUMAKERES, &menueditcmnt, &MENUMEDIT, &menumailedit});
     MENUBRO.setItems({&menunewlogview, &menunewlogshow, &MENUPASTLOGVIEW, &MENUMBRO, &menusendmail, &menuowncommentview,
-                      &MENUINFBRO, &MENUFILELOG, &MENULOGVIEW});
+                      &MENUINFBRO, &MENUFILELOG, &MENULOGVIEW, &menusearch});
     MUNEACESS.setItems({&MENUACHIDEJ, &MENUACHIDEY, &MENULIBHYO, &MENULIBDOWN});
     MENUHELPT.setItems({&MENUHELPIDX, &MENUGROHELP, &menuinstst, &MENUPROHELP, &menuslimemail});
     menuforumset.setSeparatorBefore(true);
@@ -92,6 +94,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     MENUMEDIT.setSeparatorBefore(true);
     menusendmail.setSeparatorBefore(true);
     MENUFILELOG.setSeparatorBefore(true);
+    menusearch.setSeparatorBefore(true);
     MENULIBHYO.setSeparatorBefore(true);
     MENUPROHELP.setSeparatorBefore(true);
     setMenuBar({&MENUCFG, &menuedit, &MENUBRO, &MUNEACESS, &MENUHELPT});
@@ -116,6 +119,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     MENUPASTLOGVIEW.onClick = [this] { reader::ReadPastLogs(m_app); };
     MENULOGVIEW.onClick = [this] { reader::ReadForumHistory(m_app); };
     MENUINFBRO.onClick = [this] { reader::ReadInformation(m_app); };
+    menusearch.onClick = [this] { ShowModal<search::SearchWindow>(m_app); };
     menunewlogview.onClick = [this] { reader::ReadNewArrivals(m_app); };
     menusendmail.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendmailsel"); };
     menuowncommentview.onClick = [this] { ShowModal<outbox::SentMailWindow>(m_app, "sendcmntsel"); };
@@ -130,6 +134,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
         store::OldVersionWindow window(m_app);
         m_app.host.showModal(window);
     };
+    MENUACHIDEJ.onClick = [this] { patrol::RunPatrolDialog(m_app); };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENULIBFNC.onClick = [this] { library::LibrarySettings(m_app); };
     MENULIBHYO.onClick = [this] { library::ChooseLibrary(m_app); };

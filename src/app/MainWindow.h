@@ -48,6 +48,7 @@ public:
     ui::MenuItem MENUINFBRO{"MENUINFBRO", "インフォメーションの参照(&I)..."};
     ui::MenuItem MENUFILELOG{"MENUFILELOG", "ファイル指定してログを参照(&F)...", 'F'};
     ui::MenuItem MENULOGVIEW{"MENULOGVIEW", "ver0.8Xのログを参照(&L)..."};
+    ui::MenuItem menusearch{"menusearch", "検索(&K)...", 'K'};
     // アクセス(&A)
     ui::MenuItem MUNEACESS{"MUNEACESS", "アクセス(&A)"};
     ui::MenuItem MENUACHIDEJ{"MENUACHIDEJ", "ASCII netに接続(&A)...", 'A'};

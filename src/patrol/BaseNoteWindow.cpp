@@ -1,10 +1,14 @@
 #include "patrol/BaseNoteWindow.h"
 
+#include <cstdio>
+
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "patrol/Instructions.h"
 #include "patrol/ProgressWindow.h"
+#include "store/BaseNoteList.h"
+#include "store/BaseNoteNumberWindow.h"
 #include "store/ForumRegistry.h"
 #include "ui/Layout.h"
 
@@ -16,9 +20,18 @@ const ui::Message kNoIndexes{"いぜん取得した巡回ベースノートが�
 const ui::Message kNoChoice{"巡回ベースノートが分からないので、中止します。", "TOVからの説明", ui::Icon::Exclamation};
 constexpr const char* kIndexHeader = "Date___No_Creator_Res_Title______________";
 
-// The base-note number of an index line (columns 7 to 9) or of a .tst line (7 to 10).
-long long LineNumber(const std::string& line, std::size_t width) {
-    return common::NumericValue(common::Columns(line, 7, width));
+// The base-note number of a listed line, columns 7 to 10: an index line has
+// it in 7 to 9 and a blank in 10; a number typed in may take all four.
+long long LineNumber(const std::string& line) { return common::NumericValue(common::Columns(line, 7, 4)); }
+
+// The line of a base note the index does not list, in the index's columns:
+// no date, creator or response count, the title from the forum's base-note list.
+std::string PlaceholderLine(const settings::App& app, const std::string& forumId, long long number) {
+    std::string title = store::BaseNoteTitle(app, forumId, number);
+    if (title.empty()) title = "ﾍﾞｰｽﾉｰﾄ名　不明";
+    char columns[40];
+    std::snprintf(columns, sizeof columns, "      %3lld             ", number);
+    return columns + title;
 }
 
 // The entry lines of an index file between its "[ INDEX ]" line and "** End **".
@@ -51,12 +64,13 @@ BaseNoteWindow::BaseNoteWindow(settings::App& app) : AppWindow(app, "junkaiset",
     lstbase.setSizeHint(60, 16);
     cmbforum.onClick = [this] { chooseForum(); };
     swaccess.onClick = [this] { access(); };
+    swbaseset.onClick = [this] { chooseNumber(); };
     swcan.onClick = [this] {
         if (m_shown >= 0) saveShown(false);
         m_app.cancelFlag = 1;
         close();
     };
-    setLayout(ui::Column({cmbforum, lstbase, ui::ButtonRow({swaccess, swcan, swhelp})}));
+    setLayout(ui::Column({cmbforum, lstbase, ui::ButtonRow({swaccess, swbaseset, swcan, swhelp})}));
 }
 
 void BaseNoteWindow::onLoad() {
@@ -91,12 +105,10 @@ void BaseNoteWindow::show(const Forum& forum) {
     const std::vector<std::string> kept = KeptLines(m_app, forum.logName + ".tst");
     for (const std::string& chosen : KeptLines(m_app, forum.logName + ".jnk")) {
         const long long number = common::NumericValue(chosen);
-        int found = -1;
-        for (int i = 0; i < lstbase.count() && found < 0; ++i)
-            if (LineNumber(lstbase.item(i), 3) == number) found = i;
+        int found = lineOf(number);
         if (found < 0) {
             for (const std::string& line : kept) {
-                if (LineNumber(line, 4) != number) continue;
+                if (LineNumber(line) != number) continue;
                 lstbase.addItem(line);
                 found = lstbase.count() - 1;
                 break;
@@ -106,16 +118,39 @@ void BaseNoteWindow::show(const Forum& forum) {
     }
 }
 
+int BaseNoteWindow::lineOf(long long number) const {
+    for (int i = 0; i < lstbase.count(); ++i)
+        if (LineNumber(lstbase.item(i)) == number) return i;
+    return -1;
+}
+
 void BaseNoteWindow::saveShown(bool withLines) {
     std::vector<std::string> numbers, lines;
     for (int i = 0; i < lstbase.count(); ++i) {
         if (!lstbase.selected(i)) continue;
-        numbers.push_back(std::to_string(LineNumber(lstbase.item(i), 3)));
+        numbers.push_back(std::to_string(LineNumber(lstbase.item(i))));
         lines.push_back(lstbase.item(i));
     }
     const std::string base = m_app.dataPath(m_forums[m_shown].logName);
     common::WriteLines(base + ".jnk", numbers);
     if (withLines) common::WriteLines(base + ".tst", lines);
+}
+
+void BaseNoteWindow::chooseNumber() {
+    if (m_shown < 0) {
+        m_app.host.message(kNoChoice.text, kNoChoice.title, kNoChoice.icon);
+        return;
+    }
+    const Forum& forum = m_forums[m_shown];
+    store::BaseNoteNumberWindow window(m_app, forum.id);
+    m_app.host.showModal(window);
+    if (m_app.cancelFlag != 0) return;
+    int found = lineOf(window.number());
+    if (found < 0) {
+        lstbase.addItem(PlaceholderLine(m_app, forum.id, window.number()));
+        found = lstbase.count() - 1;
+    }
+    lstbase.setSelected(found, true);
 }
 
 void BaseNoteWindow::access() {

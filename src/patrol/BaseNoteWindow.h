@@ -20,6 +20,7 @@ public:
     ui::ComboBox cmbforum{*this, "cmbforum"};
     ui::ListBox lstbase{*this, "lstbase", true};
     ui::Button swaccess{*this, "swaccess", "ASCII netに接続(&A)"};
+    ui::Button swbaseset{*this, "swbaseset", "ﾍﾞｰｽﾉｰﾄNo.指定(&B)"};
     ui::Button swcan{*this, "swcan", "取消(&C)"};
     ui::HelpButton swhelp{*this, "swhelp"};
 
@@ -37,6 +38,8 @@ private:
     void chooseForum();
     void show(const Forum& forum);
     void saveShown(bool withLines);
+    void chooseNumber();
+    int lineOf(long long number) const;  // the listed line of a base note, -1 when none
     void access();
 
     std::vector<Forum> m_forums;

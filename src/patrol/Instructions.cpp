@@ -7,6 +7,7 @@
 #include "outbox/BodyFile.h"
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
+#include "patrol/PatrolDates.h"
 #include "store/LogName.h"
 #include "store/ReadCheck.h"
 
@@ -102,7 +103,12 @@ PatrolChoice DueForums(const settings::App& app, const DueRule& due) {
     for (const store::ForumRecord& forum : store::ReadForums(app)) {
         const PatrolSteps steps = StepsOf(forum);
         if (steps == PatrolSteps::None || !due(forum, today)) continue;
-        (steps == PatrolSteps::Two ? choice.twoStep : choice.oneStep).push_back({forum.id, forum.title, {}});
+        if (steps == PatrolSteps::Two) {
+            choice.twoStep.push_back({forum.id, forum.title, {}});
+            continue;
+        }
+        const std::optional<common::Date> first = FirstPatrolUnreadDate(app, forum);
+        choice.oneStep.push_back({forum.id, forum.title, first ? common::ServiceDateText(*first) : std::string()});
     }
     return choice;
 }

@@ -50,7 +50,8 @@ using DueRule = std::function<bool(const store::ForumRecord&, const common::Date
 bool DueByNextDate(const store::ForumRecord& forum, const common::Date& today);
 
 // The due forums of forum.dat in file order: a positive schedule value reads
-// the forum whole, a negative one fetches its index first.
+// the forum whole, a negative one fetches its index first. A forum read whole
+// for the first time gets the unread date FirstPatrolUnreadDate gives.
 PatrolChoice DueForums(const settings::App& app, const DueRule& due = DueByNextDate);
 
 // The tovforum.txt line of a forum read whole.

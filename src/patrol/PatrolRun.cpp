@@ -91,9 +91,13 @@ void PreparePatrol(settings::App& app, const PatrolChoice& choice) {
 }
 
 PatrolResult RunPreparedPatrol(settings::App& app, const PatrolRunOptions& options) {
-    PatrolResult result;
     platform::Process terminal = terminal::StartConnection(app);
-    if (!terminal.started()) return result;
+    if (!terminal.started()) return {};
+    return FollowPatrol(app, terminal, options);
+}
+
+PatrolResult FollowPatrol(settings::App& app, platform::Process& terminal, const PatrolRunOptions& options) {
+    PatrolResult result;
     StallWatch watch(app, options);
     const terminal::ConnectionEnd end = terminal::WaitForConnection(
         app, terminal, [&watch](terminal::ConnectionPhase phase) { return watch.poll(phase); });

@@ -6,6 +6,7 @@
 
 #include "patrol/Instructions.h"
 #include "patrol/PostProcess.h"
+#include "platform/Process.h"
 #include "settings/App.h"
 
 namespace patrol {
@@ -39,5 +40,7 @@ void PreparePatrol(settings::App& app, const PatrolChoice& choice);
 // Starts the terminal for the instruction files in place, follows the
 // connection and files what came home, also after a dropped line or a stop.
 PatrolResult RunPreparedPatrol(settings::App& app, const PatrolRunOptions& options);
+// The same for a terminal already started.
+PatrolResult FollowPatrol(settings::App& app, platform::Process& terminal, const PatrolRunOptions& options);
 
 }  // namespace patrol

@@ -7,8 +7,11 @@
 
 namespace patrol {
 
-ProgressWindow::ProgressWindow(settings::App& app, PatrolRunOptions options)
-    : ui::Window("junkaicont", "巡回経過表示"), m_app(app), m_options(std::move(options)) {
+ProgressWindow::ProgressWindow(settings::App& app, PatrolRunOptions options, std::optional<platform::Process> terminal)
+    : ui::Window("junkaicont", "巡回経過表示"),
+      m_app(app),
+      m_options(std::move(options)),
+      m_terminal(std::move(terminal)) {
     swstop.onClick = [this] {
         m_stop = true;
         swstop.setEnabled(false);
@@ -27,12 +30,12 @@ void ProgressWindow::onActivate() {
         m_options.progress(step);
     };
     options.stopRequested = [this] { return m_stop || m_options.stopRequested(); };
-    m_result = RunPreparedPatrol(m_app, options);
+    m_result = m_terminal ? FollowPatrol(m_app, *m_terminal, options) : RunPreparedPatrol(m_app, options);
     close();
 }
 
-PatrolResult RunPatrolWindows(settings::App& app) {
-    ProgressWindow progress(app);
+PatrolResult RunPatrolWindows(settings::App& app, std::optional<platform::Process> terminal) {
+    ProgressWindow progress(app, {}, std::move(terminal));
     app.host.showModal(progress);
     if (progress.result().end == PatrolEnd::NotStarted) return progress.result();
     if (common::FileExists(common::JoinPath(app.settings.uploaddir, kIndexInstructions))) app.open.chooseBaseNotes(app);

@@ -2,6 +2,8 @@
 // junkaicont, the progress window of a patrol: it runs the prepared patrol
 // when it is shown, tells each step in lblforum, lets the member stop a
 // connection that does not end, and closes once what came home is filed.
+#include <optional>
+
 #include "patrol/PatrolRun.h"
 #include "ui/Control.h"
 #include "ui/Window.h"
@@ -10,7 +12,9 @@ namespace patrol {
 
 class ProgressWindow : public ui::Window {
 public:
-    ProgressWindow(settings::App& app, PatrolRunOptions options = {});
+    // Starts the terminal itself unless it is handed one already started.
+    ProgressWindow(settings::App& app, PatrolRunOptions options = {},
+                   std::optional<platform::Process> terminal = std::nullopt);
 
     const PatrolResult& result() const { return m_result; }
 
@@ -23,6 +27,7 @@ protected:
 private:
     settings::App& m_app;
     PatrolRunOptions m_options;
+    std::optional<platform::Process> m_terminal;
     PatrolResult m_result;
     bool m_started = false;
     bool m_stop = false;
@@ -31,7 +36,7 @@ private:
 // Runs the prepared patrol in the progress window, then, while tovinit.txt
 // waits for a choice, the base-note selection, and after that the
 // new-arrivals window until the member closes it.
-PatrolResult RunPatrolWindows(settings::App& app);
+PatrolResult RunPatrolWindows(settings::App& app, std::optional<platform::Process> terminal = std::nullopt);
 
 // The main window's patrol button: the due forums patrolled without the dialog.
 void RunPatrolButton(settings::App& app);

@@ -10,7 +10,6 @@ namespace reader {
 MessageWindow::MessageWindow(settings::App& app, Reading& reading, Kind kind)
     : AppWindow(app, kind == Kind::Show ? "cmntshow" : "cmntnote", "発言の内容"), m_reading(reading), m_kind(kind) {
     setHelpTopic(25000);
-    ntsnmlbl.setCaption(reading.view().forumCaption());
     titlelabel.setSizeHint(60);
     lbltitl.setSizeHint(50);
     lblresno.setSizeHint(14);
@@ -44,6 +43,8 @@ void MessageWindow::show(std::size_t index) {
     m_reading.response = index;
     m_reading.baseNote = response().baseNote;
     const ViewResponse& r = response();
+    ntsnmlbl.setCaption(m_reading.forumCaption(index));
+    swresmake.setEnabled(m_reading.forumOf(index).answerable);
     titlelabel.setCaption(BaseHeading(m_reading.view(), m_reading.baseNote, ") "));
     lbltitl.setCaption(r.authorId + "(" + r.handle + ") " + r.date + " " + std::to_string(r.bytes) + "bytes");
     lblresno.setCaption("Res No." + r.number);
@@ -101,11 +102,12 @@ void MessageWindow::startEditor() {
 void MessageWindow::reply() {
     const ViewResponse& r = response();
     const ViewBaseNote& base = m_reading.base();
-    m_app.open.reply(m_app, settings::NoteReply{.forumId = m_reading.view().forumId,
-                                                .forumTitle = m_reading.view().forumTitle,
+    const Reading::Forum forum = m_reading.forumOf(m_reading.response);
+    m_app.open.reply(m_app, settings::NoteReply{.forumId = forum.id,
+                                                .forumTitle = forum.title,
                                                 .baseNote = base.number,
                                                 .baseTitle = base.title,
-                                                .forumCaption = m_reading.view().forumCaption(),
+                                                .forumCaption = m_reading.forumCaption(m_reading.response),
                                                 .baseHeading = titlelabel.caption(),
                                                 .noteHeading = lbltitl.caption(),
                                                 .handle = r.handle});

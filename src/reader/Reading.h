@@ -20,6 +20,17 @@ struct Reading {
     std::size_t response = 0;  // index into view.responses
     std::string filter;        // an author ID; "" for none
 
+    // A reading across forums (the hits of a search) gives each response its
+    // forum; 前へ and 後へ then go through all responses in view order.
+    struct Forum {
+        std::string id, title;
+        bool answerable = true;  // a forum's message, not a mail or a bulletin
+    };
+    std::vector<Forum> forums;  // by response; empty: the view's forum for all
+    // The forum of response i and its caption, title "(" ID ")".
+    Forum forumOf(std::size_t i) const;
+    std::string forumCaption(std::size_t i) const;
+
     const ViewBaseNote& base() const { return m_view->baseNotes.at(baseNote); }
     // The responses of the current base note (of the filtered author while a
     // filter is set), in view order.

@@ -31,6 +31,8 @@ const PairTable& Pairs() {
 
 }  // namespace
 
+bool IsCp932Pair(unsigned char lead, unsigned char trail) { return Pairs().test(lead << 8 | trail); }
+
 std::size_t Cp932CharLength(std::string_view bytes) {
     const PairTable& pairs = Pairs();
     std::size_t count = 0;

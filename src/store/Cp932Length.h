@@ -8,6 +8,8 @@
 namespace store {
 
 std::size_t Cp932CharLength(std::string_view bytes);
+// Whether the two bytes form one character, as DecodeCp932 reads them.
+bool IsCp932Pair(unsigned char lead, unsigned char trail);
 
 // The same count over bytes that come in pieces: a double-byte character may
 // be split between two of them.

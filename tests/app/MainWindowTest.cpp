@@ -130,22 +130,27 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
     MainWindow w(app);
     EXPECT_EQ(w.findMenu("MENUQUIT")->ctrlKey(), 'Q');
     EXPECT_EQ(w.findMenu("MENUACHIDEY")->ctrlKey(), 'T');
-    for (const char* on : {"MENUACHIDEY",      "MENUDIR",         "MENUEDITENV",          "MENUFILELOG",
-                           "MENUGROHELP",      "MENUHELPIDX",     "MENUINFBRO",           "MENUJUNKAIENV",
-                           "MENULIBDOWN",      "MENULIBFNC",      "MENULIBHYO",           "MENULOGENV",
-                           "MENULOGVIEW",      "MENUMAKEBASE",    "MENUMAKERES",          "MENUMBRO",
-                           "MENUMEDIT",        "MENUPASTLOGVIEW", "MENUPROHELP",          "MENUQUIT",
-                           "MENUSCEDULE",      "menueditcmnt",    "menuenvcommunication", "menuforumset",
-                           "menuforumsetting", "menuinstst",      "menumailedit",         "menunetwork",
-                           "menunewlogshow",   "menunewlogview",  "menuoldverlog",        "menuowncommentview",
-                           "menusendmail",     "menuslimemail",   "menusystem",           "menuuserid"}) {
+    EXPECT_EQ(w.findMenu("MENUACHIDEJ")->ctrlKey(), 'A');
+    EXPECT_EQ(w.findMenu("menusearch")->ctrlKey(), 'K');
+    EXPECT_EQ(w.findMenu("MENUFILELOG")->ctrlKey(), 'F');
+    for (const char* on : {"MENUACHIDEJ",        "MENUACHIDEY",      "MENUDIR",         "MENUEDITENV",
+                           "MENUFILELOG",        "MENUGROHELP",      "MENUHELPIDX",     "MENUINFBRO",
+                           "MENUJUNKAIENV",      "MENULIBDOWN",      "MENULIBFNC",      "MENULIBHYO",
+                           "MENULOGENV",         "MENULOGVIEW",      "MENUMAKEBASE",    "MENUMAKERES",
+                           "MENUMBRO",           "MENUMEDIT",        "MENUPASTLOGVIEW", "MENUPROHELP",
+                           "MENUQUIT",           "MENUSCEDULE",      "menueditcmnt",    "menuenvcommunication",
+                           "menuforumset",       "menuforumsetting", "menuinstst",      "menumailedit",
+                           "menunetwork",        "menunewlogshow",   "menunewlogview",  "menuoldverlog",
+                           "menuowncommentview", "menusendmail",     "menuslimemail",   "menusystem",
+                           "menuuserid",         "menusearch"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (ui::PictureButton* on : {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
         EXPECT_TRUE(on->enabled()) << on->name();
-    for (const char* off : {"MENUACHIDEJ"}) {
-        EXPECT_FALSE(w.findMenu(off)->enabled()) << off;
-    }
+    // Every item works now; none is left disabled.
+    std::vector<const ui::MenuItem*> items;
+    for (const ui::MenuItem* menu : w.menuBar()) CollectMenuItems(*menu, items);
+    for (const ui::MenuItem* item : items) EXPECT_TRUE(item->enabled()) << item->name();
     for (const char* submenu :
          {"MENUCFG", "menuenv", "menutblsetting", "menuedit", "MENUBRO", "MUNEACESS", "MENUHELPT"}) {
         EXPECT_TRUE(w.findMenu(submenu)->enabled()) << submenu << " holds a working item";
@@ -157,7 +162,8 @@ TEST_F(MainWindowTest, TheSettingsMenusOpenTheirWindows) {
     host.open(w);
     const std::pair<const char*, const char*> kMenus[] = {
         {"menusystem", "systemenvironment"},  {"MENULOGENV", "envirnmentfrm"}, {"MENUEDITENV", "editenvironment"},
-        {"menuinstst", "frmenvironmentinit"}, {"MENUDIR", "dirset"},           {"MENUFILELOG", "FILESELG"}};
+        {"menuinstst", "frmenvironmentinit"}, {"MENUDIR", "dirset"},           {"MENUFILELOG", "FILESELG"},
+        {"menusearch", "searchfrm"}};
     for (const auto& [menu, window] : kMenus) {
         host.onWindow(window, [](ui::Window& opened) { opened.cancel(); });
         w.findMenu(menu)->click();

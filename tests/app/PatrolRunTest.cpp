@@ -18,6 +18,8 @@
 #include "common/TextFile.h"
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
+#include "patrol/PatrolDates.h"
+#include "patrol/PatrolDialog.h"
 #include "patrol/PatrolStart.h"
 #include "platform/ProgramFiles.h"
 #include "store/ForumRegistry.h"
@@ -250,6 +252,89 @@ TEST_F(PatrolRunTest, ThePatrolButtonShowsTheProgressThenTheChoiceAndTheNewArriv
     EXPECT_TRUE(FileExists(data("FCOMM/FCOMM.log")));
     EXPECT_FALSE(host.busy());
     EXPECT_EQ(lastStep, "フォーラム情報を登録しています(FBOOK)");
+}
+
+// junkaionce= 1 patrols a daily forum once a day; with 0 it stays due and a
+// second patrol reads it again, adding to the capture not read yet.
+TEST_F(PatrolRunTest, ASecondPatrolTheSameDayFollowsTheOnceADaySetting) {
+    app.open.nextPatrolDate = [](settings::App& a, const std::string& forumId) {
+        patrol::MoveNextPatrolDate(a, forumId);
+    };
+    const struct {
+        long long once;
+        const char* nextDate;
+        std::vector<std::string> dueAgain;
+    } cases[] = {{0, "1997-04-15", {"FCOMM", "FCHAT", "FBOOK"}}, {1, "1997-04-16", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.once);
+        app.settings.junkaionce = c.once;
+        for (const char* id : {"FCOMM", "FCHAT", "FBOOK"}) forum(id, id == std::string("FBOOK") ? "-1" : "1");
+        common::RemoveFile(data("newrept.dat"));
+        ASSERT_EQ(patrolDue().end, patrol::PatrolEnd::Completed);
+        ASSERT_TRUE(patrol::WriteChosenBaseNotes(app, {{"FBOOK", {2}}}));
+        ASSERT_EQ(run().end, patrol::PatrolEnd::Completed);
+        for (const char* id : {"FCOMM", "FCHAT", "FBOOK"}) {
+            EXPECT_EQ(field("forum.dat", 3, id), "1997-04-15") << id;
+            EXPECT_EQ(field("forum.dat", 4, id), c.nextDate) << id;
+        }
+        const std::uintmax_t firstCapture = std::filesystem::file_size(data("FCHAT/FCHAT.log"));
+        const common::Lines newAfterFirst = common::ReadLines(data("newrept.dat"));
+
+        host.clearMessages();
+        const std::optional<patrol::PatrolChoice> second = patrol::DueChoice(app);
+        std::vector<std::string> due;
+        if (second) {
+            for (const auto* list : {&second->oneStep, &second->twoStep})
+                for (const patrol::PatrolForum& f : *list) due.push_back(f.id);
+        }
+        EXPECT_EQ(due, c.dueAgain);
+        if (!second) {
+            EXPECT_EQ(messageTexts(), std::vector<std::string>{"巡回するフォーラムがありません。"});
+            continue;
+        }
+        patrol::PreparePatrol(app, *second);
+        EXPECT_EQ(common::ReadLines(upload("tovforum.txt")),
+                  (common::Lines{"FCOMM,FCOMM.log", "FCHAT,FCHAT.log", "bye"}));
+        const patrol::PatrolResult again = run();
+        ASSERT_EQ(again.end, patrol::PatrolEnd::Completed);
+        // Only the response the first patrol posted is new.
+        ASSERT_EQ(again.report.forums.size(), 1u);
+        EXPECT_EQ(again.report.forums[0].forumId, "FCHAT");
+        EXPECT_EQ(again.report.forums[0].responses, 1);
+        EXPECT_EQ(again.report.indexes, std::vector<std::string>{"FBOOK"});
+        EXPECT_GT(std::filesystem::file_size(data("FCHAT/FCHAT.log")), firstCapture) << "appended to the unread copy";
+        EXPECT_EQ(common::ReadLines(data("newrept.dat")), newAfterFirst) << "no second record of a forum";
+    }
+}
+
+// MENUACHIDEJ: the forums the member left in the dialog are patrolled, with
+// the open check asked for; then the base-note choice and the new arrivals.
+TEST_F(PatrolRunTest, ThePatrolDialogPatrolsWhatTheMemberLeftInIt) {
+    std::vector<std::string> after;
+    app.open.chooseBaseNotes = [&after](settings::App&) { after.push_back("choose"); };
+    app.open.newArrivals = [&after](settings::App&) { after.push_back("arrivals"); };
+    // Sent before; the open check finds it read.
+    common::AppendLines(data("email.dat"), {R"("QLB00009","mail9.txt","前の件","send","1997/04/10")"});
+    host.onWindow("junkaicmnt", [](ui::Window& window) {
+        auto& dialog = static_cast<patrol::PatrolDialog&>(window);
+        ASSERT_EQ(dialog.lstforum.items(),
+                  (std::vector<std::string>{"(FCOMM)FCOMMのフォーラム", "(FCHAT)FCHATのフォーラム"}));
+        dialog.lstforum.setListIndex(1);
+        dialog.swdeltfrm.click();
+        dialog.swmail.click();
+        dialog.swaccess.click();
+    });
+    host.onWindow("junkaicont", [](ui::Window&) {});
+    MainWindow w(app);
+    ASSERT_TRUE(w.MENUACHIDEJ.enabled());
+    w.MENUACHIDEJ.click();
+    EXPECT_EQ(host.opened(), (std::vector<std::string>{"junkaicmnt", "junkaicont"}));
+    EXPECT_EQ(after, (std::vector<std::string>{"choose", "arrivals"}));
+    EXPECT_TRUE(FileExists(data("FCOMM/FCOMM.log")));
+    EXPECT_FALSE(FileExists(data("FCHAT/FCHAT.log"))) << "taken off the list";
+    EXPECT_EQ(field("email.dat", 3, "QLB00009"), "rcv") << "the open check was made";
+    EXPECT_EQ(field("email.dat", 3, "QLB00003"), "send");
+    EXPECT_TRUE(messageTexts().empty()) << messageTexts().front();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "common/Text.h"
 #include "common/TextFile.h"
 #include "patrol/Instructions.h"
 #include "store/StoreSandbox.h"
@@ -93,6 +96,59 @@ TEST_F(BaseNoteWindowTest, AccessWithNothingChosenStartsNothing) {
     EXPECT_EQ(host.messages(), std::vector<Message>{kNoChoice});
     EXPECT_FALSE(common::FileExists(upload("tovforum.txt")));
     EXPECT_EQ(host.opened(), Lines{"junkaiset"});
+}
+
+// ﾍﾞｰｽﾉｰﾄNo.指定 selects the typed base note, adding a line in the index's
+// columns when the index lacks it; the choice is kept like any other.
+TEST_F(BaseNoteWindowTest, ChoosingANumberSelectsItsLine) {
+    writeLines(data("FPC.dat"), {R"("パソコン通信","basemakeok")", R"("12","十二番の話題","none","QLB00012")"});
+    const struct {
+        std::optional<std::string> typed;  // nothing: 取消
+        Lines selected;
+    } cases[] = {
+        {"2", {kNote2}},
+        {"12", {"       12" + std::string(13, ' ') + "十二番の話題"}},
+        {"1234", {"      1234" + std::string(13, ' ') + "ﾍﾞｰｽﾉｰﾄ名　不明"}},
+        {std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        common::RemoveFile(data("FPC.jnk"));
+        common::RemoveFile(data("FPC.tst"));
+        host.onWindow("basenoset", [&c](ui::Window& w) {
+            if (!c.typed) return w.cancel();
+            static_cast<ui::TextBox*>(w.find("txtbaseno"))->setText(*c.typed);
+            w.find("swok")->click();
+        });
+        host.onWindow("junkaicont", [](ui::Window& w) { w.close(); });
+        Lines shown;
+        open([&shown](BaseNoteWindow& w) {
+            w.swbaseset.click();
+            shown = Selected(w.lstbase);
+            w.swaccess.click();
+        });
+        EXPECT_EQ(shown, c.selected) << c.typed.value_or("取消");
+        EXPECT_EQ(lines(data("FPC.jnk")), c.typed ? Lines{*c.typed} : Lines{});
+        EXPECT_EQ(lines(data("FPC.tst")), c.selected);
+        if (!c.typed) continue;
+        EXPECT_EQ(lines(upload("tovforum.txt")),
+                  (Lines{BaseNoteLine(app, "FPC", common::NumericValue(*c.typed)), "bye"}));
+        // The next selection finds the kept line again.
+        writeLines(upload("tovinit.txt"), {"FPC,FPC.ini"});
+        open([&c](BaseNoteWindow& w) {
+            EXPECT_EQ(Selected(w.lstbase), c.selected);
+            w.swcan.click();
+        });
+    }
+}
+
+TEST_F(BaseNoteWindowTest, ChoosingANumberNeedsAForum) {
+    common::RemoveFile(log("FPC.ini"));
+    open([](BaseNoteWindow& w) {
+        w.swbaseset.click();
+        w.swcan.click();
+    });
+    EXPECT_EQ(host.messages(), std::vector<Message>{kNoChoice});
+    EXPECT_EQ(host.opened(), Lines{"junkaiset"}) << "no forum to take a number of";
 }
 
 }  // namespace

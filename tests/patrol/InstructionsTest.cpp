@@ -33,6 +33,23 @@ TEST_F(InstructionsTest, DueForumsFollowScheduleValueAndNextDate) {
     EXPECT_EQ(choice.twoStep, (std::vector<PatrolForum>{{"FTWO", "二段", ""}}));
 }
 
+// junkaiedit= 1 reads a forum never patrolled from a month back; a forum
+// patrolled before, and the index of a two-step forum, read as always.
+TEST_F(InstructionsTest, AFirstPatrolReadsTheLastMonthWhenAsked) {
+    forums({
+        R"("FNEW","新規",1,"none","1997-04-15")",
+        R"("FOLD","既存",1,"1997-04-14","1997-04-15")",
+        R"("FTWO","二段",-1,"none","1997-04-15")",
+    });
+    for (long long edit : {0, 1}) {
+        app.settings.junkaiedit = edit;
+        const PatrolChoice choice = DueForums(app);
+        EXPECT_EQ(choice.oneStep,
+                  (std::vector<PatrolForum>{{"FNEW", "新規", edit == 1 ? "03/15/97" : ""}, {"FOLD", "既存", ""}}));
+        EXPECT_EQ(choice.twoStep, (std::vector<PatrolForum>{{"FTWO", "二段", ""}}));
+    }
+}
+
 TEST_F(InstructionsTest, TheDueRuleCanBeReplaced) {
     forums({R"("FNONE","なし",1,"none","none")"});
     const PatrolChoice choice = DueForums(app, [](const store::ForumRecord&, const common::Date&) { return true; });

@@ -23,6 +23,7 @@
 #include "reader/MessageWindow.h"
 #include "reader/ResponseHistoryWindow.h"
 #include "reader/ResponseListWindow.h"
+#include "search/SearchWindow.h"
 #include "app/DirectorySettingsWindow.h"
 #include "app/MainWindow.h"
 #include "common/Path.h"
@@ -43,6 +44,7 @@
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
 #include "patrol/BaseNoteWindow.h"
+#include "patrol/PatrolDialog.h"
 #include "patrol/CalendarWindow.h"
 #include "patrol/ForumListWindow.h"
 #include "patrol/ScheduleWindow.h"
@@ -130,6 +132,41 @@ std::function<std::unique_ptr<ui::Window>()> Outbox(Args... args) {
         WriteSampleOutbox(SampleApp());
         return std::make_unique<W>(SampleApp(), args...);
     };
+}
+
+// A base note and two responses about access points beside the sample
+// bulletins, and the search window with the hits of all of them.
+std::unique_ptr<ui::Window> SampleSearch() {
+    settings::App& app = SampleApp();
+    WriteSampleReader(app);
+    const common::Lines log = {
+        "",
+        " Note 2 パソコン通信フォーラム (FPC)",
+        "[ BASENOTE ]",
+        "Title:アクセスポイントの混雑",
+        "Bytes:    74  Date : Sun Apr 04/13/97 23:10  Author:QLB00004 (けんじ)",
+        "",
+        "夜11時を過ぎるとアクセスポイントが話し中のことが多いですね。",
+        "",
+        " Note 2 パソコン通信フォーラム (FPC)",
+        "[ RESPONSE: 1 of 2 ]",
+        "Title:Re:アクセスポイントの混雑",
+        "Bytes:    58  Date : Mon Apr 04/14/97 21:05  Author:QLB00003 (みどり)",
+        "",
+        "札幌のアクセスポイントは28.8Kでもつながりやすいです。",
+        "",
+        " Note 2 パソコン通信フォーラム (FPC)",
+        "[ RESPONSE: 2 of 2 ]",
+        "Title:Re:アクセスポイントの混雑",
+        "Bytes:    40  Date : Tue Apr 04/15/97 07:30  Author:QLB00002 (たろう)",
+        "",
+        "朝はすいています。",
+    };
+    common::WriteLines(app.dataPath("FPC/%0029704.log"), log);
+    auto window = std::make_unique<search::SearchWindow>(app);
+    window->txttext.setText("アクセスポイント");
+    window->swsearch.click();
+    return window;
 }
 
 std::unique_ptr<ui::Window> SampleBaseNote() {
@@ -265,6 +302,20 @@ const WindowCase kWindows[] = {
                              "970415  1 QLB12345  3 モデムの初期化", "970416  2 QLB12346  0 巡回の設定", "** End **"});
          return std::make_unique<patrol::BaseNoteWindow>(app);
      }},
+    {"junkaicmnt",
+     [] {
+         settings::App& app = SampleApp();
+         const store::ForumRecord due[] = {{"FMAC", "マッキントッシュフォーラム", "1", "1997-04-14", "1997-04-15"},
+                                           {"FTOKYO", "東京フォーラム", "1", "1997-04-14", "1997-04-15"},
+                                           {"FPC", "パソコン通信フォーラム", "-36", "1997-04-10", "1997-04-15"}};
+         for (const store::ForumRecord& forum : due) {
+             store::RegisterForumFromIndex(app, forum.id, forum.title);
+             store::UpdateForum(app, forum);
+         }
+         common::WriteLines(common::JoinPath(app.settings.hidetermdir, "phone.txt"),
+                            {"TOVASCII                      1997/04/14 21:30:05"});
+         return std::make_unique<patrol::PatrolDialog>(app);
+     }},
     {"frmjunkai", [] { return std::make_unique<patrol::ForumListWindow>(SampleApp(), SampleSchedules()); }},
     {"scheduleshow",
      [] {
@@ -321,6 +372,7 @@ const WindowCase kWindows[] = {
              SampleApp(), reading, SampleView(), reading.base().number,
              reader::MonthNavigation({{96, 12, "%0019612.log"}}, "%0019701.log"));
      }},
+    {"searchfrm", SampleSearch},
     {"cmntshow",
      [] {
          return std::make_unique<reader::MessageWindow>(SampleApp(), SampleReading(),

@@ -1,0 +1,149 @@
+#include "search/FileScan.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/Cp932.h"
+#include "common/TextFile.h"
+
+namespace search {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+class Fd {
+public:
+    explicit Fd(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (m_fd < 0)
+            throw common::FileError(
+                errno == ENOENT ? common::FileError::Kind::NotFound : common::FileError::Kind::Other, path,
+                std::strerror(errno));
+    }
+    ~Fd() { ::close(m_fd); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// The bytes of the line from `at`, without its line end.
+std::string_view LineFrom(std::string_view block, std::size_t at) {
+    if (at >= block.size()) return {};
+    std::string_view line = block.substr(at);
+    line = line.substr(0, line.find('\n'));
+    if (!line.empty() && line.back() == '\r' && at + line.size() < block.size()) line.remove_suffix(1);
+    return line;
+}
+
+// The start of the line holding the byte at `at`.
+std::size_t LineStart(std::string_view block, std::size_t at) {
+    const std::size_t lf = at == 0 ? npos : block.rfind('\n', at - 1);
+    return lf == npos ? 0 : lf + 1;
+}
+
+std::size_t NextLine(std::string_view block, std::size_t at) {
+    const std::size_t lf = block.find('\n', at);
+    return lf == npos ? block.size() : lf + 1;
+}
+
+}  // namespace
+
+void FileScan::grow() {
+    const std::size_t capacity = m_capacity == 0 ? kBlockBytes : m_capacity * 2;
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    if (m_length > 0) std::memcpy(buffer.get(), m_buffer.get(), m_length);
+    m_buffer = std::move(buffer);
+    m_capacity = capacity;
+}
+
+void FileScan::run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit) {
+    Fd fd(path);
+    m_headers = &headers;
+    m_length = 0;
+    m_offset = 0;
+    m_floor = 0;
+    m_message.reset();
+    m_messageOffset = 0;
+    for (bool atEnd = false; !atEnd;) {
+        if (m_length == m_capacity) grow();
+        const ssize_t got = ::read(fd.get(), m_buffer.get() + m_length, m_capacity - m_length);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw common::FileError(common::FileError::Kind::Other, path, std::strerror(errno));
+        }
+        m_length += static_cast<std::size_t>(got);
+        atEnd = got == 0;
+        m_matcher.learn(block());
+        const std::size_t end = regionEnd(atEnd);
+        if (end == 0 && !atEnd) continue;  // read on until four whole lines are in
+        if (!scanRegion(end, onHit)) return;
+        if (atEnd) return;
+        // The message in effect where the next block starts.
+        lookBack(LineStart(block(), end - 1));
+        std::memmove(m_buffer.get(), m_buffer.get() + end, m_length - end);
+        m_length -= end;
+        m_offset += end;
+        m_floor = 0;
+    }
+}
+
+// Where this block's lines end: before the last three whole lines, which a
+// header beginning earlier may still need; everything at the end of the file.
+std::size_t FileScan::regionEnd(bool atEnd) {
+    if (atEnd) return m_length;
+    const std::string_view block = this->block();
+    std::size_t end = m_length;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t lf = end == 0 ? npos : block.rfind('\n', end - 1);
+        if (lf == npos) return m_length >= kMaxBufferBytes ? m_length : 0;
+        end = lf;
+    }
+    return end + 1;
+}
+
+bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHit&)>& onHit) {
+    const std::string_view block = this->block();
+    LineHit hit;
+    for (std::size_t at = m_matcher.nextHitLine(block.substr(0, end), 0); at != npos;
+         at = m_matcher.nextHitLine(block.substr(0, end), NextLine(block, at))) {
+        lookBack(at);
+        hit.message = m_message;
+        hit.messageOffset = m_messageOffset;
+        hit.lineOffset = m_offset + at;
+        hit.line = common::DecodeCp932(LineFrom(block, at));
+        if (!onHit(hit)) return false;
+    }
+    return true;
+}
+
+void FileScan::lookBack(std::size_t at) {
+    const std::string_view block = this->block();
+    for (std::size_t line = at; line >= m_floor;) {
+        if (auto info = m_headers->read(linesAt(line))) {
+            m_message = std::move(info);
+            m_messageOffset = m_offset + line;
+            break;
+        }
+        if (line == 0) break;
+        line = LineStart(block, line - 1);
+    }
+    m_floor = NextLine(block, at);
+}
+
+RawLines FileScan::linesAt(std::size_t at) const {
+    const std::string_view block = this->block();
+    RawLines lines;
+    for (std::string_view& line : lines) {
+        line = LineFrom(block, at);
+        at = NextLine(block, at);
+    }
+    return lines;
+}
+
+}  // namespace search

@@ -1,0 +1,60 @@
+#pragma once
+// One stored file searched in blocks of a fixed size: the matcher runs over
+// the whole block, and the header of a hit's message is looked for backwards
+// from the hit, never further back than where the last look ended. Only the
+// hit line and its header are decoded, so memory stays the size of a block
+// (or of the four longest lines, when lines are longer than a block).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "search/Matcher.h"
+#include "search/MessageHeaders.h"
+
+namespace search {
+
+struct LineHit {
+    std::optional<MessageInfo> message;  // none before the file's first header
+    std::uint64_t messageOffset = 0;     // where the message's first line begins
+    std::uint64_t lineOffset = 0;
+    std::string line;  // the matched line, decoded
+};
+
+class FileScan {
+public:
+    static constexpr std::size_t kBlockBytes = std::size_t{128} << 10;
+    // A "line" longer than this is cut there (damaged data, no text).
+    static constexpr std::size_t kMaxBufferBytes = std::size_t{64} << 20;
+
+    explicit FileScan(Matcher& matcher) : m_matcher(matcher) {}
+
+    // Every line of the file that holds the text, in file order, with the
+    // messages that `headers` finds; returning false stops. A file that
+    // cannot be read throws common::FileError. One scan serves many files.
+    void run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit);
+
+private:
+    std::size_t regionEnd(bool atEnd);
+    bool scanRegion(std::size_t end, const std::function<bool(const LineHit&)>& onHit);
+    // The header in effect at the line starting at `at`.
+    void lookBack(std::size_t at);
+    RawLines linesAt(std::size_t at) const;
+
+    std::string_view block() const { return {m_buffer.get(), m_length}; }
+    void grow();
+
+    Matcher& m_matcher;
+    HeaderReader* m_headers = nullptr;
+    std::unique_ptr<char[]> m_buffer;  // not cleared: only the bytes read are used
+    std::size_t m_capacity = 0;
+    std::size_t m_length = 0;    // bytes of m_buffer in use
+    std::uint64_t m_offset = 0;  // the file offset of m_buffer[0]
+    std::size_t m_floor = 0;     // lines below this were looked at already
+    std::optional<MessageInfo> m_message;
+    std::uint64_t m_messageOffset = 0;
+};
+
+}  // namespace search

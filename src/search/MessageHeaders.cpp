@@ -1,0 +1,105 @@
+#include "search/MessageHeaders.h"
+
+#include "common/Cp932.h"
+#include "common/Text.h"
+#include "outbox/MailLog.h"
+#include "reader/Information.h"
+#include "reader/LogView.h"
+#include "store/HeaderTest.h"
+#include "store/NoteHeader.h"
+
+namespace search {
+
+namespace {
+
+bool Has(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
+
+// The mm/dd/yy that begins a text such as "04/13/97 22:10".
+std::string ServiceDate(std::string_view text) { return common::Trim(text).substr(0, 8); }
+
+class NoteHeaderReader : public HeaderReader {
+public:
+    explicit NoteHeaderReader(const settings::Settings& settings)
+        : m_test(store::HeaderTest::Keywords(settings)),
+          m_leading(settings.linecheckon[0] == 1 ? common::EncodeCp932(settings.lineleftcheck[0]) : std::string()) {}
+
+    std::optional<MessageInfo> read(const RawLines& lines) override {
+        // The test's own first check, before any line is copied.
+        if (!lines[0].starts_with(m_leading)) return std::nullopt;
+        store::LineWindow window;
+        for (const std::string_view line : lines) {
+            std::string kept(line.substr(0, store::LineWindow::kKeptBytes));
+            window.push(kept, common::LineSpan{0, line.size()});
+        }
+        const store::HeaderLines* h = m_test.match(window);
+        if (!h) return std::nullopt;
+        const store::HeaderLines& l = *h;
+        return MessageInfo{.forumId = store::HeaderForumId(l[0]),
+                           .baseNote = store::NoteNumber(l[0]),
+                           .response = common::Trim(store::ResponseNumber(l[1])),
+                           .authorId = store::AuthorId(l[3]),
+                           .handle = store::AuthorHandle(l[3]),
+                           .date = store::HeaderDate(l[3]),
+                           .title = store::MessageTitle(l[2]),
+                           .bytes = reader::HeaderBytes(l[3])};
+    }
+
+private:
+    store::HeaderTest m_test;
+    std::string m_leading;  // CP932 bytes header line 1 begins with
+};
+
+class MailHeaderReader : public HeaderReader {
+public:
+    std::optional<MessageInfo> read(const RawLines& lines) override {
+        // Every form has "From:" in its first or third line.
+        if (!Has(lines[0], "From:") && !Has(lines[2], "From:")) return std::nullopt;
+        outbox::MailHeaderWindow window;
+        for (const std::string_view line : lines) window.push(common::DecodeCp932(line));
+        if (!window.isMailHeader()) return std::nullopt;
+        MessageInfo info;
+        for (const std::string& line : window.lines()) {
+            if (common::StartsWith(line, "From:") && info.authorId.empty()) {
+                info.authorId = outbox::UserIdOf(line);
+                info.handle = outbox::HandleOf(line);
+            } else if (common::StartsWith(line, "Subject:")) {
+                info.title = common::Trim(outbox::SubjectOf(line));
+            } else if (common::StartsWith(line, "Date:")) {
+                info.date = ServiceDate(outbox::DateOf(line));
+            }
+        }
+        return info;
+    }
+};
+
+class BulletinHeaderReader : public HeaderReader {
+public:
+    std::optional<MessageInfo> read(const RawLines& lines) override {
+        if (!Has(lines[0], "Title:") || !Has(lines[1], "Date:")) return std::nullopt;
+        reader::InformationWindow window;
+        for (const std::string_view line : lines) window.push(common::DecodeCp932(line));
+        if (!window.isHeader()) return std::nullopt;
+        const std::string& title = window.lines()[0];
+        const std::string& dated = window.lines()[1];
+        MessageInfo info;
+        info.date = ServiceDate(dated.substr(dated.find("Date:") + 5));
+        info.title = common::Trim(title.substr(title.find("Title:") + 6));
+        return info;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<HeaderReader> HeaderReader::For(store::StoredKind kind, const settings::Settings& settings) {
+    switch (kind) {
+        case store::StoredKind::Mail:
+            return std::make_unique<MailHeaderReader>();
+        case store::StoredKind::Bulletins:
+            return std::make_unique<BulletinHeaderReader>();
+        case store::StoredKind::Forum:
+            break;
+    }
+    return std::make_unique<NoteHeaderReader>(settings);
+}
+
+}  // namespace search

@@ -1,0 +1,42 @@
+#pragma once
+// The headers that begin the stored messages, as the readers of each kind of
+// file find them: the note header of the forum logs, the mail header window
+// of the mail logs and the header of a bulletin. Each is read from the raw
+// CP932 lines from the message's first line on; only lines whose bytes can
+// begin a header are decoded.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/Settings.h"
+#include "store/StoredFiles.h"
+
+namespace search {
+
+struct MessageInfo {
+    std::string forumId;  // from the note header; empty for mail and bulletins
+    long long baseNote = 0;
+    std::string response = "0";  // "0" for a base note, a mail or a bulletin
+    std::string authorId, handle;
+    std::string date;  // mm/dd/yy as stored
+    std::string title;
+    long long bytes = 0;  // the byte count of a note header
+    bool operator==(const MessageInfo&) const = default;
+};
+
+using RawLines = std::array<std::string_view, 4>;
+
+class HeaderReader {
+public:
+    // The reader of a kind of file; a forum log's uses the log-splitting
+    // keywords of the settings, as the log view does, which must outlive it.
+    static std::unique_ptr<HeaderReader> For(store::StoredKind kind, const settings::Settings& settings);
+    virtual ~HeaderReader() = default;
+
+    // The header of the message whose first line is lines[0], if it begins one.
+    virtual std::optional<MessageInfo> read(const RawLines& lines) = 0;
+};
+
+}  // namespace search

@@ -1,0 +1,140 @@
+#include "search/Search.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Cp932.h"
+#include "search/FileScan.h"
+#include "search/SearchSandbox.h"
+
+namespace search {
+namespace {
+
+using testsupport::Header;
+using testsupport::Join;
+using Lines = std::vector<std::string>;
+using namespace std::string_literals;
+
+struct Q {
+    Query query;
+    explicit Q(std::string text) { query.text = std::move(text); }
+    Q& forum(std::string id) { return query.forum = std::move(id), *this; }
+    Q& author(std::string id) { return query.author = std::move(id), *this; }
+    Q& since(int y, int m, int d) { return query.since = common::Date{y, m, d}, *this; }
+    Q& until(int y, int m, int d) { return query.until = common::Date{y, m, d}, *this; }
+    Q& loose() { return query.loose = true, *this; }
+};
+
+class SearchTest : public testsupport::SearchSandbox {
+protected:
+    Lines run(const Q& q) {
+        Lines hits;
+        report = SearchStore(app, q.query, [&](const Hit& hit) {
+            hits.push_back(TabSeparated(hit));
+            return true;
+        });
+        return hits;
+    }
+
+    SearchReport report;
+};
+
+TEST_F(SearchTest, SearchesEveryKindOfStoredMessage) {
+    const std::string comm = "FCOMM\t3\t1\tQLB00001\tさくら\t1997-04-12\t";
+    const std::string book = "FBOOK\t1\t0\tQLB00002\tたろう\t1997-03-20\t";
+    const std::string mail = "mail\t0\t0\tQLB00003\tみどり\t1997-04-14\t";
+    const std::string info = "sysinfo\t0\t0\t\t\t1997-04-01\t";
+    const struct {
+        Q query;
+        Lines hits;
+    } cases[] = {
+        // Trail bytes: ソ, 表 and ゼ hold "\" and "[" as their second byte.
+        {Q("\\"), {book + "[注] と \\ の記号"}},
+        {Q("[注"), {book + "[注] と \\ の記号"}},
+        // A past log and a mail; the latest capture is not searched twice.
+        {Q("モデム"),
+         {comm + "モデムは ATZ で初期化します。", mail + "Subject: モデムの件", mail + "新しいモデムはどうですか。"}},
+        {Q("モデム").author("QLB00003"), {mail + "Subject: モデムの件", mail + "新しいモデムはどうですか。"}},
+        {Q("モデム").author("qlb00001"), {comm + "モデムは ATZ で初期化します。"}},
+        {Q("モデム").forum("mail"), {mail + "Subject: モデムの件", mail + "新しいモデムはどうですか。"}},
+        {Q("初期化").since(1997, 4, 2).until(1997, 4, 12), {comm + "モデムは ATZ で初期化します。"}},
+        {Q("初期化").until(1997, 4, 11), {info + "ＡＴＺ で初期化してください。"}},
+        {Q("記号").since(1997, 3, 21), {}},
+        // Loose: case and full-width letters.
+        {Q("atz"), {}},
+        {Q("atz").loose(), {comm + "モデムは ATZ で初期化します。", info + "ＡＴＺ で初期化してください。"}},
+        {Q("ＡＴＺ").forum("FCOMM").loose(), {comm + "モデムは ATZ で初期化します。"}},
+        // A header line is a line of its message.
+        {Q("Re:文字"), {comm + "Title: Re:文字化け"}},
+        {Q("化け").forum("FCOMM"),
+         {"FCOMM\t3\t0\tQLB00005\tゆうこ\t1997-04-10\tTitle: 文字化け",
+          "FCOMM\t3\t0\tQLB00005\tゆうこ\t1997-04-10\tソフトの表示が化けます。", comm + "Title: Re:文字化け"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.query), c.hits) << c.query.query.text;
+        EXPECT_EQ(report.hits, static_cast<long long>(c.hits.size()));
+    }
+}
+
+TEST_F(SearchTest, DamagedBytesHideNoLaterHit) {
+    // A lone lead byte at a line end, bytes CP932 does not have, a NUL, and a
+    // header torn by line noise: the hits after them are all found.
+    std::string bytes = "\r\n";
+    for (const std::string& line : Header("FBOOK", "本と雑誌", 2, 0, "04/01/97", "QLB00002", "たろう", "壊れた"))
+        bytes += common::EncodeCp932(line) + "\r\n";
+    bytes += "\x83\r\n\\ one\r\n\x80\xff\xfd\x00\\ two\r\n\x85\\ three\r\n"s;
+    bytes += " Note 9 \x83\r\n[ RESP\xfe\r\n\\ four";
+    writeFile(data("FBOOK/%0029704.log"), bytes);
+    const std::string base = "FBOOK\t2\t0\tQLB00002\tたろう\t1997-04-01\t";
+    EXPECT_EQ(run(Q("\\").forum("FBOOK")),
+              (Lines{"FBOOK\t1\t0\tQLB00002\tたろう\t1997-03-20\t[注] と \\ の記号", base + "\\ one",
+                     base + common::DecodeCp932("\x80\xff\xfd\x00\\ two"s), base + common::DecodeCp932("\x85\\ three"),
+                     base + "\\ four"}));
+}
+
+TEST_F(SearchTest, HitsAcrossBlocksKeepTheirMessages) {
+    // Messages of varying length over several blocks: every hit names its own.
+    Lines lines;
+    int expected = 0;
+    for (int n = 1; lines.size() < 3 * FileScan::kBlockBytes / 40; ++n) {
+        const Lines header = Header("FCOMM", "通信ソフト", 5, n, "04/10/97", "QLB" + std::to_string(10000 + n), "x");
+        lines.insert(lines.end(), header.begin(), header.end());
+        lines.push_back("");
+        for (int i = 0; i < n % 7; ++i) lines.push_back("本文の行です。本文の行です。本文の行です。");
+        lines.push_back("検索 " + std::to_string(n));
+        expected = n;
+    }
+    writeLines(data("FCOMM/%0059704.log"), lines);
+    int n = 0;
+    SearchStore(app, Q("検索 ").query, [&](const Hit& hit) {
+        ++n;
+        EXPECT_EQ(hit.response, std::to_string(n));
+        EXPECT_EQ(hit.authorId, "QLB" + std::to_string(10000 + n));
+        EXPECT_EQ(hit.line, "検索 " + std::to_string(n));
+        return true;
+    });
+    EXPECT_EQ(n, expected);
+}
+
+TEST_F(SearchTest, LinesLongerThanABlockAreSearchedWhole) {
+    const std::string longLine = std::string(3 * FileScan::kBlockBytes, 'x') + "検索";
+    writeLines(data("FCOMM/%0069704.log"), Join({Header("FCOMM", "通信ソフト", 6, 1, "04/10/97", "QLB00011", "x"),
+                                                 {longLine},
+                                                 Header("FCOMM", "通信ソフト", 6, 2, "04/11/97", "QLB00012", "y"),
+                                                 {"検索 短い"}}));
+    Lines authors;
+    SearchStore(app, Q("検索").query, [&](const Hit& hit) {
+        authors.push_back(hit.authorId + " " + std::to_string(hit.line.size()));
+        return true;
+    });
+    EXPECT_EQ(authors, (Lines{"QLB00011 " + std::to_string(longLine.size()), "QLB00012 13"}));
+}
+
+TEST_F(SearchTest, UnreadableFileIsReportedAndTheOthersSearched) {
+    if (!makeUnreadable(data("FBOOK/%0019703.log"))) GTEST_SKIP() << "files stay readable";
+    EXPECT_EQ(run(Q("モデム").author("QLB00001")).size(), 1u);
+    EXPECT_EQ(report.failedPath, data("FBOOK/%0019703.log"));
+    EXPECT_FALSE(report.failure.empty());
+}
+
+}  // namespace
+}  // namespace search
