@@ -33,20 +33,8 @@ forums=50
 base_notes=200
 authors=20000
 
-# Runs a command under /usr/bin/time; prints "seconds peak-kilobytes".
-measure() {
-    local report=$work/time.txt
-    /usr/bin/time -f '%e %M' -o "$report" "$@" > /dev/null
-    cat "$report"
-}
-
 split_into() {
     measure "$quillbay" --windows-dir "$work/$1/windows" --yes split "$2"
-}
-
-# The median of "seconds kilobytes" lines by seconds, and the largest kilobytes.
-summary() {
-    sort -n | awk '{ s[NR] = $1; if ($2 > kb) kb = $2 } END { print s[int((NR + 1) / 2)], kb }'
 }
 
 echo "generating captures in $work ..."

@@ -7,6 +7,7 @@
 #include "app/OutboxCommands.h"
 #include "app/PatrolCommand.h"
 #include "app/Startup.h"
+#include "mailexport/ExportCommand.h"
 #include "patrol/ScheduleCommand.h"
 #include "patrol/PatrolCommands.h"
 #include "profile/ProfileCommands.h"
@@ -111,6 +112,11 @@ const Command kCommands[] = {
      "                       search every stored message; one tab-separated line per hit: forum ID, base note,\n"
      "                       response, author ID, handle, date, line; exit 1 when nothing was found",
      WithSettings<search::RunSearch>},
+    {"export",
+     "export mbox FILE [--forum ID ...] [--mail]\n"
+     "  export maildir DIR [--forum ID ...] [--mail]\n"
+     "                       the stored messages of the forums (all without --forum) and, with --mail, the mail, as UTF-8 mail",
+     WithSettings<mailexport::RunExport>},
 };
 
 }  // namespace

@@ -136,7 +136,11 @@ std::string DecodeCp932(std::string_view bytes) {
 
 void AppendDecodedCp932(std::string& out, std::string_view bytes) {
     const Tables& t = GetTables();
-    out.reserve(out.size() + bytes.size() + bytes.size() / 2);
+    // Room for the most a byte can become (an escape code point, 4 bytes);
+    // what is not written is cut off again.
+    const std::size_t start = out.size();
+    out.resize(start + 4 * bytes.size());
+    char* end = out.data() + start;
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         char32_t cp = t.single[b];
@@ -152,10 +156,11 @@ void AppendDecodedCp932(std::string& out, std::string_view bytes) {
             }
         }
         if (cp < 0x80)
-            out.push_back(static_cast<char>(cp));
+            *end++ = static_cast<char>(cp);
         else
-            AppendUtf8(out, cp);
+            end = PutUtf8(end, cp);
     }
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string EncodeCp932(std::string_view utf8) {

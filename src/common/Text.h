@@ -50,5 +50,27 @@ std::u32string ToCodePoints(std::string_view s);
 char32_t NextCodePoint(std::string_view s, std::size_t& pos);
 std::string FromCodePoints(std::u32string_view cps);
 void AppendUtf8(std::string& out, char32_t cp);
+// The UTF-8 bytes of a code point written at `out` (room for 4); returns the
+// end of what was written. Invalid code points are written as U+FFFD. Inline:
+// the decoder calls it for every character.
+inline char* PutUtf8(char* out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    if (cp < 0x80) {
+        *out++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *out++ = static_cast<char>(0xC0 | cp >> 6);
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | cp >> 12);
+        *out++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | cp >> 18);
+        *out++ = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
 
 }  // namespace common

@@ -114,6 +114,8 @@ void ApplyRepairs(Settings& s) {
     if (s.limitline < 20) s.limitline = 40;
     if (s.lowspeedrescount < 10) s.lowspeedrescount = 512;
     if (s.highspeedrescount < 10) s.highspeedrescount = 32767;
+    // Below the window's smallest value every line would become a block of its own, splitting headers.
+    if (s.logmaxline < 100) s.logmaxline = 20000;
     if (s.supportid.empty()) s.supportid = Settings{}.supportid;
 }
 

@@ -116,6 +116,16 @@ std::string HeaderDate(std::string_view line4) {
     return p == npos ? std::string() : Mid(line4.substr(p), 16, 8);
 }
 
+std::string HeaderTime(std::string_view line4) {
+    const std::size_t p = line4.find("Date :");
+    if (p == npos) return {};
+    const std::string time = Mid(line4.substr(p), 25, 5);
+    const bool digits = time.size() == 5 && time[2] == ':' && std::all_of(time.begin(), time.end(), [](char c) {
+                            return c == ':' || (c >= '0' && c <= '9');
+                        });
+    return digits ? time : std::string();
+}
+
 bool HasHeaderFields(const HeaderLines& lines) {
     return !ParenText(lines[0]).empty() && common::CharLength(lines[2]) >= 6 && Contains(lines[3], "Author:");
 }

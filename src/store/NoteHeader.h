@@ -48,6 +48,8 @@ std::string AuthorId(std::string_view line4);
 std::string AuthorHandle(std::string_view line4);
 // mm/dd/yy as the header shows it; "" without "Date :".
 std::string HeaderDate(std::string_view line4);
+// hh:mm after that date; "" when line 4 has none there.
+std::string HeaderTime(std::string_view line4);
 
 // Whether the registration pass can cut its fields out of a header: a forum
 // ID, a line 3 of six characters at least and "Author:" in line 4.

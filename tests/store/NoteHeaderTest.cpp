@@ -101,6 +101,10 @@ TEST(NoteHeaderTest, FieldsOfLinesTwoToFour) {
     EXPECT_EQ(AuthorHandle(kHeader[3]), "山田");
     EXPECT_EQ(HeaderDate(kHeader[3]), "12/02/95");
     EXPECT_EQ(HeaderDate("Bytes: 60 Author:QLB00001 (山田)"), "");
+    EXPECT_EQ(HeaderTime(kHeader[3]), "10:00");
+    for (const char* line4 : {"Bytes: 60 Author:QLB00001 (山田)", "Bytes: 60 Date :  (Sat)  12/02/95",
+                              "Bytes: 60 Date :  (Sat)  12/02/95 1a:00", "Bytes: 60 Date :  (Sat)  12/02/95 10-00"})
+        EXPECT_EQ(HeaderTime(line4), "") << line4;
 }
 
 TEST(NoteHeaderTest, HandleWithParenthesesCommasAndQuotes) {

@@ -1,0 +1,100 @@
+#include "mailexport/Mailboxes.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "common/Path.h"
+#include "common/TextFile.h"
+
+namespace mailexport {
+
+namespace {
+
+constexpr std::size_t kWriteSize = 1 << 20;
+
+// The folder's file names up to the ":" of their flags.
+void AddNames(std::unordered_set<std::string>& names, const std::string& folder) {
+    for (const std::string& name : common::FileNamesMatching(folder, "*")) names.insert(name.substr(0, name.find(':')));
+}
+
+}  // namespace
+
+ByteFile::ByteFile(std::string path)
+    : m_path(std::move(path)), m_out(common::FsPath(m_path), std::ios::binary | std::ios::trunc) {
+    if (!m_out) fail("cannot create it");
+}
+
+void ByteFile::write(std::string_view bytes) {
+    errno = 0;
+    m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!m_out) fail("write error");
+}
+
+void ByteFile::close() {
+    errno = 0;
+    m_out.flush();
+    const bool written = static_cast<bool>(m_out);
+    m_out.close();
+    if (!written || !m_out) fail("write error on close");
+}
+
+void ByteFile::fail(const std::string& what) const {
+    const int code = errno;
+    throw common::FileError(common::FileError::Kind::Other, m_path,
+                            code == 0 ? what : what + ": " + std::generic_category().message(code));
+}
+
+MboxWriter::MboxWriter(std::string path) : m_path(std::move(path)), m_companion(m_path + ".new"), m_out(m_companion) {}
+
+MboxWriter::~MboxWriter() {
+    if (m_committed) return;
+    std::error_code ec;
+    std::filesystem::remove(common::FsPath(m_companion), ec);
+}
+
+void MboxWriter::add(const MailMessage& message) {
+    m_buffer += MboxFromLine(message);
+    m_buffer += '\n';
+    AppendMessage(m_buffer, message, FromQuoting::Mboxrd);
+    m_buffer += '\n';
+    if (m_buffer.size() < kWriteSize) return;
+    m_out.write(m_buffer);
+    m_buffer.clear();
+}
+
+void MboxWriter::commit() {
+    m_out.write(m_buffer);
+    m_buffer.clear();
+    m_out.close();
+    common::SyncFile(m_companion);
+    common::ReplaceFile(m_companion, m_path);
+    m_committed = true;
+}
+
+MaildirWriter::MaildirWriter(std::string folder) : m_folder(std::move(folder)) {
+    common::CreateFolder(m_folder);
+    for (const char* sub : {"tmp", "new", "cur"}) common::CreateFolder(common::JoinPath(m_folder, sub));
+    AddNames(m_names, common::JoinPath(m_folder, "new"));
+    AddNames(m_names, common::JoinPath(m_folder, "cur"));
+}
+
+void MaildirWriter::add(const MailMessage& message) {
+    const std::string name = MaildirName(message);
+    if (!m_names.insert(name).second) {
+        ++m_present;
+        return;
+    }
+    std::string text;
+    AppendMessage(text, message, FromQuoting::None);
+    const std::string temporary = common::JoinPath(common::JoinPath(m_folder, "tmp"), name);
+    ByteFile out(temporary);
+    out.write(text);
+    out.close();
+    common::ReplaceFile(temporary, common::JoinPath(common::JoinPath(m_folder, "new"), name));
+    ++m_written;
+}
+
+std::string MaildirName(const MailMessage& message) { return HashText(message.messageId) + ".quillbay"; }
+
+}  // namespace mailexport

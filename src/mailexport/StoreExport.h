@@ -1,0 +1,36 @@
+#pragma once
+// The walk over the store that an export makes: the past logs (and monthly
+// logs of release 0.8x) of the chosen forums and, when asked, the mail logs,
+// each message as a mail message. The latest captures are left out, since
+// what they hold is stored in those files too; a message met again (a base
+// note is stored anew with every patrol that reads it) is passed on once,
+// as first met.
+#include <string>
+#include <vector>
+
+#include "mailexport/MailMessage.h"
+#include "settings/App.h"
+
+namespace mailexport {
+
+struct ExportChoice {
+    std::vector<std::string> forums;  // none: every registered forum
+    bool mail = false;
+};
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void add(const MailMessage& message) = 0;
+};
+
+// The month a store file's name tells (%CNNYYMM.log, #YY-MM.log, %YY-MM.log),
+// its first day; 1 January 1990 for another name. Years 30-99 are 19yy.
+common::Date FileMonth(const std::string& name);
+
+// Throws common::FileError when a file cannot be read, or
+// std::invalid_argument naming a chosen forum that is not registered.
+// Returns the number of messages passed on.
+long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSink& sink);
+
+}  // namespace mailexport

@@ -1,0 +1,39 @@
+#pragma once
+// The messages of a stored forum log (a past-log file, or a capture), read
+// with the note split's header patterns: each message runs from its header
+// to the line before the next header. A message the split stored in several
+// blocks keeps the line end between them.
+#include <functional>
+#include <string>
+
+#include "common/Clock.h"
+#include "mailexport/MailMessage.h"
+
+namespace mailexport {
+
+struct StoredNote {
+    std::string forumId;
+    long long baseNote = 0;
+    long long response = 0;  // 0 for the base note itself
+    std::string title, authorId, handle;
+    std::string date, time;  // mm/dd/yy and hh:mm as the header gives them
+    std::string body;        // UTF-8, each line ended by LF, without the blank lines around it
+};
+
+// Calls `onNote` for every message of the log, of any forum, in log order;
+// throws common::FileError when the log cannot be read.
+void ReadStoredNotes(const std::string& path, const std::function<void(StoredNote&)>& onNote);
+
+// "3.1.FCOMM@forum.invalid": response 1 of base note 3 of the forum FCOMM
+// (response 0 the base note itself).
+std::string NoteMessageId(const std::string& forumId, long long baseNote, long long response);
+
+// The note as a mail message, which takes over its texts; its date when the
+// header's does not read is `fallback`.
+MailMessage NoteMessage(StoredNote& note, const common::Date& fallback);
+
+// The date and time of a header (mm/dd/yy, hh:mm); `fallback` at midnight
+// when the date does not read, midnight when the time does not.
+common::DateTime MessageTime(const std::string& date, const std::string& time, const common::Date& fallback);
+
+}  // namespace mailexport
