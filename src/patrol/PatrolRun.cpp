@@ -97,6 +97,9 @@ PatrolResult RunPreparedPatrol(settings::App& app, const PatrolRunOptions& optio
 }
 
 PatrolResult FollowPatrol(settings::App& app, platform::Process& terminal, const PatrolRunOptions& options) {
+    // Marked from the start of the connection: when the program is killed
+    // before its filing is done, the next start files what came, as after a dropped line.
+    RunMark(app).begin(store::CaptureEnd::Cut);
     PatrolResult result;
     StallWatch watch(app, options);
     const terminal::ConnectionEnd end = terminal::WaitForConnection(

@@ -15,6 +15,7 @@
 #include "store/IndexFile.h"
 #include "store/LogSplitter.h"
 #include "store/StoreFiles.h"
+#include "terminal/Terminal.h"
 
 namespace patrol {
 
@@ -214,7 +215,8 @@ PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progre
 bool PostProcessInterrupted(const settings::App& app) { return RunMark::Present(app); }
 
 void FinishInterruptedPostProcess(settings::App& app) {
-    if (!RunMark::Present(app)) return;
+    // While the connection marker is there, the terminal may still be writing the captures.
+    if (!RunMark::Present(app) || FileExists(terminal::ConnectionMarkerPath(app))) return;
     RunMark mark(app);
     const store::CaptureEnd end = mark.resume();
     RunSteps(app, mark, end, [](const std::string&) {});

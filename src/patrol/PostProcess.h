@@ -36,8 +36,10 @@ PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progre
 
 // A post-processing that was stopped half-way (the program killed): its mark is still there.
 bool PostProcessInterrupted(const settings::App& app);
-// Runs such a post-processing again from its start; its finished steps find
-// their inputs gone and change nothing. Nothing when none was stopped.
+// Runs such a post-processing again from its start, skipping the steps it had
+// done. Nothing when none was stopped, or while the connection marker says the
+// terminal may still be at work. A patrol killed during its connection is marked
+// too: its captures are filed as after a dropped line.
 void FinishInterruptedPostProcess(settings::App& app);
 
 }  // namespace patrol

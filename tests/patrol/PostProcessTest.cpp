@@ -1,6 +1,7 @@
 // The post-processing on captures laid in the log directory.
 #include "patrol/PostProcess.h"
 #include "patrol/PatrolRun.h"
+#include "patrol/RunMark.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -89,6 +90,22 @@ TEST_F(PostProcessTest, NoPatrolIsPreparedWhenTheProgramDirectoryCannotTakeItsMa
         EXPECT_EQ(error.path(), data("tovpost.new"));
     }
     EXPECT_FALSE(common::FileExists(upload("tovforum.txt")));
+}
+
+// Killed while the terminal was connected: the next start files what came
+// once the connection marker is gone, not while the terminal may still write.
+TEST_F(PostProcessTest, APatrolKilledDuringItsConnectionIsFiledOnceTheConnectionIsOver) {
+    RunMark(app).begin(store::CaptureEnd::Cut);  // as the patrol marks its connection
+    writeLines(upload("tovforum.txt"), {"FCHAT,FCHAT.log", "bye"});
+    capture("FCHAT.log", "FCHAT", 1);
+    writeLines(log("tov.txt"), {});
+    FinishInterruptedPostProcess(app);
+    EXPECT_TRUE(common::FileExists(log("FCHAT.log")));
+    common::RemoveFile(log("tov.txt"));
+    FinishInterruptedPostProcess(app);
+    EXPECT_FALSE(common::FileExists(log("FCHAT.log")));
+    EXPECT_EQ(moved, std::vector<std::string>{"FCHAT"});
+    EXPECT_FALSE(PostProcessInterrupted(app));
 }
 
 // A run killed at an instant (the process ends there, as on SIGKILL) is
