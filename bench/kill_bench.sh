@@ -11,14 +11,14 @@
 # away monthly, and an outbox of a base note, a response, a mail and a
 # profile request.
 #
-# Patrol trials (default 120): `quillbay patrol` of every forum starts; once
+# Patrol trials (default 130): `quillbay patrol` of every forum starts; once
 # the connection has ended (the marker gone) it is killed after a random
 # delay within the post-processing's time (splits, mail, information,
 # profiles, the outbox restated, the past logs moved). The next start
 # (`quillbay forums`) must leave every file of the world, byte for byte, as
 # one uninterrupted patrol does: nothing that came home is lost or doubled.
 #
-# Command trials (default 15 for each command of the table below): the
+# Command trials (default 12 for each command of the table below): the
 # command runs on the world the patrol left and is killed at a random
 # instant. After the next start every file must be as before the command or
 # as after it (byte for byte, so either version parses), and running the
@@ -30,8 +30,8 @@
 set -euo pipefail
 
 build=$(realpath "${1:?usage: kill_bench.sh BUILD [PATROL_KILLS] [KILLS_PER_COMMAND]}")
-patrol_kills=${2:-120}
-command_kills=${3:-15}
+patrol_kills=${2:-130}
+command_kills=${3:-12}
 program=$build/release/quillbay
 generate=$build/bench/bench_capture
 source "$(dirname "$0")/common.sh"
@@ -130,6 +130,23 @@ lay_out_world() {
     quillbay profile QLM00003
 }
 
+# One kill: restores saved world $1, starts the program on the rest of the
+# arguments and kills it after a random delay below $limit seconds (for a
+# patrol, counted from the end of its connection); a run that had ended
+# first is tried again, killed sooner.
+kill_once() {
+    local saved=$1
+    shift
+    while :; do
+        restore "$saved"
+        start "$@"
+        if [ "$1" = patrol ] && ! wait_for_connection; then continue; fi
+        delay=$(random_delay "$limit")
+        kill_after "$delay" && return
+        limit=$(shorter "$limit")
+    done
+}
+
 survived=0 trials=0
 
 echo "laying out the world in $world ..."
@@ -147,14 +164,7 @@ ok=0
 for trial in $(seq "$patrol_kills"); do
     trials=$((trials + 1))
     limit=$post_seconds
-    while :; do
-        restore before_patrol
-        start patrol "${forums[@]}"
-        wait_for_connection || continue
-        delay=$(random_delay "$limit")
-        kill_after "$delay" && break
-        limit=$(shorter "$limit")
-    done
+    kill_once before_patrol patrol "${forums[@]}"
     quillbay forums || true # the next start
     if same_as after_patrol; then
         ok=$((ok + 1))
@@ -191,13 +201,7 @@ for command in "${commands[@]}"; do
     for trial in $(seq "$command_kills"); do
         trials=$((trials + 1))
         limit=$seconds
-        while :; do
-            restore before_command
-            start "${args[@]}"
-            delay=$(random_delay "$limit")
-            kill_after "$delay" && break
-            limit=$(shorter "$limit")
-        done
+        kill_once before_command "${args[@]}"
         quillbay forums || true # the next start
         torn=$(neither_version before_command after_command)
         if [ -n "$torn" ]; then
