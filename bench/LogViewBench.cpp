@@ -1,7 +1,8 @@
 // Times building the log view of a log of 32,767 messages in the fast mode
 // against reading and decoding the same file once, and reports the memory the
 // view takes; then builds it in the normal mode, which writes the temporary
-// files, and counts them.
+// files, and counts them. Processor time is the figure to go by on a shared
+// machine; wall time is shown beside it.
 //
 //   bench_logview FOLDER [MESSAGES]
 // FOLDER is an empty scratch folder; the log and the temporary files go there.
@@ -9,10 +10,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "common/Cp932.h"
 #include "common/Path.h"
@@ -25,7 +29,34 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+// Wall time and processor time (user and system) of one run.
+struct Times {
+    double wall = 1e9, cpu = 1e9;
+};
+
+double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+Times Measure(const std::function<void()>& run) {
+    const auto wall = Clock::now();
+    const double cpu = ProcessorSeconds();
+    run();
+    return {std::chrono::duration<double>(Clock::now() - wall).count(), ProcessorSeconds() - cpu};
+}
+
+// The best of each.
+void KeepBest(Times& best, const Times& t) {
+    best.wall = std::min(best.wall, t.wall);
+    best.cpu = std::min(best.cpu, t.cpu);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 long PeakKb() {
     rusage usage{};
@@ -52,14 +83,16 @@ void WriteLog(const std::string& path, long messages) {
     out.close();
 }
 
-double ReadAndDecode(const std::string& path) {
-    const auto start = Clock::now();
+void ReadAndDecode(const std::string& path) {
     common::LineReader in(path);
     std::size_t chars = 0;
     for (std::string line; in.nextBytes(line);) chars += common::DecodeCp932(line).size();
-    const double seconds = Seconds(start);
     if (chars == 0) std::cerr << "empty log\n";
-    return seconds;
+}
+
+void Build(settings::App& app, const std::string& forumId, const std::string& log) {
+    reader::LogView view(app, forumId, "", log);
+    reader::BuildView(app, view);
 }
 
 }  // namespace
@@ -84,40 +117,56 @@ int main(int argc, char** argv) {
     app.settings.highspeedrescount = messages;
     app.settings.lowspeedrescount = messages;
 
-    // The best of three runs each: the machine is shared.
-    double once = 1e9;
-    for (int run = 0; run < 3; ++run) once = std::min(once, ReadAndDecode(log));
-    {
-        // The counting pass alone: a forum the log does not hold ends after it.
-        reader::LogView none(app, "NONE", "", log);
-        const auto start = Clock::now();
-        reader::BuildView(app, none);
-        std::printf("counting pass alone: %.3f s\n", Seconds(start));
-    }
+    // The first fast build alone grows the peak memory: the reading and
+    // decoding runs before it hold a line at a time.
+    ReadAndDecode(log);
+    app.settings.logmemorycheck = 1;
     const long before = PeakKb();
-    for (const bool fast : {true, false}) {
-        app.settings.logmemorycheck = fast ? 1 : 0;
-        // The peak memory is the first run's, the fast one's.
+    std::size_t responses = 0;
+    {
         reader::LogView view(app, "FCOMM", "通信ソフトとモデム", log);
-        auto start = Clock::now();
         reader::BuildView(app, view);
-        double seconds = Seconds(start);
-        const double grownMb = static_cast<double>(PeakKb() - before) / 1e3;
-        long files = 0;
+        responses = view.responses.size();
+    }
+    const double grownMb = static_cast<double>(PeakKb() - before) / 1e3;
+
+    // Rounds of each step in turn, so that the load of the shared machine
+    // weighs on all alike; the best times, and the median of the rounds' ratios.
+    constexpr int kRounds = 9;
+    Times once, counting, fast;
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const Times decoded = Measure([&] { ReadAndDecode(log); });
+        // A forum the log does not hold: the first pass alone.
+        KeepBest(counting, Measure([&] { Build(app, "NONE", log); }));
+        const Times built = Measure([&] { Build(app, "FCOMM", log); });
+        KeepBest(once, decoded);
+        KeepBest(fast, built);
+        ratios.push_back(built.cpu / decoded.cpu);
+    }
+    app.settings.logmemorycheck = 0;
+    Times normal;
+    for (int round = 0; round < 3; ++round) KeepBest(normal, Measure([&] { Build(app, "FCOMM", log); }));
+    long files = 0;
+    {
+        reader::LogView view(app, "FCOMM", "", log);
+        reader::BuildView(app, view);
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             files += entry.path().filename().string().starts_with("$01");
-        for (int run = 0; run < 2; ++run) {
-            reader::LogView again(app, "FCOMM", "通信ソフトとモデム", log);
-            start = Clock::now();
-            reader::BuildView(app, again);
-            seconds = std::min(seconds, Seconds(start));
-        }
-        std::printf(
-            "%s mode: %ld responses of %ld base notes in %.3f s (%.2f x reading and decoding, %.3f s); "
-            "peak memory grew %.1f MB for a %.1f MB log (%.2f x, both modes' views counted); %ld temporary files\n",
-            fast ? "fast" : "normal", static_cast<long>(view.responses.size()),
-            static_cast<long>(view.baseNotes.size()), seconds, seconds / once, once, grownMb, fileMb, grownMb / fileMb,
-            files);
     }
+
+    std::printf("%.1f MB log, %zu responses; best of %d rounds, wall / processor seconds:\n", fileMb, responses,
+                kRounds);
+    const auto row = [&](const char* step, const Times& t) {
+        std::printf("  %-26s %.3f / %.3f  (%.2f x reading and decoding by processor time)\n", step, t.wall, t.cpu,
+                    t.cpu / once.cpu);
+    };
+    row("reading and decoding once", once);
+    row("counting pass alone", counting);
+    row("fast mode, both passes", fast);
+    row("normal mode, both passes", normal);
+    std::printf("fast mode / reading and decoding, median of the rounds: %.2f\n", Median(ratios));
+    std::printf("peak memory of the fast mode grew %.1f MB (%.2f x the log)\n", grownMb, grownMb / fileMb);
+    std::printf("normal mode: %ld temporary files\n", files);
     return 0;
 }

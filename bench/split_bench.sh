@@ -33,8 +33,21 @@ forums=50
 base_notes=200
 authors=20000
 
+# measure, once the files that earlier steps wrote or removed are on the
+# disk, so that no run pays for the one before.
+measure_synced() {
+    sync
+    measure "$@"
+}
+
+# A store with logmaxline=20000 written out, as installed.
+make_split_store() {
+    make_store "$1"
+    printf 'logmaxline=20000\r\n' >> "$work/$1/windows/quillbay.ini"
+}
+
 split_into() {
-    measure "$quillbay" --windows-dir "$work/$1/windows" --yes split "$2"
+    measure_synced "$quillbay" --windows-dir "$work/$1/windows" --yes split "$2"
 }
 
 echo "generating captures in $work ..."
@@ -57,26 +70,26 @@ capture_bytes=$(stat -c %s "$work/capture.log")
 capture_messages=$(grep -c '^ Note' "$work/capture.log")
 seed_messages=$(grep -c '^ Note' "$work/store.log")
 
-make_store seeded
+make_split_store seeded
 read -r seed_s seed_kb < <(QUILLBAY_TODAY=1997-04-30 split_into seeded "$work/store.log")
 store_files=$(find "$work/seeded/tov" -type f | wc -l)
 store_size=$(du -sh "$work/seeded/tov" | cut -f1)
 
 for run in $(seq "$runs"); do
-    measure iconv -f CP932 -t UTF-8 "$work/capture.log" >> "$work/iconv.txt"
-    make_store "empty$run"
+    measure_synced iconv -f CP932 -t UTF-8 "$work/capture.log" >> "$work/iconv.txt"
+    make_split_store "empty$run"
     split_into "empty$run" "$work/capture.log" >> "$work/first.txt"
     rm -rf "$work/empty$run"
     cp -a "$work/seeded" "$work/large$run"
     sed -i "s|$work/seeded|$work/large$run|g" "$work/large$run/windows/quillbay.ini"
     split_into "large$run" "$work/capture.log" >> "$work/second.txt"
     rm -rf "$work/large$run"
-    measure iconv -f CP932 -t UTF-8 "$work/scatter.log" >> "$work/scatter-iconv.txt"
-    make_store "scatter$run"
+    measure_synced iconv -f CP932 -t UTF-8 "$work/scatter.log" >> "$work/scatter-iconv.txt"
+    make_split_store "scatter$run"
     split_into "scatter$run" "$work/scatter.log" >> "$work/scatter.txt"
     rm -rf "$work/scatter$run"
 done
-make_store long
+make_split_store long
 read -r long_s long_kb < <(split_into long "$work/long.log")
 rm -rf "$work/long"
 read -r iconv_s iconv_kb < <(summary < "$work/iconv.txt")
@@ -99,7 +112,7 @@ printf '  %-44s %6s s %6s MB\n' "iconv of the scattering capture" "$scatter_icon
 printf '  %-44s %6s s %6s MB\n' "split of the scattering capture" "$scatter_s" $(( scatter_kb / 1024 ))
 printf '  %-44s %6s s %6s MB\n' "split of one ${long_line_megabytes} MB line (once)" "$long_s" $(( long_kb / 1024 ))
 echo
-echo "split / iconv:            $(ratio "$first_s" "$iconv_s")   (target: at most 4)"
+echo "split / iconv:            $(ratio "$first_s" "$iconv_s")   (target: at most 2)"
 echo "scattering split / iconv: $(ratio "$scatter_s" "$scatter_iconv_s")   (target: at most 4)"
-echo "peak memory of a split:   $(( peak_kb / 1024 )) MB   (target: under 64)"
+echo "peak memory of a split:   $(( peak_kb / 1024 )) MB   (target: under 32)"
 echo "store / empty store:      $(ratio "$second_s" "$first_s")   (target: at most 1.2)"

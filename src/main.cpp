@@ -50,6 +50,7 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     try {
         app::StartUp(app);
         app::MainWindow window(app);
+        qtfront::ReportWhenShown(std::cerr);
         if (!line.screenshot.empty()) return qtfront::RunForScreenshot(host, window, line.screenshot, std::cerr);
         host.open(window);
         return host.exec();

@@ -126,6 +126,17 @@ std::uint16_t CodeOf(const Tables& t, char32_t cp) {
     return kNoCode;
 }
 
+// The character at i, which moves past its bytes.
+char32_t NextOf(const Tables& t, std::string_view bytes, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(bytes[i++]);
+    const char32_t cp = t.single[b];
+    if (cp != kLead) return cp;
+    const char32_t pair = i < bytes.size() ? t.pairAt(b, static_cast<unsigned char>(bytes[i])) : 0;
+    if (pair == 0) return kByteEscape + b;  // only the lead byte is lost; the next may start a character
+    ++i;
+    return pair;
+}
+
 }  // namespace
 
 std::string DecodeCp932(std::string_view bytes) {
@@ -142,25 +153,22 @@ void AppendDecodedCp932(std::string& out, std::string_view bytes) {
     out.resize(start + 4 * bytes.size());
     char* end = out.data() + start;
     for (std::size_t i = 0; i < bytes.size();) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        char32_t cp = t.single[b];
-        ++i;
-        if (cp == kLead) {
-            const char32_t pair = i < bytes.size() ? t.pairAt(b, static_cast<unsigned char>(bytes[i])) : 0;
-            if (pair != 0) {
-                cp = pair;
-                ++i;
-            } else {
-                // Only the lead byte is lost; the next byte may start a character of its own.
-                cp = kByteEscape + b;
-            }
-        }
+        const char32_t cp = NextOf(t, bytes, i);
         if (cp < 0x80)
             *end++ = static_cast<char>(cp);
         else
             end = PutUtf8(end, cp);
     }
     out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char32_t NextCp932(std::string_view bytes, std::size_t& pos) { return NextOf(GetTables(), bytes, pos); }
+
+std::size_t Cp932CharCount(std::string_view bytes) {
+    const Tables& t = GetTables();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count) NextOf(t, bytes, i);
+    return count;
 }
 
 std::string EncodeCp932(std::string_view utf8) {

@@ -10,6 +10,7 @@
 //                      encoding of its character
 // EncodeCp932 turns them back into the same bytes. A UTF-8 character that CP932
 // cannot hold is encoded as "?".
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ std::string DecodeCp932(std::string_view bytes);
 // DecodeCp932 onto the end of `out`, which saves a string per line in long loops.
 void AppendDecodedCp932(std::string& out, std::string_view bytes);
 std::string EncodeCp932(std::string_view utf8);
+// The number of characters (code points) DecodeCp932 makes of the bytes,
+// counted without decoding them.
+std::size_t Cp932CharCount(std::string_view bytes);
+// The character DecodeCp932 makes of the bytes at `pos`, which moves past them.
+char32_t NextCp932(std::string_view bytes, std::size_t& pos);
 
 // True for the escape code points above.
 bool IsEscapeCodePoint(char32_t cp);

@@ -241,7 +241,7 @@ void FileJournal::rollBack() {
 }
 
 void FileJournal::beforeAppend(const std::string& path, long long length) {
-    if (m_noted.count(path) > 0) return;
+    if (m_noted.count(path) > 0 || inNewFolder(path)) return;
     if (length < 0) {
         noteNew(path);
         return;
@@ -257,6 +257,7 @@ void FileJournal::beforeReplace(const std::string& path) {
         if (found->second.first == Noted::Appended) save(path, found->second.second);
         return;
     }
+    if (inNewFolder(path)) return;
     std::error_code ec;
     if (!fs::is_regular_file(FsPath(path), ec)) {
         noteNew(path);
@@ -265,10 +266,15 @@ void FileJournal::beforeReplace(const std::string& path) {
     save(path, -1);
 }
 
-// A file in a folder that this run created goes with the folder.
-void FileJournal::noteNew(const std::string& path) {
+// A file in a folder that this run created goes with the folder: it is
+// neither noted nor remembered, however many there are.
+bool FileJournal::inNewFolder(const std::string& path) const {
     auto folder = m_noted.find(PathText(FsPath(path).parent_path()));
-    if (folder == m_noted.end() || folder->second.first != Noted::Folder) note("new " + path);
+    return folder != m_noted.end() && folder->second.first == Noted::Folder;
+}
+
+void FileJournal::noteNew(const std::string& path) {
+    note("new " + path);
     m_noted[path] = {Noted::New, 0};
 }
 

@@ -64,6 +64,7 @@ private:
     static Recovery RecoverLocked(const std::string& path);
     void open();
     void note(const std::string& line);
+    bool inNewFolder(const std::string& path) const;
     void noteNew(const std::string& path);
     void save(const std::string& path, long long length);
     void close();

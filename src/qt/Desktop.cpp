@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -36,6 +37,15 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(g_qtHandler);
     return application;
+}
+
+void ReportWhenShown(std::ostream& err) {
+    if (!std::getenv("QUILLBAY_REPORT_SHOWN")) return;
+    QTimer::singleShot(0, [&err] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        err << "main window shown at " << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << "\n";
+        err.flush();
+    });
 }
 
 int RunForScreenshot(QtHost& host, ui::Window& mainWindow, const std::string& path, std::ostream& err) {

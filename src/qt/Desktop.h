@@ -20,6 +20,11 @@ class QtHost;
 // program with exit status 1.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
+// With QUILLBAY_REPORT_SHOWN set, prints "main window shown at N" (N the
+// system time in nanoseconds) to `err` once the event loop has shown the main
+// window: the start-up benchmark measures from its own launch to that moment.
+void ReportWhenShown(std::ostream& err);
+
 // Shows the main window, writes it as a PNG once it has been laid out and
 // drawn, and closes it. 0 when the picture was written; otherwise a message
 // naming the file on `err` and 1.

@@ -1,7 +1,13 @@
 #include "reader/LogView.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+#include <utility>
+
 #include "common/Cp932.h"
 #include "common/Text.h"
+#include "common/TextFile.h"
 #include "store/HeaderTest.h"
 #include "store/NoteHeader.h"
 
@@ -13,13 +19,6 @@ constexpr const char* kNoMessage =
     "ログファイルにASCII netと思えるレスポンスがありませんでした。\r原因が通信回線の不良による文字化けであった場合、メニューから設定-環境設定-動作環境-参照設定を選択し、ログの分割パラメーターを緩やかに設定すれば、分割できる可能性もあります。\rとりあえず、ここでは処理を中断します。";
 constexpr const char* kTooMany = "上限レスポンス数を越えたため、途中でログ分割処理を中止します。";
 
-// Characters of decoded text: every byte that does not continue a UTF-8 sequence.
-long long Chars(std::string_view utf8) {
-    long long n = 0;
-    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 ViewBaseNote NewBaseNote(long long number) {
     ViewBaseNote note;
     note.number = number;
@@ -30,37 +29,121 @@ long long Limit(const settings::Settings& s) {
     return s.logmemorycheck == 1 ? s.highspeedrescount : s.lowspeedrescount;
 }
 
+// What a header gives its base note: the base note's own header, or the
+// first header of a base note whose own the log does not hold.
+struct NoteTitle {
+    std::string title, authorId, handle;
+};
+
+// A header found by the first pass, by the number of its first line. Another
+// forum's header is kept only where it ends a message of the forum.
+struct HeaderMark {
+    enum class Kind : unsigned char { Other, BaseNote, Response };
+    std::uint64_t line = 0;
+    long long note = 0;
+    Kind kind = Kind::Other;
+    bool titles = false;  // takes the next of the titles
+};
+
+// What the first pass finds besides the responses' fields, which go straight
+// into the view's table (the response past the limit too).
+struct Headers {
+    std::vector<HeaderMark> marks;
+    std::vector<NoteTitle> titles;  // in the order of the marks that take them
+};
+
+ViewResponse ResponseFields(const store::HeaderLines& h) {
+    return {.baseNote = 0,
+            .number = store::ResponseNumber(h[1]),
+            .authorId = store::AuthorId(h[3]),
+            .handle = store::AuthorHandle(h[3]),
+            .date = store::HeaderDate(h[3]),
+            .bytes = HeaderBytes(h[3]),
+            .summary = {}};
+}
+
+// The first pass: counts the forum's messages and lists its base notes, and
+// reads the headers up to where the second pass stops at the latest (the
+// response past the limit), so that the second pass only copies text.
+Headers FirstPass(settings::App& app, LogView& view) {
+    const long long limit = Limit(app.settings);
+    Headers found;
+    std::vector<HeaderMark>& marks = found.marks;
+    std::unordered_set<long long> known, titled;
+    long long responses = 0;
+    std::uint64_t read = 0;
+    store::HeaderTest headers = store::HeaderTest::Keywords(app.settings);
+    store::LineWindow window;
+    store::ScanLog(app, view.logPath, headers, window, [&](const store::LineWindow&, const store::HeaderLines* h) {
+        // The window holds the header's four lines (at the log's start, empty ones before them).
+        const std::uint64_t first = ++read > store::LineWindow::kSize ? read - store::LineWindow::kSize : 0;
+        if (!h) return true;
+        if (store::HeaderForumId((*h)[0]) != view.forumId) {
+            if (!marks.empty() && marks.back().kind != HeaderMark::Kind::Other) marks.push_back({.line = first});
+            return true;
+        }
+        const bool baseNote = store::IsBaseNoteLine((*h)[1]);
+        const long long note = store::NoteNumber((*h)[0]);
+        const bool titles = titled.insert(note).second || baseNote;
+        marks.push_back({.line = first,
+                         .note = note,
+                         .kind = baseNote ? HeaderMark::Kind::BaseNote : HeaderMark::Kind::Response,
+                         .titles = titles});
+        if (titles)
+            found.titles.push_back(
+                {store::MessageTitle((*h)[2]), store::AuthorId((*h)[3]), store::AuthorHandle((*h)[3])});
+        if (!baseNote) view.responses.push_back(ResponseFields(*h));
+        if (view.counted <= limit) {
+            if (known.insert(note).second) view.baseNotes.push_back(NewBaseNote(note));
+            ++view.counted;
+        }
+        responses += baseNote ? 0 : 1;
+        return responses <= limit;
+    });
+    return found;
+}
+
 // The second pass: collects each message's text and fills the tables.
 class Collector {
 public:
-    Collector(settings::App& app, LogView& view, const BuildProgress& progress)
+    Collector(settings::App& app, LogView& view, std::vector<NoteTitle>& titles, const BuildProgress& progress)
         : m_app(app),
           m_view(view),
           m_progress(progress),
+          m_titles(titles),
           m_limit(Limit(app.settings)),
-          m_maxChars(app.settings.logmaxline) {
+          m_text(view.logPath, app.settings.logmaxline) {
         for (std::size_t i = 0; i < view.baseNotes.size(); ++i) m_index[view.baseNotes[i].number] = i;
     }
 
-    // False when the limit stops the reading.
-    bool line(const store::LineWindow& window, const store::HeaderLines* header) {
-        if (header) {
-            m_skip = 4;
-            finish();
-            if (store::HeaderForumId((*header)[0]) != m_view.forumId)
-                m_state = State::Off;
-            else if (!start(*header))
-                return false;
+    // At the first line of a header. False when the limit stops the reading.
+    bool header(const HeaderMark& mark) {
+        finish();
+        m_text.startHeader();
+        if (mark.kind == HeaderMark::Kind::Other) {
+            m_state = State::Off;
+            return true;
         }
-        if (m_state != State::Off) collect(window[0]);
-        return true;
+        return start(mark);
     }
 
-    void end(const store::LineWindow& window) {
-        if (m_state != State::Off) {
-            for (std::size_t i : {1, 2}) collect(window[i]);
+    std::size_t built() const { return m_built; }
+
+    // Every line but the last, in order: the header's own lines are skipped.
+    void line(const LogLine& line) {
+        if (m_state != State::Off) m_text.add(line);
+    }
+
+    void finish() {
+        if (m_state == State::On) {
+            if (m_text.isLong()) m_view.texts.storeWhole(m_built, m_text.whole());
+            m_view.responses[m_built - 1].summary = m_text.summary();
+            m_view.texts.storeBytes(m_built, m_text.shown());
+        } else if (m_state == State::Base) {
+            m_view.baseNotes[m_base].text = common::DecodeCp932(m_text.shown());
         }
-        finish();
+        m_state = State::Off;
+        m_text.clear();
     }
 
 private:
@@ -72,119 +155,66 @@ private:
         return it->second;
     }
 
-    bool start(const store::HeaderLines& header) {
-        m_base = baseNoteOf(store::NoteNumber(header[0]));
+    bool start(const HeaderMark& mark) {
+        m_base = baseNoteOf(mark.note);
         ViewBaseNote& base = m_view.baseNotes[m_base];
-        if (store::IsBaseNoteLine(header[1]) || !base.titled) {
-            base.title = store::MessageTitle(header[2]);
-            base.authorId = store::AuthorId(header[3]);
-            base.handle = store::AuthorHandle(header[3]);
+        if (mark.titles) {
+            NoteTitle& title = m_titles[m_nextTitle++];
+            base.title = std::move(title.title);
+            base.authorId = std::move(title.authorId);
+            base.handle = std::move(title.handle);
             base.titled = true;
         }
-        if (store::IsBaseNoteLine(header[1])) {
+        if (mark.kind == HeaderMark::Kind::BaseNote) {
             m_state = State::Base;
             return true;
         }
-        m_view.responses.push_back(ViewResponse{.baseNote = m_base,
-                                                .number = store::ResponseNumber(header[1]),
-                                                .authorId = store::AuthorId(header[3]),
-                                                .handle = store::AuthorHandle(header[3]),
-                                                .date = store::HeaderDate(header[3]),
-                                                .bytes = HeaderBytes(header[3]),
-                                                .summary = {}});
-        if (static_cast<long long>(m_view.responses.size()) > m_limit) {
-            m_view.responses.pop_back();
+        if (static_cast<long long>(m_built) >= m_limit) {
             m_view.limitReached = true;
             m_state = State::Off;
             m_app.host.message(kTooMany, "TOVからの悲鳴", ui::Icon::Information);
             return false;
         }
+        m_view.responses[m_built++].baseNote = m_base;
         ++base.responses;
-        if (m_progress.onResponse) m_progress.onResponse(static_cast<long>(m_view.responses.size()), m_view.counted);
+        if (m_progress.onResponse) m_progress.onResponse(static_cast<long>(m_built), m_view.counted);
         m_state = State::On;
         return true;
-    }
-
-    // A raw line of the log into the message's text.
-    void collect(const std::string& bytes) {
-        if (m_bufferChars < m_maxChars) {
-            if (m_skip > 0) {
-                --m_skip;
-                return;
-            }
-            m_buffer += "\r\n";
-            m_bufferChars += 2;
-            append(bytes);
-            return;
-        }
-        if (m_chunks.size() < kMaxMessageChunks) {
-            m_chunks.push_back(std::move(m_buffer));
-            m_buffer.clear();
-            m_bufferChars = 0;
-            append(bytes);
-        }
-        m_skip = 0;
-    }
-
-    void append(const std::string& bytes) {
-        const std::size_t from = m_buffer.size();
-        common::AppendDecodedCp932(m_buffer, bytes);
-        m_bufferChars += Chars(std::string_view(m_buffer).substr(from));
-    }
-
-    void finish() {
-        if (m_state == State::Off) return clear();
-        std::string shown;
-        if (m_chunks.empty()) {
-            shown = std::move(m_buffer);
-        } else {
-            shown = m_chunks.front();
-            if (m_state == State::On) {
-                m_chunks.push_back(std::move(m_buffer));
-                m_view.texts.storeWhole(m_view.responses.size(), m_chunks);
-            }
-        }
-        if (m_state == State::On) {
-            m_view.responses.back().summary = Summary(shown);
-            m_view.texts.store(m_view.responses.size(), std::move(shown));
-        } else {
-            m_view.baseNotes[m_base].text = std::move(shown);
-        }
-        m_state = State::Off;
-        clear();
-    }
-
-    void clear() {
-        m_buffer.clear();
-        m_bufferChars = 0;
-        m_chunks.clear();
     }
 
     settings::App& m_app;
     LogView& m_view;
     const BuildProgress& m_progress;
-    const long long m_limit, m_maxChars;
+    std::vector<NoteTitle>& m_titles;
+    std::size_t m_nextTitle = 0;
+    const long long m_limit;
     std::unordered_map<long long, std::size_t> m_index;
     State m_state = State::Off;
-    std::size_t m_base = 0;  // the base note of the message being collected
-    std::string m_buffer;
-    long long m_bufferChars = 0;
-    std::vector<std::string> m_chunks;
-    int m_skip = 0;
+    std::size_t m_base = 0;   // the base note of the message being collected
+    std::size_t m_built = 0;  // responses; the first pass gave their fields
+    MessageBuffer m_text;
 };
 
-// The first pass: the forum's messages counted, its base notes listed.
-void Count(settings::App& app, LogView& view) {
-    const long long limit = Limit(app.settings);
-    std::unordered_map<long long, bool> known;
-    store::HeaderTest headers = store::HeaderTest::Keywords(app.settings);
-    store::LineWindow window;
-    store::ScanLog(app, view.logPath, headers, window, [&](const store::LineWindow&, const store::HeaderLines* h) {
-        if (!h || store::HeaderForumId((*h)[0]) != view.forumId) return true;
-        const long long number = store::NoteNumber((*h)[0]);
-        if (known.emplace(number, true).second) view.baseNotes.push_back(NewBaseNote(number));
-        return ++view.counted <= limit;
-    });
+// The second pass reads the log again without looking for headers: the
+// marks say where they are. The last line of the log is no message's text.
+// Returns the number of responses built.
+std::size_t SecondPass(settings::App& app, LogView& view, Headers& headers, const BuildProgress& progress) {
+    Collector collector(app, view, headers.titles, progress);
+    common::LineReader reader(view.logPath);
+    constexpr std::size_t kKept = store::LineWindow::kKeptBytes;
+    LogLine line, next;
+    auto mark = headers.marks.cbegin();
+    if (!reader.nextBounded(line.bytes, kKept, line.span)) return 0;
+    for (std::uint64_t at = 0; reader.nextBounded(next.bytes, kKept, next.span); ++at) {
+        for (; mark != headers.marks.cend() && mark->line == at; ++mark) {
+            if (!collector.header(*mark)) return collector.built();
+        }
+        collector.line(line);
+        std::swap(line, next);
+        app.yield(static_cast<long>(at));
+    }
+    collector.finish();
+    return collector.built();
 }
 
 }  // namespace
@@ -197,40 +227,20 @@ LogView::LogView(settings::App& app, std::string id, std::string title, std::str
 
 std::string LogView::forumCaption() const { return forumTitle + "(" + forumId + ")"; }
 
-std::string Summary(const std::string& text) {
-    std::string kept;
-    std::size_t chars = 0;
-    for (std::size_t pos = 0; pos < text.size() && chars < kSummaryChars;) {
-        const std::size_t from = pos;
-        const char32_t c = common::NextCodePoint(text, pos);
-        if (c == U' ' || c == U'\u3000' || c == U'\r' || c == U'\n' || c == U'\t') continue;
-        kept.append(text, from, pos - from);
-        ++chars;
-    }
-    return kept;
-}
-
-long long HeaderBytes(const std::string& line4) {
-    if (!common::StartsWith(line4, "Bytes:")) return 0;
-    const std::string rest = common::LTrim(line4.substr(6));
+long long HeaderBytes(std::string_view line4) {
+    if (!line4.starts_with("Bytes:")) return 0;
+    const std::string_view rest = line4.substr(std::min(line4.find_first_not_of(' ', 6), line4.size()));
     return common::NumericValue(rest.substr(0, rest.find(' ')));
 }
 
 bool BuildView(settings::App& app, LogView& view, const BuildProgress& progress) {
-    Count(app, view);
+    Headers headers = FirstPass(app, view);
     if (view.counted == 0) {
         app.host.message(kNoMessage, "TOVからの報告", ui::Icon::Exclamation);
         return false;
     }
-    view.responses.reserve(static_cast<std::size_t>(view.counted));
-    Collector collector(app, view, progress);
-    store::HeaderTest headers = store::HeaderTest::Keywords(app.settings);
-    store::LineWindow window;
-    bool whole = true;
-    store::ScanLog(app, view.logPath, headers, window, [&](const store::LineWindow& w, const store::HeaderLines* h) {
-        return whole = collector.line(w, h);
-    });
-    if (whole) collector.end(window);
+    view.texts.reserve(view.responses.size());
+    view.responses.resize(SecondPass(app, view, headers, progress));
     return true;
 }
 

@@ -1,24 +1,23 @@
 #pragma once
 // The log view: the base notes and responses of one forum that a log holds,
-// built in two passes over the log. The first counts the forum's messages and
-// lists its base notes in order of first appearance; the second collects each
-// message's text (cut into chunks of logmaxline= characters, at most 100) and
-// fills the tables. Limits: lowspeedrescount= responses, or highspeedrescount=
+// built in two passes over the log. The first counts the forum's messages,
+// lists its base notes in order of first appearance and reads the headers;
+// the second collects each message's text (cut into chunks of logmaxline=
+// characters, at most 100) and fills the tables. Limits: lowspeedrescount= responses, or highspeedrescount=
 // in the fast mode (logmemorycheck= 1), where the texts stay in memory.
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "reader/MessageBuffer.h"
 #include "reader/MessageTexts.h"
 #include "settings/App.h"
 
 namespace reader {
-
-inline constexpr std::size_t kMaxMessageChunks = 100;
-inline constexpr std::size_t kSummaryChars = 100;
 
 struct ViewBaseNote {
     long long number = 0;
@@ -50,10 +49,8 @@ struct LogView {
     std::string forumCaption() const;
 };
 
-// The first 100 characters of a text without its blanks (also "　"), CR, LF and TAB.
-std::string Summary(const std::string& text);
 // The byte count of header line 4: the number after "Bytes:", 0 without it.
-long long HeaderBytes(const std::string& line4);
+long long HeaderBytes(std::string_view line4);
 
 struct BuildProgress {
     std::function<void(long built, long counted)> onResponse;

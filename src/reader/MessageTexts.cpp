@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/Cp932.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -54,27 +55,31 @@ std::string MessageTexts::shownPath(std::size_t m) const { return common::JoinPa
 
 std::string MessageTexts::wholePath(std::size_t m) const { return common::JoinPath(m_dir, Numbered("$99", m, ".$$$")); }
 
-void MessageTexts::store(std::size_t m, std::string shown) {
+void MessageTexts::reserve(std::size_t n) {
+    if (m_inMemory) m_memory.reserve(n);
+}
+
+void MessageTexts::storeBytes(std::size_t m, std::string_view shown) {
     if (m_inMemory) {
         if (m_memory.size() < m) m_memory.resize(m);
-        m_memory[m - 1] = std::move(shown);
+        m_memory[m - 1] = shown;
         return;
     }
     common::LineWriter out(shownPath(m));
-    out.write(shown);
+    out.writeBytes(shown);
     out.close();
 }
 
 void MessageTexts::storeWhole(std::size_t m, const std::vector<std::string>& parts) {
     common::LineWriter out(wholePath(m), true);
-    for (const std::string& part : parts) out.write(part);
+    for (const std::string& part : parts) out.writeBytes(part);
     out.close();
 }
 
 std::string MessageTexts::shown(std::size_t m, long long maxChars, bool& cut) const {
     std::string text;
     if (m_inMemory) {
-        if (m > 0 && m <= m_memory.size()) text = m_memory[m - 1];
+        if (m > 0 && m <= m_memory.size()) text = common::DecodeCp932(m_memory[m - 1]);
     } else if (common::FileExists(shownPath(m))) {
         const common::Lines lines = common::ReadLines(shownPath(m));
         for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];

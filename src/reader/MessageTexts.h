@@ -2,11 +2,16 @@
 // Where the texts of a log view's responses are kept: in the temporary files
 // of the program directory ($01NNNNN.c$# the shown text, $99NNNNN.$$$ the
 // whole text of a long message; NNNNN the response's position from 1), or,
-// in the fast mode, the shown texts in memory. The object owns the temporary
-// files: they go when it goes, however the reading ended.
+// in the fast mode, the shown texts in memory. Texts come and stay as the
+// log's CP932 bytes, lines joined with CR LF, and are decoded when shown. The
+// object owns the temporary files: they go when it goes, however the reading
+// ended.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/Cp932.h"
 
 namespace reader {
 
@@ -19,12 +24,15 @@ public:
 
     bool inMemory() const { return m_inMemory; }
 
-    // The shown text of response m (from 1), its lines joined with CR LF.
-    void store(std::size_t m, std::string shown);
-    // The whole text of a long message: its chunks one after the other.
+    // Room for the shown texts of n responses.
+    void reserve(std::size_t n);
+    // The shown text of response m (from 1), as CP932 bytes or as text.
+    void storeBytes(std::size_t m, std::string_view shown);
+    void store(std::size_t m, std::string_view shown) { storeBytes(m, common::EncodeCp932(shown)); }
+    // The whole text of a long message: its chunks (CP932 bytes) one after the other.
     void storeWhole(std::size_t m, const std::vector<std::string>& parts);
 
-    // The shown text up to the line that takes it past maxChars characters;
+    // The shown text, decoded, up to the line that takes it past maxChars characters;
     // `cut` tells whether it went past. "" when there is none.
     std::string shown(std::size_t m, long long maxChars, bool& cut) const;
     std::string shownPath(std::size_t m) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -41,14 +42,16 @@ int RunView(settings::App& app, const std::vector<std::string>& args, std::ostre
     }
     LogView view(app, args[2], store::ForumTitle(app, args[2]), log);
     if (!BuildView(app, view)) return 1;
+    // Each base note's responses, in view order.
+    std::vector<std::vector<std::size_t>> responsesOf(view.baseNotes.size());
+    for (std::size_t r = 0; r < view.responses.size(); ++r) responsesOf[view.responses[r].baseNote].push_back(r);
     for (std::size_t b = 0; b < view.baseNotes.size(); ++b) {
         const ViewBaseNote& base = view.baseNotes[b];
         out << "B\t" << base.number << '\t' << Field(base.title) << '\t' << Field(base.authorId) << '\t'
             << Field(base.handle) << '\t' << base.responses << '\n';
         if (withText) PrintText(out, base.text);
-        for (std::size_t r = 0; r < view.responses.size(); ++r) {
+        for (const std::size_t r : responsesOf[b]) {
             const ViewResponse& response = view.responses[r];
-            if (response.baseNote != b) continue;
             out << "R\t" << base.number << '\t' << common::NumericValue(response.number) << '\t'
                 << Field(response.authorId) << '\t' << Field(response.handle) << '\t' << Field(response.date) << '\t'
                 << response.bytes << '\t' << Field(response.summary) << '\n';

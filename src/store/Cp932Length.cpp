@@ -38,7 +38,7 @@ std::size_t Cp932CharLength(std::string_view bytes) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < bytes.size(); ++count) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead >= 0x80 && i + 1 < bytes.size() && pairs.test(lead << 8 | static_cast<unsigned char>(bytes[i + 1])))
+        if (lead >= 0x80 && i + 1 < bytes.size() && pairs[lead << 8 | static_cast<unsigned char>(bytes[i + 1])])
             i += 2;
         else
             ++i;
@@ -64,6 +64,25 @@ void Cp932CharCounter::add(std::string_view piece) {
         --whole;
     }
     m_count += whole;
+}
+
+void Cp932LimitCounter::add(std::string_view piece) {
+    if (m_counting) {
+        m_chars.add(piece);
+        return;
+    }
+    m_kept += piece;
+    if (static_cast<long long>(m_kept.size()) < m_limit && m_kept.size() < kKeptBytes) return;
+    m_counting = true;
+    m_chars.add(m_kept);
+    std::string().swap(m_kept);
+}
+
+void Cp932LimitCounter::clear() {
+    m_kept.clear();
+    m_chars = {};
+    // Even nothing is not below a limit of 0.
+    m_counting = m_limit <= 0;
 }
 
 }  // namespace store

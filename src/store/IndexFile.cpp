@@ -57,7 +57,7 @@ void IndexRegistration::startForum(const std::string& line) {
     const std::string forumId = HeaderForumId(line);
     m_inside = !forumId.empty();
     if (!m_inside) return;
-    const std::string title = common::Columns(line.substr(0, line.find("(" + ParenText(line))), 11);
+    const std::string title = common::Columns(line.substr(0, ForumIdStart(line) - 1), 11);
     RegisterForumFromIndex(m_app, m_logNames, forumId, title);
     const std::string logName = m_logNames.logName(forumId);
     if (!IsUsableLogName(logName)) return;

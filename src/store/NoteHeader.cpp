@@ -33,8 +33,16 @@ std::string ParenText(std::string_view text) {
     return std::string(inside);
 }
 
+std::size_t ForumIdStart(std::string_view line) {
+    const std::size_t close = line.rfind(')');
+    const std::size_t open = close == npos ? npos : line.rfind('(', close);
+    return open == npos ? npos : open + 1;
+}
+
 std::string HeaderForumId(std::string_view line) {
-    std::string id = ParenText(line);
+    const std::size_t start = ForumIdStart(line);
+    if (start == npos) return {};
+    std::string id(line.substr(start, line.find(')', start) - start));
     std::replace(id.begin(), id.end(), '"', ' ');
     return id;
 }
@@ -68,9 +76,9 @@ long long NoteNumber(std::string_view line1) {
     return 0;
 }
 
-std::string HeaderForumTitle(std::string_view line1, std::string_view forumId) {
-    const std::size_t end = line1.find("(" + std::string(forumId));
-    const std::string_view before = line1.substr(0, end == std::string_view::npos ? line1.size() : end);
+std::string HeaderForumTitle(std::string_view line1) {
+    const std::size_t start = ForumIdStart(line1);
+    const std::string_view before = line1.substr(0, start == npos ? line1.size() : start - 1);
     const std::size_t from = IsDigitColumn(line1, 9) ? (IsDigitColumn(line1, 10) ? 11 : 10) : 9;
     return common::Trim(common::Columns(before, from));
 }
@@ -127,7 +135,7 @@ std::string HeaderTime(std::string_view line4) {
 }
 
 bool HasHeaderFields(const HeaderLines& lines) {
-    return !ParenText(lines[0]).empty() && common::CharLength(lines[2]) >= 6 && Contains(lines[3], "Author:");
+    return !HeaderForumId(lines[0]).empty() && common::CharLength(lines[2]) >= 6 && Contains(lines[3], "Author:");
 }
 
 }  // namespace store

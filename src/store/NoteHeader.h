@@ -6,7 +6,8 @@
 //   Title:ログの文字化け
 //   Bytes:    62  Date : Thu Apr 04/10/97 20:00  Author:QLB00005 (ゆうこ)
 // Line 1 holds the base-note number from column 7, the forum title and the
-// forum ID in parentheses; line 4 the author's ID after "Author:", the handle
+// forum ID in the line's last parentheses (a title may hold parentheses of
+// its own: "初心者の部屋(12)", "(株)の会"); line 4 the author's ID after "Author:", the handle
 // in the first parentheses and the date 15 characters after "Date :".
 // Everything here works on decoded (UTF-8) lines; the searches for ASCII
 // texts go by bytes, which no character of another length can hold.
@@ -23,9 +24,11 @@ using HeaderLines = std::array<std::string, 4>;
 // The text in the first parentheses; when they hold a number and further
 // parentheses follow, the text of those instead. "" when there is none.
 std::string ParenText(std::string_view text);
-// The forum ID of a header line (note header line 1, index header) as the
-// registry keeps it: ParenText with each double quote a blank, so that the
-// ID read back from forum.dat matches.
+// Where the forum ID of a header line (note header line 1, index header)
+// begins: after the "(" of the line's last parentheses. npos without any.
+std::size_t ForumIdStart(std::string_view line);
+// That forum ID as the registry keeps it, each double quote a blank, so that
+// the ID read back from forum.dat matches. "" when there is none.
 std::string HeaderForumId(std::string_view line);
 
 // The fixed patterns of the splitter.
@@ -34,8 +37,8 @@ bool NoteHeaderFixed(const HeaderLines& lines);
 bool NoteHeaderKeywords(const settings::Settings& settings, const HeaderLines& lines);
 
 long long NoteNumber(std::string_view line1);
-// Line 1 from column 9, 10 or 11 (after the number) up to "(" and the forum ID, trimmed.
-std::string HeaderForumTitle(std::string_view line1, std::string_view forumId);
+// Line 1 from column 9, 10 or 11 (after the number) up to the "(" of the forum ID, trimmed.
+std::string HeaderForumTitle(std::string_view line1);
 bool IsBaseNoteLine(std::string_view line2);
 // The text between "[ RESPONSE:" and "of"; "0" when line 2 has no such part.
 std::string ResponseNumber(std::string_view line2);

@@ -32,7 +32,12 @@ void AddCounts(std::vector<ForumSplitCount>& total, const std::vector<ForumSplit
 }
 
 NoteSplit::NoteSplit(settings::App& app, const LogNameTable& logNames)
-    : m_app(app), m_logNames(logNames), m_readCheck(app, logNames), m_limit(app.settings.logmaxline) {}
+    : m_app(app),
+      m_logNames(logNames),
+      m_readCheck(app, logNames),
+      m_today(common::DateText(app.clock.today())),
+      m_readDate(common::ServiceDateText(app.clock.today())),
+      m_blockChars(app.settings.logmaxline) {}
 
 bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
     if (header) {
@@ -65,7 +70,7 @@ void NoteSplit::startMessage(const HeaderLines& lines) {
         m_collecting = false;
         return;
     }
-    if (MovesReadState(lines[1], date, m_app.clock.today())) {
+    if (MovesReadState(lines[1], date, m_today)) {
         m_collecting = m_readCheck.check(forumId, number, date, ResponseNumber(lines[1]));
     } else {
         m_readCheck.passUnrecorded();
@@ -78,20 +83,20 @@ void NoteSplit::startMessage(const HeaderLines& lines) {
     }
     m_countIndex = static_cast<std::size_t>(&count - m_result.forums.data());
     m_baseNote = IsBaseNoteLine(lines[1]);
-    const std::string logName = m_logNames.logName(forumId);
     // A base note is filed under the day it was read.
-    const std::string name = PastLogName(number, m_baseNote ? common::ServiceDateText(m_app.clock.today()) : date);
-    if (!IsUsableLogName(logName) || name.empty()) {
+    const std::string name = PastLogName(number, m_baseNote ? m_readDate : date);
+    if (forumId != m_folderForum) {
+        const std::string logName = m_logNames.logName(forumId);
+        m_folder = IsUsableLogName(logName) ? StoreFolderPath(m_app, logName) : std::string();
+        if (!m_folder.empty()) EnsureFolder(m_folder);
+        m_folderForum = forumId;
+    }
+    if (m_folder.empty() || name.empty()) {
         m_collecting = false;
         return;
     }
-    const std::string folder = StoreFolderPath(m_app, logName);
-    if (folder != m_folder) {
-        if (EnsureFolder(folder)) m_files.createdFolder(folder);
-        m_folder = folder;
-    }
-    m_target = common::JoinPath(folder, name);
-    m_messageStart = m_files.length(m_target);
+    m_target = common::JoinPath(m_folder, name);
+    m_messageStart = m_files.select(m_target);
 }
 
 // Most headers belong to the forum of the message before.
@@ -104,14 +109,14 @@ ForumSplitCount& NoteSplit::countOf(const std::string& forumId) {
 // Line i of the window joins the message: into the block being filled while
 // it has room, else closing it; past the 99th block, dropped.
 bool NoteSplit::collect(const LineWindow& window, std::size_t i) {
-    if (m_blockChars < m_limit) {
+    if (m_blockChars.belowLimit()) {
         writeLine(window, i);
         return true;
     }
     if (m_overflow) return true;  // dropped until the next header
     writeLine(window, i);
-    m_files.append(m_target, kLineEnd);
-    m_blockChars = 0;
+    m_files.append(kLineEnd);
+    m_blockChars.clear();
     if (++m_blocks < kMaxChunks) return true;
     const bool goOn =
         m_app.host.message(
@@ -123,26 +128,24 @@ bool NoteSplit::collect(const LineWindow& window, std::size_t i) {
 
 // A line end, then line i; a line too long for the window comes from the log in pieces.
 void NoteSplit::writeLine(const LineWindow& window, std::size_t i) {
-    m_files.append(m_target, kLineEnd);
-    m_blockChars += static_cast<long long>(kLineEnd.size());
+    write(kLineEnd);
     if (!window.cut(i)) {
-        m_files.append(m_target, window[i]);
-        m_blockChars += static_cast<long long>(Cp932CharLength(window[i]));
+        write(window[i]);
         return;
     }
-    Cp932CharCounter chars;
-    common::ReadSpan(window.source(), window.span(i), [&](std::string_view piece) {
-        m_files.append(m_target, piece);
-        chars.add(piece);
-    });
-    m_blockChars += static_cast<long long>(chars.count());
+    common::ReadSpan(window.source(), window.span(i), [this](std::string_view piece) { write(piece); });
+}
+
+void NoteSplit::write(std::string_view bytes) {
+    m_files.append(bytes);
+    m_blockChars.add(bytes);
 }
 
 void NoteSplit::endMessage() {
-    m_files.append(m_target, kLineEnd);
+    m_files.append(kLineEnd);
     ForumSplitCount& count = m_result.forums[m_countIndex];
     ++(m_baseNote ? count.baseNotes : count.responses);
-    m_blockChars = 0;
+    m_blockChars.clear();
     m_blocks = 0;
     m_overflow = false;
 }
@@ -150,7 +153,7 @@ void NoteSplit::endMessage() {
 // The message cut short is taken back; what the read check learnt so far is kept.
 void NoteSplit::stop() {
     m_result.stopped = true;
-    m_files.truncate(m_target, m_messageStart);
+    m_files.truncate(m_messageStart);
     m_files.close();
     m_collecting = false;
     m_readCheck.end();

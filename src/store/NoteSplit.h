@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "settings/App.h"
+#include "store/Cp932Length.h"
 #include "store/LineWindow.h"
 #include "store/LogName.h"
 #include "store/NoteHeader.h"
@@ -63,21 +64,24 @@ private:
     ForumSplitCount& countOf(const std::string& forumId);
     bool collect(const LineWindow& window, std::size_t i);
     void writeLine(const LineWindow& window, std::size_t i);
+    void write(std::string_view bytes);
     void endMessage();
     void stop();
 
     settings::App& m_app;
     const LogNameTable& m_logNames;
     ReadCheck m_readCheck;
-    const long long m_limit;
+    const std::string m_today;     // as common::DateText writes it
+    const std::string m_readDate;  // today as mm/dd/yy, the date base notes are filed under
 
     // The message being written, as blocks of logmaxline= characters: the
     // characters of the block being filled and the blocks filled.
-    long long m_blockChars = 0;
+    Cp932LimitCounter m_blockChars;
     std::size_t m_blocks = 0;
     bool m_collecting = false;
     bool m_overflow = false;
-    std::string m_folder;  // the store folder made sure of last
+    std::string m_folderForum;  // the forum whose store folder was made sure of last
+    std::string m_folder;       // that folder; "" for a forum without files
     std::string m_target;
     std::uint64_t m_messageStart = 0;  // the target's length before the message
     PastLogFiles m_files;

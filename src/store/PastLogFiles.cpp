@@ -1,10 +1,5 @@
 #include "store/PastLogFiles.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 #include "common/FileJournal.h"
@@ -15,139 +10,110 @@ namespace store {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// Bytes gathered per file before they are written.
-constexpr std::size_t kPendingBytes = 1 << 14;
+// Bytes gathered per file before they are handed to the writer.
+constexpr std::size_t kPendingBytes = 1 << 13;
+// Memory taken by the bytes handed to the writer and not yet written, at most.
+constexpr std::size_t kQueuedBytes = 1 << 19;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what) {
-    throw common::FileError(errno == ENOENT ? common::FileError::Kind::NotFound : common::FileError::Kind::Other, path,
-                            what + ": " + std::strerror(errno));
-}
-
-std::string FolderOf(const std::string& path) {
+// The folder and the name of a path.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+    if (slash == std::string::npos) return {".", path};
+    return {path.substr(0, slash), path.substr(slash + 1)};
 }
-
-// Read as well, to look at the last byte of a file met for the first time.
-constexpr int kOpenFlags = O_RDWR | O_APPEND | O_CLOEXEC;
 
 }  // namespace
 
+PastLogFiles::PastLogFiles() : m_writer(kQueuedBytes) {}
+
 PastLogFiles::~PastLogFiles() {
-    for (auto& [path, file] : m_files) {
-        if (file.fd < 0) continue;
-        if (!file.pending.empty()) static_cast<void>(::write(file.fd, file.pending.data(), file.pending.size()));
-        ::close(file.fd);
+    try {
+        close();
+    } catch (...) {
+        // The journal takes back what was torn; a destructor throws nothing.
     }
 }
 
-std::uint64_t PastLogFiles::length(const std::string& path) { return meet(path).length; }
-
-void PastLogFiles::append(const std::string& path, std::string_view bytes) {
-    File& file = meet(path);
-    open(path, file);
-    file.pending += bytes;
-    file.length += bytes.size();
-    if (file.pending.size() >= kPendingBytes) writeOut(path, file);
+std::uint64_t PastLogFiles::select(const std::string& path) {
+    if (m_selected && m_selected->path == path) return m_selected->known->length;
+    if (auto found = m_byPath.find(path); found != m_byPath.end()) {
+        m_gathering.splice(m_gathering.begin(), m_gathering, found->second);
+        m_selected = &m_gathering.front();
+        return m_selected->known->length;
+    }
+    if (m_gathering.size() >= kOpenFiles) {
+        writeOut(m_gathering.back(), true);
+        m_byPath.erase(m_gathering.back().path);
+        m_gathering.pop_back();
+    }
+    Gathering& file = m_gathering.emplace_front();
+    file.path = path;
+    bool endsInsideLine = false;
+    file.known = &meet(path, file.handle, endsInsideLine);
+    m_byPath.emplace(file.path, m_gathering.begin());
+    m_selected = &file;
+    if (endsInsideLine) append(kLineEnd);
+    return file.known->length;
 }
 
-void PastLogFiles::truncate(const std::string& path, std::uint64_t length) {
-    File& file = meet(path);
-    if (file.fd >= 0) closeFile(path, file);
-    const int result =
-        length == 0 && !file.existed ? ::unlink(path.c_str()) : ::truncate(path.c_str(), static_cast<off_t>(length));
-    if (result != 0 && errno != ENOENT) Fail(path, "cannot truncate");
-    file.length = length;
+void PastLogFiles::append(std::string_view bytes) {
+    Gathering& file = *m_selected;
+    file.pending += bytes;
+    file.known->length += bytes.size();
+    if (file.pending.size() >= kPendingBytes) writeOut(file, false);
+}
+
+void PastLogFiles::truncate(std::uint64_t length) {
+    Gathering& file = *m_selected;
+    writeOut(file, true);
+    m_writer.wait();
+    if (length == 0 && !file.known->existed)
+        common::RemoveFile(file.path);
+    else
+        platform::TruncateFile(file.path, length);
+    file.known->length = length;
 }
 
 void PastLogFiles::close() {
-    while (!m_recent.empty()) {
-        const std::string path = m_recent.front();
-        closeFile(path, m_files.at(path));
-    }
-    m_last = nullptr;
-    m_files.clear();
-    m_newFolders.clear();
+    for (Gathering& file : m_gathering) writeOut(file, true);
+    m_writer.wait();
+    m_selected = nullptr;
+    m_byPath.clear();
+    m_gathering.clear();
+    m_folders.clear();
 }
 
-PastLogFiles::File& PastLogFiles::meet(const std::string& path) {
-    // A message comes in many pieces, all for one file.
-    if (m_last && m_last->first == path) return m_last->second;
-    auto [found, first] = m_files.try_emplace(path);
-    m_last = &*found;
-    File& file = found->second;
-    if (!first) return file;
+PastLogFiles::Known& PastLogFiles::meet(const std::string& path, platform::AppendFile& handle, bool& endsInsideLine) {
+    auto [folderPath, name] = SplitPath(path);
+    auto [folder, firstInFolder] = m_folders.try_emplace(std::move(folderPath));
+    if (firstInFolder) {
+        for (std::string& listed : common::FileNamesMatching(folder->first, "*"))
+            folder->second.listed.insert(std::move(listed));
+    }
+    auto [found, first] = folder->second.met.try_emplace(std::move(name));
+    Known& known = found->second;
+    if (!first) return known;
     common::FileJournal* journal = common::FileJournal::Active();
     // Noted without a flush: the entry goes out before the file changes.
-    const bool inNewFolder = m_newFolders.count(FolderOf(path)) > 0;
-    const int fd = inNewFolder ? -1 : ::open(path.c_str(), kOpenFlags);
-    if (fd < 0) {
-        if (!inNewFolder && errno != ENOENT) Fail(path, "cannot open for writing");
+    // A name leaves the listing when it is met, so that the two never hold it both.
+    if (folder->second.listed.erase(found->first) == 0 || !handle.open(path, false)) {
         if (journal) journal->beforeAppend(path, -1);
-        return file;
+        return known;
     }
-    struct stat status {};
-    const bool known = ::fstat(fd, &status) == 0;
-    if (!known || !S_ISREG(status.st_mode)) {
-        if (known) errno = EISDIR;
-        ::close(fd);
-        Fail(path, "cannot append to it");
-    }
-    file.existed = true;
-    file.length = static_cast<std::uint64_t>(status.st_size);
-    if (journal) journal->beforeAppend(path, static_cast<long long>(file.length));
-    adopt(path, file, fd);
-    char last = '\n';
-    if (file.length > 0 && ::pread(fd, &last, 1, static_cast<off_t>(file.length - 1)) != 1)
-        Fail(path, "cannot read its end");
-    if (last != '\n') append(path, kLineEnd);
-    return file;
+    known.existed = true;
+    known.length = handle.size();
+    if (journal) journal->beforeAppend(path, static_cast<long long>(known.length));
+    endsInsideLine = !handle.endsWithLineFeed();
+    return known;
 }
 
-void PastLogFiles::open(const std::string& path, File& file) {
-    if (file.fd >= 0) {
-        if (file.recent != m_recent.begin()) m_recent.splice(m_recent.begin(), m_recent, file.recent);
-        return;
-    }
-    common::JournalFlush();  // the file may be created: its entry goes first
-    const int fd = ::open(path.c_str(), kOpenFlags | O_CREAT, 0666);
-    if (fd < 0) Fail(path, "cannot open for writing");
-    adopt(path, file, fd);
-}
-
-// The file joins the open ones, the least used of which may have to close.
-void PastLogFiles::adopt(const std::string& path, File& file, int fd) {
-    if (m_recent.size() >= kOpenFiles) {
-        const std::string oldest = m_recent.back();
-        closeFile(oldest, m_files.at(oldest));
-    }
-    file.fd = fd;
-    m_recent.push_front(path);
-    file.recent = m_recent.begin();
-}
-
-void PastLogFiles::writeOut(const std::string& path, File& file) {
-    if (!file.pending.empty()) common::JournalFlush();  // what is noted goes before what it covers
-    std::string_view left = file.pending;
-    while (!left.empty()) {
-        const ssize_t written = ::write(file.fd, left.data(), left.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) Fail(path, "write error");
-        left.remove_prefix(static_cast<std::size_t>(written));
-    }
-    file.pending.clear();
-}
-
-void PastLogFiles::closeFile(const std::string& path, File& file) {
-    m_recent.erase(file.recent);
-    try {
-        writeOut(path, file);
-    } catch (...) {
-        ::close(std::exchange(file.fd, -1));
-        throw;
-    }
-    if (::close(std::exchange(file.fd, -1)) != 0) Fail(path, "write error on close");
-    std::string().swap(file.pending);
+// Hands the gathered bytes to the writer; with `close`, the file closes after them.
+void PastLogFiles::writeOut(Gathering& file, bool close) {
+    if (file.pending.empty() && !file.handle.isOpen() && !file.writerHasIt) return;
+    common::JournalFlush();  // what is noted goes before what it covers
+    m_writer.append(file.path, std::exchange(file.pending, {}), close, std::move(file.handle));
+    file.handle = platform::AppendFile();
+    file.writerHasIt = !close;
 }
 
 }  // namespace store

@@ -1,60 +1,71 @@
 #pragma once
-// The past-log files one split appends to. The files used last stay open in
-// a small cache of handles, and each file's length is looked up once, when
-// the split first meets it (not at all in a folder the split created): a
-// capture whose messages scatter over many base notes and months costs no
-// open, seek or close per message.
+// The past-log files one split appends to. The bytes of the files used last
+// are gathered in memory, and a thread of their own writes them out, so that
+// creating and writing the files goes on while the split reads the log.
+// Whether a file exists is known from one listing of its folder, and its
+// length is looked up once, when the split first meets it: a capture whose
+// messages scatter over many base notes and months costs no failing look-up,
+// and no open, seek or close per message.
 #include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <utility>
+
+#include "platform/AppendFile.h"
+#include "platform/AppendQueue.h"
 
 namespace store {
 
 class PastLogFiles {
 public:
-    // Well below the handles a process may hold.
+    // Files whose bytes are gathered at a time; well below the handles a process may hold.
     static constexpr std::size_t kOpenFiles = 64;
 
-    PastLogFiles() = default;
-    ~PastLogFiles();  // closes without a word; call close() to learn of errors
+    PastLogFiles();
+    ~PastLogFiles();  // writes out what it can without a word; call close() to learn of errors
     PastLogFiles(const PastLogFiles&) = delete;
     PastLogFiles& operator=(const PastLogFiles&) = delete;
 
-    // A folder the split has just made: every file in it is new.
-    void createdFolder(const std::string& folder) { m_newFolders.insert(folder); }
-    // The file's length with what this split has appended; a file that ends
-    // inside a line gets a line end first, so that blocks start on a line.
-    std::uint64_t length(const std::string& path);
-    void append(const std::string& path, std::string_view bytes);
-    // Takes back what was appended after `length`; a file that the split
-    // created goes when nothing is left of it.
-    void truncate(const std::string& path, std::uint64_t length);
+    // Makes `path` the file the appends go to. Returns its length with what
+    // this split has appended; a file that ends inside a line gets a line
+    // end first, so that blocks start on a line.
+    std::uint64_t select(const std::string& path);
+    void append(std::string_view bytes);
+    // Takes back what was appended to the selected file after `length`; a
+    // file that the split created goes when nothing is left of it.
+    void truncate(std::uint64_t length);
     // Writes out and closes every file; throws common::FileError on failure.
     void close();
 
 private:
-    struct File {
+    // What the split knows of a file it has met.
+    struct Known {
         std::uint64_t length = 0;
-        bool existed = false;                     // before the split met it
-        int fd = -1;                              // while open
-        std::string pending;                      // bytes not yet written
-        std::list<std::string>::iterator recent;  // its place in m_recent while open
+        bool existed = false;  // before the split met it
+    };
+    struct Folder {
+        std::unordered_set<std::string> listed;  // the names of its files when it was met, not met yet
+        std::unordered_map<std::string, Known> met;
+    };
+    // A file whose bytes are gathered.
+    struct Gathering {
+        std::string path;
+        Known* known = nullptr;
+        std::string pending;          // bytes not yet handed to the writer
+        platform::AppendFile handle;  // of a file met as it was, until the writer takes it
+        bool writerHasIt = false;     // the writer holds the file open
     };
 
-    File& meet(const std::string& path);
-    void open(const std::string& path, File& file);
-    void adopt(const std::string& path, File& file, int fd);
-    void writeOut(const std::string& path, File& file);
-    void closeFile(const std::string& path, File& file);
+    Known& meet(const std::string& path, platform::AppendFile& handle, bool& endsInsideLine);
+    void writeOut(Gathering& file, bool close);
 
-    std::unordered_map<std::string, File> m_files;
-    std::pair<const std::string, File>* m_last = nullptr;  // the entry met last
-    std::list<std::string> m_recent;                       // the open files, the one used last first
-    std::unordered_set<std::string> m_newFolders;
+    std::unordered_map<std::string, Folder> m_folders;
+    std::list<Gathering> m_gathering;  // the one used last first
+    std::unordered_map<std::string_view, std::list<Gathering>::iterator> m_byPath;
+    Gathering* m_selected = nullptr;
+    platform::AppendQueue m_writer;
 };
 
 }  // namespace store

@@ -114,6 +114,7 @@ void ReadCheck::openFolder(const std::string& folder) {
         m_state = nullptr;
         return;
     }
+    if (auto unused = m_recentFolders.use(folder)) saveFolder(*unused);
     auto [found, first] = m_folders.try_emplace(folder);
     m_state = &found->second;
     if (!first) return;
@@ -124,13 +125,20 @@ void ReadCheck::openFolder(const std::string& folder) {
 }
 
 void ReadCheck::saveFolders() {
-    for (auto& [folder, state] : m_folders) {
-        if (!state.dirty) continue;
-        EnsureFolder(folder);
-        WriteRecords(ReadCheckPath(folder), state.records);
-    }
-    m_folders.clear();
+    while (!m_folders.empty()) saveFolder(m_folders.begin()->first);
+    m_recentFolders.clear();
     m_state = nullptr;
+}
+
+void ReadCheck::saveFolder(const std::string& folder) {
+    auto found = m_folders.find(folder);
+    if (found == m_folders.end()) return;
+    if (found->second.dirty) {
+        EnsureFolder(folder);
+        WriteRecords(ReadCheckPath(folder), found->second.records);
+    }
+    if (m_state == &found->second) m_state = nullptr;
+    m_folders.erase(found);
 }
 
 const common::Fields* ReadCheck::storedRecord(long long number) const {
@@ -141,10 +149,10 @@ const common::Fields* ReadCheck::storedRecord(long long number) const {
 
 std::vector<common::Fields> ReadCheckRecords(const std::string& folder) { return ReadRecords(ReadCheckPath(folder)); }
 
-bool MovesReadState(std::string_view line2, std::string_view date, const common::Date& today) {
+bool MovesReadState(std::string_view line2, std::string_view date, std::string_view today) {
     const long long count = ResponseCount(line2);
     if (count > 0 && common::NumericValue(ResponseNumber(line2)) > count) return false;
-    return ReadCheckDateKey(date) <= common::DateText(today);
+    return ReadCheckDateKey(date) <= today;
 }
 
 void ResetReadChecks(const std::string& folder, const std::set<long long>& numbers) {

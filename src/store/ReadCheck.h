@@ -16,6 +16,7 @@
 #include "common/Clock.h"
 #include "common/Record.h"
 #include "store/LogName.h"
+#include "store/RecentKeys.h"
 
 namespace store {
 
@@ -66,24 +67,28 @@ private:
     };
     std::optional<Undo> m_undo;
 
-    // nnncheck.dat of each folder the split has met, written at its end, so
-    // that forums alternating in a capture cost no more than forums in a row.
+    // nnncheck.dat of the folders the split has met last, written when they
+    // fall out of use or at the end, so that a few forums alternating in a
+    // capture cost no more than forums in a row, and memory stays bounded.
     struct FolderState {
         std::vector<common::Fields> records;
         std::unordered_map<long long, std::vector<std::size_t>> byNumber;
         bool dirty = false;
     };
+    static constexpr std::size_t kFoldersHeld = 8;
+    void saveFolder(const std::string& folder);
     std::unordered_map<std::string, FolderState> m_folders;
+    RecentKeys m_recentFolders{kFoldersHeld};
     FolderState* m_state = nullptr;  // of the current forum; none for a forum without files
 };
 
-// Whether a response header may move the read state: not when its number is
-// above its "of" count, nor when it is dated after today (a header quoted
-// inside a post, or line noise).
 // The records of a store folder's nnncheck.dat (base note, response, date); none without the file.
 std::vector<common::Fields> ReadCheckRecords(const std::string& folder);
 
-bool MovesReadState(std::string_view line2, std::string_view date, const common::Date& today);
+// Whether a response header may move the read state: not when its number is
+// above its "of" count, nor when it is dated after today (a header quoted
+// inside a post, or line noise). `today` as common::DateText writes it.
+bool MovesReadState(std::string_view line2, std::string_view date, std::string_view today);
 
 // ApplyIndexEntry's reset: the records of the numbers become (n, "0",
 // "01/01/90") and records numbered 0 go. Nothing without nnncheck.dat.

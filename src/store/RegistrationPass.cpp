@@ -40,7 +40,7 @@ void RegistrationPass::header(const HeaderLines& lines) {
     const std::string forumId = HeaderForumId(lines[0]);
     const long long number = NoteNumber(lines[0]);
     if (forumId != m_forum) {
-        enterForum(forumId, HeaderForumTitle(lines[0], ParenText(lines[0])));
+        enterForum(forumId, HeaderForumTitle(lines[0]));
         processBaseNote(number, lines);
     } else if (number != m_baseNote) {
         processBaseNote(number, lines);
@@ -81,6 +81,7 @@ void RegistrationPass::enterForum(const std::string& forumId, const std::string&
     if (m_forums.insert(forumId).second) RegisterForumFromLog(m_app, m_logNames, forumId, forumTitle);
     m_forum = forumId;
     if (m_options.onForum) m_options.onForum(forumId);
+    if (auto unused = m_recentForums.use(forumId)) saveForum(*unused);
     auto [found, first] = m_files.try_emplace(forumId);
     m_current = &found->second;
     if (!first) return;
@@ -123,12 +124,18 @@ void RegistrationPass::addAuthor(const std::string& line4) {
 }
 
 void RegistrationPass::saveLists() {
-    for (auto& [forumId, files] : m_files) {
-        if (files.list && files.list->changed()) files.list->save(files.listPath);
-        if (files.scr && files.scr->changed()) files.scr->save(files.scrPath);
-    }
-    m_files.clear();
-    m_current = nullptr;
+    while (!m_files.empty()) saveForum(m_files.begin()->first);
+    m_recentForums.clear();
+}
+
+void RegistrationPass::saveForum(const std::string& forumId) {
+    auto found = m_files.find(forumId);
+    if (found == m_files.end()) return;
+    ForumFiles& files = found->second;
+    if (files.list && files.list->changed()) files.list->save(files.listPath);
+    if (files.scr && files.scr->changed()) files.scr->save(files.scrPath);
+    if (m_current == &files) m_current = nullptr;
+    m_files.erase(found);
 }
 
 long RunRegistrationPass(settings::App& app, const std::string& path, const RegistrationOptions& options) {

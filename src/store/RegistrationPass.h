@@ -2,10 +2,11 @@
 // The registration pass: every note header of a log registers what is new
 // to the store. Forums the registry does not know are registered from the
 // log, each base note is added to (or updated in) its forum's base-note
-// list, and each author joins the user-ID table. The tables and every base-
-// note list the pass meets stay in memory for the whole pass and are written
-// at its end, which leaves the files that writing them for every header
-// would, at a cost that grows with the log however its forums alternate.
+// list, and each author joins the user-ID table. The tables, and the base-
+// note lists of the last few forums met, stay in memory and are written when
+// they fall out of use or at the end of the pass, which leaves the files
+// that writing them for every header would, at a cost that grows with the
+// log while no more forums than that alternate.
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "store/BaseNoteList.h"
 #include "store/LogName.h"
 #include "store/NoteHeader.h"
+#include "store/RecentKeys.h"
 #include "store/ScrFile.h"
 
 namespace store {
@@ -53,6 +55,7 @@ private:
     void processBaseNote(long long number, const HeaderLines& lines);
     void addAuthor(const std::string& line4);
     void saveLists();
+    void saveForum(const std::string& forumId);
 
     settings::App& m_app;
     RegistrationOptions m_options;
@@ -70,7 +73,9 @@ private:
         std::string scrPath;
         std::optional<ScrFile> scr;
     };
+    static constexpr std::size_t kForumsHeld = 8;
     std::unordered_map<std::string, ForumFiles> m_files;
+    RecentKeys m_recentForums{kForumsHeld};
     ForumFiles* m_current = nullptr;
 
     std::optional<std::string> m_forum;

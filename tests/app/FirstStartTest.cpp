@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "app/Commands.h"
+#include "app/FirstStartAnswers.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
 #include "support/Sandbox.h"
-#include "terminal/CommunicationSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/ConsoleHost.h"
 #include "ui/ScriptedHost.h"
@@ -20,7 +20,6 @@ namespace app {
 namespace {
 
 using common::JoinPath;
-using ui::Answer;
 
 class FirstStartTest : public testsupport::Sandbox {
 protected:
@@ -38,13 +37,7 @@ TEST_F(FirstStartTest, InstallsRegistersTheHostAsksForTheUserIdAndOpensTheMainWi
     settings::App app(host, systemDir());
     app.installSource = QUILLBAY_RELEASE_DIR;
     ConnectOpeners(app);
-    host.answer(Answer::OK);  // go on with the installation
-    host.input(programDirectory());
-    host.answer(Answer::OK);   // create it
-    host.answer(Answer::Yes);  // register the host
-    host.onWindow("hidecntrolsetting",
-                  [](ui::Window& w) { static_cast<terminal::CommunicationSettingsWindow&>(w).swenvok.click(); });
-    host.input("QLB12345");  // the terminal has no variables yet
+    testsupport::AnswerFirstStart(host, programDirectory(), "QLB12345");
 
     StartUp(app);
     MainWindow window(app);

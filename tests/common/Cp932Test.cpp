@@ -81,7 +81,23 @@ TEST(Cp932Decode, KnownCodes) {
         {"unassigned pair", "\x85\x40", Utf8(0x10FF85) + "@"},
         {"lead byte before a character", "\x85\x82\xA0", Utf8(0x10FF85) + "あ"},
     };
-    for (const auto& c : cases) EXPECT_TRUE(SameBytes(DecodeCp932(c.bytes), c.text)) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_TRUE(SameBytes(DecodeCp932(c.bytes), c.text)) << c.name;
+        EXPECT_EQ(Cp932CharCount(c.bytes), CharLength(c.text)) << c.name;
+    }
+}
+
+TEST(Cp932CharByChar, WhatDecodingMakesOfEveryByteAndBytePair) {
+    for (unsigned first = 0; first < 256; ++first) {
+        const std::string single(1, static_cast<char>(first));
+        for (unsigned second = 0; second < 256; ++second) {
+            const std::string bytes = single + static_cast<char>(second) + "a";
+            ASSERT_EQ(Cp932CharCount(bytes), CharLength(DecodeCp932(bytes))) << Hex(bytes);
+            std::string decoded;
+            for (std::size_t pos = 0; pos < bytes.size();) AppendUtf8(decoded, NextCp932(bytes, pos));
+            ASSERT_EQ(decoded, DecodeCp932(bytes)) << Hex(bytes);
+        }
+    }
 }
 
 struct EncodeCase {

@@ -10,10 +10,15 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "ControlSampler.h"
+#include "Gallery.h"
 #include "SampleApp.h"
 #include "SampleOutbox.h"
 #include "SampleHistories.h"
@@ -380,17 +385,29 @@ const WindowCase kWindows[] = {
      }},
 };
 
+// The window loaded and activated, as when it opens, and shown; nullptr when it closed itself while loading.
+QWidget* Render(qtfront::QtHost& host, ui::Window& window) {
+    window.load(host);
+    if (!window.isOpen()) return nullptr;
+    window.activate();
+    QWidget* widget = host.build(window);
+    widget->show();
+    QCoreApplication::processEvents();
+    return widget;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class Screenshot : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(Screenshot, RendersWithoutLayoutProblems) {
     qtfront::QtHost host;
     std::unique_ptr<ui::Window> window = GetParam().make();
-    window->load(host);
-    ASSERT_TRUE(window->isOpen()) << "closed itself while loading";
-    window->activate();
-    QWidget* widget = host.build(*window);
-    widget->show();
-    QCoreApplication::processEvents();
+    QWidget* widget = Render(host, *window);
+    ASSERT_NE(widget, nullptr) << "closed itself while loading";
 
     EXPECT_THAT(qtfront::LayoutProblems(widget), testing::IsEmpty());
     const std::string path = std::string(QUILLBAY_BUILD_DIR) + "/screenshots/" + GetParam().name + ".png";
@@ -409,6 +426,36 @@ TEST_P(Screenshot, HasItsHelpTopic) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, Screenshot, testing::ValuesIn(kWindows),
                          [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// The gallery is written into <build>/gallery; scripts/gallery.sh copies it into docs.
+TEST(Gallery, ShowsEveryWindowAsRendered) {
+    const std::string built = std::string(QUILLBAY_BUILD_DIR) + "/gallery";
+    const std::string docs = QUILLBAY_DOCS_DIR;
+    std::filesystem::remove_all(built);
+    qtfront::QtHost host;
+    std::vector<GalleryEntry> entries;
+    for (const WindowCase& c : kWindows) {
+        if (std::string(c.name) == "ControlSampler") continue;  // the test's own window
+        std::unique_ptr<ui::Window> window = c.make();
+        QWidget* widget = Render(host, *window);
+        ASSERT_NE(widget, nullptr) << c.name;
+        ASSERT_TRUE(SaveGalleryPicture(widget, built + "/gallery/" + c.name + ".png")) << c.name;
+        entries.push_back({c.name, window->caption()});
+        window->close();
+    }
+    const std::string page = GalleryMarkdown(entries);
+    std::ofstream(built + "/gallery.md", std::ios::binary) << page;
+
+    const char* regenerate = "docs/gallery.md is not what the screenshot test renders: run scripts/gallery.sh";
+    EXPECT_EQ(ReadText(docs + "/gallery.md"), page) << regenerate;
+    std::vector<std::string> pictures, shown;
+    for (const auto& entry : std::filesystem::directory_iterator(docs + "/gallery"))
+        pictures.push_back(entry.path().filename().string());
+    for (const GalleryEntry& entry : entries) shown.push_back(entry.name + ".png");
+    std::sort(pictures.begin(), pictures.end());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(pictures, shown) << regenerate;
+}
 
 }  // namespace
 }  // namespace qttest

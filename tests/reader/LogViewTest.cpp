@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/Cp932.h"
+#include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "reader/LogShowWindow.h"
@@ -106,6 +108,20 @@ TEST_F(LogViewTest, LongMessagesAreCutIntoChunks) {
     }
 }
 
+TEST_F(LogViewTest, TextsKeepEveryCharacterInBothModes) {
+    const std::string longLine = std::string(3000, 'x') + "末尾";
+    const std::string damaged = common::DecodeCp932("\x82\xA0\x82 \xFF\x87\x90");
+    for (const int fast : {0, 1}) {
+        app.settings.logmemorycheck = fast;
+        const auto view = build({{.baseNote = 1, .response = 0, .body = {longLine}},
+                                 {.baseNote = 1, .response = 1, .body = {"前", longLine, damaged}}});
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->baseNotes[0].text, "\r\n" + longLine) << "a line longer than a header line stays whole";
+        EXPECT_EQ(shown(*view, 1), "\r\n前\r\n" + longLine + "\r\n" + damaged) << fast;
+        EXPECT_EQ(view->responses[0].summary, "前" + std::string(99, 'x')) << fast;
+    }
+}
+
 TEST_F(LogViewTest, AtMostAHundredChunksAMessage) {
     app.settings.logmaxline = 1;
     std::vector<std::string> body;
@@ -139,6 +155,42 @@ TEST_F(LogViewTest, TheLimitOfTheModeEndsTheBuild) {
                                                    "TOVからの悲鳴", ui::Icon::Information}));
         EXPECT_EQ(shown(*view, static_cast<std::size_t>(c.limit)), "\r\n本文");
     }
+}
+
+TEST_F(LogViewTest, OtherForumsAndTheLimitBetweenTheForumsMessages) {
+    app.settings.logmemorycheck = 1;
+    app.settings.highspeedrescount = 3;
+    const auto view = build({
+        {.baseNote = 1, .response = 0, .body = {"b1"}},
+        {.baseNote = 1, .response = 1, .body = {"r1"}},
+        {.baseNote = 9, .response = 0, .body = {"x"}, .forumId = "FOTHER"},
+        {.baseNote = 9, .response = 1, .body = {"y"}, .forumId = "FOTHER"},
+        {.baseNote = 2, .response = 0, .body = {"b2"}},
+        {.baseNote = 2, .response = 1, .body = {"r2"}},
+        {.baseNote = 5, .response = 1, .title = "Re:5", .body = {"r5"}},
+        {.baseNote = 6, .response = 1, .title = "Re:6", .body = {"past the limit"}},
+    });
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->counted, 4) << "counting stops past the limit; base notes count too";
+    EXPECT_EQ(labels.back(), " 3/ 4");
+    std::vector<std::string> notes;
+    for (const ViewBaseNote& b : view->baseNotes)
+        notes.push_back(std::to_string(b.number) + " " + b.title + " " + std::to_string(b.responses) + b.text);
+    EXPECT_EQ(notes, (std::vector<std::string>{"1 題名 1\r\nb1", "2 題名 1\r\nb2", "5 Re:5 1", "6 Re:6 0"}))
+        << "the response past the limit still lists its base note";
+    EXPECT_EQ(shown(*view, 1), "\r\nr1") << "another forum's messages end the text";
+    EXPECT_EQ(shown(*view, 3), "\r\nr5");
+    EXPECT_TRUE(view->limitReached);
+}
+
+TEST_F(LogViewTest, TheLastLineOfTheLogIsNoText) {
+    std::vector<std::string> lines = testsupport::HeaderLines({.baseNote = 1, .response = 1});
+    lines.insert(lines.end(), {"一行目", "二行目", "最後の行"});
+    const std::string log = common::JoinPath(logDir(), "FCOMM.log");
+    common::WriteLines(log, lines);
+    const auto view = BuildLogView(app, "FCOMM", "通信ソフト", log);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(shown(*view, 1), "\r\n一行目\r\n二行目");
 }
 
 TEST_F(LogViewTest, ALogWithoutTheForumCancels) {

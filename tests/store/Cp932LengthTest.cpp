@@ -41,5 +41,30 @@ TEST(Cp932LengthTest, PiecesCountAsTheWhole) {
     }
 }
 
+TEST(Cp932LengthTest, TheLimitIsTestedAsOnTheCount) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const long long kept = static_cast<long long>(Cp932LimitCounter::kKeptBytes);
+    for (long long limit : {-1LL, 0LL, 1LL, 2LL, 37LL, 100LL, kept - 1, kept + 5000}) {
+        Cp932LimitCounter counter(limit);
+        for (int block = 0; block < 3; ++block) {
+            Cp932CharCounter whole;  // counts as Cp932CharLength of all pieces together
+            std::size_t bytes = 0;
+            EXPECT_EQ(counter.belowLimit(), 0 < limit) << limit;
+            while (static_cast<long long>(bytes) < 2 * limit + 200 && bytes < 3 * kept) {
+                // Pieces of noise, of double-byte text and long runs of one byte.
+                std::string piece(1 + byte(random) % 9 + (byte(random) < 4 ? 20000 : 0), '\0');
+                for (char& c : piece) c = static_cast<char>(block == 1 ? 0x82 + byte(random) % 2 : byte(random));
+                counter.add(piece);
+                whole.add(piece);
+                bytes += piece.size();
+                ASSERT_EQ(counter.belowLimit(), static_cast<long long>(whole.count()) < limit)
+                    << "limit " << limit << " after " << bytes << " bytes";
+            }
+            counter.clear();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace store

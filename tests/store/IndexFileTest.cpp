@@ -57,6 +57,15 @@ TEST_F(IndexFileTest, AQuoteInAForumIdIsBlankedOnce) {
     EXPECT_EQ(lines(data("QT.dat")), (Lines{R"("引用 ","basemakeok")", R"(1,"最初の話題","none","QLB00001")"}));
 }
 
+TEST_F(IndexFileTest, AForumTitleWithParenthesesKeepsThemInTheTitle) {
+    writeLines(log("#1.ini"), {"[ INDEX ] 雑談(お茶)(FTEA)", "Date___No_Creator_Res_Title______________",
+                               "970415  1 QLB00001  3 最初の話題", "** End **", "Logged off"});
+    RegisterIndexFile(app, log("#1.ini"));
+    EXPECT_EQ(lines(data("forum.dat")), Lines{R"x("FTEA","雑談(お茶)",0,"none","none")x"});
+    EXPECT_EQ(lines(data("FTEA.dat")),
+              (Lines{R"x("雑談(お茶)","basemakeok")x", R"(1,"最初の話題","none","QLB00001")"}));
+}
+
 TEST_F(IndexFileTest, AMissingFileDoesNothing) {
     RegisterIndexFile(app, log("#9.ini"));
     EXPECT_TRUE(storeFiles().empty());

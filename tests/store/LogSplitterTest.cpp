@@ -241,6 +241,44 @@ TEST_F(LogSplitterTest, OneReadingLeavesTheFilesOfTheTwoPasses) {
     EXPECT_GT(once.size(), 12u);
 }
 
+TEST_F(LogSplitterTest, ForumsAlternatingLeaveTheFilesOfForumsInARow) {
+    // More forums than the split keeps in memory, each met again and again.
+    std::vector<Lines> byForum(10);
+    Lines alternating;
+    for (int round = 0; round < 3; ++round) {
+        for (int f = 0; f < 10; ++f) {
+            const std::string id = "FALT" + std::to_string(f);
+            for (int r = 0; r < 2; ++r) {
+                const Lines message =
+                    Message(Header(id, "会議室", 1 + round, r, "04/1" + std::to_string(round) + "/97"),
+                            {"本文 " + std::to_string(round)});
+                alternating.insert(alternating.end(), message.begin(), message.end());
+                byForum[f].insert(byForum[f].end(), message.begin(), message.end());
+            }
+        }
+    }
+    Lines inARow;
+    for (const Lines& forum : byForum) inARow.insert(inARow.end(), forum.begin(), forum.end());
+    split(alternating, "alternating.log");
+    const std::string row = root() + "/row";
+    std::filesystem::create_directories(row);
+    app.settings.tovdir = row;
+    split(inARow, "row.log");
+    app.settings.tovdir = programDir();
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(row))
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), row).generic_string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, storeFiles());
+    EXPECT_EQ(files.size(), 10u * 5 + 2) << "a list and a folder of three past logs and nnncheck.dat each";
+    for (const std::string& name : files) {
+        // The authors' table alone follows the order of the log.
+        if (name == "userid.dat") continue;
+        EXPECT_TRUE(testsupport::SameBytes(readFile(row + "/" + name), readFile(data(name)))) << name;
+    }
+}
+
 TEST_F(LogSplitterTest, MoreUsersThanTheOriginalTablesHeld) {
     Lines capture;
     for (int i = 0; i < 20001; ++i) {
@@ -349,6 +387,16 @@ TEST_F(LogSplitterTest, ADamagedBaseNoteListIsRepaired) {
     EXPECT_EQ(lines(data("FPC.dat")), (Lines{R"("通信","basemakeok")", R"(5," 題名","none","QLB00001")"}));
     EXPECT_EQ(lines(data("MAC.dat")), (Lines{R"("林檎, 青森",basemakeok)", R"("7"," 題名","none","QLB00001")"}))
         << "a damaged first record leaves the forum's title alone, quoted";
+}
+
+TEST_F(LogSplitterTest, AForumTitleWithParenthesesFilesUnderItsId) {
+    const Lines base = Message(Header("FCOMM", "A(b)", 1, 0, "04/14/97"), {"本文"});
+    const Lines response = Message(Header("FCOMM", "A(b)", 1, 1, "04/14/97"), {"返事"});
+    split(Join({base, response}));
+    EXPECT_EQ(lines(data("forum.dat")), Lines{R"x("FCOMM","A(b)","always","none","none")x"});
+    EXPECT_EQ(lines(data("FCOMM.dat")), (Lines{R"x("A(b)","basemakeok")x", R"("1"," 題名","none","QLB00001")"}));
+    EXPECT_EQ(lines(data("FCOMM/%0019704.log")), Blocks({base, response}));
+    EXPECT_EQ(lines(data("FCOMM/nnncheck.dat")), Lines{R"(" 1"," 1","04/14/97")"});
 }
 
 TEST_F(LogSplitterTest, AnUnusableForumIdGetsFilesOfItsOwn) {

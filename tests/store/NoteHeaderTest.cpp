@@ -86,7 +86,31 @@ TEST(NoteHeaderTest, FieldsOfLineOne) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NoteNumber(c.line), c.number) << c.line;
-        EXPECT_EQ(HeaderForumTitle(c.line, ParenText(c.line)), c.title) << c.line;
+        EXPECT_EQ(HeaderForumTitle(c.line), c.title) << c.line;
+    }
+}
+
+TEST(NoteHeaderTest, TheForumIdIsInTheLastParentheses) {
+    const struct {
+        const char* line;
+        const char* id;
+        const char* title;
+    } cases[] = {
+        {" Note 3 A(b) (FCOMM)", "FCOMM", "A(b)"},
+        {" Note 3 (株)の会 (FBIZ)", "FBIZ", "(株)の会"},
+        {" Note 12 初心者の部屋(12) (FBEGIN)", "FBEGIN", "初心者の部屋(12)"},
+        {" Note 5 Mac(旧)とWin(新) (FPC.MAC)", "FPC.MAC", "Mac(旧)とWin(新)"},
+        {" Note 5 閉じない(題 (FOPEN)", "FOPEN", "閉じない(題"},
+        {" Note 5 引用 (Q\"T)", "Q T", "引用"},
+        {" Note 5 ID なし (a) ()", "", "ID なし (a)"},
+        {" Note 5 括弧なし", "", "括弧なし"},
+        {"[ INDEX ] 雑談(お茶)(FTEA)", "FTEA", nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HeaderForumId(c.line), c.id) << c.line;
+        if (c.title) {
+            EXPECT_EQ(HeaderForumTitle(c.line), c.title) << c.line;
+        }
     }
 }
 

@@ -20,10 +20,13 @@ TEST_F(PastLogFilesTest, MoreFilesThanHandlesTakeTheirBytesInOrder) {
     {
         PastLogFiles files;
         for (int round = 0; round < 3; ++round) {
-            for (int n = 0; n < count; ++n) files.append(file(n), std::to_string(round));
+            for (int n = 0; n < count; ++n) {
+                files.select(file(n));
+                files.append(std::to_string(round));
+            }
         }
-        EXPECT_EQ(files.length(file(0)), 8u);
-        EXPECT_EQ(files.length(file(1)), 12u) << "a line end after the unended line";
+        EXPECT_EQ(files.select(file(0)), 8u);
+        EXPECT_EQ(files.select(file(1)), 12u) << "a line end after the unended line";
         files.close();
     }
     EXPECT_EQ(readFile(file(0)), "old\r\n012");
@@ -34,10 +37,12 @@ TEST_F(PastLogFilesTest, MoreFilesThanHandlesTakeTheirBytesInOrder) {
 TEST_F(PastLogFilesTest, TruncateTakesBackAMessage) {
     writeFile(file(0), "old\r\n");
     PastLogFiles files;
-    files.append(file(0), "message");
-    files.truncate(file(0), 5);
-    files.append(file(1), "message");
-    files.truncate(file(1), 0);
+    EXPECT_EQ(files.select(file(0)), 5u);
+    files.append("message");
+    files.truncate(5);
+    EXPECT_EQ(files.select(file(1)), 0u);
+    files.append("message");
+    files.truncate(0);
     files.close();
     EXPECT_EQ(readFile(file(0)), "old\r\n");
     EXPECT_FALSE(common::FileExists(file(1))) << "a file the split created goes";

@@ -94,7 +94,7 @@ TEST_F(ReadCheckTest, TheLastResponseOfACutCaptureIsForgotten) {
 }
 
 TEST(MovesReadStateTest, OnlyResponsesThatCanBeTrue) {
-    const common::Date today{1997, 4, 15};
+    const std::string today = common::DateText({1997, 4, 15});
     EXPECT_TRUE(MovesReadState("[ RESPONSE: 12 of 12 ]", "04/15/97", today));
     EXPECT_TRUE(MovesReadState("[ RESPONSE: 5 ]", "04/15/97", today)) << "no count to compare";
     EXPECT_FALSE(MovesReadState("[ RESPONSE: 13 of 12 ]", "04/15/97", today));
