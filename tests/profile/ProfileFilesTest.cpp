@@ -113,5 +113,12 @@ TEST_F(ProfileFilesTest, TakeOverReplacesArrivedProfilesAndDropsMissingOnes) {
     EXPECT_TRUE(common::FileExists(RequestsPath(app)));
 }
 
+TEST_F(ProfileFilesTest, ARequestListedTwiceKeepsTheProfileThatArrived) {
+    common::WriteLines(common::JoinPath(logDir(), "QLB00002.prf"), {"new"});
+    common::WriteLines(RequestsPath(app), {"QLB00002,QLB00002.prf", "QLB00002,QLB00002.prf"});
+    EXPECT_EQ(TakeOverFetchedProfiles(app), std::vector<std::string>{"QLB00002.prf"});
+    EXPECT_EQ(common::ReadLines(common::JoinPath(FetchedFolder(app), "QLB00002.prf")), (common::Lines{"new"}));
+}
+
 }  // namespace
 }  // namespace profile
