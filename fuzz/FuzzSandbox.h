@@ -2,6 +2,7 @@
 // What the fuzz targets share: the input as the lines a text file would give,
 // and one folder tree per process, laid out like the tests' sandbox, that the
 // targets rewrite for every input (building it per input would slow the run).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "common/Cp932.h"
 #include "common/Path.h"
@@ -18,6 +20,17 @@
 namespace fuzz {
 
 inline std::string_view Bytes(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+
+// The input's parts between NUL bytes: several files in one input.
+inline std::vector<std::string_view> Parts(std::string_view bytes) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0; start <= bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\0', start), bytes.size());
+        parts.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
 
 // As common::ReadLines splits and decodes a file.
 inline common::Lines DecodedLines(std::string_view bytes) {
@@ -45,9 +58,10 @@ public:
     std::string root, systemDir, programDir, terminalDir, uploadDir, downloadDir, logDir;
 
     // The store starts empty for every input.
-    void clearProgramDir() const {
-        std::filesystem::remove_all(programDir);
-        std::filesystem::create_directories(programDir);
+    void clearProgramDir() const { clearFolder(programDir); }
+    static void clearFolder(const std::string& dir) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
     }
     static void writeFile(const std::string& path, std::string_view bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -1,0 +1,66 @@
+// Damaged profile files, as parts between NUL bytes: getprof.txt, a fetched
+// profile capture (in the log folder under every name getprof.txt asks for),
+// proffile.txt and profshow.txt. No crash, no file outside the tree, every
+// profile taken over is the capture, and the own profile written back reads
+// the same.
+#include <cstdlib>
+
+#include "FuzzSandbox.h"
+#include "common/Path.h"
+#include "common/Record.h"
+#include "common/Text.h"
+#include "profile/ProfileFiles.h"
+#include "ui/ScriptedHost.h"
+
+namespace {
+
+std::string_view Part(const std::vector<std::string_view>& parts, std::size_t i) {
+    return i < parts.size() ? parts[i] : std::string_view();
+}
+
+// The capture under the names the requests give, as the patrol leaves it.
+void CaptureRequested(const fuzz::Sandbox& box, std::string_view requests, std::string_view capture) {
+    for (const std::string& line : fuzz::DecodedLines(requests)) {
+        const common::Fields fields = common::SplitRecord(line);
+        if (fields.size() != 2) continue;
+        const std::string name = common::EncodeCp932(common::Trim(fields[1]));
+        if (common::IsPlainFileName(name)) fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, name), capture);
+    }
+}
+
+void Check(settings::App& app, const std::vector<std::string_view>& parts) {
+    for (const std::string& name : profile::TakeOverFetchedProfiles(app)) {
+        const std::string kept = common::JoinPath(profile::FetchedFolder(app), name);
+        const common::Lines lines = common::ReadLines(kept);
+        if (lines != fuzz::DecodedLines(Part(parts, 1))) std::abort();
+        (void)profile::ShownProfileText(lines);
+    }
+    const auto own = profile::ReadOwnProfile(app);
+    if (!own) return;
+    (void)profile::CheckBirthDateText(own->items[profile::kBirthDateItem - 1]);
+    profile::WriteOwnProfile(app, *own);
+    const auto again = profile::ReadOwnProfile(app);
+    if (!again || again->items != own->items || again->shown != own->shown) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::Sandbox& box = fuzz::Sandbox::Get();
+    box.clearProgramDir();
+    fuzz::Sandbox::clearFolder(box.logDir);
+    const auto parts = fuzz::Parts(fuzz::Bytes(data, size));
+    ui::ScriptedHost host;
+    settings::App app(host, box.systemDir);
+    box.prepare(app);
+    fuzz::Sandbox::writeFile(profile::RequestsPath(app), Part(parts, 0));
+    CaptureRequested(box, Part(parts, 0), Part(parts, 1));
+    if (parts.size() > 2) fuzz::Sandbox::writeFile(profile::ProfilePath(app), Part(parts, 2));
+    if (parts.size() > 3) fuzz::Sandbox::writeFile(profile::ShownItemsPath(app), Part(parts, 3));
+    try {
+        Check(app, parts);
+    } catch (const ui::ProgramEnd&) {
+    } catch (const ui::ScriptError&) {}
+    box.checkContained();
+    return 0;
+}
