@@ -2,6 +2,7 @@
 // fetches it) registered into an empty store: no crash, no file outside the
 // tree, record files whole, and registering the same index again changes no
 // file.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -39,7 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store::RegisterIndexFile(app, index);
         const auto once = Snapshot(box.programDir);
         store::RegisterIndexFile(app, index);
-        if (Snapshot(box.programDir) != once) std::abort();
+        const auto twice = Snapshot(box.programDir);
+        if (twice != once) {
+            for (const auto& [path, bytes] : twice)
+                if (!once.contains(path) || once.at(path) != bytes) std::fprintf(stderr, "changed: %s\n", path.c_str());
+            std::abort();
+        }
     } catch (const ui::ProgramEnd&) {
     } catch (const ui::ScriptError&) {}
     box.checkContained();
