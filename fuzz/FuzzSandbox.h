@@ -32,6 +32,11 @@ inline std::vector<std::string_view> Parts(std::string_view bytes) {
     return parts;
 }
 
+// Part i, empty when the input has fewer.
+inline std::string_view Part(const std::vector<std::string_view>& parts, std::size_t i) {
+    return i < parts.size() ? parts[i] : std::string_view();
+}
+
 // As common::ReadLines splits and decodes a file.
 inline common::Lines DecodedLines(std::string_view bytes) {
     common::Lines lines;

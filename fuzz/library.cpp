@@ -3,6 +3,7 @@
 // the take-over into pool.txt; the information and kinds of its first
 // libraries are taken over too. No crash, no file outside the tree, pool.txt
 // holds the menu's names, and listing entries keep their columns.
+#include <algorithm>
 #include <cstdlib>
 
 #include "FuzzSandbox.h"
@@ -14,23 +15,24 @@
 
 namespace {
 
-std::string_view Part(const std::vector<std::string_view>& parts, std::size_t i) {
-    return i < parts.size() ? parts[i] : std::string_view();
-}
-
 void TakeOver(settings::App& app, const fuzz::Sandbox& box, const std::vector<std::string_view>& parts) {
-    fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, "tovpool.txt"), Part(parts, 0));
+    fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, "tovpool.txt"), fuzz::Part(parts, 0));
     if (!library::TakePoolMenu(app)) std::abort();
     const common::Lines pool = library::ReadPool(app);
-    if (pool != library::PoolNames(fuzz::DecodedLines(Part(parts, 0)))) std::abort();
-    std::size_t written = 0;
+    if (pool != library::PoolNames(fuzz::DecodedLines(fuzz::Part(parts, 0)))) std::abort();
+    // The information and kinds of the first three libraries arrive; each is then informed.
+    common::Lines arrived;
     for (const std::string& name : pool) {
-        if (!common::IsPlainFileName(name) || written++ == 3) continue;
-        fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, common::EncodeCp932(name) + ".knd"), Part(parts, 1));
-        fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, common::EncodeCp932(name) + ".inf"), Part(parts, 3));
+        if (!common::IsPlainFileName(name) || name.size() > 200) continue;
+        if (arrived.size() == 3) break;
+        fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, name + ".knd"), fuzz::Part(parts, 1));
+        fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, name + ".inf"), fuzz::Part(parts, 3));
+        arrived.push_back(name);
     }
     (void)library::TakeInformation(app);
-    (void)library::InformedLibraries(app);
+    const common::Lines informed = library::InformedLibraries(app);
+    for (const std::string& name : arrived)
+        if (std::find(informed.begin(), informed.end(), name) == informed.end()) std::abort();
 }
 
 }  // namespace
@@ -41,17 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Sandbox::clearFolder(box.logDir);
     const auto parts = fuzz::Parts(fuzz::Bytes(data, size));
 
-    for (const library::Kind& kind : library::ParseKinds(fuzz::DecodedLines(Part(parts, 1)))) {
+    for (const library::Kind& kind : library::ParseKinds(fuzz::DecodedLines(fuzz::Part(parts, 1)))) {
         (void)library::KindEntry(kind);
         (void)library::KindName(kind.code);
     }
-    const library::Listing listing = library::ListingEntries(fuzz::DecodedLines(Part(parts, 2)));
+    const library::Listing listing = library::ListingEntries(fuzz::DecodedLines(fuzz::Part(parts, 2)));
     if (listing.entries.size() > library::kMostListingEntries) std::abort();
     for (const std::string& entry : listing.entries) {
         if (common::ColumnWidth(library::EntryNumber(entry)) != 5) std::abort();
         (void)library::EntryFileName(entry);
     }
-    (void)library::InformationText(fuzz::DecodedLines(Part(parts, 3)));
+    (void)library::InformationText(fuzz::DecodedLines(fuzz::Part(parts, 3)));
 
     ui::ScriptedHost host;
     settings::App app(host, box.systemDir);

@@ -14,16 +14,12 @@
 
 namespace {
 
-std::string_view Part(const std::vector<std::string_view>& parts, std::size_t i) {
-    return i < parts.size() ? parts[i] : std::string_view();
-}
-
 // The capture under the names the requests give, as the patrol leaves it.
 void CaptureRequested(const fuzz::Sandbox& box, std::string_view requests, std::string_view capture) {
     for (const std::string& line : fuzz::DecodedLines(requests)) {
         const common::Fields fields = common::SplitRecord(line);
         if (fields.size() != 2) continue;
-        const std::string name = common::EncodeCp932(common::Trim(fields[1]));
+        const std::string name = common::Trim(fields[1]);
         if (common::IsPlainFileName(name)) fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, name), capture);
     }
 }
@@ -32,7 +28,7 @@ void Check(settings::App& app, const std::vector<std::string_view>& parts) {
     for (const std::string& name : profile::TakeOverFetchedProfiles(app)) {
         const std::string kept = common::JoinPath(profile::FetchedFolder(app), name);
         const common::Lines lines = common::ReadLines(kept);
-        if (lines != fuzz::DecodedLines(Part(parts, 1))) std::abort();
+        if (lines != fuzz::DecodedLines(fuzz::Part(parts, 1))) std::abort();
         (void)profile::ShownProfileText(lines);
     }
     const auto own = profile::ReadOwnProfile(app);
@@ -53,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ui::ScriptedHost host;
     settings::App app(host, box.systemDir);
     box.prepare(app);
-    fuzz::Sandbox::writeFile(profile::RequestsPath(app), Part(parts, 0));
-    CaptureRequested(box, Part(parts, 0), Part(parts, 1));
-    if (parts.size() > 2) fuzz::Sandbox::writeFile(profile::ProfilePath(app), Part(parts, 2));
-    if (parts.size() > 3) fuzz::Sandbox::writeFile(profile::ShownItemsPath(app), Part(parts, 3));
+    fuzz::Sandbox::writeFile(profile::RequestsPath(app), fuzz::Part(parts, 0));
+    CaptureRequested(box, fuzz::Part(parts, 0), fuzz::Part(parts, 1));
+    if (parts.size() > 2) fuzz::Sandbox::writeFile(profile::ProfilePath(app), fuzz::Part(parts, 2));
+    if (parts.size() > 3) fuzz::Sandbox::writeFile(profile::ShownItemsPath(app), fuzz::Part(parts, 3));
     try {
         Check(app, parts);
     } catch (const ui::ProgramEnd&) {
