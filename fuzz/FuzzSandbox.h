@@ -16,6 +16,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "settings/App.h"
+#include "ui/ScriptedHost.h"
 
 namespace fuzz {
 
@@ -35,6 +36,16 @@ inline std::vector<std::string_view> Parts(std::string_view bytes) {
 // Part i, empty when the input has fewer.
 inline std::string_view Part(const std::vector<std::string_view>& parts, std::size_t i) {
     return i < parts.size() ? parts[i] : std::string_view();
+}
+
+// Runs `work` on the program; ending the program, or asking more than the
+// scripted host was told to answer, is no fault.
+template <class Work>
+void Run(Work work) {
+    try {
+        work();
+    } catch (const ui::ProgramEnd&) {
+    } catch (const ui::ScriptError&) {}
 }
 
 // As common::ReadLines splits and decodes a file.
@@ -64,6 +75,13 @@ public:
 
     // The store starts empty for every input.
     void clearProgramDir() const { clearFolder(programDir); }
+    // The sandbox with an empty store and log folder.
+    static const Sandbox& Fresh() {
+        const Sandbox& box = Get();
+        box.clearProgramDir();
+        clearFolder(box.logDir);
+        return box;
+    }
     static void clearFolder(const std::string& dir) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

@@ -18,11 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings::App app(host, box.systemDir);
     box.prepare(app);
     for (int i = 0; i < 64; ++i) host.answer(i % 3 ? ui::Answer::Yes : ui::Answer::No);
-    try {
+    fuzz::Run([&] {
         store::RegisterIndexFile(app, capture);
         store::SplitCapturedLog(app, capture);
-    } catch (const ui::ProgramEnd&) {
-    } catch (const ui::ScriptError&) {}
+    });
     box.checkContained();
     fuzz::CheckRecordFiles(box.programDir);
     return 0;

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ui::ScriptedHost host;
     settings::App app(host, box.systemDir);
     box.prepare(app);
-    try {
+    fuzz::Run([&] {
         store::RegisterIndexFile(app, index);
         const auto once = Snapshot(box.programDir);
         store::RegisterIndexFile(app, index);
@@ -46,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (!once.contains(path) || once.at(path) != bytes) std::fprintf(stderr, "changed: %s\n", path.c_str());
             std::abort();
         }
-    } catch (const ui::ProgramEnd&) {
-    } catch (const ui::ScriptError&) {}
+    });
     box.checkContained();
     fuzz::CheckRecordFiles(box.programDir);
     return 0;

@@ -38,9 +38,7 @@ void TakeOver(settings::App& app, const fuzz::Sandbox& box, const std::vector<st
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fuzz::Sandbox& box = fuzz::Sandbox::Get();
-    box.clearProgramDir();
-    fuzz::Sandbox::clearFolder(box.logDir);
+    const fuzz::Sandbox& box = fuzz::Sandbox::Fresh();
     const auto parts = fuzz::Parts(fuzz::Bytes(data, size));
 
     for (const library::Kind& kind : library::ParseKinds(fuzz::DecodedLines(fuzz::Part(parts, 1)))) {
@@ -58,10 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ui::ScriptedHost host;
     settings::App app(host, box.systemDir);
     box.prepare(app);
-    try {
-        TakeOver(app, box, parts);
-    } catch (const ui::ProgramEnd&) {
-    } catch (const ui::ScriptError&) {}
+    fuzz::Run([&] { TakeOver(app, box, parts); });
     box.checkContained();
     return 0;
 }

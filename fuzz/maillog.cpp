@@ -18,14 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings::App app(host, box.systemDir);
     box.prepare(app);
     for (int i = 0; i < 8; ++i) host.answer(ui::Answer::Yes);
-    try {
+    fuzz::Run([&] {
         outbox::RegisterCapturedMail(app);
         const std::string log = common::JoinPath(app.dataPath("mail"), outbox::MonthLogName(app.clock.today()));
         if (common::ReadLines(log) != fuzz::DecodedLines(bytes)) std::abort();
         const auto mails = outbox::ReadMailList(app, log);
         if (!mails) std::abort();
-    } catch (const ui::ProgramEnd&) {
-    } catch (const ui::ScriptError&) {}
+    });
     box.checkContained();
     return 0;
 }

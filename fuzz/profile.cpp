@@ -42,9 +42,7 @@ void Check(settings::App& app, const std::vector<std::string_view>& parts) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fuzz::Sandbox& box = fuzz::Sandbox::Get();
-    box.clearProgramDir();
-    fuzz::Sandbox::clearFolder(box.logDir);
+    const fuzz::Sandbox& box = fuzz::Sandbox::Fresh();
     const auto parts = fuzz::Parts(fuzz::Bytes(data, size));
     ui::ScriptedHost host;
     settings::App app(host, box.systemDir);
@@ -53,10 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CaptureRequested(box, fuzz::Part(parts, 0), fuzz::Part(parts, 1));
     if (parts.size() > 2) fuzz::Sandbox::writeFile(profile::ProfilePath(app), fuzz::Part(parts, 2));
     if (parts.size() > 3) fuzz::Sandbox::writeFile(profile::ShownItemsPath(app), fuzz::Part(parts, 3));
-    try {
-        Check(app, parts);
-    } catch (const ui::ProgramEnd&) {
-    } catch (const ui::ScriptError&) {}
+    fuzz::Run([&] { Check(app, parts); });
     box.checkContained();
     return 0;
 }
