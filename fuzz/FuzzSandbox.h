@@ -2,6 +2,7 @@
 // What the fuzz targets share: the input as the lines a text file would give,
 // and one folder tree per process, laid out like the tests' sandbox, that the
 // targets rewrite for every input (building it per input would slow the run).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -9,15 +10,43 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "common/Cp932.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "settings/App.h"
+#include "ui/ScriptedHost.h"
 
 namespace fuzz {
 
 inline std::string_view Bytes(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+
+// The input's parts between NUL bytes: several files in one input.
+inline std::vector<std::string_view> Parts(std::string_view bytes) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0; start <= bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\0', start), bytes.size());
+        parts.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Part i, empty when the input has fewer.
+inline std::string_view Part(const std::vector<std::string_view>& parts, std::size_t i) {
+    return i < parts.size() ? parts[i] : std::string_view();
+}
+
+// Runs `work` on the program; ending the program, or asking more than the
+// scripted host was told to answer, is no fault.
+template <class Work>
+void Run(Work work) {
+    try {
+        work();
+    } catch (const ui::ProgramEnd&) {
+    } catch (const ui::ScriptError&) {}
+}
 
 // As common::ReadLines splits and decodes a file.
 inline common::Lines DecodedLines(std::string_view bytes) {
@@ -45,9 +74,17 @@ public:
     std::string root, systemDir, programDir, terminalDir, uploadDir, downloadDir, logDir;
 
     // The store starts empty for every input.
-    void clearProgramDir() const {
-        std::filesystem::remove_all(programDir);
-        std::filesystem::create_directories(programDir);
+    void clearProgramDir() const { clearFolder(programDir); }
+    // The sandbox with an empty store and log folder.
+    static const Sandbox& Fresh() {
+        const Sandbox& box = Get();
+        box.clearProgramDir();
+        clearFolder(box.logDir);
+        return box;
+    }
+    static void clearFolder(const std::string& dir) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
     }
     static void writeFile(const std::string& path, std::string_view bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -35,15 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings::App app(host, box.systemDir);
     fuzz::Sandbox::writeFile(app.iniPath(), WithProgramDir(fuzz::Bytes(data, size), box.programDir));
     for (int i = 0; i < 8; ++i) host.answer(i % 2 ? ui::Answer::No : ui::Answer::Yes);
-    try {
+    fuzz::Run([&] {
         settings::LoadSettings(app);
         settings::SaveSettings(app);
         ui::ScriptedHost again;
         settings::App reloaded(again, box.systemDir);
         settings::LoadSettings(reloaded);
         if (settings::FormatSettings(reloaded) != settings::FormatSettings(app)) std::abort();
-    } catch (const ui::ProgramEnd&) {
-    } catch (const ui::ScriptError&) {}
+    });
     box.checkContained();
     return 0;
 }

@@ -75,7 +75,9 @@ std::string JoinPath(std::string_view dir, std::string_view name) {
 }
 
 bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    // Longer than a folder entry can be (NAME_MAX bytes).
+    constexpr std::size_t kLongestName = 255;
+    if (name.empty() || name == "." || name == ".." || name.size() > kLongestName) return false;
     for (char c : name) {
         auto u = static_cast<unsigned char>(c);
         if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F) return false;

@@ -27,7 +27,7 @@ std::string JoinPath(std::string_view dir, std::string_view name);
 // The same path without regard to letter case or a trailing separator.
 bool SamePath(std::string_view a, std::string_view b);
 // True when `name` is a plain file name: not empty, no separator of either kind,
-// no drive colon, not "." or "..", no control character. Names taken from outside
+// no drive colon, not "." or "..", no control character, at most 255 bytes. Names taken from outside
 // input must pass this before they become a path.
 bool IsPlainFileName(std::string_view name);
 // Case-insensitive (ASCII) match of a file name against a pattern with * and ?

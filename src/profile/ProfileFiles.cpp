@@ -1,5 +1,7 @@
 #include "profile/ProfileFiles.h"
 
+#include <algorithm>
+
 #include "common/Clock.h"
 #include "common/Path.h"
 #include "common/Record.h"
@@ -119,6 +121,8 @@ std::vector<std::string> TakeOverFetchedProfiles(settings::App& app) {
         const std::string name = common::Trim(fields[1]);
         // The name becomes a path in two folders: a damaged line must not reach outside them.
         if (!common::IsPlainFileName(name)) continue;
+        // A request listed twice must not delete the profile its first line took over.
+        if (std::find(arrived.begin(), arrived.end(), name) != arrived.end()) continue;
         const std::string kept = common::JoinPath(FetchedFolder(app), name);
         const std::string captured = common::JoinPath(app.settings.logdir, name);
         common::RemoveFile(kept);

@@ -43,7 +43,9 @@ std::string HeaderForumId(std::string_view line) {
     const std::size_t start = ForumIdStart(line);
     if (start == npos) return {};
     std::string id(line.substr(start, line.find(')', start) - start));
-    std::replace(id.begin(), id.end(), '"', ' ');
+    // As QuoteText stores it; a line holds no LF.
+    for (char& c : id)
+        if (c == '"' || c == '\r') c = ' ';
     return id;
 }
 

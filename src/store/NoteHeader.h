@@ -27,7 +27,7 @@ std::string ParenText(std::string_view text);
 // Where the forum ID of a header line (note header line 1, index header)
 // begins: after the "(" of the line's last parentheses. npos without any.
 std::size_t ForumIdStart(std::string_view line);
-// That forum ID as the registry keeps it, each double quote a blank, so that
+// That forum ID as the registry keeps it, each double quote and CR a blank, so that
 // the ID read back from forum.dat matches. "" when there is none.
 std::string HeaderForumId(std::string_view line);
 

@@ -31,11 +31,17 @@ TEST(PathTest, JoinPath) {
 }
 
 TEST(PathTest, IsPlainFileName) {
-    for (const char* good : {"a.txt", "ASCMAIL.LOG", "日本語.dat", "a..b", ".hidden", "a b"})
-        EXPECT_TRUE(IsPlainFileName(good)) << good;
-    const std::string bad[] = {"",     ".",  "..",    "a/b",  "a\\b", "/",    "\\",
-                               "c:x",  "C:", "..\\x", "../x", "a\tb", "a\nb", std::string("a\0b", 3),
-                               "a\x7f"};
+    const std::string good[] = {"a.txt", "ASCMAIL.LOG", "日本語.dat", "a..b", ".hidden", "a b", std::string(255, 'x')};
+    for (const auto& name : good) EXPECT_TRUE(IsPlainFileName(name)) << name;
+    // Longer than a folder entry can be: the file system refuses it.
+    const std::string bad[] = {"",      ".",
+                               "..",    "a/b",
+                               "a\\b",  "/",
+                               "\\",    "c:x",
+                               "C:",    "..\\x",
+                               "../x",  "a\tb",
+                               "a\nb",  std::string("a\0b", 3),
+                               "a\x7f", std::string(256, 'x')};
     for (const auto& name : bad) EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 

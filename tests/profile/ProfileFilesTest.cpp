@@ -113,5 +113,20 @@ TEST_F(ProfileFilesTest, TakeOverReplacesArrivedProfilesAndDropsMissingOnes) {
     EXPECT_TRUE(common::FileExists(RequestsPath(app)));
 }
 
+// Damaged lines of getprof.txt before a sound one: QLB00002's profile arrives whatever precedes it.
+TEST_F(ProfileFilesTest, DamagedRequestsLeaveTheArrivedProfile) {
+    const std::string longName = std::string(300, 'Q') + ".prf";
+    const common::Lines cases[] = {{"QLB00002,QLB00002.prf"}, {"X," + longName}};
+    for (const common::Lines& damaged : cases) {
+        common::WriteLines(common::JoinPath(logDir(), "QLB00002.prf"), {"new"});
+        common::Lines requests = damaged;
+        requests.push_back("QLB00002,QLB00002.prf");
+        common::WriteLines(RequestsPath(app), requests);
+        EXPECT_EQ(TakeOverFetchedProfiles(app), std::vector<std::string>{"QLB00002.prf"}) << damaged[0];
+        EXPECT_EQ(common::ReadLines(common::JoinPath(FetchedFolder(app), "QLB00002.prf")), (common::Lines{"new"}))
+            << damaged[0];
+    }
+}
+
 }  // namespace
 }  // namespace profile

@@ -57,7 +57,10 @@ void ControlSampler::setUpToolBar() {
         {&Image7, "ファイルを指定してログを参照します"},
         {&Image8, "見本の絵です"},
     };
-    for (auto [button, status] : buttons) {
+    for (const auto& entry : buttons) {
+        // Named copies: lambdas cannot capture structured bindings before clang 16.
+        PictureButton* button = entry.first;
+        const char* status = entry.second;
         button->onMouseDown = [button] { button->setPressed(true); };
         button->onMouseUp = [button] { button->setPressed(false); };
         button->onMouseEnter = [this, status] { lblstatus.setCaption(status); };

@@ -46,12 +46,15 @@ TEST_F(IndexFileTest, AChangedTitleResetsItsReadCheck) {
         << "a registered forum keeps its record";
 }
 
-TEST_F(IndexFileTest, AQuoteInAForumIdIsBlankedOnce) {
-    const Lines index{"[ INDEX ] 引用 (Q\"T)", "Date___No_Creator_Res_Title______________",
-                      "970415  1 QLB00001  3 最初の話題", "** End **", "Logged off"};
-    for (int i = 0; i < 2; ++i) {
-        writeLines(log("#1.ini"), index);
-        RegisterIndexFile(app, log("#1.ini"));
+// Both would break the record, so both are stored as blanks: every spelling is the one forum "Q T".
+TEST_F(IndexFileTest, AQuoteOrACarriageReturnInAForumIdIsBlankedOnce) {
+    for (const char* header : {"[ INDEX ] 引用 (Q\"T)", "[ INDEX ] 引用 (Q\rT)"}) {
+        const Lines index{header, "Date___No_Creator_Res_Title______________", "970415  1 QLB00001  3 最初の話題",
+                          "** End **", "Logged off"};
+        for (int i = 0; i < 2; ++i) {
+            writeLines(log("#1.ini"), index);
+            RegisterIndexFile(app, log("#1.ini"));
+        }
     }
     EXPECT_EQ(lines(data("forum.dat")), Lines{R"("Q T","引用 ",0,"none","none")"}) << "registered once";
     EXPECT_EQ(lines(data("QT.dat")), (Lines{R"("引用 ","basemakeok")", R"(1,"最初の話題","none","QLB00001")"}));
