@@ -8,10 +8,11 @@ require_programs() {
     done
 }
 
-# Work files go to BENCH_WORK (default a fresh folder under /tmp) and are removed at the end.
+# Work files go to BENCH_WORK (default a fresh folder under /tmp) and are removed at the end,
+# unless BENCH_KEEP is set.
 work=${BENCH_WORK:-$(mktemp -d /tmp/quillbay-bench.XXXXXX)}
 mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
+[ -n "${BENCH_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 
 # A program directory, the terminal's folders and a quillbay.ini naming them, in $work/NAME.
 make_store() {

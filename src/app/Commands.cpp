@@ -46,6 +46,12 @@ int Archive(settings::App& app, const Args& args, std::ostream& out, std::ostrea
     return patrol::RunArchive(app, args, out, err);
 }
 
+// The post-processing archives as the desktop program does, with the archiver probed.
+int Patrol(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    ProbeArchiver(app);
+    return RunPatrol(app, args, out, err);
+}
+
 // Bodies given as "-" come from standard input.
 int Queue(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     return RunQueue(app, args, std::cin, out, err);
@@ -86,7 +92,7 @@ const Command kCommands[] = {
     {"patrol",
      "patrol [--forum ID ...] [--timeout SECONDS]\n"
      "                       patrol the due forums (or those named) as the patrol button does, and file what came home",
-     WithSettings<RunPatrol>},
+     WithSettings<Patrol>},
     {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
      WithSettings<RunMail>},
     {"library",

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/Cp932.h"
+#include "common/FileJournal.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "outbox/MailLog.h"
@@ -205,8 +206,10 @@ int RunMail(settings::App& app, const Args& args, std::ostream& out, std::ostrea
     const std::string capture = common::JoinPath(app.settings.logdir, outbox::kMailCapture);
     if (args.size() == 1 && common::FileExists(capture)) {
         // As after a patrol: the capture goes into the month's log and becomes the latest mail log.
-        outbox::RegisterCapturedMail(app);
-        if (app.errorFlag == 0) store::StoreArrival(app, "mail", capture, latest);
+        common::AsOneTransaction(app.journalPath(), [&] {
+            outbox::RegisterCapturedMail(app);
+            if (app.errorFlag == 0) store::StoreArrival(app, "mail", capture, latest);
+        });
     }
     const auto mails = outbox::ReadMailList(app, args.size() == 2 ? args[1] : latest);
     if (!mails) return kRefused;

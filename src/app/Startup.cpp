@@ -14,6 +14,7 @@
 #include "patrol/BaseNoteWindow.h"
 #include "patrol/CalendarWindow.h"
 #include "patrol/PatrolDates.h"
+#include "patrol/PostProcess.h"
 #include "patrol/ProgressWindow.h"
 #include "platform/Archiver.h"
 #include "platform/ProgramFiles.h"
@@ -121,6 +122,11 @@ void PrepareSettings(settings::App& app) {
     }
     settings::LoadSettings(app);
     store::RecoverInterruptedSplit(app);
+    if (patrol::PostProcessInterrupted(app)) {
+        // What the last patrol brought home is filed before anything else reads the store.
+        ProbeArchiver(app);
+        ui::ReportingFileErrors(app.host, [&] { patrol::FinishInterruptedPostProcess(app); });
+    }
     profile::RemoveLeftPasswordFile(app);
 }
 

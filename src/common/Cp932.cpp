@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -56,10 +57,31 @@ std::optional<char32_t> SoleCodePoint(const std::optional<std::string>& utf8) {
     return cp;
 }
 
+// The UTF-8 of a code point, padded with zero bytes; all zero for none.
+using Utf8Bytes = std::array<char, 4>;
+
+Utf8Bytes Utf8Of(char32_t cp) {
+    std::string utf8;
+    AppendUtf8(utf8, cp);
+    Utf8Bytes bytes{};
+    std::memcpy(bytes.data(), utf8.data(), utf8.size());
+    return bytes;
+}
+
+// The length of a UTF-8 sequence by its first byte's high four bits.
+constexpr std::array<unsigned char, 16> kUtf8Length{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 4};
+
 struct Tables {
     std::array<char32_t, 256> single{};  // code point, byte escape or kLead
     std::vector<char32_t> pair;          // by lead<<8|trail: code point or pair escape; 0 when none
     std::vector<std::uint16_t> encode;   // by BMP code point: byte, lead<<8|trail, or kNoCode
+    // The decoder's own copies of single and pair as UTF-8; a lead byte's
+    // entry is its byte escape, for when no pair follows.
+    std::array<Utf8Bytes, 256> singleUtf8{};
+    std::vector<Utf8Bytes> pairUtf8;
+    std::array<std::uint64_t, 0x10000 / 64> isPair{};  // a bit by lead<<8|trail: pair is not 0
+
+    bool pairExists(unsigned code) const { return (isPair[code >> 6] >> (code & 63) & 1) != 0; }
 
     char32_t pairAt(unsigned char lead, unsigned char trail) const { return pair[lead << 8 | trail]; }
 };
@@ -104,6 +126,13 @@ Tables BuildTables() {
         }
         if (isLead) t.single[lead] = kLead;
     }
+    for (unsigned b = 0; b < 256; ++b) t.singleUtf8[b] = Utf8Of(t.single[b] == kLead ? kByteEscape + b : t.single[b]);
+    t.pairUtf8.assign(0x10000, Utf8Bytes{});
+    for (unsigned code = 0; code < 0x10000; ++code)
+        if (t.pair[code] != 0) {
+            t.pairUtf8[code] = Utf8Of(t.pair[code]);
+            t.isPair[code >> 6] |= std::uint64_t{1} << (code & 63);
+        }
     return t;
 }
 
@@ -147,19 +176,41 @@ std::string DecodeCp932(std::string_view bytes) {
 
 void AppendDecodedCp932(std::string& out, std::string_view bytes) {
     const Tables& t = GetTables();
-    // Room for the most a byte can become (an escape code point, 4 bytes);
-    // what is not written is cut off again.
+    // Room for the most a byte can become (an escape, four bytes); every
+    // character is copied as four bytes, of which only its own are kept.
     const std::size_t start = out.size();
     out.resize(start + 4 * bytes.size());
-    char* end = out.data() + start;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const char32_t cp = NextOf(t, bytes, i);
-        if (cp < 0x80)
-            *end++ = static_cast<char>(cp);
-        else
-            end = PutUtf8(end, cp);
+    char* to = out.data() + start;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in != end) {
+        const unsigned char b = *in;
+        if (b < 0x80) {
+            // A run of ASCII eight bytes at a time.
+            std::uint64_t eight;
+            if (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080u) == 0)) {
+                std::memcpy(to, in, 8);
+                in += 8;
+                to += 8;
+            } else {
+                *to++ = static_cast<char>(b);
+                ++in;
+            }
+            continue;
+        }
+        ++in;
+        // Without a pair only the lead byte is lost; the next byte may start a character of its own.
+        // (The small table of pairs keeps the next step from waiting on the large one.)
+        const unsigned code = in != end ? b << 8 | *in : 0;
+        const Utf8Bytes* utf8 = &t.singleUtf8[b];
+        if (t.pairExists(code)) {
+            utf8 = &t.pairUtf8[code];
+            ++in;
+        }
+        std::memcpy(to, utf8->data(), 4);
+        to += kUtf8Length[static_cast<unsigned char>((*utf8)[0]) >> 4];
     }
-    out.resize(static_cast<std::size_t>(end - out.data()));
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 char32_t NextCp932(std::string_view bytes, std::size_t& pos) { return NextOf(GetTables(), bytes, pos); }

@@ -39,14 +39,14 @@ std::string SavedPath(const std::string& journal, long long n) {
 // The complete lines of the journal; a last line without its line feed was torn.
 std::vector<std::string> ReadEntries(const std::string& path) {
     std::ifstream in(FsPath(path), std::ios::binary);
-    if (!in) Fail(path, "cannot read the journal");
+    if (!in) FailWithSystemReason(path, "cannot read the journal");
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
         if (in.eof()) break;  // no line feed after it
         lines.push_back(line);
     }
-    if (in.bad()) Fail(path, "cannot read the journal");
+    if (in.bad()) FailWithSystemReason(path, "cannot read the journal");
     if (lines.empty() || lines.front() != kFirstLine) return {};
     lines.erase(lines.begin());
     return lines;
@@ -102,9 +102,9 @@ void Undo(const std::string& journal, std::string_view entry) {
 }
 
 void SyncJournal(std::FILE* file, const std::string& path) {
-    if (std::fflush(file) != 0) Fail(path, "cannot write the journal");
+    if (std::fflush(file) != 0) FailWithSystemReason(path, "cannot write the journal");
 #ifndef _WIN32
-    if (::fsync(::fileno(file)) != 0) Fail(path, "cannot sync the journal");
+    if (::fsync(::fileno(file)) != 0) FailWithSystemReason(path, "cannot sync the journal");
 #endif
 }
 
@@ -168,6 +168,16 @@ FileJournal::Recovery FileJournal::RecoverLocked(const std::string& path) {
 
 FileJournal* FileJournal::Active() { return g_active; }
 
+void AsOneTransaction(const std::string& path, const std::function<void()>& change) {
+    if (g_active) {
+        change();
+        return;
+    }
+    FileJournal journal(path);
+    change();
+    journal.commit();
+}
+
 void JournalBeforeAppend(const std::string& path, long long length) {
     if (!g_active) return;
     g_active->beforeAppend(path, length);
@@ -207,7 +217,7 @@ void FileJournal::commit() {
     if (m_file) {
         // Rewritten files were synced as they replaced theirs; appended ones
         // are left to the system, which a kill does not stop.
-        if (std::fputs("commit\n", m_file) < 0) Fail(m_path, "cannot write the journal");
+        if (std::fputs("commit\n", m_file) < 0) FailWithSystemReason(m_path, "cannot write the journal");
         SyncJournal(m_file, m_path);
         close();
         RecoverLocked(m_path);
@@ -279,18 +289,18 @@ void FileJournal::beforeNewFolder(const std::string& path) {
 void FileJournal::open() {
     if (m_file) return;
     m_file = std::fopen(m_path.c_str(), "wb");
-    if (!m_file) Fail(m_path, "cannot create the journal");
-    if (std::fprintf(m_file, "%s\n", kFirstLine.data()) < 0) Fail(m_path, "cannot write the journal");
+    if (!m_file) FailWithSystemReason(m_path, "cannot create the journal");
+    if (std::fprintf(m_file, "%s\n", kFirstLine.data()) < 0) FailWithSystemReason(m_path, "cannot write the journal");
 }
 
 void FileJournal::note(const std::string& line) {
     if (line.find('\n') != std::string::npos) Fail(m_path, "cannot note a path holding a line feed");
     open();
-    if (std::fprintf(m_file, "%s\n", line.c_str()) < 0) Fail(m_path, "cannot write the journal");
+    if (std::fprintf(m_file, "%s\n", line.c_str()) < 0) FailWithSystemReason(m_path, "cannot write the journal");
 }
 
 void FileJournal::flush() {
-    if (m_file && std::fflush(m_file) != 0) Fail(m_path, "cannot write the journal");
+    if (m_file && std::fflush(m_file) != 0) FailWithSystemReason(m_path, "cannot write the journal");
 }
 
 // Copies the file (its first `length` bytes, or all of it) beside the journal, then notes the copy.
@@ -302,7 +312,7 @@ void FileJournal::save(const std::string& path, long long length) {
         open();
         std::ifstream in(FsPath(path), std::ios::binary);
         std::ofstream out(FsPath(copy), std::ios::binary | std::ios::trunc);
-        if (!in || !out) Fail(copy, "cannot save " + path);
+        if (!in || !out) FailWithSystemReason(copy, "cannot save " + path);
         std::vector<char> buffer(1 << 16);
         long long left = length;
         while (in && (length < 0 || left > 0)) {
@@ -313,7 +323,7 @@ void FileJournal::save(const std::string& path, long long length) {
             left -= in.gcount();
         }
         out.flush();
-        if (in.bad() || !out) Fail(copy, "cannot save " + path);
+        if (in.bad() || !out) FailWithSystemReason(copy, "cannot save " + path);
     }
     note("saved " + std::to_string(n) + " " + path);
     flush();

@@ -15,6 +15,7 @@
 // journal is rolled back (files truncated, restored or removed, newest
 // first); a committed one only has its saved copies removed.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -75,6 +76,11 @@ private:
     int m_saved = 0;
     std::unordered_map<std::string, std::pair<Noted, long long>> m_noted;
 };
+
+// Runs `change` as one transaction on the journal at `path`: a change stopped
+// half-way by a kill or a file error is rolled back, so that what it took in
+// is still there to be done again. Inside an open journal it joins that one.
+void AsOneTransaction(const std::string& path, const std::function<void()>& change);
 
 // For code that writes files itself: notes the file in the open journal, if
 // any, and flushes it. `length` as the caller found it, -1 for a missing file.

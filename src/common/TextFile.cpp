@@ -32,13 +32,6 @@ std::string LowerFirst(std::string text) {
     return text;
 }
 
-// For a stream or call that has just failed: the system's reason, when it left one, after `what`.
-[[noreturn]] void FailWithSystemReason(const std::string& path, const std::string& what) {
-    const int code = errno;
-    throw FileError(FileError::Kind::Other, path,
-                    code == 0 ? what : what + ": " + LowerFirst(std::generic_category().message(code)));
-}
-
 // True when the file has bytes and the last one is not a line end, so that
 // appended lines would run into its last line.
 bool EndsInsideLine(const std::string& path) {
@@ -49,6 +42,12 @@ bool EndsInsideLine(const std::string& path) {
 }
 
 }  // namespace
+
+void FailWithSystemReason(const std::string& path, const std::string& what) {
+    const int code = errno;
+    throw FileError(FileError::Kind::Other, path,
+                    code == 0 ? what : what + ": " + LowerFirst(std::generic_category().message(code)));
+}
 
 FileError::FileError(Kind kind, const std::string& path, const std::string& what)
     : std::runtime_error(path + ": " + what), m_kind(kind), m_path(path) {}
@@ -295,10 +294,19 @@ void ReplaceFile(const std::string& source, const std::string& target) {
 
 void CopyFile(const std::string& source, const std::string& target) {
     if (!FileExists(source)) throw FileError(FileError::Kind::NotFound, source, "file not found");
+    // Copied beside the target, then renamed over it: a copy stopped half-way
+    // (a full disk, a kill) leaves the target as it was.
+    const std::string part = target + ".tmp";
     JournalBeforeReplace(target);
+    JournalBeforeReplace(part);
     std::error_code ec;
-    fs::copy_file(FsPath(source), FsPath(target), fs::copy_options::overwrite_existing, ec);
-    if (ec) Fail(target, "cannot copy " + source + " to it", ec);
+    fs::copy_file(FsPath(source), FsPath(part), fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(FsPath(part), FsPath(target), ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(FsPath(part), ignored);
+        Fail(target, "cannot copy " + source + " to it", ec);
+    }
 }
 
 void RemoveFile(const std::string& path) {

@@ -33,6 +33,10 @@ private:
     std::string m_path;
 };
 
+// For a stream or call that has just failed: throws FileError with the
+// system's reason (left in errno), when there is one, after `what`.
+[[noreturn]] void FailWithSystemReason(const std::string& path, const std::string& what);
+
 bool FileExists(const std::string& path);  // a regular file
 bool DirectoryExists(const std::string& path);
 // The names of the folder's regular files that match the pattern (MatchesPattern), sorted;
@@ -116,9 +120,10 @@ std::string CompanionPath(const std::string& target, const std::string& suffix);
 void SyncFile(const std::string& path);
 // Replace `target` by `source` atomically (rename over it).
 void ReplaceFile(const std::string& source, const std::string& target);
-void CopyFile(const std::string& source, const std::string& target);  // byte copy, overwrites
-void RemoveFile(const std::string& path);                             // nothing when missing
-bool CreateFolder(const std::string& path);                           // false when it existed
+// A byte copy that replaces the target at once (through target + ".tmp"), or not at all.
+void CopyFile(const std::string& source, const std::string& target);
+void RemoveFile(const std::string& path);    // nothing when missing
+bool CreateFolder(const std::string& path);  // false when it existed
 // When the file was last written, in local time; nothing when it cannot be told.
 std::optional<DateTime> LastWriteTime(const std::string& path);
 // The same as "yyyy/mm/dd hh:mm:ss"; "" when it cannot be told.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/TextFile.h"
+#include "patrol/RunMark.h"
 #include "terminal/Terminal.h"
 
 namespace patrol {
@@ -81,6 +82,10 @@ void EndTerminal(settings::App& app, platform::Process& terminal, bool stalled) 
 }  // namespace
 
 void PreparePatrol(settings::App& app, const PatrolChoice& choice) {
+    // Nothing is fetched that could not be filed: a run left half done is
+    // finished first, and the program directory must take the run's mark.
+    FinishInterruptedPostProcess(app);
+    RunMark::Probe(app);
     WriteInstructionFiles(app, choice);
     CarryOutbox(app);
 }
@@ -92,6 +97,9 @@ PatrolResult RunPreparedPatrol(settings::App& app, const PatrolRunOptions& optio
 }
 
 PatrolResult FollowPatrol(settings::App& app, platform::Process& terminal, const PatrolRunOptions& options) {
+    // Marked from the start of the connection: when the program is killed
+    // before its filing is done, the next start files what came, as after a dropped line.
+    RunMark(app).begin(store::CaptureEnd::Cut);
     PatrolResult result;
     StallWatch watch(app, options);
     const terminal::ConnectionEnd end = terminal::WaitForConnection(

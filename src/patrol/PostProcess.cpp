@@ -9,11 +9,13 @@
 #include "outbox/NoteQueue.h"
 #include "patrol/Instructions.h"
 #include "patrol/PastLogArchiving.h"
+#include "patrol/RunMark.h"
 #include "profile/ProfileFiles.h"
 #include "store/Arrivals.h"
 #include "store/IndexFile.h"
 #include "store/LogSplitter.h"
 #include "store/StoreFiles.h"
+#include "terminal/Terminal.h"
 
 namespace patrol {
 
@@ -39,11 +41,13 @@ std::string ForumIdOf(const std::string& options) {
 
 // Each capture of tovforum.txt split into the store, filed under its forum
 // and the forum's next patrol date moved on, whatever the split found.
-void FileForums(settings::App& app, store::CaptureEnd end, const Progress& progress, PatrolReport& report) {
+void FileForums(settings::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress,
+                PatrolReport& report) {
     const std::string instructions = UploadPath(app, kForumInstructions);
     if (!FileExists(instructions)) return;
-    long count = 0;
+    long count = 0, number = 0;
     for (const std::string& line : common::ReadLines(instructions)) {
+        ++number;
         if (common::Trim(line) == "bye") break;
         const common::Fields fields = common::SplitRecord(line);
         if (fields.size() < 2) continue;
@@ -55,16 +59,18 @@ void FileForums(settings::App& app, store::CaptureEnd end, const Progress& progr
         if (!common::IsPlainFileName(forumId) || !common::IsPlainFileName(logName)) continue;
 
         progress("取得したﾛｸﾞを整理しています(" + forumId + ")");
-        store::EnsureFolder(app.dataPath(logName));
-        app.errorFlag = kNotRegistered;
-        if (const auto split = store::SplitCapturedLog(app, capture, end))
-            store::AddCounts(report.forums, split->forums);
-        if (app.errorFlag == 0) {
-            store::StoreArrival(app, forumId, capture, JoinPath(app.dataPath(logName), captureName));
-        } else {
-            report.unfiled.push_back(captureName);
-        }
-        app.open.nextPatrolDate(app, forumId);
+        mark.step("forum line " + std::to_string(number), [&] {
+            store::EnsureFolder(app.dataPath(logName));
+            app.errorFlag = kNotRegistered;
+            if (const auto split = store::SplitCapturedLog(app, capture, end))
+                store::AddCounts(report.forums, split->forums);
+            if (app.errorFlag == 0) {
+                store::StoreArrival(app, forumId, capture, JoinPath(app.dataPath(logName), captureName));
+            } else {
+                report.unfiled.push_back(captureName);
+            }
+            app.open.nextPatrolDate(app, forumId);
+        });
         app.yield(++count);
     }
 }
@@ -99,35 +105,41 @@ void FileRegistered(settings::App& app, const std::string& key, const std::strin
     store::StoreArrival(app, key, capture, JoinPath(app.dataPath(folder), common::FileNamePart(capture)));
 }
 
-void FileMail(settings::App& app, const Progress& progress, PatrolReport& report) {
+void FileMail(settings::App& app, RunMark& mark, const Progress& progress, PatrolReport& report) {
     const std::string capture = LogPath(app, outbox::kMailCapture);
     if (!FileExists(capture)) return;
     progress("取得した電子メールを登録しています");
     app.host.yield();
     const long mails = CountMails(capture);
-    app.errorFlag = kNotRegistered;
-    outbox::RegisterCapturedMail(app);
-    if (app.errorFlag == 0) report.mails = mails;
-    FileRegistered(app, "mail", capture, "mail", report);
+    mark.step("mail", [&] {
+        app.errorFlag = kNotRegistered;
+        outbox::RegisterCapturedMail(app);
+        if (app.errorFlag == 0) report.mails = mails;
+        FileRegistered(app, "mail", capture, "mail", report);
+    });
 }
 
-void FileInformation(settings::App& app, const Progress& progress, PatrolReport& report) {
+void FileInformation(settings::App& app, RunMark& mark, const Progress& progress, PatrolReport& report) {
     const std::string capture = LogPath(app, kInformationCapture);
     if (!FileExists(capture)) return;
     progress("インフォメーションを登録しています");
     app.host.yield();
     const long bulletins = CountBulletins(capture);
-    app.errorFlag = kNotRegistered;
-    app.open.registerInformation(app);
-    if (app.errorFlag == 0) report.bulletins = bulletins;
-    FileRegistered(app, "sysinfo", capture, "sysinfo", report);
+    mark.step("information", [&] {
+        app.errorFlag = kNotRegistered;
+        app.open.registerInformation(app);
+        if (app.errorFlag == 0) report.bulletins = bulletins;
+        FileRegistered(app, "sysinfo", capture, "sysinfo", report);
+    });
 }
 
 // Every requested profile replaces the old one; one that did not arrive leaves none.
-void TakeProfiles(settings::App& app, const Progress& progress, PatrolReport& report) {
+void TakeProfiles(settings::App& app, RunMark& mark, const Progress& progress, PatrolReport& report) {
     if (!FileExists(app.dataPath(kProfileRequests))) return;
     progress("プロフィール情報を設定しています");
-    for (std::string& name : profile::TakeOverFetchedProfiles(app)) report.profiles.push_back(std::move(name));
+    mark.step("profiles", [&] {
+        for (std::string& name : profile::TakeOverFetchedProfiles(app)) report.profiles.push_back(std::move(name));
+    });
 }
 
 // Posts and mails the script took count as sent; the open report moves sent mail on.
@@ -171,24 +183,43 @@ void RegisterIndexes(settings::App& app, const Progress& progress, PatrolReport&
     }
 }
 
-}  // namespace
-
-PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progress& progress) {
+// The steps in their order; those the mark notes as done are skipped.
+PatrolReport RunSteps(settings::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress) {
     PatrolReport report;
     const std::string arrivals = app.dataPath(store::kArrivalFile);
     if (!FileExists(arrivals)) common::WriteLines(arrivals, {});
-    FileForums(app, end, progress, report);
-    FileMail(app, progress, report);
-    FileInformation(app, progress, report);
-    TakeProfiles(app, progress, report);
-    RestateOutbox(app, progress);
-    CleanUp(app);
-    RegisterIndexes(app, progress, report);
+    FileForums(app, mark, end, progress, report);
+    FileMail(app, mark, progress, report);
+    FileInformation(app, mark, progress, report);
+    TakeProfiles(app, mark, progress, report);
+    mark.step("states", [&] { RestateOutbox(app, progress); });
+    mark.step("clean-up", [&] { CleanUp(app); });
+    mark.step("indexes", [&] { RegisterIndexes(app, progress, report); });
+    // Not one transaction: the archiving is long, and a run stopped half-way is taken up where it stopped.
     ArchivePastLogs(app, progress);
     if (!FileExists(UploadPath(app, kIndexInstructions))) {
         app.host.message("フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information);
     }
+    mark.end();
     return report;
+}
+
+}  // namespace
+
+PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progress& progress) {
+    RunMark mark(app);
+    mark.begin(end);
+    return RunSteps(app, mark, end, progress);
+}
+
+bool PostProcessInterrupted(const settings::App& app) { return RunMark::Present(app); }
+
+void FinishInterruptedPostProcess(settings::App& app) {
+    // While the connection marker is there, the terminal may still be writing the captures.
+    if (!RunMark::Present(app) || FileExists(terminal::ConnectionMarkerPath(app))) return;
+    RunMark mark(app);
+    const store::CaptureEnd end = mark.resume();
+    RunSteps(app, mark, end, [](const std::string&) {});
 }
 
 }  // namespace patrol

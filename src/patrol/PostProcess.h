@@ -28,6 +28,18 @@ using Progress = std::function<void(const std::string& step)>;
 
 // The whole post-processing in its order. Captures that a dropped line cut
 // are split as Cut, so that their last message is read again next time.
+// Each step is one transaction (a capture with its filing, the mail, the
+// information, the profiles), and the run is marked in the program directory
+// until it has ended: a step stopped half-way by a kill is rolled back and,
+// its inputs still in place, done again by the next start.
 PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progress& progress);
+
+// A post-processing that was stopped half-way (the program killed): its mark is still there.
+bool PostProcessInterrupted(const settings::App& app);
+// Runs such a post-processing again from its start, skipping the steps it had
+// done. Nothing when none was stopped, or while the connection marker says the
+// terminal may still be at work. A patrol killed during its connection is marked
+// too: its captures are filed as after a dropped line.
+void FinishInterruptedPostProcess(settings::App& app);
 
 }  // namespace patrol

@@ -113,10 +113,11 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
     for (std::size_t at = m_matcher.nextHitLine(block.substr(0, end), 0); at != npos;
          at = m_matcher.nextHitLine(block.substr(0, end), NextLine(block, at))) {
         lookBack(at);
-        hit.message = m_message;
+        hit.message = m_message ? &*m_message : nullptr;
         hit.messageOffset = m_messageOffset;
         hit.lineOffset = m_offset + at;
-        hit.line = common::DecodeCp932(LineFrom(block, at));
+        hit.line.clear();
+        common::AppendDecodedCp932(hit.line, LineFrom(block, at));
         if (!onHit(hit)) return false;
     }
     return true;

@@ -17,8 +17,8 @@
 namespace search {
 
 struct LineHit {
-    std::optional<MessageInfo> message;  // none before the file's first header
-    std::uint64_t messageOffset = 0;     // where the message's first line begins
+    const MessageInfo* message = nullptr;  // none before the file's first header; the scan's own
+    std::uint64_t messageOffset = 0;       // where the message's first line begins
     std::uint64_t lineOffset = 0;
     std::string line;  // the matched line, decoded
 };

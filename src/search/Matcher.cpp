@@ -1,6 +1,7 @@
 #include "search/Matcher.h"
 
 #include <array>
+#include <bitset>
 #include <cstring>
 
 #include "common/Cp932.h"
@@ -13,9 +14,30 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool IsPairAt(std::string_view line, std::size_t i) {
-    return i + 1 < line.size() && static_cast<unsigned char>(line[i]) >= 0x80 &&
-           store::IsCp932Pair(static_cast<unsigned char>(line[i]), static_cast<unsigned char>(line[i + 1]));
+// Every double-byte character by lead<<8|trail, and each ASCII byte as loose
+// matching folds it: looked up for every byte of a line, so kept close at hand.
+struct Tables {
+    std::bitset<0x10000> pairs;
+    std::array<char, 0x80> folded{};
+    std::array<char, 0x100> wide{};  // by the trail byte after 0x82: ０-９, Ａ-Ｚ, ａ-ｚ folded; 0 for others
+};
+
+const Tables& GetTables() {
+    static const Tables tables = [] {
+        Tables t;
+        for (unsigned code = 0x8000; code < 0x10000; ++code)
+            t.pairs[code] = store::IsCp932Pair(static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code));
+        for (unsigned b = 0; b < 0x80; ++b) t.folded[b] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+        for (unsigned i = 0; i < 10; ++i) t.wide[0x4F + i] = static_cast<char>('0' + i);
+        for (unsigned i = 0; i < 26; ++i) t.wide[0x60 + i] = t.wide[0x81 + i] = static_cast<char>('a' + i);
+        return t;
+    }();
+    return tables;
+}
+
+bool IsPairAt(const Tables& t, std::string_view line, std::size_t i) {
+    return i + 1 < line.size() &&
+           t.pairs[static_cast<unsigned char>(line[i]) << 8 | static_cast<unsigned char>(line[i + 1])];
 }
 
 // The CP932 of the text; false when a character has none.
@@ -51,9 +73,40 @@ std::string LongestFixedRun(std::string_view folded) {
             runStart = ++i;
             continue;
         }
-        i += IsPairAt(folded, i) ? 2 : 1;
+        i += IsPairAt(GetTables(), folded, i) ? 2 : 1;
     }
     return std::string(longest);
+}
+
+// Whether the characters of the line from `at` fold to the folded text, each
+// of them whole: the characters compared are those the line's bytes make.
+bool FoldsTo(const Tables& t, std::string_view line, std::size_t at, std::string_view folded) {
+    for (std::size_t i = 0; i < folded.size();) {
+        if (at >= line.size()) return false;
+        const auto b = static_cast<unsigned char>(line[at]);
+        const bool pair = IsPairAt(t, line, at);
+        const char wide = pair && b == 0x82 ? t.wide[static_cast<unsigned char>(line[at + 1])] : 0;
+        if (!pair || wide != 0) {
+            if (folded[i] != (b < 0x80 ? t.folded[b] : wide != 0 ? wide : line[at])) return false;
+            ++i;
+        } else {
+            if (folded.substr(i, 2) != line.substr(at, 2)) return false;
+            i += 2;
+        }
+        at += pair ? 2 : 1;
+    }
+    return true;
+}
+
+// The bytes of which a line holding the folded letter or digit holds one: the
+// ASCII forms and the trail byte of the full-width one.
+std::string FormsOf(char folded) {
+    std::string forms(1, folded);
+    if (folded >= 'a' && folded <= 'z') forms.push_back(static_cast<char>(folded - ('a' - 'A')));
+    const Tables& t = GetTables();
+    for (unsigned trail = 0x40; trail < 0x100; ++trail)
+        if (t.wide[trail] == folded) forms.push_back(static_cast<char>(trail));
+    return forms;
 }
 
 }  // namespace
@@ -61,28 +114,30 @@ std::string LongestFixedRun(std::string_view folded) {
 bool IsCharacterStart(std::string_view line, std::size_t at) {
     // A byte below 0x80 never leads a pair, so the character after it starts fresh.
     if (at == 0 || static_cast<unsigned char>(line[at - 1]) < 0x80) return true;
+    const Tables& t = GetTables();
     std::size_t i = 0;
-    while (i < at) i += IsPairAt(line, i) ? 2 : 1;
+    while (i < at) i += IsPairAt(t, line, i) ? 2 : 1;
     return i == at;
 }
 
 void FoldCp932(std::string_view line, std::string& out) {
+    const Tables& t = GetTables();
     out.resize(line.size());  // folding never makes a line longer
     char* to = out.data();
     for (std::size_t i = 0; i < line.size();) {
         const auto b = static_cast<unsigned char>(line[i]);
-        if (b < 0x80 || !IsPairAt(line, i)) {
-            *to++ = b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : line[i];
+        if (b < 0x80) {
+            *to++ = t.folded[b];
             ++i;
             continue;
         }
-        const unsigned code = b << 8 | static_cast<unsigned char>(line[i + 1]);
-        if (code >= 0x824F && code <= 0x8258) {  // ０-９
-            *to++ = static_cast<char>('0' + (code - 0x824F));
-        } else if (code >= 0x8260 && code <= 0x8279) {  // Ａ-Ｚ
-            *to++ = static_cast<char>('a' + (code - 0x8260));
-        } else if (code >= 0x8281 && code <= 0x829A) {  // ａ-ｚ
-            *to++ = static_cast<char>('a' + (code - 0x8281));
+        if (!IsPairAt(t, line, i)) {
+            *to++ = line[i++];
+            continue;
+        }
+        const auto trail = static_cast<unsigned char>(line[i + 1]);
+        if (b == 0x82 && t.wide[trail] != 0) {
+            *to++ = t.wide[trail];
         } else {
             *to++ = line[i];
             *to++ = line[i + 1];
@@ -101,6 +156,15 @@ Matcher::Matcher(std::string_view utf8Text, bool loose) : m_loose(loose) {
     }
     if (m_usable) m_anchor = m_needle.size() - 1;
     if (m_usable && loose) m_fixed = LongestFixedRun(m_needle);
+    // A text without letters or digits is matched as it is.
+    if (m_usable && loose && m_fixed == m_needle) m_loose = false;
+    if (m_usable && loose && m_fixed.empty()) setAnchor(m_anchor);
+}
+
+void Matcher::setAnchor(std::size_t index) {
+    m_anchor = index;
+    m_isForm.fill(false);
+    for (const char form : FormsOf(m_needle[index])) m_isForm[static_cast<unsigned char>(form)] = true;
 }
 
 void Matcher::learn(std::string_view sample) {
@@ -108,6 +172,20 @@ void Matcher::learn(std::string_view sample) {
     m_learnt = true;
     std::array<std::size_t, 256> counts{};
     for (const char c : sample) ++counts[static_cast<unsigned char>(c)];
+    if (m_loose) {
+        // Of a text of letters and digits, the character whose forms are rarest.
+        if (!m_fixed.empty()) return;
+        const auto count = [&](char folded) {
+            std::size_t n = 0;
+            for (const char form : FormsOf(folded)) n += counts[static_cast<unsigned char>(form)];
+            return n;
+        };
+        std::size_t rarest = m_anchor;
+        for (std::size_t i = 0; i < m_needle.size(); ++i)
+            if (count(m_needle[i]) < count(m_needle[rarest])) rarest = i;
+        setAnchor(rarest);
+        return;
+    }
     for (std::size_t i = 0; i < m_needle.size(); ++i) {
         if (counts[static_cast<unsigned char>(m_needle[i])] < counts[static_cast<unsigned char>(m_needle[m_anchor])])
             m_anchor = i;
@@ -142,18 +220,39 @@ std::size_t Matcher::nextExact(std::string_view block, std::size_t from) const {
 }
 
 std::size_t Matcher::nextLoose(std::string_view block, std::size_t from) const {
+    if (m_fixed.empty()) return nextLooseWord(block, from);
+    const Tables& t = GetTables();
     for (std::size_t start = from; start < block.size();) {
-        if (!m_fixed.empty()) {
-            // Only lines holding the fixed part are folded.
-            const void* found = memmem(block.data() + start, block.size() - start, m_fixed.data(), m_fixed.size());
-            if (!found) return npos;
-            start = LineStart(block, start, static_cast<std::size_t>(static_cast<const char*>(found) - block.data()));
+        // Only lines holding the fixed part are compared, from each character on.
+        const void* found = memmem(block.data() + start, block.size() - start, m_fixed.data(), m_fixed.size());
+        if (!found) return npos;
+        start = LineStart(block, start, static_cast<std::size_t>(static_cast<const char*>(found) - block.data()));
+        const std::string_view line = block.substr(start, LineEnd(block, start) - start);
+        for (std::size_t at = 0; at < line.size(); at += IsPairAt(t, line, at) ? 2 : 1)
+            if (FoldsTo(t, line, at, m_needle)) return start;
+        start += line.size() + 1;
+    }
+    return npos;
+}
+
+// A text of letters and digits, each of them one or two bytes in a line: at
+// every byte of the anchor's forms, the text is folded in place from each
+// start it can have, instead of folding whole lines.
+std::size_t Matcher::nextLooseWord(std::string_view block, std::size_t from) const {
+    const Tables& t = GetTables();
+    const std::size_t before = 2 * m_anchor + 1;  // the most bytes the characters before the anchor take
+    std::size_t lineFrom = from;
+    const auto isForm = [&](std::size_t i) { return m_isForm[static_cast<unsigned char>(block[i])]; };
+    for (std::size_t at = from; at < block.size(); ++at) {
+        // Four bytes a step while none is a form.
+        while (at + 4 <= block.size() && !(isForm(at) | isForm(at + 1) | isForm(at + 2) | isForm(at + 3))) at += 4;
+        if (at == block.size() || !isForm(at)) continue;
+        for (std::size_t s = at >= from + before ? at - before : from; s + m_anchor <= at; ++s) {
+            if (!FoldsTo(t, block, s, m_needle)) continue;
+            const std::size_t start = LineStart(block, lineFrom, s);
+            if (IsCharacterStart(block.substr(start, s - start + 1), s - start)) return start;
+            lineFrom = start;
         }
-        const std::size_t end = LineEnd(block, start);
-        FoldCp932(block.substr(start, end - start), m_folded);
-        for (std::size_t at = m_folded.find(m_needle); at != npos; at = m_folded.find(m_needle, at + 1))
-            if (IsCharacterStart(m_folded, at)) return start;
-        start = end + 1;
     }
     return npos;
 }

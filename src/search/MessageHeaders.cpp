@@ -26,12 +26,12 @@ public:
     std::optional<MessageInfo> read(const RawLines& lines) override {
         // The test's own first check, before any line is copied.
         if (!lines[0].starts_with(m_leading)) return std::nullopt;
-        store::LineWindow window;
+        // The window and its strings are kept from call to call, for their capacity.
         for (const std::string_view line : lines) {
-            std::string kept(line.substr(0, store::LineWindow::kKeptBytes));
-            window.push(kept, common::LineSpan{0, line.size()});
+            m_kept.assign(line.substr(0, store::LineWindow::kKeptBytes));
+            m_window.push(m_kept, common::LineSpan{0, line.size()});
         }
-        const store::HeaderLines* h = m_test.match(window);
+        const store::HeaderLines* h = m_test.match(m_window);
         if (!h) return std::nullopt;
         const store::HeaderLines& l = *h;
         return MessageInfo{.forumId = store::HeaderForumId(l[0]),
@@ -47,6 +47,8 @@ public:
 private:
     store::HeaderTest m_test;
     std::string m_leading;  // CP932 bytes header line 1 begins with
+    store::LineWindow m_window;
+    std::string m_kept;
 };
 
 class MailHeaderReader : public HeaderReader {

@@ -43,6 +43,8 @@ struct SearchReport {
 
 // Forum ID, base note, response, author ID, handle, date and the line, tab-separated.
 std::string TabSeparated(const Hit& hit);
+// TabSeparated onto the end of `out`.
+void AppendTabSeparated(std::string& out, const Hit& hit);
 
 // The text of the hit's message as the message window shows it: its lines
 // up to the next header, each after CR LF; without the note header of a

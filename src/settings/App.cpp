@@ -68,5 +68,7 @@ std::string App::iniPath() const { return common::JoinPath(systemDir, "quillbay.
 std::string App::terminalIniPath() const { return common::JoinPath(systemDir, "hideterm.ini"); }
 std::string App::oldPath() const { return dataPath("quillbay.old"); }
 std::string App::dataPath(const std::string& name) const { return common::JoinPath(settings.tovdir, name); }
+// With its saved copies split.j1, split.j2, ... beside it.
+std::string App::journalPath() const { return dataPath("split.jnl"); }
 
 }  // namespace settings

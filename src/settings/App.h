@@ -130,6 +130,9 @@ public:
     std::string terminalIniPath() const;                  // the terminal's hideterm.ini beside quillbay.ini
     std::string oldPath() const;                          // quillbay.old in the program directory
     std::string dataPath(const std::string& name) const;  // a file of the program directory
+    // The program directory's journal (common::FileJournal): changes to many
+    // files made as one transaction, rolled back at the next start when stopped.
+    std::string journalPath() const;
 
 private:
     common::YieldRoutine m_yield;

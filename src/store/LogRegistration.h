@@ -22,7 +22,8 @@ struct LogRegistrationResult {
 };
 
 // The keywords being too loose to cut the fields out stop it with their
-// message; a file error goes to the common error report.
+// message; a file error goes to the common error report. One transaction:
+// after a file error, or a kill and the next start, the store is as before.
 LogRegistrationResult RegisterLogFile(settings::App& app, const std::string& path,
                                       const LogRegistrationProgress& progress);
 

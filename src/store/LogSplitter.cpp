@@ -14,8 +14,10 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
     app.errorFlag = kNoNoteHeader;
     try {
         // Everything the split changes is one transaction: a split stopped
-        // half-way is rolled back by the next one, or at the next start.
-        common::FileJournal journal(app.dataPath(kSplitJournalFile));
+        // half-way is rolled back by the next one, or at the next start. A
+        // split inside a larger change joins that change's journal.
+        std::optional<common::FileJournal> own;
+        if (!common::FileJournal::Active()) own.emplace(app.journalPath());
         // One reading serves both passes: each header is registered before its
         // message is split, which leaves the files of the two passes run one
         // after the other. The registration goes on when the user stops the split.
@@ -33,10 +35,12 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         const long found = registration.finish();
         app.host.yield();
         if (splitting) split.finish(window, end);
-        journal.commit();
+        if (own) own->commit();
         app.errorFlag = found > 0 ? 0 : kNoNoteHeader;
         return split.result();
     } catch (const common::FileError& error) {
+        // Undone at once, the larger change around it with it.
+        if (common::FileJournal* around = common::FileJournal::Active()) around->rollBack();
         app.errorFlag = kSplitFileError;
         ui::ReportFatalError(app.host, error);
     }
@@ -45,7 +49,7 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
 
 void RecoverInterruptedSplit(settings::App& app) {
     try {
-        common::FileJournal::Recover(app.dataPath(kSplitJournalFile));
+        common::FileJournal::Recover(app.journalPath());
     } catch (const common::FileError& error) {
         ui::ReportFatalError(app.host, error);
     }

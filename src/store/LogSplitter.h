@@ -16,7 +16,9 @@ inline constexpr int kSplitFileError = 2;  // reported through the common error 
 // hourglass shown. The shared error flag is 0 when a note header was found;
 // otherwise one of the values above, so that the capture is not taken for split.
 // The last message of a capture that ended Cut is stored but left unread for
-// the next patrol. Returns what the note split stored, or nothing after a file error.
+// the next patrol. Returns what the note split stored, or nothing after a file
+// error. The split is one transaction; within an open FileJournal it is part of
+// that journal's, which a file error rolls back.
 std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path,
                                             CaptureEnd end = CaptureEnd::Whole);
 

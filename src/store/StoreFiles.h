@@ -13,8 +13,6 @@ inline constexpr const char* kReadCheckFile = "nnncheck.dat";
 inline constexpr const char* kArrivalFile = "newrept.dat";
 inline constexpr const char* kForumListFile = "frmlist.txt";
 inline constexpr const char* kBaseNoteMakeOk = "basemakeok";
-// The journal of the split running now, with its saved copies split.j1, split.j2, ...
-inline constexpr const char* kSplitJournalFile = "split.jnl";
 
 // The error number shown by the repairs: input past the end of the file.
 inline constexpr int kInputPastEndError = 62;

@@ -1,6 +1,7 @@
 #include "common/TextFile.h"
 
 #include "common/Path.h"
+#include "support/FileSizeLimit.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,34 @@ TEST_F(TextFileTest, FailedRewriteLeavesTargetAsItWas) {
     EXPECT_EQ(readFile(target), "keep me\r\n");
     EXPECT_FALSE(FileExists(file("data.new")));
     EXPECT_FALSE(FileExists(file("data.old")));
+}
+
+// A disk that fills during the write: the error names the file, the target
+// keeps its old bytes and no half-written companion is left.
+TEST_F(TextFileTest, AWriteThatFillsTheDiskLeavesTheTargetAsItWas) {
+    const std::string big(64 * 1024, 'x'), source = file("big.log"), target = file("data.dat");
+    writeFile(source, big);
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"copy", [&] { CopyFile(source, target); }},
+        {"rewrite", [&] { RewriteLines(target, {big}, ".new", ".old"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(target, "old\r\n");
+        try {
+            testsupport::FileSizeLimit full(4096);
+            c.write();
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("data."), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(readFile(target), "old\r\n");
+        for (const char* left : {"data.dat.tmp", "data.new"}) EXPECT_FALSE(FileExists(file(left))) << left;
+    }
 }
 
 TEST(CompanionPath, ReplacesTheExtension) {

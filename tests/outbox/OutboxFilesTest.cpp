@@ -1,9 +1,12 @@
 // The outbox files after each operation, compared whole: one case per row.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 
 #include "OutboxSandbox.h"
+#include "common/FileJournal.h"
 #include "common/TextFile.h"
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
@@ -337,6 +340,47 @@ TEST_P(OutboxFilesTest, FilesAfterTheOperation) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutboxFilesTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Ends the process when a message holding `text` is shown: nothing after that instant runs, as on SIGKILL.
+class DyingHost : public ui::ScriptedHost {
+public:
+    explicit DyingHost(std::string text) : m_text(std::move(text)) {}
+
+protected:
+    ui::Answer showMessage(const ui::Message& message) override {
+        if (message.text.find(m_text) != std::string::npos) ::_exit(9);
+        return ScriptedHost::showMessage(message);
+    }
+
+private:
+    std::string m_text;
+};
+
+class OutboxKillTest : public testsupport::OutboxSandbox {};
+
+// Killed after the mail's records were written, before its number moved on:
+// the next start undoes it, and the next mail cannot take over its body file.
+TEST_F(OutboxKillTest, AMailKilledWhileQueuedIsUndoneByTheNextStart) {
+    writeFiles({{"tov/userid.dat", kUsers}});
+    ASSERT_EQ(Mail(app, "QLB00001"), "mail1.txt");
+    const FileTexts before = files();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        DyingHost dying("に対する複数のメールが存在しています。");
+        settings::App killed(dying, systemDir());
+        killed.settings = app.settings;
+        Mail(killed, "QLB00001");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+
+    common::FileJournal::Recover(app.journalPath());  // as the next start does
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(Mail(app, "QLB00001"), "mail2.txt");
+    EXPECT_EQ(files().at("tov/comment/mail1.txt"), before.at("tov/comment/mail1.txt"));
+}
 
 }  // namespace
 }  // namespace outbox

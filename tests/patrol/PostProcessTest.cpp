@@ -1,7 +1,13 @@
 // The post-processing on captures laid in the log directory.
 #include "patrol/PostProcess.h"
+#include "patrol/PatrolRun.h"
+#include "patrol/RunMark.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "PatrolSandbox.h"
 #include "common/Path.h"
@@ -70,6 +76,91 @@ TEST_F(PostProcessTest, ARequestedProfileReplacesTheOldOneAndOneThatDidNotArrive
     EXPECT_FALSE(common::FileExists(data("profile/QLB00002.prf")));
     EXPECT_FALSE(common::FileExists(log("QLB00001.prf")));
     EXPECT_FALSE(common::FileExists(data("getprof.txt")));
+}
+
+// What the connection would bring home could not be filed: it does not start.
+TEST_F(PostProcessTest, NoPatrolIsPreparedWhenTheProgramDirectoryCannotTakeItsMark) {
+    std::filesystem::create_directories(data("tovpost.new"));  // even root cannot write the companion
+    PatrolChoice choice;
+    choice.oneStep.push_back({"FCHAT", "FCHAT", ""});
+    try {
+        PreparePatrol(app, choice);
+        ADD_FAILURE() << "prepared";
+    } catch (const common::FileError& error) {
+        EXPECT_EQ(error.path(), data("tovpost.new"));
+    }
+    EXPECT_FALSE(common::FileExists(upload("tovforum.txt")));
+}
+
+// Killed while the terminal was connected: the next start files what came
+// once the connection marker is gone, not while the terminal may still write.
+TEST_F(PostProcessTest, APatrolKilledDuringItsConnectionIsFiledOnceTheConnectionIsOver) {
+    RunMark(app).begin(store::CaptureEnd::Cut);  // as the patrol marks its connection
+    writeLines(upload("tovforum.txt"), {"FCHAT,FCHAT.log", "bye"});
+    capture("FCHAT.log", "FCHAT", 1);
+    writeLines(log("tov.txt"), {});
+    FinishInterruptedPostProcess(app);
+    EXPECT_TRUE(common::FileExists(log("FCHAT.log")));
+    common::RemoveFile(log("tov.txt"));
+    FinishInterruptedPostProcess(app);
+    EXPECT_FALSE(common::FileExists(log("FCHAT.log")));
+    EXPECT_EQ(moved, std::vector<std::string>{"FCHAT"});
+    EXPECT_FALSE(PostProcessInterrupted(app));
+}
+
+// A run killed at an instant (the process ends there, as on SIGKILL) is
+// finished by the next start: what came home is filed once, nothing is lost.
+TEST_F(PostProcessTest, ARunKilledHalfWayIsFinishedByTheNextStartWithNothingLostOrDoubled) {
+    enum class KillPoint { FilingAForum, RegisteringTheInformation, AfterTheProfiles };
+    for (KillPoint point :
+         {KillPoint::FilingAForum, KillPoint::RegisteringTheInformation, KillPoint::AfterTheProfiles}) {
+        SCOPED_TRACE(static_cast<int>(point));
+        std::filesystem::remove_all(programDir());
+        std::filesystem::create_directories(programDir());
+        writeLines(upload("tovforum.txt"), {"FCHAT,FCHAT.log", "bye"});
+        capture("FCHAT.log", "FCHAT", 1);
+        writeLines(log("ascinfo.log"), {"新しいインフォメーションはありません。"});
+        writeLines(data("getprof.txt"), {"QLB00001,QLB00001.prf"});
+        writeFile(log("QLB00001.prf"), "new");
+        // Both hooks note what they did in files, as the real steps do: the date
+        // is killed before it moved, the information after it was registered.
+        auto kill = [](bool now) {
+            if (now) ::_exit(9);
+        };
+        bool child = false;
+        app.open.nextPatrolDate = [&](settings::App&, const std::string& id) {
+            kill(child && point == KillPoint::FilingAForum);
+            common::AppendLines(data("moved.txt"), {id});
+        };
+        // Registered but found empty: the capture stays, as with "インフォメーションが０件です。".
+        app.open.registerInformation = [&](settings::App&) {
+            common::AppendLines(data("bulletins.txt"), {"registered"});
+            kill(child && point == KillPoint::RegisteringTheInformation);
+        };
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            child = true;
+            PostProcess(app, store::CaptureEnd::Whole, [&](const std::string& step) {
+                kill(point == KillPoint::AfterTheProfiles && step == "状況コードを設定します");
+            });
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "killed";
+        EXPECT_TRUE(PostProcessInterrupted(app));
+
+        FinishInterruptedPostProcess(app);
+        EXPECT_FALSE(PostProcessInterrupted(app));
+        EXPECT_EQ(common::ReadLines(data("newrept.dat")),
+                  common::Lines{common::FormatRecord({"FCHAT", data("FCHAT/FCHAT.log")})});
+        EXPECT_EQ(common::ReadLines(data("FCHAT/FCHAT.log")).size(), 6u);
+        EXPECT_EQ(common::ReadLines(data("moved.txt")), common::Lines{"FCHAT"});
+        EXPECT_EQ(common::ReadLines(data("bulletins.txt")), common::Lines{"registered"});
+        EXPECT_EQ(readFile(data("profile/QLB00001.prf")), "new");
+        for (const char* name : {"FCHAT.log", "QLB00001.prf"}) EXPECT_FALSE(common::FileExists(log(name)));
+        common::RemoveFile(log("ascinfo.log"));
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "common/Cp932.h"
 #include "common/Text.h"
@@ -65,6 +68,15 @@ TEST(MatcherTest, LooseFoldsCaseAndFullWidthLettersAndDigits) {
         {"ｿﾌﾄ2", "ｿﾌﾄ２", false, true, true},
         {"\\a", "ソA", false, true, false},
         {"x表", "表", false, true, false},
+        // 82 41 is no character: the "A" after the lone lead byte stays a letter.
+        {"aア",
+         "\x82"
+         "A\x83\x41",
+         true, true, true},
+        {"ab",
+         "\x82"
+         "Ab",
+         true, true, true},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -78,17 +90,19 @@ TEST(MatcherTest, TheRarestByteOfASampleGoesFirst) {
     EXPECT_EQ(matcher.nextHitLine(block, 13), npos);
 }
 
+std::string RandomBytes(std::mt19937& random, std::span<const unsigned char> alphabet, std::size_t length) {
+    std::string s;
+    for (std::size_t i = 0; i < length; ++i) s.push_back(static_cast<char>(alphabet[random() % alphabet.size()]));
+    return s;
+}
+
 // Whatever the bytes, a line is a hit exactly when its decoded text holds the
 // decoded text searched for: the match is on the characters the codec reads.
 TEST(MatcherTest, AgreesWithTheDecodedTextOnAnyBytes) {
     const unsigned char alphabet[] = {0x5C, 0x5B, 0x40, 0x41, 0x61, 0x20, 0x31, 0x81, 0x82,
                                       0x83, 0x85, 0x95, 0xA0, 0xB1, 0xDF, 0xE0, 0xFD, 0xFF};
     std::mt19937 random(16);
-    const auto bytes = [&](std::size_t length) {
-        std::string s;
-        for (std::size_t i = 0; i < length; ++i) s.push_back(static_cast<char>(alphabet[random() % sizeof alphabet]));
-        return s;
-    };
+    const auto bytes = [&](std::size_t length) { return RandomBytes(random, alphabet, length); };
     int checked = 0;
     for (int round = 0; round < 3000; ++round) {
         std::string text = common::DecodeCp932(bytes(1 + random() % 4));
@@ -105,6 +119,52 @@ TEST(MatcherTest, AgreesWithTheDecodedTextOnAnyBytes) {
         ++checked;
     }
     EXPECT_GT(checked, 1000);
+}
+
+// The characters of a decoded text as loose matching compares them.
+std::u32string Folded(std::string_view utf8) {
+    std::u32string folded;
+    for (char32_t cp : common::ToCodePoints(utf8)) {
+        if (cp >= U'A' && cp <= U'Z') cp += U'a' - U'A';
+        if (cp >= U'０' && cp <= U'９') cp = cp - U'０' + U'0';
+        if (cp >= U'Ａ' && cp <= U'Ｚ') cp = cp - U'Ａ' + U'a';
+        if (cp >= U'ａ' && cp <= U'ｚ') cp = cp - U'ａ' + U'a';
+        folded.push_back(cp);
+    }
+    return folded;
+}
+
+// Loose matching, around the rarest letter or digit of a text of them alone or
+// around the part of the text that only matches itself: on any bytes it finds
+// the lines whose decoded text holds the text, both folded.
+TEST(MatcherTest, LooseAgreesWithTheFoldedDecodedText) {
+    const unsigned char alphabet[] = {'a',  'A',  'b',  '1',  0x50, 0x5C, 0x60, 0x61,
+                                      0x81, 0x82, 0x82, 0x83, 0x83, 0x85, 0xFF, ' '};
+    const char* letters[] = {"a", "A", "ａ", "Ａ", "b", "ｂ", "1", "１", "a", "1", "ア", "ソ", "\\", " "};
+    std::mt19937 random(32);
+    const auto bytes = [&](std::size_t length) { return RandomBytes(random, alphabet, length); };
+    int hits = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        for (std::size_t n = 1 + random() % 3; n > 0; --n) text += letters[random() % std::size(letters)];
+        Matcher matcher(text, true);
+        matcher.learn(bytes(16));
+        std::string block;
+        std::vector<std::size_t> expected;
+        for (int line = 0; line < 4; ++line) {
+            const std::string bytesOfLine = bytes(random() % 16);
+            if (Folded(common::DecodeCp932(bytesOfLine)).find(Folded(text)) != std::u32string::npos)
+                expected.push_back(block.size());
+            block += bytesOfLine + "\n";
+        }
+        std::vector<std::size_t> found;
+        for (std::size_t at = matcher.nextHitLine(block, 0); at != npos;
+             at = matcher.nextHitLine(block, block.find('\n', at) + 1))
+            found.push_back(at);
+        EXPECT_EQ(found, expected) << text << " in " << common::DecodeCp932(block);
+        hits += static_cast<int>(expected.size());
+    }
+    EXPECT_GT(hits, 500);
 }
 
 TEST(MatcherTest, TextsNoLineHolds) {

@@ -1,8 +1,11 @@
 #include "store/LogRegistration.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/TextFile.h"
+#include "store/LogSplitter.h"
 #include "store/StoreSandbox.h"
 
 namespace store {
@@ -78,6 +81,29 @@ TEST_F(LogRegistrationTest, LooseKeywordsKeepWhatThePassHadHandled) {
     EXPECT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(lines(data("FPC.dat")), (Lines{R"("通信","basemakeok")", R"("3"," 題名","none","QLB00002")"}));
     EXPECT_EQ(lines(data("userid.dat")), Lines{R"("QLB00002","鈴木","none")"});
+}
+
+TEST_F(LogRegistrationTest, ARunKilledBetweenThePassAndTheSplitIsUndoneByTheNextStart) {
+    writeLines(data("forum.dat"), {R"("FPC","通信","always","none","none")"});
+    const Lines before = lines(data("forum.dat"));
+    writeLines(log("old.txt"), Message(Header("MAC", "林檎", 4, 2, "04/10/97"), "返事"));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        LogRegistrationProgress progress;
+        progress.onNoteSplit = [] { ::_exit(9); };  // as SIGKILL: nothing after this instant runs
+        RegisterLogFile(app, log("old.txt"), progress);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    ASSERT_TRUE(common::FileExists(data("MAC.dat"))) << "the pass had registered it";
+
+    RecoverInterruptedSplit(app);
+    EXPECT_EQ(lines(data("forum.dat")), before);
+    for (const char* name : {"MAC.dat", "userid.dat"}) EXPECT_FALSE(common::FileExists(data(name))) << name;
+    EXPECT_TRUE(RegisterLogFile(app, log("old.txt"), {}).done) << "and can be run again";
+    EXPECT_TRUE(common::FileExists(data("MAC/%0049704.log")));
 }
 
 }  // namespace
