@@ -136,9 +136,12 @@ public:
 
     void finish() {
         if (m_state == State::On) {
-            if (m_text.isLong()) m_view.texts.storeWhole(m_built, m_text.whole());
-            m_view.responses[m_built - 1].summary = m_text.summary();
-            m_view.texts.storeBytes(m_built, m_text.shown());
+            MessageTexts& texts = m_view.texts;
+            if (m_text.isLong()) texts.storeWhole(m_built, m_text.whole());
+            // Kept in memory, the shown text gives the summary when it is asked for.
+            m_view.responses[m_built - 1].summary =
+                texts.inMemory() ? ResponseSummary(texts, m_built) : ResponseSummary(m_text.summary());
+            texts.storeBytes(m_built, m_text.shown());
         } else if (m_state == State::Base) {
             m_view.baseNotes[m_base].text = common::DecodeCp932(m_text.shown());
         }

@@ -15,6 +15,7 @@
 
 #include "reader/MessageBuffer.h"
 #include "reader/MessageTexts.h"
+#include "reader/ResponseSummary.h"
 #include "settings/App.h"
 
 namespace reader {
@@ -32,7 +33,7 @@ struct ViewResponse {
     std::string number;        // as line 2 of its header gives it
     std::string authorId, handle, date;
     long long bytes = 0;
-    std::string summary;
+    ResponseSummary summary;
 };
 
 struct LogView {

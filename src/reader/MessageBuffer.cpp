@@ -26,6 +26,8 @@ std::string SummaryOf(std::string_view text, char32_t (*next)(std::string_view, 
 
 std::string Summary(const std::string& text) { return SummaryOf(text, common::NextCodePoint); }
 
+std::string Cp932Summary(std::string_view bytes) { return SummaryOf(bytes, common::NextCp932); }
+
 MessageBuffer::MessageBuffer(std::string logPath, long long maxChars)
     : m_logPath(std::move(logPath)), m_maxChars(maxChars) {}
 
@@ -72,8 +74,6 @@ const std::vector<std::string>& MessageBuffer::whole() {
     m_chunks.push_back(m_buffer);
     return m_chunks;
 }
-
-std::string MessageBuffer::summary() const { return SummaryOf(shown(), common::NextCp932); }
 
 void MessageBuffer::clear() {
     m_buffer.clear();

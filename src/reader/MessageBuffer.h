@@ -17,6 +17,8 @@ inline constexpr std::size_t kSummaryChars = 100;
 
 // The first 100 characters of a text without its blanks (also "　"), CR, LF and TAB.
 std::string Summary(const std::string& text);
+// The same of a text as the log's CP932 bytes; only the characters it takes are decoded.
+std::string Cp932Summary(std::string_view bytes);
 
 // A line of a log: at most its first kept bytes, and where the whole of it lies.
 struct LogLine {
@@ -38,8 +40,8 @@ public:
     std::string_view shown() const { return m_chunks.empty() ? std::string_view(m_buffer) : m_chunks.front(); }
     // The chunks and the buffer; the message is over.
     const std::vector<std::string>& whole();
-    // Summary of the shown text; only the characters it takes are decoded.
-    std::string summary() const;
+    // Summary of the shown text.
+    std::string summary() const { return Cp932Summary(shown()); }
 
     void clear();
 

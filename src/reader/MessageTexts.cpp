@@ -76,10 +76,14 @@ void MessageTexts::storeWhole(std::size_t m, const std::vector<std::string>& par
     out.close();
 }
 
+std::string_view MessageTexts::bytes(std::size_t m) const {
+    return m > 0 && m <= m_memory.size() ? std::string_view(m_memory[m - 1]) : std::string_view();
+}
+
 std::string MessageTexts::shown(std::size_t m, long long maxChars, bool& cut) const {
     std::string text;
     if (m_inMemory) {
-        if (m > 0 && m <= m_memory.size()) text = common::DecodeCp932(m_memory[m - 1]);
+        text = common::DecodeCp932(bytes(m));
     } else if (common::FileExists(shownPath(m))) {
         const common::Lines lines = common::ReadLines(shownPath(m));
         for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];

@@ -35,6 +35,8 @@ public:
     // The shown text, decoded, up to the line that takes it past maxChars characters;
     // `cut` tells whether it went past. "" when there is none.
     std::string shown(std::size_t m, long long maxChars, bool& cut) const;
+    // The shown text as kept in memory; "" outside the fast mode or when there is none.
+    std::string_view bytes(std::size_t m) const;
     std::string shownPath(std::size_t m) const;
     std::string wholePath(std::size_t m) const;
 

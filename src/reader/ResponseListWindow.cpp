@@ -70,7 +70,7 @@ void ResponseListWindow::fill() {
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i : m_rows) {
         const ViewResponse& r = m_reading.view().responses[i];
-        rows.push_back({r.number, r.authorId, r.handle, r.date, r.summary});
+        rows.push_back({r.number, r.authorId, r.handle, r.date, r.summary.text()});
     }
     grdtitle.setRows(std::move(rows));
     if (!m_rows.empty()) grdtitle.setSelectedRow(0);

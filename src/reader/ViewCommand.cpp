@@ -54,7 +54,7 @@ int RunView(settings::App& app, const std::vector<std::string>& args, std::ostre
             const ViewResponse& response = view.responses[r];
             out << "R\t" << base.number << '\t' << common::NumericValue(response.number) << '\t'
                 << Field(response.authorId) << '\t' << Field(response.handle) << '\t' << Field(response.date) << '\t'
-                << response.bytes << '\t' << Field(response.summary) << '\n';
+                << response.bytes << '\t' << Field(response.summary.text()) << '\n';
             if (!withText) continue;
             bool cut = false;
             PrintText(out, view.texts.shown(r + 1, app.settings.logmaxline, cut));

@@ -26,7 +26,11 @@ const HeaderLines* HeaderTest::match(const LineWindow& window) {
     for (std::size_t i = 0; i < 4; ++i) {
         if (window.cut(i) || !window[i].starts_with(m_leading[i])) return nullptr;
     }
-    for (std::size_t i = 0; i < 4; ++i) m_lines[i] = common::DecodeCp932(window[i]);
+    // Decoded into the lines' room of the last header: no allocation a header.
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_lines[i].clear();
+        common::AppendDecodedCp932(m_lines[i], window[i]);
+    }
     const bool header = m_keywords ? NoteHeaderKeywords(*m_keywords, m_lines) : NoteHeaderFixed(m_lines);
     return header ? &m_lines : nullptr;
 }

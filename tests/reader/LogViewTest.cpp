@@ -230,6 +230,21 @@ TEST(SummaryTest, BlanksAndLineEndsGoFirstHundredCharactersStay) {
     EXPECT_EQ(common::CharLength(Summary(many)), 100u);
 }
 
+TEST(SummaryTest, CP932BytesAndKeptTextsGiveTheSameSummary) {
+    std::string many;
+    for (int i = 0; i < 120; ++i) many += "字 ";
+    const std::vector<std::string> texts = {"\r\n a\tb　c\r\n", many, "ｶﾀｶﾅ①と漢字", ""};
+    MessageTexts kept("", true);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string bytes = common::EncodeCp932(texts[i]);
+        EXPECT_EQ(Cp932Summary(bytes), Summary(texts[i])) << i;
+        kept.storeBytes(i + 1, bytes);
+        EXPECT_EQ(ResponseSummary(kept, i + 1), Summary(texts[i])) << i;
+    }
+    EXPECT_EQ(ResponseSummary(kept, texts.size() + 1), "") << "no text kept";
+    EXPECT_EQ(ResponseSummary("given"), "given");
+}
+
 TEST(HeaderBytesTest, TheNumberAfterBytes) {
     EXPECT_EQ(HeaderBytes("Bytes:    62  Date : Thu"), 62);
     EXPECT_EQ(HeaderBytes("Bytes:1234 Date"), 1234);
