@@ -18,6 +18,10 @@ constexpr const char* kDone = "完了";
 constexpr const char* kNotDone = "未了";
 constexpr const char* kUnknown = "不明";
 constexpr const char* kConnected = "接続";
+constexpr const char* kAllDone =
+    "全ての環境設定は完了しています。アスキーネットのオートパイロットを存分にお楽しみください。もしトラブルがあったときは、サポート係まで電子メールをください。";
+constexpr const char* kAllDoneButProfile =
+    "環境設定は完了しています。ただし、ﾌﾟﾛﾌｨｰﾙ情報の登録がされていないので、｢設定-ﾈｯﾄﾜｰｸ設定｣でﾌﾟﾛﾌｨｰﾙの登録を済ませておくことをおすすめします。";
 
 // How many lines of a file contain one of the texts; a file that cannot be read counts none.
 int LinesContaining(const std::string& path, std::initializer_list<const char*> texts) {
@@ -127,11 +131,7 @@ void InstallationStatusWindow::onLoad() {
                      {kNotDone},
                      "全ての環境設定は完了しています。もし出来る事なら、サポート係まで感想を電子メールで送ってください。"};
              return Step{
-                 true,
-                 {kDone},
-                 common::FileExists(m_app.dataPath("proffile.txt"))
-                     ? "全ての環境設定は完了しています。アスキーネットのオートパイロットを存分にお楽しみください。もしトラブルがあったときは、サポート係まで電子メールをください。"
-                     : "環境設定は完了しています。ただし、ﾌﾟﾛﾌｨｰﾙ情報の登録がされていないので、｢設定-ﾈｯﾄﾜｰｸ設定｣でﾌﾟﾛﾌｨｰﾙの登録を済ませておくことをおすすめします。"};
+                 true, {kDone}, common::FileExists(m_app.dataPath("proffile.txt")) ? kAllDone : kAllDoneButProfile};
          }},
     };
     bool stopped = false;

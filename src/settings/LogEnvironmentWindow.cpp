@@ -27,6 +27,8 @@ const Items kKeywordItems[14] = {
 
 constexpr int kLineCheckWidth = 8;
 constexpr int kKeywordWidth = 12;
+constexpr const char* kLogLineRange32 = "最大ログ表示文字数は、100-300000の範囲の数字で設定して下さい。";
+constexpr const char* kLogLineRange16 = "最大ログ表示文字数は、100-30000の範囲の数字で設定して下さい。";
 
 bool AllDigits(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
@@ -177,9 +179,8 @@ bool LogEnvironmentWindow::confirm() {
     const long long most = m_app.is32BitPlatform ? 300000 : 30000;
     const std::string& text = logline.text();
     if (!AllDigits(text) || text.size() > 7 || std::stoll(text) < 100 || std::stoll(text) > most) {
-        m_app.host.message(m_app.is32BitPlatform ? "最大ログ表示文字数は、100-300000の範囲の数字で設定して下さい。"
-                                                 : "最大ログ表示文字数は、100-30000の範囲の数字で設定して下さい。",
-                           "TOVからの文句", ui::Icon::Exclamation);
+        m_app.host.message(m_app.is32BitPlatform ? kLogLineRange32 : kLogLineRange16, "TOVからの文句",
+                           ui::Icon::Exclamation);
         return false;
     }
     bool anyLine = false;

@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kAddressee = "##さん、";
 constexpr std::size_t kAddresseeChars = 5;
 
+constexpr const char* kMailRatherThanResponse = "レスポンスを書いてもよかったのですが、メールで失礼します。";
+constexpr const char* kResponseRatherThanMail = "メールにしようかと思ったのですが、レスポンスにします。";
+
 // The greetings both lists offer, with the one text each offers alone.
 std::vector<std::string> Greetings(bool mail) {
     std::vector<std::string> texts = {"",
@@ -28,8 +31,7 @@ std::vector<std::string> Greetings(bool mail) {
                                       "こんにちは。",
                                       "こんばんは。",
                                       mail ? "メールで失礼します。" : "レスポンスを付けさせて下さい。",
-                                      mail ? "レスポンスを書いてもよかったのですが、メールで失礼します。"
-                                           : "メールにしようかと思ったのですが、レスポンスにします。",
+                                      mail ? kMailRatherThanResponse : kResponseRatherThanMail,
                                       "どうも。",
                                       "今後ともよろしくお願いします。",
                                       "もうかりまっか。",

@@ -21,10 +21,11 @@ const char* kSupportSentence = "ｻﾎﾟｰﾄ係のASCII net IDは %s です�
 std::string DecodeFailureMessage(const Settings& s) {
     std::string sentence = kSupportSentence;
     sentence.replace(sentence.find("%s"), 2, s.supportid);
-    return "ﾌｧｲﾙの複合化で失敗しました。\r\n"
-           "設定ﾌｧｲﾙに何らかの操作をしたときは、QuillbayのﾃﾞｨﾚｸﾄﾘｰのすべてのﾌｧｲﾙとWindowsのﾃﾞｨﾚｸﾄﾘｰにあるquillbay.iniを削除した上で、再導入をしてください。\r\n"
-           "もし、突然このﾒｯｾｰｼﾞがでたときは、ｻﾎﾟｰﾄ係まで連絡してください。" +
-           sentence;
+    const std::string failed = "ﾌｧｲﾙの複合化で失敗しました。";
+    const std::string reinstall =
+        "設定ﾌｧｲﾙに何らかの操作をしたときは、QuillbayのﾃﾞｨﾚｸﾄﾘｰのすべてのﾌｧｲﾙとWindowsのﾃﾞｨﾚｸﾄﾘｰにあるquillbay.iniを削除した上で、再導入をしてください。";
+    const std::string contact = "もし、突然このﾒｯｾｰｼﾞがでたときは、ｻﾎﾟｰﾄ係まで連絡してください。";
+    return failed + "\r\n" + reinstall + "\r\n" + contact + sentence;
 }
 
 // Every key empty or 0, as before anything was read: a key the file lacks
