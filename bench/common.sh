@@ -31,6 +31,9 @@ measure() {
     cat "$report"
 }
 
+# A divided by B with two decimals; 0 when B is 0.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+
 # The median of "seconds kilobytes" lines by seconds, and the largest kilobytes.
 summary() {
     sort -n | awk '{ s[NR] = $1; if ($2 > kb) kb = $2 } END { print s[int((NR + 1) / 2)], kb }'

@@ -44,8 +44,6 @@ read -r maildir_s maildir_kb < <(summary < "$work/maildir.txt")
 "${export_to[@]}" mbox "$work/store.mbox" > "$work/count.txt"
 mbox_bytes=$(stat -c %s "$work/store.mbox")
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
-
 echo
 echo "store: $(( store_bytes / 1048576 )) MB in $store_files past-log files; $(cut -d' ' -f1 "$work/count.txt") messages, mbox $(( mbox_bytes / 1048576 )) MB"
 echo "median of $runs runs:"

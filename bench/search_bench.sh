@@ -21,8 +21,6 @@ source "$(dirname "$0")/common.sh"
 require_programs "$quillbay" "$generate" /usr/bin/time
 export QUILLBAY_TODAY=1997-05-30
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
-
 echo "generating and splitting $megabytes MB in $work ..."
 "$generate" "$work/capture.log" "$megabytes" --forums 50 --base-notes 200 --authors 20000 --month 05 --seed 4
 make_store store

@@ -99,8 +99,6 @@ read -r scatter_iconv_s scatter_iconv_kb < <(summary < "$work/scatter-iconv.txt"
 read -r scatter_s scatter_kb < <(summary < "$work/scatter.txt")
 peak_kb=$(printf '%s\n' "$first_kb" "$second_kb" "$scatter_kb" "$long_kb" | sort -n | tail -1)
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
-
 echo
 echo "capture: $(( capture_bytes / 1048576 )) MB, $capture_messages messages in $forums forums x $base_notes base notes, $authors authors"
 echo "store: $seed_messages messages in $store_files files, $store_size (filled in $seed_s s, peak $(( seed_kb / 1024 )) MB)"
