@@ -85,13 +85,15 @@ std::optional<Date> ParseDateText(std::string_view text) {
     return d;
 }
 
+int FullYear(int yy) { return yy >= 30 ? 1900 + yy : 2000 + yy; }
+
 std::string ServiceDateText(const Date& d) { return Format("%02d/%02d/%02d", d.month, d.day, d.year % 100); }
 
 std::optional<Date> ParseServiceDate(std::string_view text) {
     if (text.size() != 8 || text[2] != '/' || text[5] != '/') return std::nullopt;
     int yy = Digits(text, 6, 2);
     if (yy < 0) return std::nullopt;
-    Date d{yy >= 30 ? 1900 + yy : 2000 + yy, Digits(text, 0, 2), Digits(text, 3, 2)};
+    Date d{FullYear(yy), Digits(text, 0, 2), Digits(text, 3, 2)};
     if (!IsValidDate(d)) return std::nullopt;
     return d;
 }

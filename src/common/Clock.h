@@ -37,7 +37,9 @@ private:
 // "yyyy-mm-dd", the form dates are stored in.
 std::string DateText(const Date& d);
 std::optional<Date> ParseDateText(std::string_view text);
-// "mm/dd/yy", the form of the service's output; years 30-99 are 19yy, 00-29 20yy.
+// The year of a two-digit year of the service: 30-99 are 19yy, 00-29 20yy.
+int FullYear(int yy);
+// "mm/dd/yy", the form of the service's output, its year as FullYear reads it.
 std::string ServiceDateText(const Date& d);
 std::optional<Date> ParseServiceDate(std::string_view text);
 // "hh:mm:ss"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "common/Clock.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "mailexport/StoredMail.h"
@@ -59,7 +60,7 @@ common::Date FileMonth(const std::string& name) {
     }
     const long long year = common::NumericValue(yy), month = common::NumericValue(mm);
     if (!IsDigits(yy) || !IsDigits(mm) || month < 1 || month > 12) return {1990, 1, 1};
-    return {static_cast<int>(year >= 30 ? 1900 + year : 2000 + year), static_cast<int>(month), 1};
+    return {common::FullYear(static_cast<int>(year)), static_cast<int>(month), 1};
 }
 
 long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSink& sink) {

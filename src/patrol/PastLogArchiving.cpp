@@ -1,5 +1,6 @@
 #include "patrol/PastLogArchiving.h"
 
+#include "common/Clock.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -55,10 +56,9 @@ std::optional<std::string> PastLogMonthText(const std::string& name) {
     return yymm;
 }
 
-// Two-digit years as in the service's dates: 30-99 are 19yy, 00-29 20yy.
+// Two-digit years as in the service's dates.
 int MonthValue(const std::string& yymm) {
-    int yy = std::stoi(yymm.substr(0, 2));
-    return ((yy >= 30 ? 1900 : 2000) + yy) * 100 + std::stoi(yymm.substr(2, 2));
+    return common::FullYear(std::stoi(yymm.substr(0, 2))) * 100 + std::stoi(yymm.substr(2, 2));
 }
 
 // The program folder's own subfolders; every other one is a forum's.

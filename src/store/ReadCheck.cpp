@@ -1,5 +1,6 @@
 #include "store/ReadCheck.h"
 
+#include "common/Clock.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -41,7 +42,7 @@ void WriteRecords(const std::string& path, const std::vector<common::Fields>& re
 std::string ReadCheckDateKey(std::string_view date) {
     if (date.find('-') != std::string_view::npos || date.size() != 8) return std::string(date);
     const std::string_view yy = date.substr(6, 2);
-    const std::string century = common::NumericValue(yy) >= 30 ? "19" : "20";
+    const std::string century = std::to_string(common::FullYear(static_cast<int>(common::NumericValue(yy))) / 100);
     return century + std::string(yy) + "-" + std::string(date.substr(0, 2)) + "-" + std::string(date.substr(3, 2));
 }
 
