@@ -215,10 +215,17 @@ void AppendDecodedCp932(std::string& out, std::string_view bytes) {
 
 char32_t NextCp932(std::string_view bytes, std::size_t& pos) { return NextOf(GetTables(), bytes, pos); }
 
+bool IsCp932Pair(unsigned char lead, unsigned char trail) { return GetTables().pairExists(lead << 8 | trail); }
+
 std::size_t Cp932CharCount(std::string_view bytes) {
     const Tables& t = GetTables();
     std::size_t count = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++count) NextOf(t, bytes, i);
+    for (std::size_t i = 0; i < bytes.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        i += lead >= 0x80 && i + 1 < bytes.size() && t.pairExists(lead << 8 | static_cast<unsigned char>(bytes[i + 1]))
+                 ? 2
+                 : 1;
+    }
     return count;
 }
 

@@ -23,6 +23,8 @@ std::string EncodeCp932(std::string_view utf8);
 // The number of characters (code points) DecodeCp932 makes of the bytes,
 // counted without decoding them.
 std::size_t Cp932CharCount(std::string_view bytes);
+// Whether the two bytes form one character, as DecodeCp932 reads them.
+bool IsCp932Pair(unsigned char lead, unsigned char trail);
 // The character DecodeCp932 makes of the bytes at `pos`, which moves past them.
 char32_t NextCp932(std::string_view bytes, std::size_t& pos);
 

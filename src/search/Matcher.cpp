@@ -6,7 +6,6 @@
 
 #include "common/Cp932.h"
 #include "common/Text.h"
-#include "store/Cp932Length.h"
 
 namespace search {
 
@@ -26,7 +25,8 @@ const Tables& GetTables() {
     static const Tables tables = [] {
         Tables t;
         for (unsigned code = 0x8000; code < 0x10000; ++code)
-            t.pairs[code] = store::IsCp932Pair(static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code));
+            t.pairs[code] =
+                common::IsCp932Pair(static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code));
         for (unsigned b = 0; b < 0x80; ++b) t.folded[b] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
         for (unsigned i = 0; i < 10; ++i) t.wide[0x4F + i] = static_cast<char>('0' + i);
         for (unsigned i = 0; i < 26; ++i) t.wide[0x60 + i] = t.wide[0x81 + i] = static_cast<char>('a' + i);

@@ -1,18 +1,13 @@
 #pragma once
-// The length in characters of CP932 bytes, counted as DecodeCp932 would
-// count the code points it makes, without decoding: the note split measures
-// every line of a capture and copies it as it is.
+// The length in characters of CP932 bytes (common::Cp932CharCount), for the
+// note split, which measures the lines of a capture and copies them as they are.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace store {
 
-std::size_t Cp932CharLength(std::string_view bytes);
-// Whether the two bytes form one character, as DecodeCp932 reads them.
-bool IsCp932Pair(unsigned char lead, unsigned char trail);
-
-// The same count over bytes that come in pieces: a double-byte character may
+// The count over bytes that come in pieces: a double-byte character may
 // be split between two of them.
 class Cp932CharCounter {
 public:

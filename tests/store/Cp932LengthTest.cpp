@@ -12,7 +12,7 @@ namespace {
 
 TEST(Cp932LengthTest, CountsAsTheDecoderDoes) {
     for (const char* bytes : {"", "abc", "\x93\xfa\x96\x7b", "\xb1\xb2", "\x82", "\x82\xa0\x85\x40", "\x81\x81\x81"})
-        EXPECT_EQ(Cp932CharLength(bytes), common::CharLength(common::DecodeCp932(bytes))) << bytes;
+        EXPECT_EQ(common::Cp932CharCount(bytes), common::CharLength(common::DecodeCp932(bytes))) << bytes;
 
     // Line noise: every byte value, lead bytes followed by anything.
     std::mt19937 random(4);
@@ -20,7 +20,7 @@ TEST(Cp932LengthTest, CountsAsTheDecoderDoes) {
     for (int round = 0; round < 2000; ++round) {
         std::string bytes(1 + round % 40, '\0');
         for (char& c : bytes) c = static_cast<char>(byte(random));
-        ASSERT_EQ(Cp932CharLength(bytes), common::CharLength(common::DecodeCp932(bytes))) << round;
+        ASSERT_EQ(common::Cp932CharCount(bytes), common::CharLength(common::DecodeCp932(bytes))) << round;
     }
 }
 
@@ -36,7 +36,7 @@ TEST(Cp932LengthTest, PiecesCountAsTheWhole) {
             counter.add(std::string_view(bytes).substr(0, cut1));
             counter.add(std::string_view(bytes).substr(cut1, cut2 - cut1));
             counter.add(std::string_view(bytes).substr(cut2));
-            ASSERT_EQ(counter.count(), Cp932CharLength(bytes)) << round << " cut at " << cut1 << ", " << cut2;
+            ASSERT_EQ(counter.count(), common::Cp932CharCount(bytes)) << round << " cut at " << cut1 << ", " << cut2;
         }
     }
 }
@@ -48,7 +48,7 @@ TEST(Cp932LengthTest, TheLimitIsTestedAsOnTheCount) {
     for (long long limit : {-1LL, 0LL, 1LL, 2LL, 37LL, 100LL, kept - 1, kept + 5000}) {
         Cp932LimitCounter counter(limit);
         for (int block = 0; block < 3; ++block) {
-            Cp932CharCounter whole;  // counts as Cp932CharLength of all pieces together
+            Cp932CharCounter whole;  // counts as Cp932CharCount of all pieces together
             std::size_t bytes = 0;
             EXPECT_EQ(counter.belowLimit(), 0 < limit) << limit;
             while (static_cast<long long>(bytes) < 2 * limit + 200 && bytes < 3 * kept) {
