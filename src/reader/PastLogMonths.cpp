@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Clock.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -14,7 +15,7 @@ namespace {
 
 PastLogMonth MonthOf(const std::string& path) {
     const std::string name = common::FileNamePart(path);
-    return {static_cast<int>(common::NumericValue(common::Mid(name, 5, 2))),
+    return {common::FullYear(static_cast<int>(common::NumericValue(common::Mid(name, 5, 2)))),
             static_cast<int>(common::NumericValue(common::Mid(name, 7, 2))), path};
 }
 

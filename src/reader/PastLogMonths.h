@@ -9,7 +9,7 @@
 namespace reader {
 
 struct PastLogMonth {
-    int year = 0;   // characters 5-6 of the name
+    int year = 0;   // from characters 5-6 of the name, as common::FullYear reads them
     int month = 0;  // characters 7-8
     std::string path;
 };
