@@ -14,13 +14,19 @@ work=${BENCH_WORK:-$(mktemp -d /tmp/quillbay-bench.XXXXXX)}
 mkdir -p "$work"
 [ -n "${BENCH_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 
-# A program directory, the terminal's folders and a quillbay.ini naming them, in $work/NAME.
+# A program directory, the terminal's folders and a quillbay.ini naming them, in $work/NAME,
+# with the log environment and block size an installation writes.
 make_store() {
     local root=$work/$1
     mkdir -p "$root/windows" "$root/tov" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download"
     printf 'tovver=Quillbay ver1.00\r\ntovdir=%s\r\nhidetermdir=%s\r\nlogdir=%s\r\nuploaddir=%s\r\ndownloaddir=%s\r\n' \
         "$root/tov" "$root/hideterm" "$root/hideterm/log" "$root/hideterm/upload" "$root/hideterm/download" \
         > "$root/windows/quillbay.ini"
+    printf 'line1leftcheck= Note\r\nline2leftcheck=[ \r\nline3leftcheck=Title:\r\nline4leftcheck=Bytes:\r\n' \
+        >> "$root/windows/quillbay.ini"
+    printf 'line1check1=(\r\nline1check2=)\r\nline2check1=]\r\n' >> "$root/windows/quillbay.ini"
+    printf 'line4check1=Author:\r\nline4check2=Date :\r\nline4check3=(\r\nline4check4=)\r\n' >> "$root/windows/quillbay.ini"
+    printf 'line1check=1\r\nline2check=1\r\nline3check=1\r\nline4check=1\r\nlogmaxline=20000\r\n' >> "$root/windows/quillbay.ini"
 }
 
 # Runs a command under /usr/bin/time; prints "seconds peak-kilobytes". Exit

@@ -22,8 +22,6 @@ export QUILLBAY_TODAY=1997-05-30
 echo "generating and splitting a capture in $work ..."
 "$generate" "$work/capture.log" "$megabytes" --forums 50 --base-notes 200 --authors 20000 --month 05 --seed 2
 make_store store
-# The block size of an installed program: with none, the split writes every line as a block of its own.
-printf 'logmaxline=20000\r\n' >> "$work/store/windows/quillbay.ini"
 "$quillbay" --windows-dir "$work/store/windows" --yes split "$work/capture.log" > /dev/null
 rm "$work/capture.log"
 find "$work/store/tov" -name '%*.log' | sort > "$work/files.txt"

@@ -40,12 +40,6 @@ measure_synced() {
     measure "$@"
 }
 
-# A store with logmaxline=20000 written out, as installed.
-make_split_store() {
-    make_store "$1"
-    printf 'logmaxline=20000\r\n' >> "$work/$1/windows/quillbay.ini"
-}
-
 split_into() {
     measure_synced "$quillbay" --windows-dir "$work/$1/windows" --yes split "$2"
 }
@@ -70,14 +64,14 @@ capture_bytes=$(stat -c %s "$work/capture.log")
 capture_messages=$(grep -c '^ Note' "$work/capture.log")
 seed_messages=$(grep -c '^ Note' "$work/store.log")
 
-make_split_store seeded
+make_store seeded
 read -r seed_s seed_kb < <(QUILLBAY_TODAY=1997-04-30 split_into seeded "$work/store.log")
 store_files=$(find "$work/seeded/tov" -type f | wc -l)
 store_size=$(du -sh "$work/seeded/tov" | cut -f1)
 
 for run in $(seq "$runs"); do
     measure_synced iconv -f CP932 -t UTF-8 "$work/capture.log" >> "$work/iconv.txt"
-    make_split_store "empty$run"
+    make_store "empty$run"
     split_into "empty$run" "$work/capture.log" >> "$work/first.txt"
     rm -rf "$work/empty$run"
     cp -a "$work/seeded" "$work/large$run"
@@ -85,11 +79,11 @@ for run in $(seq "$runs"); do
     split_into "large$run" "$work/capture.log" >> "$work/second.txt"
     rm -rf "$work/large$run"
     measure_synced iconv -f CP932 -t UTF-8 "$work/scatter.log" >> "$work/scatter-iconv.txt"
-    make_split_store "scatter$run"
+    make_store "scatter$run"
     split_into "scatter$run" "$work/scatter.log" >> "$work/scatter.txt"
     rm -rf "$work/scatter$run"
 done
-make_split_store long
+make_store long
 read -r long_s long_kb < <(split_into long "$work/long.log")
 rm -rf "$work/long"
 read -r iconv_s iconv_kb < <(summary < "$work/iconv.txt")

@@ -1,8 +1,10 @@
 #include "common/Clock.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
-#include <cstdio>
+#include <iterator>
+#include <utility>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -50,10 +52,19 @@ std::optional<DateTime> ParseFixedTime(std::string_view text) {
 
 DateTime SystemNow() { return LocalDateTime(std::time(nullptr)); }
 
-std::string Format(const char* format, int a, int b, int c) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, format, a, b, c);
-    return buffer;
+// a, b and c with `separator` between them, each of at least its width in
+// digits, zeros first. (The search formats a date for every message it finds.)
+std::string Joined(char separator, int a, int aWidth, int b, int c) {
+    std::string text;
+    for (const auto& [value, width] : {std::pair{a, aWidth}, std::pair{b, 2}, std::pair{c, 2}}) {
+        if (!text.empty()) text += separator;
+        char digits[16];
+        char* end = std::to_chars(digits, std::end(digits), value < 0 ? -value : value).ptr;
+        if (value < 0) text += '-';
+        text.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(width - (end - digits) - (value < 0), 0)), '0');
+        text.append(digits, static_cast<std::size_t>(end - digits));
+    }
+    return text;
 }
 
 }  // namespace
@@ -76,7 +87,7 @@ Date Clock::today() const { return now().date; }
 
 DateTime Clock::now() const { return m_fixed ? *m_fixed : SystemNow(); }
 
-std::string DateText(const Date& d) { return Format("%04d-%02d-%02d", d.year, d.month, d.day); }
+std::string DateText(const Date& d) { return Joined('-', d.year, 4, d.month, d.day); }
 
 std::optional<Date> ParseDateText(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -87,7 +98,7 @@ std::optional<Date> ParseDateText(std::string_view text) {
 
 int FullYear(int yy) { return yy >= 30 ? 1900 + yy : 2000 + yy; }
 
-std::string ServiceDateText(const Date& d) { return Format("%02d/%02d/%02d", d.month, d.day, d.year % 100); }
+std::string ServiceDateText(const Date& d) { return Joined('/', d.month, 2, d.day, d.year % 100); }
 
 std::optional<Date> ParseServiceDate(std::string_view text) {
     if (text.size() != 8 || text[2] != '/' || text[5] != '/') return std::nullopt;
@@ -98,7 +109,7 @@ std::optional<Date> ParseServiceDate(std::string_view text) {
     return d;
 }
 
-std::string TimeText(const DateTime& t) { return Format("%02d:%02d:%02d", t.hour, t.minute, t.second); }
+std::string TimeText(const DateTime& t) { return Joined(':', t.hour, 2, t.minute, t.second); }
 
 bool IsValidDate(const Date& d) {
     return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&

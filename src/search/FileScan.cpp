@@ -41,10 +41,11 @@ std::string_view LineFrom(std::string_view block, std::size_t at) {
     return line;
 }
 
-// The start of the line holding the byte at `at`.
+// The start of the line holding the byte at `at`. (memrchr: the string's
+// own backward find looks at one byte at a time.)
 std::size_t LineStart(std::string_view block, std::size_t at) {
-    const std::size_t lf = at == 0 ? npos : block.rfind('\n', at - 1);
-    return lf == npos ? 0 : lf + 1;
+    const void* lf = at == 0 ? nullptr : ::memrchr(block.data(), '\n', at);
+    return lf == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(lf) - block.data()) + 1;
 }
 
 std::size_t NextLine(std::string_view block, std::size_t at) {
@@ -126,10 +127,12 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
 void FileScan::lookBack(std::size_t at) {
     const std::string_view block = this->block();
     for (std::size_t line = at; line >= m_floor;) {
-        if (auto info = m_headers->read(linesAt(line))) {
-            m_message = std::move(info);
-            m_messageOffset = m_offset + line;
-            break;
+        if (m_headers->mayBegin(LineFrom(block, line))) {
+            if (auto info = m_headers->read(linesAt(line))) {
+                m_message = std::move(info);
+                m_messageOffset = m_offset + line;
+                break;
+            }
         }
         if (line == 0) break;
         line = LineStart(block, line - 1);

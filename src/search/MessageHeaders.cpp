@@ -23,9 +23,11 @@ public:
         : m_test(store::HeaderTest::Keywords(settings)),
           m_leading(settings.linecheckon[0] == 1 ? common::EncodeCp932(settings.lineleftcheck[0]) : std::string()) {}
 
+    // The test's own first check, before any line is copied.
+    bool mayBegin(std::string_view firstLine) const override { return firstLine.starts_with(m_leading); }
+
     std::optional<MessageInfo> read(const RawLines& lines) override {
-        // The test's own first check, before any line is copied.
-        if (!lines[0].starts_with(m_leading)) return std::nullopt;
+        if (!mayBegin(lines[0])) return std::nullopt;
         // The window and its strings are kept from call to call, for their capacity.
         for (const std::string_view line : lines) {
             m_kept.assign(line.substr(0, store::LineWindow::kKeptBytes));
@@ -53,6 +55,9 @@ private:
 
 class MailHeaderReader : public HeaderReader {
 public:
+    // "From:" may come in the third line.
+    bool mayBegin(std::string_view) const override { return true; }
+
     std::optional<MessageInfo> read(const RawLines& lines) override {
         // Every form has "From:" in its first or third line.
         if (!Has(lines[0], "From:") && !Has(lines[2], "From:")) return std::nullopt;
@@ -76,8 +81,10 @@ public:
 
 class BulletinHeaderReader : public HeaderReader {
 public:
+    bool mayBegin(std::string_view firstLine) const override { return Has(firstLine, "Title:"); }
+
     std::optional<MessageInfo> read(const RawLines& lines) override {
-        if (!Has(lines[0], "Title:") || !Has(lines[1], "Date:")) return std::nullopt;
+        if (!mayBegin(lines[0]) || !Has(lines[1], "Date:")) return std::nullopt;
         reader::InformationWindow window;
         for (const std::string_view line : lines) window.push(common::DecodeCp932(line));
         if (!window.isHeader()) return std::nullopt;

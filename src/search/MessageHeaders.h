@@ -35,6 +35,8 @@ public:
     static std::unique_ptr<HeaderReader> For(store::StoredKind kind, const settings::Settings& settings);
     virtual ~HeaderReader() = default;
 
+    // Whether a header may begin with this line: false rules one out cheaply.
+    virtual bool mayBegin(std::string_view firstLine) const = 0;
     // The header of the message whose first line is lines[0], if it begins one.
     virtual std::optional<MessageInfo> read(const RawLines& lines) = 0;
 };

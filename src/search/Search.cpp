@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "platform/OrderedWork.h"
 #include "search/FileScan.h"
 
 namespace search {
@@ -20,49 +23,164 @@ bool Wanted(const Query& query, const Hit& hit, const std::optional<common::Date
     return true;
 }
 
-// The hits of one file. A message's fields, and whether the query wants it,
-// are worked out once, at its first hit.
+// The hits of one file, gathered on a worker thread: each message's fields
+// once, then its lines, all their texts one after another in one string, so
+// that handing them on to another thread allocates nothing per hit. A
+// message's fields, and whether the query wants it, are worked out at its
+// first hit.
 class FileHits {
 public:
-    FileHits(const Query& query, const store::StoredFile& file) : m_query(query), m_file(file) {
-        m_hit.kind = file.kind;
-        m_hit.path = file.path;
+    FileHits(const Query& query, const store::StoredFile& file) : m_query(&query), m_key(&file.key) {}
+
+    void add(const LineHit& found) {
+        if (!m_started || found.messageOffset != m_messageOffset || (found.message != nullptr) != m_inMessage)
+            enter(found);
+        if (!m_wanted) return;
+        const std::size_t begin = m_text.size();
+        m_text += found.line;
+        m_lines.push_back({m_messages.size() - 1, begin, m_text.size(), found.lineOffset});
     }
 
-    // The hit of the line, or nullptr when the query does not want its message.
-    const Hit* at(const LineHit& found) {
-        if (!m_started || found.messageOffset != m_hit.messageOffset || (found.message != nullptr) != m_inMessage)
-            enter(found);
-        if (!m_wanted) return nullptr;
-        m_hit.line = found.line;
-        m_hit.lineOffset = found.lineOffset;
-        return &m_hit;
+    std::size_t size() const { return m_lines.size(); }
+
+    // The next hit into `hit`, whose strings keep their room; false after the
+    // last. Its message's fields are copied only when the message changes.
+    bool next(Hit& hit) {
+        if (m_next == m_lines.size()) return false;
+        const Line& line = m_lines[m_next++];
+        if (line.message != m_shown) {
+            m_shown = line.message;
+            const Message& m = m_messages[line.message];
+            std::size_t begin = m.begin;
+            for (std::size_t field = 0; field < kTexts; ++field) {
+                (hit.*kTextFields[field]).assign(m_text, begin, m.ends[field] - begin);
+                begin = m.ends[field];
+            }
+            hit.baseNote = m.baseNote;
+            hit.bytes = m.bytes;
+            hit.messageOffset = m.offset;
+        }
+        hit.line.assign(m_text, line.begin, line.end - line.begin);
+        hit.lineOffset = line.offset;
+        return true;
     }
 
 private:
     void enter(const LineHit& found) {
         static const MessageInfo kNone;
         const MessageInfo& m = found.message ? *found.message : kNone;
-        m_hit.forumId = m.forumId.empty() ? m_file.key : m.forumId;
-        m_hit.baseNote = m.baseNote;
-        m_hit.response = m.response;
-        m_hit.authorId = m.authorId;
-        m_hit.handle = m.handle;
-        m_hit.title = m.title;
-        m_hit.bytes = m.bytes;
-        m_hit.messageOffset = found.messageOffset;
-        const auto date = common::ParseServiceDate(m.date);
-        m_hit.date = date ? common::DateText(*date) : m.date;
-        m_wanted = Wanted(m_query, m_hit, date);
-        m_inMessage = found.message != nullptr;
         m_started = true;
+        m_messageOffset = found.messageOffset;
+        m_inMessage = found.message != nullptr;
+        const auto date = common::ParseServiceDate(m.date);
+        Hit hit;
+        hit.forumId = m.forumId.empty() ? *m_key : m.forumId;
+        hit.response = m.response;
+        hit.authorId = m.authorId;
+        hit.handle = m.handle;
+        hit.date = date ? common::DateText(*date) : m.date;
+        hit.title = m.title;
+        m_wanted = Wanted(*m_query, hit, date);
+        if (!m_wanted) return;
+        Message& message = m_messages.emplace_back();
+        message.begin = m_text.size();
+        for (std::size_t field = 0; field < kTexts; ++field) {
+            m_text += hit.*kTextFields[field];
+            message.ends[field] = m_text.size();
+        }
+        message.baseNote = m.baseNote;
+        message.bytes = m.bytes;
+        message.offset = found.messageOffset;
     }
 
-    const Query& m_query;
-    const store::StoredFile& m_file;
-    Hit m_hit;
+    static constexpr std::size_t kTexts = 6;
+    static constexpr std::string Hit::*kTextFields[kTexts] = {&Hit::forumId, &Hit::response, &Hit::authorId,
+                                                              &Hit::handle,  &Hit::date,     &Hit::title};
+    struct Message {
+        std::size_t begin;
+        std::size_t ends[kTexts];  // where each field ends in m_text
+        long long baseNote, bytes;
+        std::uint64_t offset;
+    };
+    struct Line {
+        std::size_t message, begin, end;
+        std::uint64_t offset;
+    };
+
+    const Query* m_query;
+    const std::string* m_key;  // the file's
+    std::vector<Message> m_messages;
+    std::vector<Line> m_lines;
+    std::string m_text;
+    // The message being gathered.
+    std::uint64_t m_messageOffset = 0;
     bool m_started = false, m_inMessage = false, m_wanted = false;
+    // Handing on.
+    std::size_t m_next = 0, m_shown = SIZE_MAX;
 };
+
+// The hits of one file the query wants, their lines when they are wanted as
+// text, or why the file could not be read.
+struct FileResult {
+    std::optional<FileHits> hits;
+    std::string lines;
+    std::string failure;
+};
+
+// The files are scanned on threads of their own, this many at a time at most,
+// and only so many beyond the one whose hits are being handed on.
+constexpr unsigned kMostThreads = 12;
+constexpr std::size_t kFilesAhead = 32;
+
+using Finish = std::function<void(FileResult&, const store::StoredFile&)>;
+using Take = std::function<bool(FileResult&, const store::StoredFile&)>;
+
+// Scans the files the query is for on worker threads, runs `finish` there on
+// each file's result, and hands the results to `take` in store order until it
+// returns false.
+SearchReport ScanStore(settings::App& app, const Query& query, const Finish& finish, const Take& take) {
+    SearchReport report;
+    if (!Matcher(query.text, query.loose).usable()) return report;
+    std::vector<store::StoredFile> files;
+    for (store::StoredFile& file : store::StoredMessageFiles(app))
+        if (!file.latest && (query.forum.empty() || file.key == query.forum)) files.push_back(std::move(file));
+    const settings::Settings& settings = app.settings;
+    // Each thread has a matcher and a scan of its own; they learn from the files they read.
+    const auto newWork = [&] {
+        auto matcher = std::make_shared<Matcher>(query.text, query.loose);
+        auto scan = std::make_shared<FileScan>(*matcher);
+        return [&, matcher, scan](std::size_t item, const std::atomic<bool>& stopping) {
+            const store::StoredFile& file = files[item];
+            const auto headers = HeaderReader::For(file.kind, settings);
+            FileResult result;
+            FileHits& hits = result.hits.emplace(query, file);
+            try {
+                scan->run(file.path, *headers, [&](const LineHit& found) {
+                    hits.add(found);
+                    return !stopping;
+                });
+            } catch (const common::FileError& e) {
+                result.failure = e.what();
+            }
+            if (finish) finish(result, file);
+            return result;
+        };
+    };
+    platform::OrderedWork<FileResult> work(files.size(), newWork, platform::OrderedWork<FileResult>::Threads(kMostThreads),
+                                           kFilesAhead);
+    long count = 0;
+    for (const store::StoredFile& file : files) {
+        app.yield(count++);
+        FileResult result = *work.next();
+        if (!result.failure.empty() && report.failedPath.empty()) {
+            report.failedPath = file.path;
+            report.failure = result.failure;
+        }
+        report.hits += static_cast<long long>(result.hits->size());
+        if (!take(result, file)) break;
+    }
+    return report;
+}
 
 }  // namespace
 
@@ -75,7 +193,8 @@ void AppendTabSeparated(std::string& out, const Hit& hit) {
         // Only the matched line, the last field, may hold the separator.
         const std::size_t start = out.size();
         out += field;
-        std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\t', ' ');
+        for (auto c = out.begin() + static_cast<std::ptrdiff_t>(start); c != out.end(); ++c)
+            if (*c == '\t') *c = ' ';
         out += '\t';
     }
     out += hit.line;
@@ -88,34 +207,36 @@ std::string TabSeparated(const Hit& hit) {
 }
 
 SearchReport SearchStore(settings::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit) {
-    SearchReport report;
-    Matcher matcher(query.text, query.loose);
-    if (!matcher.usable()) return report;
-    FileScan scan(matcher);
-    long count = 0;
-    for (const store::StoredFile& file : store::StoredMessageFiles(app)) {
-        if (file.latest || (!query.forum.empty() && file.key != query.forum)) continue;
-        app.yield(count++);
-        const auto headers = HeaderReader::For(file.kind, app.settings);
-        FileHits hits(query, file);
-        bool more = true;
-        try {
-            scan.run(file.path, *headers, [&](const LineHit& found) {
-                app.yield(count++);
-                const Hit* hit = hits.at(found);
-                if (!hit) return true;
-                ++report.hits;
-                return more = onHit(*hit);
-            });
-        } catch (const common::FileError& e) {
-            if (report.failedPath.empty()) {
-                report.failedPath = file.path;
-                report.failure = e.what();
-            }
+    long long handedOn = 0;
+    Hit hit;
+    SearchReport report = ScanStore(app, query, {}, [&](FileResult& result, const store::StoredFile& file) {
+        hit.kind = file.kind;
+        hit.path = file.path;
+        while (result.hits->next(hit)) {
+            app.yield(static_cast<long>(++handedOn));
+            if (!onHit(hit)) return false;
         }
-        if (!more) break;
-    }
+        return true;
+    });
+    // The hits that were handed on.
+    report.hits = handedOn;
     return report;
+}
+
+SearchReport SearchStoreLines(settings::App& app, const Query& query,
+                              const std::function<bool(std::string_view lines)>& onLines) {
+    const auto format = [](FileResult& result, const store::StoredFile& file) {
+        Hit hit;
+        hit.kind = file.kind;
+        hit.path = file.path;
+        while (result.hits->next(hit)) {
+            AppendTabSeparated(result.lines, hit);
+            result.lines += '\n';
+        }
+    };
+    return ScanStore(app, query, format, [&](FileResult& result, const store::StoredFile&) {
+        return result.lines.empty() || onLines(result.lines);
+    });
 }
 
 }  // namespace search

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/Clock.h"
 #include "settings/App.h"
@@ -53,5 +54,9 @@ std::string MessageText(const settings::Settings& settings, const Hit& hit);
 
 // Calls onHit for each hit in store order until it returns false.
 SearchReport SearchStore(settings::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit);
+// The hits as TabSeparated lines, each ending in "\n", handed on a file at a
+// time in store order until onLines returns false.
+SearchReport SearchStoreLines(settings::App& app, const Query& query,
+                              const std::function<bool(std::string_view lines)>& onLines);
 
 }  // namespace search

@@ -12,8 +12,6 @@ namespace {
 constexpr const char* kUsage =
     "usage: search TEXT [--forum ID] [--author ID] [--since YYYY-MM-DD] [--until YYYY-MM-DD] [--loose]\n";
 
-constexpr std::size_t kOutputBytes = std::size_t{64} << 10;
-
 // The query of the arguments; false, after saying why, when they make none.
 bool ParseQuery(const std::vector<std::string>& args, Query& query, std::ostream& err) {
     bool text = false;
@@ -62,26 +60,16 @@ bool ParseQuery(const std::vector<std::string>& args, Query& query, std::ostream
 int RunSearch(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Query query;
     if (!ParseQuery(args, query, err)) return 2;
-    // The lines go out in large writes.
-    std::string lines;
-    const auto write = [&] {
-        out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
-        lines.clear();
-    };
     SearchReport report;
     try {
-        report = SearchStore(app, query, [&](const Hit& hit) {
-            AppendTabSeparated(lines, hit);
-            lines += '\n';
-            if (lines.size() >= kOutputBytes) write();
+        report = SearchStoreLines(app, query, [&](std::string_view lines) {
+            out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
             return true;
         });
     } catch (const common::FileError& e) {
-        write();
         err << e.what() << '\n';
         return 2;
     }
-    write();
     if (!report.failure.empty()) {
         err << report.failure << '\n';
         return 2;

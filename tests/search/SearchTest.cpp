@@ -32,6 +32,16 @@ protected:
             hits.push_back(TabSeparated(hit));
             return true;
         });
+        // The lines as text come from the same hits.
+        std::string text, expected;
+        const SearchReport lines = SearchStoreLines(app, q.query, [&](std::string_view part) {
+            text += part;
+            return true;
+        });
+        for (const std::string& hit : hits) expected += hit + "\n";
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(lines.hits, report.hits);
+        EXPECT_EQ(lines.failedPath, report.failedPath);
         return hits;
     }
 
