@@ -29,12 +29,12 @@ store_bytes=$(xargs cat < "$work/files.txt" | wc -c)
 store_files=$(wc -l < "$work/files.txt")
 export_to=("$quillbay" --windows-dir "$work/store/windows" export)
 
+# What the runs write stays until the end: the file system frees what is
+# deleted (and discards it) while the next run would be measured.
 for run in $(seq "$runs"); do
     measure xargs iconv -f CP932 -t UTF-8 < "$work/files.txt" >> "$work/iconv.txt"
-    measure "${export_to[@]}" mbox "$work/store.mbox" >> "$work/mbox.txt"
-    rm -f "$work/store.mbox"
-    measure "${export_to[@]}" maildir "$work/Maildir" >> "$work/maildir.txt"
-    rm -rf "$work/Maildir"
+    measure "${export_to[@]}" mbox "$work/store$run.mbox" >> "$work/mbox.txt"
+    measure "${export_to[@]}" maildir "$work/Maildir$run" >> "$work/maildir.txt"
 done
 read -r iconv_s iconv_kb < <(summary < "$work/iconv.txt")
 read -r mbox_s mbox_kb < <(summary < "$work/mbox.txt")

@@ -69,23 +69,22 @@ read -r seed_s seed_kb < <(QUILLBAY_TODAY=1997-04-30 split_into seeded "$work/st
 store_files=$(find "$work/seeded/tov" -type f | wc -l)
 store_size=$(du -sh "$work/seeded/tov" | cut -f1)
 
+# The stores stay until the end: for a minute or more after many files are
+# deleted, creating files on the same file system costs several times more
+# (ext4 passes over the inodes freed last), which would slow the next split.
 for run in $(seq "$runs"); do
     measure_synced iconv -f CP932 -t UTF-8 "$work/capture.log" >> "$work/iconv.txt"
     make_store "empty$run"
     split_into "empty$run" "$work/capture.log" >> "$work/first.txt"
-    rm -rf "$work/empty$run"
     cp -a "$work/seeded" "$work/large$run"
     sed -i "s|$work/seeded|$work/large$run|g" "$work/large$run/windows/quillbay.ini"
     split_into "large$run" "$work/capture.log" >> "$work/second.txt"
-    rm -rf "$work/large$run"
     measure_synced iconv -f CP932 -t UTF-8 "$work/scatter.log" >> "$work/scatter-iconv.txt"
     make_store "scatter$run"
     split_into "scatter$run" "$work/scatter.log" >> "$work/scatter.txt"
-    rm -rf "$work/scatter$run"
 done
 make_store long
 read -r long_s long_kb < <(split_into long "$work/long.log")
-rm -rf "$work/long"
 read -r iconv_s iconv_kb < <(summary < "$work/iconv.txt")
 read -r first_s first_kb < <(summary < "$work/first.txt")
 read -r second_s second_kb < <(summary < "$work/second.txt")

@@ -53,11 +53,16 @@ MboxWriter::~MboxWriter() {
     std::filesystem::remove(common::FsPath(m_companion), ec);
 }
 
-void MboxWriter::add(const MailMessage& message) {
-    m_buffer += MboxFromLine(message);
-    m_buffer += '\n';
-    AppendMessage(m_buffer, message, FromQuoting::Mboxrd);
-    m_buffer += '\n';
+std::string MboxWriter::text(const MailMessage& message) const {
+    std::string text = MboxFromLine(message);
+    text += '\n';
+    AppendMessage(text, message, FromQuoting::Mboxrd);
+    text += '\n';
+    return text;
+}
+
+void MboxWriter::add(std::string_view, std::string_view text) {
+    m_buffer += text;
     if (m_buffer.size() < kWriteSize) return;
     m_out.write(m_buffer);
     m_buffer.clear();
@@ -79,14 +84,18 @@ MaildirWriter::MaildirWriter(std::string folder) : m_folder(std::move(folder)) {
     AddNames(m_names, common::JoinPath(m_folder, "cur"));
 }
 
-void MaildirWriter::add(const MailMessage& message) {
-    const std::string name = MaildirName(message);
+std::string MaildirWriter::text(const MailMessage& message) const {
+    std::string text;
+    AppendMessage(text, message, FromQuoting::None);
+    return text;
+}
+
+void MaildirWriter::add(std::string_view messageId, std::string_view text) {
+    const std::string name = MaildirName(messageId);
     if (!m_names.insert(name).second) {
         ++m_present;
         return;
     }
-    std::string text;
-    AppendMessage(text, message, FromQuoting::None);
     const std::string temporary = common::JoinPath(common::JoinPath(m_folder, "tmp"), name);
     ByteFile out(temporary);
     out.write(text);
@@ -95,6 +104,6 @@ void MaildirWriter::add(const MailMessage& message) {
     ++m_written;
 }
 
-std::string MaildirName(const MailMessage& message) { return HashText(message.messageId) + ".quillbay"; }
+std::string MaildirName(std::string_view messageId) { return HashText(messageId) + ".quillbay"; }
 
 }  // namespace mailexport

@@ -40,7 +40,8 @@ public:
     MboxWriter(const MboxWriter&) = delete;
     MboxWriter& operator=(const MboxWriter&) = delete;
 
-    void add(const MailMessage& message) override;
+    std::string text(const MailMessage& message) const override;
+    void add(std::string_view messageId, std::string_view text) override;
     // Writes out the rest and puts the new mbox in place.
     void commit();
 
@@ -56,7 +57,8 @@ public:
     // Creates the folder and its three subfolders where they are missing.
     explicit MaildirWriter(std::string folder);
 
-    void add(const MailMessage& message) override;
+    std::string text(const MailMessage& message) const override;
+    void add(std::string_view messageId, std::string_view text) override;
     long written() const { return m_written; }
     long present() const { return m_present; }  // there already, left alone
 
@@ -66,7 +68,7 @@ private:
     long m_written = 0, m_present = 0;
 };
 
-// The name of a message's file in a Maildir.
-std::string MaildirName(const MailMessage& message);
+// The name of the file of the message with this message ID in a Maildir.
+std::string MaildirName(std::string_view messageId);
 
 }  // namespace mailexport

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
+#include <vector>
 
 #include "common/Clock.h"
 #include "common/Path.h"
 #include "common/Text.h"
+#include "platform/OrderedWork.h"
 #include "mailexport/StoredMail.h"
 #include "mailexport/StoredNotes.h"
 #include "store/ForumRegistry.h"
@@ -28,23 +30,15 @@ bool Chosen(const ExportChoice& choice, const store::StoredFile& file) {
            std::find(choice.forums.begin(), choice.forums.end(), file.key) != choice.forums.end();
 }
 
-// Passes each message on once. Two message IDs of one 64-bit hash are not
-// to be expected in any store.
-class OnceSink {
-public:
-    explicit OnceSink(MessageSink& sink) : m_sink(sink) {}
-    void add(const MailMessage& message) {
-        if (!m_seen.insert(Hash(message.messageId)).second) return;
-        m_sink.add(message);
-        ++m_count;
-    }
-    long count() const { return m_count; }
-
-private:
-    MessageSink& m_sink;
-    std::unordered_set<std::uint64_t> m_seen;  // hashes of the message IDs
-    long m_count = 0;
+// A message of a file, as the sink writes it.
+struct Exported {
+    std::string messageId, text;
 };
+
+// The files are read on threads of their own, this many at a time at most,
+// and only so many beyond the one being written.
+constexpr unsigned kMostThreads = 8;
+constexpr std::size_t kFilesAhead = 32;
 
 }  // namespace
 
@@ -67,17 +61,38 @@ long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSi
     for (const std::string& forum : choice.forums) {
         if (!store::IsRegistered(app, forum)) throw std::invalid_argument(forum + ": not a registered forum");
     }
-    OnceSink once(sink);
-    for (const store::StoredFile& file : store::StoredMessageFiles(app)) {
-        if (!Chosen(choice, file)) continue;
-        const common::Date month = FileMonth(common::FileNamePart(file.path));
-        if (file.kind == store::StoredKind::Mail) {
-            ReadStoredMail(file.path, [&](StoredMail& mail) { once.add(MailLogMessage(mail, month)); });
-        } else {
-            ReadStoredNotes(file.path, [&](StoredNote& note) { once.add(NoteMessage(note, month)); });
+    std::vector<store::StoredFile> files;
+    for (store::StoredFile& file : store::StoredMessageFiles(app))
+        if (Chosen(choice, file)) files.push_back(std::move(file));
+    const auto newWork = [&] {
+        return [&](std::size_t item, const std::atomic<bool>&) {
+            const store::StoredFile& file = files[item];
+            const common::Date month = FileMonth(common::FileNamePart(file.path));
+            std::vector<Exported> messages;
+            const auto keep = [&](const MailMessage& message) {
+                messages.push_back({message.messageId, sink.text(message)});
+            };
+            if (file.kind == store::StoredKind::Mail)
+                ReadStoredMail(file.path, [&](StoredMail& mail) { keep(MailLogMessage(mail, month)); });
+            else
+                ReadStoredNotes(file.path, [&](StoredNote& note) { keep(NoteMessage(note, month)); });
+            return messages;
+        };
+    };
+    platform::OrderedWork<std::vector<Exported>> work(
+        files.size(), newWork, platform::OrderedWork<std::vector<Exported>>::Threads(kMostThreads), kFilesAhead);
+    // Each message is passed on once, as first met. Two message IDs of one
+    // 64-bit hash are not to be expected in any store.
+    std::unordered_set<std::uint64_t> seen;
+    long count = 0;
+    while (const auto messages = work.next()) {
+        for (const Exported& message : *messages) {
+            if (!seen.insert(Hash(message.messageId)).second) continue;
+            sink.add(message.messageId, message.text);
+            ++count;
         }
     }
-    return once.count();
+    return count;
 }
 
 }  // namespace mailexport

@@ -6,6 +6,7 @@
 // note is stored anew with every patrol that reads it) is passed on once,
 // as first met.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mailexport/MailMessage.h"
@@ -18,10 +19,15 @@ struct ExportChoice {
     bool mail = false;
 };
 
+// Where an export writes. Each message's text is made first, on the threads
+// that read the store, then written, in store order.
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    virtual void add(const MailMessage& message) = 0;
+    // The message as this sink writes it; called on several threads at once.
+    virtual std::string text(const MailMessage& message) const = 0;
+    // Writes the text of the message with this message ID.
+    virtual void add(std::string_view messageId, std::string_view text) = 0;
 };
 
 // The month a store file's name tells (%CNNYYMM.log, #YY-MM.log, %YY-MM.log),
