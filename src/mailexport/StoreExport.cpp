@@ -8,9 +8,9 @@
 #include "common/Clock.h"
 #include "common/Path.h"
 #include "common/Text.h"
-#include "platform/OrderedWork.h"
 #include "mailexport/StoredMail.h"
 #include "mailexport/StoredNotes.h"
+#include "platform/OrderedWork.h"
 #include "store/ForumRegistry.h"
 #include "store/StoredFiles.h"
 
@@ -79,8 +79,8 @@ long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSi
             return messages;
         };
     };
-    platform::OrderedWork<std::vector<Exported>> work(
-        files.size(), newWork, platform::OrderedWork<std::vector<Exported>>::Threads(kMostThreads), kFilesAhead);
+    platform::OrderedWork<std::vector<Exported>> work(files.size(), newWork, platform::WorkerThreads(kMostThreads),
+                                                      kFilesAhead);
     // Each message is passed on once, as first met. Two message IDs of one
     // 64-bit hash are not to be expected in any store.
     std::unordered_set<std::uint64_t> seen;

@@ -18,6 +18,9 @@
 
 namespace platform {
 
+// The number of threads the machine's processors keep busy, at most `most`.
+inline unsigned WorkerThreads(unsigned most) { return std::clamp(std::thread::hardware_concurrency(), 1u, most); }
+
 template <class Result>
 class OrderedWork {
 public:
@@ -60,9 +63,6 @@ public:
         return result;
     }
 
-    // The number of threads a machine's processors keep busy, at most `most`.
-    static unsigned Threads(unsigned most) { return std::clamp(std::thread::hardware_concurrency(), 1u, most); }
-
 private:
     struct Slot {
         std::optional<Result> result;
@@ -74,9 +74,8 @@ private:
         std::unique_lock lock(m_mutex);
         Work work;
         for (;;) {
-            m_room.wait(lock, [this] {
-                return m_stopping || m_started == m_count || m_started < m_taken + m_slots.size();
-            });
+            m_room.wait(lock,
+                        [this] { return m_stopping || m_started == m_count || m_started < m_taken + m_slots.size(); });
             if (m_stopping || m_started == m_count) return;
             const std::size_t item = m_started++;
             lock.unlock();

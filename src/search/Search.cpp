@@ -1,6 +1,5 @@
 #include "search/Search.h"
 
-#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <memory>
@@ -166,8 +165,7 @@ SearchReport ScanStore(settings::App& app, const Query& query, const Finish& fin
             return result;
         };
     };
-    platform::OrderedWork<FileResult> work(files.size(), newWork, platform::OrderedWork<FileResult>::Threads(kMostThreads),
-                                           kFilesAhead);
+    platform::OrderedWork<FileResult> work(files.size(), newWork, platform::WorkerThreads(kMostThreads), kFilesAhead);
     long count = 0;
     for (const store::StoredFile& file : files) {
         app.yield(count++);
