@@ -97,10 +97,17 @@ void MaildirWriter::add(std::string_view messageId, std::string_view text) {
         return;
     }
     const std::string temporary = common::JoinPath(common::JoinPath(m_folder, "tmp"), name);
-    ByteFile out(temporary);
-    out.write(text);
-    out.close();
-    common::ReplaceFile(temporary, common::JoinPath(common::JoinPath(m_folder, "new"), name));
+    try {
+        ByteFile out(temporary);
+        out.write(text);
+        out.close();
+        common::ReplaceFile(temporary, common::JoinPath(common::JoinPath(m_folder, "new"), name));
+    } catch (const common::FileError&) {
+        // A message that could not be written whole leaves nothing in tmp/.
+        std::error_code ec;
+        std::filesystem::remove(common::FsPath(temporary), ec);
+        throw;
+    }
     ++m_written;
 }
 

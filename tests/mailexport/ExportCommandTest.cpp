@@ -8,6 +8,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "mailexport/ExportTestStore.h"
+#include "support/FileSizeLimit.h"
 
 namespace mailexport {
 namespace {
@@ -107,6 +108,17 @@ TEST_F(ExportCommandTest, AnMboxThatCannotBePutInPlaceLeavesNoCompanion) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(readFile(target + "/inside"), "kept");
     EXPECT_FALSE(fs::exists(target + ".new"));
+}
+
+TEST_F(ExportCommandTest, AMaildirMessageThatCannotBeWrittenLeavesNothingInTmp) {
+    const std::string maildir = common::JoinPath(root(), "Maildir");
+    {
+        testsupport::FileSizeLimit full(64);  // less than any message
+        EXPECT_EQ(run({"maildir", maildir}), 1);
+    }
+    EXPECT_TRUE(err.str().starts_with(common::JoinPath(maildir, "tmp") + "/")) << err.str();
+    EXPECT_EQ(Names(common::JoinPath(maildir, "tmp")), std::vector<std::string>{});
+    EXPECT_EQ(Names(common::JoinPath(maildir, "new")), std::vector<std::string>{});
 }
 
 }  // namespace
