@@ -144,21 +144,13 @@ std::vector<Library> Libraries(std::vector<std::vector<DemoFile>>& contents) {
     Library pcsoft{
         "PCSOFT",
         "パソコンソフトライブラリ",
-        DemoLines("パソコンソフトライブラリ\n"
-                  "\n"
-                  "このライブラリには、通信ソフト、ユーティリティ、\n"
-                  "文書、プログラムのソースなどを登録しています。\n"
-                  "\n"
-                  "登録のお願い\n"
-                  "  ファイルは LHA で圧縮してから登録してください。\n"
-                  "  説明には内容がわかる言葉を入れてください。\n"
-                  "  著作権に注意してください。\n"
-                  "\n"
-                  "ダウンロードのしかた\n"
-                  "  dir で一覧を表示し、get と番号で受信します。\n"
-                  "  受信には Zmodem を使います。\n"
-                  "\n"
-                  "問い合わせはライブラリ管理者 QLB00002 まで。"),
+        // The library's introduction screen, line by line.
+        common::Lines{"パソコンソフトライブラリ", "", "このライブラリには、通信ソフト、ユーティリティ、",
+                      "文書、プログラムのソースなどを登録しています。", "", "登録のお願い",
+                      "  ファイルは LHA で圧縮してから登録してください。",
+                      "  説明には内容がわかる言葉を入れてください。", "  著作権に注意してください。", "",
+                      "ダウンロードのしかた", "  dir で一覧を表示し、get と番号で受信します。",
+                      "  受信には Zmodem を使います。", "", "問い合わせはライブラリ管理者 QLB00002 まで。"},
         {{1, "COMT", "Communication"}, {2, "UTL ", "Utilities"}, {3, "DOC ", "Documents"}, {4, "SRC ", "Source code"}},
         {}};
     Library games{"GAMES",
