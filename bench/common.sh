@@ -29,6 +29,17 @@ make_store() {
     printf 'line1check=1\r\nline2check=1\r\nline3check=1\r\nline4check=1\r\nlogmaxline=20000\r\n' >> "$root/windows/quillbay.ini"
 }
 
+# A store in $work/NAME filled by splitting a generated capture of MEGABYTES
+# (50 forums of 200 base notes, 20,000 authors, May 1997) made with SEED;
+# uses $generate and $quillbay. The capture is removed afterwards.
+make_filled_store() {
+    local name=$1 megabytes=$2 seed=$3
+    "$generate" "$work/capture.log" "$megabytes" --forums 50 --base-notes 200 --authors 20000 --month 05 --seed "$seed"
+    make_store "$name"
+    "$quillbay" --windows-dir "$work/$name/windows" --yes split "$work/capture.log" > /dev/null
+    rm -f "$work/capture.log"
+}
+
 # Runs a command under /usr/bin/time; prints "seconds peak-kilobytes". Exit
 # status 1 (nothing found) is no failure.
 measure() {

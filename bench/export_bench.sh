@@ -20,10 +20,7 @@ require_programs "$quillbay" "$generate" /usr/bin/time
 export QUILLBAY_TODAY=1997-05-30
 
 echo "generating and splitting a capture in $work ..."
-"$generate" "$work/capture.log" "$megabytes" --forums 50 --base-notes 200 --authors 20000 --month 05 --seed 2
-make_store store
-"$quillbay" --windows-dir "$work/store/windows" --yes split "$work/capture.log" > /dev/null
-rm "$work/capture.log"
+make_filled_store store "$megabytes" 2
 find "$work/store/tov" -name '%*.log' | sort > "$work/files.txt"
 store_bytes=$(xargs cat < "$work/files.txt" | wc -c)
 store_files=$(wc -l < "$work/files.txt")

@@ -22,10 +22,7 @@ require_programs "$quillbay" "$generate" /usr/bin/time
 export QUILLBAY_TODAY=1997-05-30
 
 echo "generating and splitting $megabytes MB in $work ..."
-"$generate" "$work/capture.log" "$megabytes" --forums 50 --base-notes 200 --authors 20000 --month 05 --seed 4
-make_store store
-"$quillbay" --windows-dir "$work/store/windows" --yes split "$work/capture.log" > /dev/null
-rm -f "$work/capture.log"
+make_filled_store store "$megabytes" 4
 tov=$work/store/tov
 # The files the search reads: every past log, not the latest captures.
 find "$tov" -mindepth 2 -name '%*.log' -print0 > "$work/files"

@@ -132,7 +132,8 @@ constexpr unsigned kMostThreads = 12;
 constexpr std::size_t kFilesAhead = 32;
 
 using Finish = std::function<void(FileResult&, const store::StoredFile&)>;
-using Take = std::function<bool(FileResult&, const store::StoredFile&)>;
+// Adds the hits it hands on to `hits`.
+using Take = std::function<bool(FileResult&, const store::StoredFile&, long long& hits)>;
 
 // Scans the files the query is for on worker threads, runs `finish` there on
 // each file's result, and hands the results to `take` in store order until it
@@ -174,8 +175,7 @@ SearchReport ScanStore(settings::App& app, const Query& query, const Finish& fin
             report.failedPath = file.path;
             report.failure = result.failure;
         }
-        report.hits += static_cast<long long>(result.hits->size());
-        if (!take(result, file)) break;
+        if (!take(result, file, report.hits)) break;
     }
     return report;
 }
@@ -205,20 +205,16 @@ std::string TabSeparated(const Hit& hit) {
 }
 
 SearchReport SearchStore(settings::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit) {
-    long long handedOn = 0;
     Hit hit;
-    SearchReport report = ScanStore(app, query, {}, [&](FileResult& result, const store::StoredFile& file) {
+    return ScanStore(app, query, {}, [&](FileResult& result, const store::StoredFile& file, long long& hits) {
         hit.kind = file.kind;
         hit.path = file.path;
         while (result.hits->next(hit)) {
-            app.yield(static_cast<long>(++handedOn));
+            app.yield(static_cast<long>(++hits));
             if (!onHit(hit)) return false;
         }
         return true;
     });
-    // The hits that were handed on.
-    report.hits = handedOn;
-    return report;
 }
 
 SearchReport SearchStoreLines(settings::App& app, const Query& query,
@@ -232,7 +228,8 @@ SearchReport SearchStoreLines(settings::App& app, const Query& query,
             result.lines += '\n';
         }
     };
-    return ScanStore(app, query, format, [&](FileResult& result, const store::StoredFile&) {
+    return ScanStore(app, query, format, [&](FileResult& result, const store::StoredFile&, long long& hits) {
+        hits += static_cast<long long>(result.hits->size());
         return result.lines.empty() || onLines(result.lines);
     });
 }
