@@ -121,7 +121,7 @@ int QueueMail(settings::App& app, const Args& args, std::istream& in, std::ostre
     outbox::MailDraft draft{"", args[3], ""};
     std::size_t count = 0;
     for (std::string id; ids >> id; ++count) {
-        if (common::CharLength(id) != outbox::kUserIdLength) {
+        if (!outbox::IsUserId(id)) {
             app.host.message("ユーザーIDが不正です。", "TOVからの文句", ui::Icon::Exclamation);
             return kRefused;
         }

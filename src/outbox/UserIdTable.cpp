@@ -18,6 +18,13 @@ std::string FormatUserId(const UserIdRecord& record) {
 
 }  // namespace
 
+bool IsUserId(std::string_view text) {
+    const auto isIn = [](char c, char first, char last) { return c >= first && c <= last; };
+    return text.size() == kUserIdLength &&
+           std::all_of(text.begin(), text.begin() + 3, [&](char c) { return isIn(c, 'A', 'Z'); }) &&
+           std::all_of(text.begin() + 3, text.end(), [&](char c) { return isIn(c, '0', '9'); });
+}
+
 UserIdTable UserIdTable::Load(const std::string& path) {
     UserIdTable table;
     if (!common::FileExists(path)) return table;

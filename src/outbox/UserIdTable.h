@@ -18,6 +18,11 @@ inline constexpr const char* kUserIdFile = "userid.dat";
 // Characters in a user ID.
 inline constexpr std::size_t kUserIdLength = 8;
 
+// A user ID of the service: three capital letters and five digits ("QLB12345").
+// Every ID the member gives goes through this check before it is queued or
+// becomes part of a file name.
+bool IsUserId(std::string_view text);
+
 struct UserIdRecord {
     std::string id;
     std::string handle;

@@ -143,7 +143,7 @@ UserIdEntryWindow::UserIdEntryWindow(settings::App& app) : AppWindow(app, "useri
 
 void UserIdEntryWindow::confirm() {
     const std::string id = txtuserid.text();
-    if (common::CharLength(id) != kUserIdLength) {
+    if (!IsUserId(id)) {
         m_app.host.message("ユーザーIDが不正です。", kComplaint, Icon::Exclamation);
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "common/Path.h"
 #include "common/TextFile.h"
 #include "outbox/UserIdTable.h"
 #include "profile/ProfileFiles.h"
@@ -24,12 +23,16 @@ std::string KnownHandle(const settings::App& app, const std::string& userId) {
 }  // namespace
 
 int RunProfile(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    // The ID becomes a file name and a field of getprof.txt.
-    if (args.size() != 2 || !common::IsPlainFileName(args[1]) || args[1].find_first_of(",\" ") != std::string::npos) {
+    if (args.size() != 2) {
         err << "profile takes one user ID\n";
         return 2;
     }
+    // The ID becomes a file name and a field of getprof.txt.
     const std::string& userId = args[1];
+    if (!outbox::IsUserId(userId)) {
+        err << userId << ": ユーザーIDではありません（英大文字3字と数字5字、例えば QLB12345）。\n";
+        return 1;
+    }
     if (const std::optional<std::string> path = FetchedProfilePath(app, userId)) {
         out << common::FileTimeText(*path) << "に取得\n";
         for (const std::string& line : ShownProfileLines(common::ReadLines(*path))) out << line << '\n';

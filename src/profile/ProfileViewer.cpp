@@ -1,6 +1,7 @@
 #include "profile/ProfileViewer.h"
 
 #include "common/TextFile.h"
+#include "outbox/UserIdTable.h"
 #include "profile/ProfileFiles.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
@@ -32,7 +33,8 @@ void ProfileViewer::onLoad() {
     lblnetid.setCaption(m_userId);
     lblhndl.setCaption(m_handle);
     ui::ReportingFileErrors(m_app.host, [this] {
-        if (HasProfileRequest(m_app, m_userId)) swget.setEnabled(false);
+        // No request for an ID the service has no member of, nor a second one.
+        if (!outbox::IsUserId(m_userId) || HasProfileRequest(m_app, m_userId)) swget.setEnabled(false);
         const std::optional<std::string> path = FetchedProfilePath(m_app, m_userId);
         if (!path) {
             txtprofile.setText("このﾕｰｻﾞｰIDのプロフィールは、まだ取得されていません。");

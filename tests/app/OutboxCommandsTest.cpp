@@ -152,6 +152,8 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
          "FPC: no base note 13 in the store\n",
          ""},
         {"an ID of 7 characters", {"queue", "mail", "QLB0001 QLB00002", "題", body}, 1, "", "ユーザーIDが不正です。"},
+        {"an ID in small letters", {"queue", "mail", "QLB00001 qlb00002", "題", body}, 1, "", "ユーザーIDが不正です。"},
+        {"a path for an ID", {"queue", "mail", "../../ab", "題", body}, 1, "", "ユーザーIDが不正です。"},
         {"17 recipients",
          {"queue", "mail", seventeen, "題", body},
          1,

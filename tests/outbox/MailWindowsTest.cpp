@@ -250,7 +250,7 @@ TEST_F(UserIdWindowsTest, AddingRefusesBadAndKnownIds) {
     UserIdTableWindow w(app);
     w.load(host);
     const Message badId{"ユーザーIDが不正です。", "TOVからの文句", Icon::Exclamation};
-    for (const char* id : {"QLB1234", "QLB123456"}) {
+    for (const char* id : {"QLB1234", "QLB123456", "qlb00002", "../../ab"}) {
         host.clearMessages();
         enter(id, "誰か");
         w.swinsert.click();

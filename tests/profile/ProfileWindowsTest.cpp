@@ -59,6 +59,17 @@ TEST_F(ProfileViewerTest, TheSecondRequestIsDisabled) {
     EXPECT_TRUE(other.swget.enabled());
 }
 
+TEST_F(ProfileViewerTest, NoRequestForWhatIsNoUserId) {
+    for (const char* id : {"../../ab", "QLB0001", "qlb00002"}) {
+        ProfileViewer w(app, id, "誰か");
+        w.load(host);
+        EXPECT_FALSE(w.swget.enabled()) << id;
+        w.swget.click();
+    }
+    EXPECT_TRUE(host.messages().empty());
+    EXPECT_FALSE(common::FileExists(RequestsPath(app)));
+}
+
 class ProfileEditorTest : public profiletest::ProfileSandbox {
 protected:
     // Fills every item, the date of birth given, and confirms; true when the window closed.
