@@ -7,6 +7,7 @@
 #include "app/OutboxCommands.h"
 #include "app/PatrolCommand.h"
 #include "app/Startup.h"
+#include "common/ShownOutput.h"
 #include "mailexport/ExportCommand.h"
 #include "patrol/ScheduleCommand.h"
 #include "patrol/PatrolCommands.h"
@@ -122,8 +123,10 @@ const Command kCommands[] = {
 }  // namespace
 
 int RunCommand(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+    // What a command prints shows each character as written, never an escape.
+    common::ShownOutput shownOut(out), shownErr(err);
     for (const Command& command : kCommands) {
-        if (!args.empty() && args.front() == command.name) return command.run(app, args, out, err);
+        if (!args.empty() && args.front() == command.name) return command.run(app, args, shownOut, shownErr);
     }
     err << "unknown command: " << (args.empty() ? "" : args.front()) << "\n";
     PrintUsage(err);

@@ -18,6 +18,7 @@ constexpr char32_t kLead = 0xFFFFFFFF;  // in the single-byte table: needs a tra
 constexpr char32_t kByteEscape = 0x10FF00;
 constexpr char32_t kPairEscape = 0xF0000;
 constexpr std::uint16_t kNoCode = 0xFFFF;  // no CP932 code; 0xFFFF is no valid code
+constexpr char32_t kReplacement = 0xFFFD;  // what a byte that is no CP932 shows as
 
 // One iconv conversion direction; used only while the tables are built.
 class Converter {
@@ -74,6 +75,7 @@ constexpr std::array<unsigned char, 16> kUtf8Length{1, 1, 1, 1, 1, 1, 1, 1, 1, 1
 struct Tables {
     std::array<char32_t, 256> single{};  // code point, byte escape or kLead
     std::vector<char32_t> pair;          // by lead<<8|trail: code point or pair escape; 0 when none
+    std::vector<char32_t> character;     // by lead<<8|trail: the code point, duplicates too; 0 when none
     std::vector<std::uint16_t> encode;   // by BMP code point: byte, lead<<8|trail, or kNoCode
     // The decoder's own copies of single and pair as UTF-8; a lead byte's
     // entry is its byte escape, for when no pair follows.
@@ -94,6 +96,7 @@ Tables BuildTables() {
     Converter encode("CP932", "UTF-8");
     Tables t;
     t.pair.assign(0x10000, 0);
+    t.character.assign(0x10000, 0);
     t.encode.assign(0x10000, kNoCode);
 
     for (char32_t cp = 0; cp < 0x10000; ++cp) {
@@ -122,6 +125,7 @@ Tables BuildTables() {
             if (!cp) continue;
             const unsigned code = lead << 8 | trail;
             t.pair[code] = canonical(*cp, code) ? *cp : kPairEscape + code;
+            t.character[code] = *cp;
             isLead = true;
         }
         if (isLead) t.single[lead] = kLead;
@@ -246,6 +250,69 @@ std::string EncodeCp932(std::string_view utf8) {
         }
     }
     return out;
+}
+
+char32_t ShownCodePoint(char32_t cp) {
+    if (cp < kPairEscape) return cp;
+    const Tables& t = GetTables();
+    if (cp >= kByteEscape && cp <= kByteEscape + 0xFF) return CodeOf(t, cp) == kNoCode ? cp : kReplacement;
+    if (cp >= kPairEscape + 0x100 && cp <= kPairEscape + 0xFFFF && CodeOf(t, cp) != kNoCode)
+        return t.character[cp - kPairEscape];
+    return cp;
+}
+
+std::string ShownText(std::string_view utf8) {
+    // Escapes lie in the planes whose UTF-8 begins with 0xF3 or 0xF4.
+    if (utf8.find_first_of("\xF3\xF4") == std::string_view::npos) return std::string(utf8);
+    std::string shown;
+    shown.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        const char32_t cp = NextCodePoint(utf8, pos);
+        const char32_t as = ShownCodePoint(cp);
+        if (as == cp)
+            shown.append(utf8.substr(start, pos - start));  // as it is, even a malformed byte
+        else
+            AppendUtf8(shown, as);
+    }
+    return shown;
+}
+
+std::string KeepWrittenCodes(std::string_view original, std::string_view edited) {
+    const std::u32string before = ToCodePoints(original), after = ToCodePoints(edited);
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && ShownCodePoint(before[head]) == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           ShownCodePoint(before[before.size() - 1 - tail]) == after[after.size() - 1 - tail])
+        ++tail;
+    return FromCodePoints(before.substr(0, head) + after.substr(head, after.size() - head - tail) +
+                          before.substr(before.size() - tail));
+}
+
+unsigned PreferredCp932Pair(unsigned code) {
+    const Tables& t = GetTables();
+    if (code > 0xFFFF || t.pair[code] == 0) return 0;
+    const std::uint16_t preferred = t.encode[t.character[code]];
+    return preferred > 0xFF && preferred != kNoCode ? preferred : code;
+}
+
+std::optional<UnwritableCharacter> FirstUnwritable(std::string_view utf8) {
+    const Tables& t = GetTables();
+    UnwritableCharacter at{0, 1, 1};
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        at.cp = NextCodePoint(utf8, pos);
+        if (at.cp == U'\n') {
+            ++at.line;
+            at.column = 1;
+            continue;
+        }
+        if (at.cp == U'\r') continue;
+        const bool byteEscape = at.cp >= kByteEscape && at.cp <= kByteEscape + 0xFF;
+        if (CodeOf(t, at.cp) == kNoCode || byteEscape) return at;
+        ++at.column;
+    }
+    return std::nullopt;
 }
 
 bool IsEscapeCodePoint(char32_t cp) { return cp >= 0x10000 && CodeOf(GetTables(), cp) != kNoCode; }

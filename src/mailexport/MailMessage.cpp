@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/Cp932.h"
 #include "common/Text.h"
 
 namespace mailexport {
@@ -249,21 +250,24 @@ std::string MboxFromLine(const MailMessage& message) {
 }
 
 void AppendMessage(std::string& out, const MailMessage& message, FromQuoting quoting) {
-    AppendFrom(out, message.from);
+    // The texts show each character as written; the Message-ID was made of them as stored.
+    AppendFrom(out, {message.from.id, common::ShownText(message.from.handle)});
     out += "Date: " + DateHeader(message.date) + "\n";
-    out += message.subject.empty() ? "Subject:\n" : "Subject: " + HeaderText(message.subject, 9) + "\n";
+    out += message.subject.empty() ? "Subject:\n"
+                                   : "Subject: " + HeaderText(common::ShownText(message.subject), 9) + "\n";
     out += "Message-ID: <" + message.messageId + ">\n";
     if (!message.inReplyTo.empty()) {
         out += "In-Reply-To: <" + message.inReplyTo + ">\n";
         out += "References: <" + message.inReplyTo + ">\n";
     }
     out += "MIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\n";
-    if (NeedsQuotedPrintable(message.body)) {
+    const std::string body = common::ShownText(message.body);
+    if (NeedsQuotedPrintable(body)) {
         out += "Content-Transfer-Encoding: quoted-printable\n\n";
-        AppendBody(out, QuotedPrintable(message.body), quoting);
+        AppendBody(out, QuotedPrintable(body), quoting);
     } else {
         out += "Content-Transfer-Encoding: 8bit\n\n";
-        AppendBody(out, message.body, quoting);
+        AppendBody(out, body, quoting);
     }
 }
 

@@ -13,8 +13,8 @@
 // local part is the user ID, and the handle is its display name: mail
 // programs then show the handle and keep one member's messages together,
 // in forums and in mail alike. The service's times are Japan's (+0900).
-// Lines end in LF. Bytes that did not decode stay the codec's escape code
-// points, so that the text can be turned back into the stored bytes.
+// Lines end in LF. The texts show each character as written (ShownText):
+// duplicate codes as their characters, a byte that is no CP932 as U+FFFD.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "common/Cp932.h"
 #include "qt/Binding.h"
 #include "qt/PictureButtonWidget.h"
 #include "qt/QtHost.h"
@@ -20,7 +21,8 @@ namespace qtfront {
 
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+// What the member sees of a text: each character as written (common::ShownText).
+QString Text(const std::string& s) { return QString::fromStdString(common::ShownText(s)); }
 
 // Extra pixels around the text of each kind of field.
 constexpr int kButtonPad = 20;
@@ -108,7 +110,7 @@ public:
             auto* line = new Hinted<QLineEdit>(parent);
             line->hint = {box.widthChars(), 0, kLinePad, 0};
             QObject::connect(line, &QLineEdit::textEdited, line, [this](const QString& text) {
-                toModel([this, text] { m_model.setText(text.toStdString()); });
+                toModel([this, text] { m_model.setText(common::KeepWrittenCodes(m_model.text(), text.toStdString())); });
             });
             m_line = line;
             setWidget(line);
@@ -149,7 +151,7 @@ private:
             m_area->setPlainText(text);
             m_area->moveCursor(QTextCursor::End);
         }
-        toModel([this, text] { m_model.setText(ToModel(text)); });
+        toModel([this, text] { m_model.setText(common::KeepWrittenCodes(m_model.text(), ToModel(text))); });
     }
 
     ui::TextBox& m_model;

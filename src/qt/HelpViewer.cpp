@@ -7,13 +7,15 @@
 #include <QPushButton>
 #include <QSplitter>
 
+#include "common/Cp932.h"
 #include "qt/Binding.h"
 
 namespace qtfront {
 
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+// What the member sees of a text: each character as written (common::ShownText).
+QString Text(const std::string& s) { return QString::fromStdString(common::ShownText(s)); }
 
 // Captions in the text carry their mnemonic markup ("設定(&C)"); it is drawn without it.
 QString Shown(const std::string& s) { return StripMnemonic(Text(s)); }

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "common/Cp932.h"
 #include "qt/Binding.h"
 #include "qt/WindowView.h"
 
@@ -17,7 +18,8 @@ namespace qtfront {
 
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+// What the member sees of a text: each character as written (common::ShownText).
+QString Text(const std::string& s) { return QString::fromStdString(common::ShownText(s)); }
 
 constexpr int kListPad = 28;   // frame and scroll bar
 constexpr int kComboPad = 36;  // frame and arrow
@@ -149,7 +151,7 @@ public:
                          [this](int index) { toModel([this, index] { m_model.setListIndex(index); }); });
         if (combo.editable()) {
             QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited, m_combo, [this](const QString& text) {
-                toModel([this, text] { m_model.setText(text.toStdString()); });
+                toModel([this, text] { m_model.setText(common::KeepWrittenCodes(m_model.text(), text.toStdString())); });
             });
         }
         setWidget(m_combo);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <cctype>
 
+#include "common/Cp932.h"
 #include "qt/WindowView.h"
 
 namespace qtfront {
@@ -61,7 +62,7 @@ void MenuView::bind(ui::MenuItem& item, QAction& action) {
 }
 
 void MenuView::refresh(const ui::MenuItem& item, QAction& action) {
-    action.setText(QString::fromStdString(item.caption()));
+    action.setText(QString::fromStdString(common::ShownText(item.caption())));
     action.setEnabled(item.enabled());
     action.setVisible(item.visible());
     action.setCheckable(item.checked());

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QThread>
 
+#include "common/Cp932.h"
 #include "qt/HelpViewer.h"
 #include "qt/Look.h"
 #include "qt/WindowView.h"
@@ -19,7 +20,8 @@ namespace qtfront {
 
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+// What the member sees of a text: each character as written (common::ShownText).
+QString Text(const std::string& s) { return QString::fromStdString(common::ShownText(s)); }
 
 // Texts break their lines with CR LF, a lone CR or a lone LF; Qt draws only LF.
 QString MultiLineText(const std::string& s) {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "common/Cp932.h"
 #include "qt/Binding.h"
 #include "qt/LayoutBuilder.h"
 #include "qt/MenuView.h"
@@ -178,7 +179,7 @@ void WindowView::endModal() {
 void WindowView::refreshWindow() {
     if (updating()) return;
     Updating updating(*this);
-    m_top->setWindowTitle(QString::fromStdString(m_window.caption()));
+    m_top->setWindowTitle(QString::fromStdString(common::ShownText(m_window.caption())));
     if (m_top->pos() != QPoint(m_window.left(), m_window.top())) m_top->move(m_window.left(), m_window.top());
     if (ModelState(m_top->windowState()) != m_window.state()) m_top->setWindowState(QtState(m_window.state()));
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "common/Cp932.h"
 #include "common/Text.h"
@@ -17,6 +19,8 @@ constexpr std::size_t npos = std::string_view::npos;
 // matching folds it: looked up for every byte of a line, so kept close at hand.
 struct Tables {
     std::bitset<0x10000> pairs;
+    std::vector<std::uint16_t> preferred;  // by lead<<8|trail: the code its character is written with
+    std::bitset<0x10000> duplicated;       // by preferred code: the character has other codes too
     std::array<char, 0x80> folded{};
     std::array<char, 0x100> wide{};  // by the trail byte after 0x82: ０-９, Ａ-Ｚ, ａ-ｚ folded; 0 for others
 };
@@ -24,9 +28,14 @@ struct Tables {
 const Tables& GetTables() {
     static const Tables tables = [] {
         Tables t;
-        for (unsigned code = 0x8000; code < 0x10000; ++code)
+        t.preferred.assign(0x10000, 0);
+        for (unsigned code = 0x8000; code < 0x10000; ++code) {
             t.pairs[code] =
                 common::IsCp932Pair(static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code));
+            if (!t.pairs[code]) continue;
+            t.preferred[code] = static_cast<std::uint16_t>(common::PreferredCp932Pair(code));
+            if (t.preferred[code] != code) t.duplicated[t.preferred[code]] = true;
+        }
         for (unsigned b = 0; b < 0x80; ++b) t.folded[b] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
         for (unsigned i = 0; i < 10; ++i) t.wide[0x4F + i] = static_cast<char>('0' + i);
         for (unsigned i = 0; i < 26; ++i) t.wide[0x60 + i] = t.wide[0x81 + i] = static_cast<char>('a' + i);
@@ -35,18 +44,34 @@ const Tables& GetTables() {
     return tables;
 }
 
-bool IsPairAt(const Tables& t, std::string_view line, std::size_t i) {
-    return i + 1 < line.size() &&
-           t.pairs[static_cast<unsigned char>(line[i]) << 8 | static_cast<unsigned char>(line[i + 1])];
+unsigned PairCode(std::string_view line, std::size_t i) {
+    return static_cast<unsigned char>(line[i]) << 8 | static_cast<unsigned char>(line[i + 1]);
 }
 
-// The CP932 of the text; false when a character has none.
+bool IsPairAt(const Tables& t, std::string_view line, std::size_t i) {
+    return i + 1 < line.size() && t.pairs[PairCode(line, i)];
+}
+
+// Whether the pair at i is a character that has more than one code.
+bool VariesAt(const Tables& t, std::string_view line, std::size_t i) {
+    return IsPairAt(t, line, i) && t.duplicated[t.preferred[PairCode(line, i)]];
+}
+
+// The CP932 of the text, each character in the code it is written with by
+// preference; false when a character has none.
 bool Encode(std::string_view utf8, std::string& bytes) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const char32_t cp = common::NextCodePoint(utf8, pos);
         if (!common::IsCp932CodePoint(cp) || cp == U'\n' || cp == U'\r') return false;
     }
     bytes = common::EncodeCp932(utf8);
+    const Tables& t = GetTables();
+    for (std::size_t i = 0; i < bytes.size(); i += IsPairAt(t, bytes, i) ? 2 : 1) {
+        if (!IsPairAt(t, bytes, i)) continue;
+        const std::uint16_t code = t.preferred[PairCode(bytes, i)];
+        bytes[i] = static_cast<char>(code >> 8);
+        bytes[i + 1] = static_cast<char>(code & 0xFF);
+    }
     return !bytes.empty();
 }
 
@@ -61,39 +86,53 @@ std::size_t LineEnd(std::string_view block, std::size_t at) {
 }
 
 // The longest run of characters of a folded text that only match themselves
-// (no letter or digit): every line the text matches holds these bytes as they are.
-std::string LongestFixedRun(std::string_view folded) {
+// (no character of several codes, and when loose no letter or digit): every
+// line the text matches holds these bytes as they are.
+std::string LongestFixedRun(std::string_view folded, bool loose) {
+    const Tables& t = GetTables();
     std::string_view longest;
     std::size_t runStart = 0;
     for (std::size_t i = 0; i <= folded.size();) {
         const auto b = i < folded.size() ? static_cast<unsigned char>(folded[i]) : 0;
-        const bool variable = i == folded.size() || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9');
+        const bool variable = i == folded.size() || (loose && ((b >= 'a' && b <= 'z') || (b >= '0' && b <= '9'))) ||
+                              VariesAt(t, folded, i);
         if (variable) {
             if (i - runStart > longest.size()) longest = folded.substr(runStart, i - runStart);
-            runStart = ++i;
+            i += IsPairAt(t, folded, i) ? 2 : 1;
+            runStart = i;
             continue;
         }
-        i += IsPairAt(GetTables(), folded, i) ? 2 : 1;
+        i += IsPairAt(t, folded, i) ? 2 : 1;
     }
     return std::string(longest);
 }
 
 // Whether the characters of the line from `at` fold to the folded text, each
-// of them whole: the characters compared are those the line's bytes make.
-bool FoldsTo(const Tables& t, std::string_view line, std::size_t at, std::string_view folded) {
+// of them whole: the characters compared are those the line's bytes make,
+// each double-byte one in its preferred code; when loose, letters and digits
+// as FoldCp932 folds them.
+bool FoldsTo(const Tables& t, std::string_view line, std::size_t at, std::string_view folded, bool loose) {
     for (std::size_t i = 0; i < folded.size();) {
         if (at >= line.size()) return false;
         const auto b = static_cast<unsigned char>(line[at]);
-        const bool pair = IsPairAt(t, line, at);
-        const char wide = pair && b == 0x82 ? t.wide[static_cast<unsigned char>(line[at + 1])] : 0;
-        if (!pair || wide != 0) {
-            if (folded[i] != (b < 0x80 ? t.folded[b] : wide != 0 ? wide : line[at])) return false;
+        if (!IsPairAt(t, line, at)) {
+            if (folded[i] != (loose && b < 0x80 ? t.folded[b] : line[at])) return false;
+            ++i;
+            ++at;
+            continue;
+        }
+        const std::uint16_t code = t.preferred[PairCode(line, at)];
+        const char wide = loose && code >> 8 == 0x82 ? t.wide[code & 0xFF] : 0;
+        if (wide != 0) {
+            if (folded[i] != wide) return false;
             ++i;
         } else {
-            if (folded.substr(i, 2) != line.substr(at, 2)) return false;
+            if (i + 1 >= folded.size() || static_cast<unsigned char>(folded[i]) != code >> 8 ||
+                static_cast<unsigned char>(folded[i + 1]) != (code & 0xFF))
+                return false;
             i += 2;
         }
-        at += pair ? 2 : 1;
+        at += 2;
     }
     return true;
 }
@@ -135,12 +174,12 @@ void FoldCp932(std::string_view line, std::string& out) {
             *to++ = line[i++];
             continue;
         }
-        const auto trail = static_cast<unsigned char>(line[i + 1]);
-        if (b == 0x82 && t.wide[trail] != 0) {
-            *to++ = t.wide[trail];
+        const std::uint16_t code = t.preferred[PairCode(line, i)];
+        if (code >> 8 == 0x82 && t.wide[code & 0xFF] != 0) {
+            *to++ = t.wide[code & 0xFF];
         } else {
-            *to++ = line[i];
-            *to++ = line[i + 1];
+            *to++ = static_cast<char>(code >> 8);
+            *to++ = static_cast<char>(code & 0xFF);
         }
         i += 2;
     }
@@ -149,16 +188,21 @@ void FoldCp932(std::string_view line, std::string& out) {
 
 Matcher::Matcher(std::string_view utf8Text, bool loose) : m_loose(loose) {
     m_usable = Encode(utf8Text, m_needle);
-    if (m_usable && loose) {
+    if (!m_usable) return;
+    if (loose) {
         std::string folded;
         FoldCp932(m_needle, folded);
         m_needle = std::move(folded);
     }
-    if (m_usable) m_anchor = m_needle.size() - 1;
-    if (m_usable && loose) m_fixed = LongestFixedRun(m_needle);
+    m_anchor = m_needle.size() - 1;
+    const Tables& t = GetTables();
+    for (std::size_t i = 0; i < m_needle.size(); i += IsPairAt(t, m_needle, i) ? 2 : 1)
+        m_varies |= VariesAt(t, m_needle, i);
+    if (!loose && !m_varies) return;
+    m_fixed = LongestFixedRun(m_needle, loose);
     // A text without letters or digits is matched as it is.
-    if (m_usable && loose && m_fixed == m_needle) m_loose = false;
-    if (m_usable && loose && m_fixed.empty()) setAnchor(m_anchor);
+    if (loose && m_fixed == m_needle) m_loose = false;
+    if (loose && m_fixed.empty() && !m_varies) setAnchor(m_anchor);
 }
 
 void Matcher::setAnchor(std::size_t index) {
@@ -194,7 +238,7 @@ void Matcher::learn(std::string_view sample) {
 
 std::size_t Matcher::nextHitLine(std::string_view block, std::size_t from) const {
     if (!m_usable) return npos;
-    return m_loose ? nextLoose(block, from) : nextExact(block, from);
+    return m_loose || m_varies ? nextLoose(block, from) : nextExact(block, from);
 }
 
 std::size_t Matcher::nextExact(std::string_view block, std::size_t from) const {
@@ -220,16 +264,19 @@ std::size_t Matcher::nextExact(std::string_view block, std::size_t from) const {
 }
 
 std::size_t Matcher::nextLoose(std::string_view block, std::size_t from) const {
-    if (m_fixed.empty()) return nextLooseWord(block, from);
+    if (m_fixed.empty() && !m_varies) return nextLooseWord(block, from);
     const Tables& t = GetTables();
     for (std::size_t start = from; start < block.size();) {
-        // Only lines holding the fixed part are compared, from each character on.
-        const void* found = memmem(block.data() + start, block.size() - start, m_fixed.data(), m_fixed.size());
-        if (!found) return npos;
-        start = LineStart(block, start, static_cast<std::size_t>(static_cast<const char*>(found) - block.data()));
+        // Only lines holding the fixed part are compared, from each character on;
+        // without one (a text of characters that have several codes), every line.
+        if (!m_fixed.empty()) {
+            const void* found = memmem(block.data() + start, block.size() - start, m_fixed.data(), m_fixed.size());
+            if (!found) return npos;
+            start = LineStart(block, start, static_cast<std::size_t>(static_cast<const char*>(found) - block.data()));
+        }
         const std::string_view line = block.substr(start, LineEnd(block, start) - start);
         for (std::size_t at = 0; at < line.size(); at += IsPairAt(t, line, at) ? 2 : 1)
-            if (FoldsTo(t, line, at, m_needle)) return start;
+            if (FoldsTo(t, line, at, m_needle, m_loose)) return start;
         start += line.size() + 1;
     }
     return npos;
@@ -248,7 +295,7 @@ std::size_t Matcher::nextLooseWord(std::string_view block, std::size_t from) con
         while (at + 4 <= block.size() && !(isForm(at) | isForm(at + 1) | isForm(at + 2) | isForm(at + 3))) at += 4;
         if (at == block.size() || !isForm(at)) continue;
         for (std::size_t s = at >= from + before ? at - before : from; s + m_anchor <= at; ++s) {
-            if (!FoldsTo(t, block, s, m_needle)) continue;
+            if (!FoldsTo(t, block, s, m_needle, true)) continue;
             const std::size_t start = LineStart(block, lineFrom, s);
             if (IsCharacterStart(block.substr(start, s - start + 1), s - start)) return start;
             lineFrom = start;

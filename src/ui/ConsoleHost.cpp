@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "common/Cp932.h"
 #include "platform/Fonts.h"
 #include "ui/Window.h"
 
@@ -16,7 +17,7 @@ void PrintMessage(std::ostream& out, const std::string& title, const std::string
             lines += '\n';
         }
     }
-    out << title << ": " << lines << std::endl;
+    out << common::ShownText(title) << ": " << common::ShownText(lines) << std::endl;
 }
 
 ConsoleHost::ConsoleHost(Reply reply, std::ostream& out) : m_reply(reply), m_out(out) {}

@@ -26,7 +26,7 @@ struct Expected {
 // What the test store holds.
 const Expected kMessages[] = {
     {"3.0.FCOMM@forum.invalid", "ゆうこ", "QLB00005@member.invalid", "1997-04-10T20:00:00+09:00", "ログの文字化け",
-     "ときどきログに文字化けが混じります。\n\n回線の雑音\U0010FF80でしょうか。\n", ""},
+     "ときどきログに文字化けが混じります。\n\n回線の雑音\uFFFDでしょうか。\n", ""},
     {"3.1.FCOMM@forum.invalid", "た\"ろ\"う", "QLB00002@member.invalid", "1997-04-11T12:34:00+09:00", "ログの文字化け",
      "From the start: 電話線のそばに電源ケーブルがあると雑音を拾うことがあります。\n>From a quote\n",
      "3.0.FCOMM@forum.invalid"},
@@ -34,7 +34,7 @@ const Expected kMessages[] = {
      "誤り訂正(MNP/V.42)が有効になっているかも確かめてみては。\n", "3.0.FCOMM@forum.invalid"},
     {"1204.0.FBOOK@forum.invalid", "たろう", "QLB00002@member.invalid", "1997-04-13T20:20:00+09:00",
      "A long title of plain words about the books we read this spring and summer",
-     "図書館の予約をパソコン通信でできるとうれしいですね。\n" + LongLine() + "\n" + kCrLine + "\n", ""},
+     "図書館の予約をパソコン通信でできるとうれしいですね。\n髙橋さん∵\n" + LongLine() + "\n" + kCrLine + "\n", ""},
     {"", "さくら", "QLB00001@member.invalid", "1997-04-13T22:10:00+09:00", "モデムの件ありがとう",
      "フォーラムでの助言、ありがとうございました。\nおかげで快適につながっています。\n", ""},
     {"", "みどり", "QLB00003@member.invalid", "1997-04-14T21:05:00+09:00", "オフ会の件",

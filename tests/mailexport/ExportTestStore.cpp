@@ -47,6 +47,8 @@ std::vector<std::string> Capture() {
         "Bytes:    54  Date : Sun Apr 04/13/97 20:20  Author:QLB00002 (たろう)",
         "",
         "図書館の予約をパソコン通信でできるとうれしいですね。",
+        // 髙 and ∵ as machines of the time wrote them (0xEEE0, 0x879A)
+        "\U000FEEE0橋さん\U000F879A",
         LongLine(),
         kCrLine,
         "",

@@ -27,7 +27,7 @@ void Check(const Case& c) {
     const std::string line = c.raw ? std::string(c.line) : common::EncodeCp932(c.line);
     const std::string block = "------\r\n" + line + "\r\n------\r\n";
     const std::size_t found = Matcher(c.text, c.loose).nextHitLine(block, 0);
-    EXPECT_EQ(found != npos, c.hit) << c.text << " in " << common::DecodeCp932(line);
+    EXPECT_EQ(found != npos, c.hit) << c.text << " in " << common::ShownText(common::DecodeCp932(line));
     if (c.hit) {
         EXPECT_EQ(found, 8u) << "the start of the line";
     }
@@ -121,6 +121,28 @@ TEST(MatcherTest, AgreesWithTheDecodedTextOnAnyBytes) {
     EXPECT_GT(checked, 1000);
 }
 
+TEST(MatcherTest, FindsACharacterWhateverCodeItWasWrittenWith) {
+    const Case cases[] = {
+        {"髙橋", "\xFB\xFC\x8B\xB4", true, false, true},          // IBM extension
+        {"髙橋", "\xEE\xE0\x8B\xB4", true, false, true},          // NEC-selected IBM extension
+        {"髙", "\x82\xA0\xEE\xE0", true, false, true},            // alone, after あ
+        {"∵", "\x87\x9A", true, false, true},                       // NEC row 13
+        {"∵", "\x81\xE6", true, false, true},                       // JIS X 0208
+        {"∵", "\xEE\xE0", true, false, false},
+        {"Ⅰ章", "\xFA\x4A\x8F\xCD", true, false, true},          // IBM extension of the NEC row 13 one
+        {"Ⅰ章", "\x87\x54\x8F\xCD", true, false, true},
+        {"ⅰ", "\xEE\xEF", true, true, true},                        // loose too
+        {"ⅰa", "\xEE\xEF" "A", true, true, true},
+        {"ⅰa", "\xEE\xEF" "b", true, true, false},
+        {"㈱ＡＢＣ", "\xFA\x58" "abc", true, true, true},
+        {"纊", "\xED\x40", true, false, true},
+        {"纊", "\xFA\x5C", true, false, true},
+        {"\\", "\xFA\x5C", true, false, false},                    // 5C is the trail byte
+        {"\xEE\xE0", "\xFB\xFC", true, false, false},              // bytes of no character
+    };
+    for (const Case& c : cases) Check(c);
+}
+
 // The characters of a decoded text as loose matching compares them.
 std::u32string Folded(std::string_view utf8) {
     std::u32string folded;
@@ -162,6 +184,39 @@ TEST(MatcherTest, LooseAgreesWithTheFoldedDecodedText) {
              at = matcher.nextHitLine(block, block.find('\n', at) + 1))
             found.push_back(at);
         EXPECT_EQ(found, expected) << text << " in " << common::DecodeCp932(block);
+        hits += static_cast<int>(expected.size());
+    }
+    EXPECT_GT(hits, 500);
+}
+
+// Whatever the bytes, with duplicate codes among them, a line is a hit exactly
+// when its text as shown holds the text searched for, both folded when loose.
+TEST(MatcherTest, AgreesWithTheShownTextOnDuplicateCodes) {
+    const unsigned char alphabet[] = {0x87, 0x54, 0x9A, 0x90, 0xFA, 0x4A, 0x40, 0xEE, 0xEF, 0xE0, 0xFB,
+                                      0xFC, 0x81, 0xE6, 0xE0, 0xED, 0x5C, 0x82, 0x60, 'a', 'A', 0x85};
+    std::mt19937 random(22);
+    const auto bytes = [&](std::size_t length) { return RandomBytes(random, alphabet, length); };
+    int hits = 0;
+    for (int round = 0; round < 12000; ++round) {
+        const std::string text = common::ShownText(common::DecodeCp932(bytes(1 + random() % 4)));
+        const bool loose = round % 2 == 1;
+        const Matcher matcher(text, loose);
+        if (!matcher.usable()) continue;
+        const auto as = [&](std::string_view utf8) { return loose ? Folded(utf8) : common::ToCodePoints(utf8); };
+        std::string block;
+        std::vector<std::size_t> expected;
+        for (int line = 0; line < 4; ++line) {
+            const std::string bytesOfLine = bytes(random() % 12);
+            if (as(common::ShownText(common::DecodeCp932(bytesOfLine))).find(as(text)) != std::u32string::npos)
+                expected.push_back(block.size());
+            block += bytesOfLine + "\n";
+        }
+        std::vector<std::size_t> found;
+        for (std::size_t at = matcher.nextHitLine(block, 0); at != npos;
+             at = matcher.nextHitLine(block, block.find('\n', at) + 1))
+            found.push_back(at);
+        EXPECT_EQ(found, expected) << text << (loose ? " (loose)" : "") << " in "
+                                   << common::ShownText(common::DecodeCp932(block));
         hits += static_cast<int>(expected.size());
     }
     EXPECT_GT(hits, 500);
