@@ -73,5 +73,46 @@ TEST_F(ArchiveCommandTest, PacksOldLogsOnceAMonth) {
     EXPECT_EQ(out2.str(), "not due: the last run was on 1997-04-15\n");
 }
 
+class ShownTextCommandTest : public testsupport::AppSandbox {};
+
+// 髙 written as 0xEEE0 and as 0xFBFC, ∵ as 0x879A, and a byte that is no
+// CP932: the command line prints the characters, finds each in every code it
+// was written with, and leaves the store's bytes as they were.
+TEST_F(ShownTextCommandTest, SearchAndViewPrintTheCharactersAsWritten) {
+    common::WriteLines(common::JoinPath(programDir(), "forum.dat"), {R"("FCOMM","通信ソフト","always","none","none")"});
+    const std::string log = common::JoinPath(programDir(), "FCOMM/%0039704.log");
+    std::filesystem::create_directories(common::JoinPath(programDir(), "FCOMM"));
+    // The escapes of the duplicate codes and of the byte become those bytes in the file.
+    const char* const takako = "\U000FEEE0子";
+    common::WriteLines(log, {"", " Note 3 通信ソフト (FCOMM)", "[ BASENOTE ]", "Title:文字",
+                             "Bytes:    62  Date : Thu Apr 04/10/97 20:00  Author:QLB00005 (" + std::string(takako) + ")",
+                             "", "\U000FEEE0橋さんへ", "髙橋さんより", "理由\U000F879A", "雑音\U0010FF80です", ""});
+    const std::string bytes = readFile(log);
+    ASSERT_NE(bytes.find("\xEE\xE0\x8B\xB4"), std::string::npos);
+    ASSERT_NE(bytes.find("\xFB\xFC\x8B\xB4"), std::string::npos);
+    ASSERT_NE(bytes.find("\x97\x9D\x97\x52\x87\x9A"), std::string::npos);
+
+    const std::string hit = "FCOMM\t3\t0\tQLB00005\t髙子\t1997-04-10\t";
+    const struct {
+        const char* text;
+        std::string out;
+    } cases[] = {
+        {"髙橋", hit + "髙橋さんへ\n" + hit + "髙橋さんより\n"},
+        {"∵", hit + "理由∵\n"},
+        {"雑音", hit + "雑音\uFFFDです\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCommand(app, {"search", c.text, "--forum", "FCOMM"}, out, err), 0) << c.text << err.str();
+        EXPECT_EQ(out.str(), c.out) << c.text;
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommand(app, {"view", log, "FCOMM", "--text"}, out, err), 0) << err.str();
+    for (const char* shown : {"\tQLB00005\t髙子\t", "\t髙橋さんへ\n\t髙橋さんより\n\t理由∵\n\t雑音\uFFFDです\n"})
+        EXPECT_NE(out.str().find(shown), std::string::npos) << shown << " in " << out.str();
+    EXPECT_EQ(out.str().find_first_of("\xF3\xF4"), std::string::npos) << "no escape is printed";
+    EXPECT_EQ(readFile(log), bytes);
+}
+
 }  // namespace
 }  // namespace app

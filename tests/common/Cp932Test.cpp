@@ -4,9 +4,14 @@
 #include "support/Bytes.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
+
+#include "common/ShownOutput.h"
 
 namespace common {
 namespace {
@@ -138,6 +143,143 @@ TEST(Cp932Encode, WhichCodePointsItHolds) {
         EXPECT_TRUE(IsCp932CodePoint(cp)) << std::hex << static_cast<unsigned>(cp);
     for (const char32_t cp : {0x20ACu, 0x1F600u, 0xFFFDu, 0x10FF41u})
         EXPECT_FALSE(IsCp932CodePoint(cp)) << std::hex << static_cast<unsigned>(cp);
+}
+
+// The system's own CP932 decoder, for what every code is to show.
+std::optional<std::string> SystemDecoded(const std::string& bytes) {
+    const iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    char buffer[16];
+    char* in = const_cast<char*>(bytes.data());
+    char* out = buffer;
+    std::size_t inLeft = bytes.size(), outLeft = sizeof buffer;
+    const bool ok = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
+    iconv_close(cd);
+    return ok ? std::optional<std::string>(std::string(buffer, out)) : std::nullopt;
+}
+
+std::string Shown(const std::string& bytes) { return ShownText(DecodeCp932(bytes)); }
+
+TEST(Cp932Shown, EveryCodeShowsTheCharacterTheSystemDecodesItAs) {
+    int duplicates = 0;
+    for (unsigned lead = 0; lead < 256; ++lead) {
+        const std::string single(1, static_cast<char>(lead));
+        const std::optional<std::string> alone = SystemDecoded(single);
+        ASSERT_EQ(Shown(single), alone.value_or("\uFFFD")) << Hex(single);
+        for (unsigned trail = 0x40; trail < 256 && !alone; ++trail) {
+            const std::string pair = single + static_cast<char>(trail);
+            const std::optional<std::string> character = SystemDecoded(pair);
+            if (!character) continue;
+            ASSERT_EQ(Shown(pair), *character) << Hex(pair);
+            // Typed, the character is written in its preferred code, which shows it too.
+            const std::string preferred = EncodeCp932(*character);
+            ASSERT_EQ(preferred.size(), 2u) << Hex(pair);
+            ASSERT_EQ(Shown(preferred), *character) << Hex(pair);
+            const unsigned code = lead << 8 | trail;
+            ASSERT_EQ(PreferredCp932Pair(code), static_cast<unsigned char>(preferred[0]) << 8 |
+                                                     static_cast<unsigned char>(preferred[1]))
+                << Hex(pair);
+            duplicates += preferred != pair;
+        }
+    }
+    EXPECT_EQ(duplicates, 398) << "NEC row 13, NEC-selected and IBM extensions";
+}
+
+TEST(Cp932Shown, DuplicateCodesAndBytesThatAreNoCp932) {
+    const DecodeCase cases[] = {
+        {"髙, NEC-selected IBM extension", "\xEE\xE0\x8B\xB4", "髙橋"},
+        {"髙, IBM extension", "\xFB\xFC\x8B\xB4", "髙橋"},
+        {"∵, NEC row 13", "\x87\x9A", "∵"},
+        {"∵, JIS X 0208", "\x81\xE6", "∵"},
+        {"Ⅰ, IBM extension", "\xFA\x4A", "Ⅰ"},
+        {"Ⅰ, NEC row 13", "\x87\x54", "Ⅰ"},
+        {"ⅰ, NEC-selected", "\xEE\xEF", "ⅰ"},
+        {"纊, NEC-selected", "\xED\x40", "纊"},
+        {"≒, NEC row 13", "\x87\x90", "≒"},
+        {"￢, IBM extension", "\xFA\x54", "￢"},
+        {"㈱, IBM extension", "\xFA\x58", "㈱"},
+        {"bytes that are no CP932, one mark each", "\x80\xA0\xFD\xFE\xFF", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"a lone lead byte at the end", "a\x82", "a\uFFFD"},
+        {"a lead byte before no trail byte", "\x85\x40\x82\r\n", "\uFFFD@\uFFFD\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shown(c.bytes), c.text) << c.name;
+        EXPECT_EQ(EncodeCp932(DecodeCp932(c.bytes)), c.bytes) << c.name << ": written back as read";
+    }
+    EXPECT_EQ(ShownText("plain 日本語"), "plain 日本語");
+    EXPECT_EQ(ShownText(Utf8(0x10FF41) + Utf8(0xF82A0)), Utf8(0x10FF41) + Utf8(0xF82A0)) << "no escape of anything";
+}
+
+TEST(Cp932Encode, TypedCharactersTakeThePreferredCode) {
+    const EncodeCase cases[] = {
+        {"∵: JIS X 0208 over NEC row 13", "∵", "\x81\xE6"},
+        {"≒: JIS X 0208 over NEC row 13", "≒", "\x81\xE0"},
+        {"Ⅰ: NEC row 13 over the IBM extension", "Ⅰ", "\x87\x54"},
+        {"㈱: NEC row 13 over the IBM extension", "㈱", "\x87\x8A"},
+        {"№: NEC row 13 over the IBM extension", "№", "\x87\x82"},
+        {"ⅰ: IBM extension over NEC-selected", "ⅰ", "\xFA\x40"},
+        {"纊: IBM extension over NEC-selected", "纊", "\xFA\x5C"},
+        {"髙: IBM extension over NEC-selected", "髙", "\xFB\xFC"},
+        {"￢: JIS X 0208 over both extensions", "￢", "\x81\xCA"},
+        {"∪: JIS X 0208 over NEC row 13", "∪", "\x81\xBE"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(SameBytes(EncodeCp932(c.text), c.bytes)) << c.name;
+}
+
+TEST(Cp932Shown, AnEditKeepsTheCodesOfWhatItLeftUnchanged) {
+    const std::string takahashi = DecodeCp932("\xEE\xE0\x8B\xB4\x82\xB3\x82\xF1\x80");  // 髙橋さん and a byte
+    const struct {
+        const char* name;
+        std::string edited;
+        std::string bytes;
+    } cases[] = {
+        {"nothing changed", "髙橋さん\uFFFD", "\xEE\xE0\x8B\xB4\x82\xB3\x82\xF1\x80"},
+        {"typed at the end", "髙橋さん\uFFFDへ", "\xEE\xE0\x8B\xB4\x82\xB3\x82\xF1\x80\x82\xD6"},
+        {"typed in the middle", "髙橋様さん\uFFFD", "\xEE\xE0\x8B\xB4\x97\x6C\x82\xB3\x82\xF1\x80"},
+        {"the byte deleted", "髙橋さん", "\xEE\xE0\x8B\xB4\x82\xB3\x82\xF1"},
+        {"all but 髙 deleted", "髙", "\xEE\xE0"},
+        {"高 typed over 髙", "高橋さん\uFFFD", "\x8D\x82\x8B\xB4\x82\xB3\x82\xF1\x80"},
+        {"all deleted", "", ""},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(SameBytes(EncodeCp932(KeepWrittenCodes(takahashi, c.edited)), c.bytes)) << c.name;
+}
+
+TEST(Cp932Writable, FindsTheFirstCharacterCp932CannotHold) {
+    const struct {
+        std::string text;
+        std::optional<UnwritableCharacter> first;
+    } cases[] = {
+        {"髙橋さん\r\n∵Ⅰ", std::nullopt},
+        {Utf8(0xFEEE0), std::nullopt},  // 髙 as read from 0xEEE0
+        {"鷗外", UnwritableCharacter{U'鷗', 1, 1}},
+        {"森\r\n\r\nab𠮷c", UnwritableCharacter{U'𠮷', 3, 3}},
+        {"♥", UnwritableCharacter{U'♥', 1, 1}},
+        {"ok 😀", UnwritableCharacter{U'😀', 1, 4}},
+        {"a" + Utf8(0x10FF80), UnwritableCharacter{0x10FF80, 1, 2}},  // a byte that is no CP932
+        {"a\xFFb", UnwritableCharacter{0xFFFD, 1, 2}},                // a byte that is no UTF-8
+    };
+    for (const auto& c : cases) {
+        const std::optional<UnwritableCharacter> found = FirstUnwritable(c.text);
+        ASSERT_EQ(found.has_value(), c.first.has_value()) << c.text;
+        if (!found) continue;
+        EXPECT_EQ(found->cp, c.first->cp) << c.text;
+        EXPECT_EQ(found->line, c.first->line) << c.text;
+        EXPECT_EQ(found->column, c.first->column) << c.text;
+    }
+}
+
+TEST(ShownOutputTest, PassesTextOnAsShownWhereverItIsCut) {
+    const std::string text = "a" + DecodeCp932("\xEE\xE0\x80") + "\n" + DecodeCp932("\x87\x9A") + "b";
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        std::ostringstream target;
+        {
+            ShownOutput out(target);
+            out << text.substr(0, cut) << std::flush;
+            EXPECT_EQ(target.str(), ShownText(target.str())) << cut << ": never half a character";
+            out << text.substr(cut);
+        }
+        EXPECT_EQ(target.str(), "a髙\uFFFD\n∵b") << cut;
+    }
 }
 
 }  // namespace
