@@ -34,24 +34,6 @@ int Usage(std::ostream& err, const char* synopsis) {
     return kUsageError;
 }
 
-// The position of the first character Shift-JIS cannot hold, as "LINE:COLUMN".
-std::optional<std::string> FirstUnstorable(const std::string& text) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t cp = common::NextCodePoint(text, pos);
-        if (cp == '\n') {
-            ++line;
-            column = 1;
-            continue;
-        }
-        // Escape code points stand for raw bytes of a file, never for typed text.
-        if (!common::IsCp932CodePoint(cp) || common::IsEscapeCodePoint(cp))
-            return std::to_string(line) + ":" + std::to_string(column);
-        ++column;
-    }
-    return std::nullopt;
-}
-
 bool CheckForum(const settings::App& app, const std::string& forumId, std::ostream& err) {
     if (store::IsRegistered(app, forumId)) return true;
     err << forumId << ": not a registered forum\n";
@@ -120,6 +102,7 @@ int QueueMail(settings::App& app, const Args& args, std::istream& in, std::ostre
     std::istringstream ids(args[2]);
     outbox::MailDraft draft{"", args[3], ""};
     std::size_t count = 0;
+    if (!outbox::CheckWritable(app, outbox::Field::Recipients, args[2])) return kRefused;
     for (std::string id; ids >> id; ++count) {
         if (!outbox::IsUserId(id)) {
             app.host.message("ユーザーIDが不正です。", "TOVからの文句", ui::Icon::Exclamation);
@@ -172,8 +155,8 @@ std::optional<std::string> ReadBodyText(const std::string& path, std::istream& i
         }
         text.assign(std::istreambuf_iterator<char>(file), {});
     }
-    if (const std::optional<std::string> where = FirstUnstorable(text)) {
-        err << path << ":" << *where << ": a character Shift-JIS cannot hold; nothing was queued\n";
+    if (const std::optional<common::UnwritableCharacter> at = common::FirstUnwritable(text)) {
+        err << path << ":" << at->line << ":" << at->column << ": a character Shift-JIS cannot hold; nothing was queued\n";
         return std::nullopt;
     }
     if (!text.empty() && text.back() == '\n') text.pop_back();

@@ -1,8 +1,11 @@
 #include "outbox/Registration.h"
 
+#include <cstdio>
 #include <functional>
 
+#include "common/Cp932.h"
 #include "common/FileJournal.h"
+#include "common/Text.h"
 #include "outbox/BodyFile.h"
 #include "outbox/Composition.h"
 #include "outbox/MailQueue.h"
@@ -32,18 +35,45 @@ bool Refuse(settings::App& app, const char* message) {
 
 bool CheckBody(settings::App& app, BodyKind kind, std::string_view body) {
     if (IsBlank(body)) return Refuse(app, kind == BodyKind::Response ? "内容がないようです。" : "内容がないよう");
-    return true;
+    return CheckWritable(app, Field::Body, body);
 }
 
 void FormatWhenAsked(const settings::App& app, std::string& body) {
     if (app.settings.editseikei == 1) body = FormatText(body, app.settings.limitline);
 }
 
+// Where in a text a character lies, as the message names it.
+std::string PlaceText(Field field, const common::UnwritableCharacter& at) {
+    const std::string column = std::to_string(at.column) + "文字目";
+    switch (field) {
+        case Field::Title:
+            return "タイトルの" + column;
+        case Field::Recipients:
+            return "宛先の" + column;
+        case Field::Body:
+            break;
+    }
+    return "本文の" + std::to_string(at.line) + "行目、" + column;
+}
+
 }  // namespace
+
+bool CheckWritable(settings::App& app, Field field, std::string_view text) {
+    const std::optional<common::UnwritableCharacter> at = common::FirstUnwritable(text);
+    if (!at) return true;
+    std::string character;
+    common::AppendUtf8(character, common::ShownCodePoint(at->cp));
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(common::ShownCodePoint(at->cp)));
+    app.host.message("「" + character + "」(" + code + ", " + PlaceText(field, *at) +
+                         ")はシフトJISで書けない文字です。別の文字に直してください。何も登録していません。",
+                     kAdviceTitle, ui::Icon::Exclamation);
+    return false;
+}
 
 bool CheckBaseNote(settings::App& app, const BaseNoteDraft& draft) {
     if (IsBlank(draft.order.title)) return Refuse(app, "ベースノートにタイトルがないのは不適切です。");
-    return CheckBody(app, BodyKind::Base, draft.body);
+    return CheckWritable(app, Field::Title, draft.order.title) && CheckBody(app, BodyKind::Base, draft.body);
 }
 
 bool CheckResponse(settings::App& app, const ResponseDraft& draft) {
@@ -52,7 +82,8 @@ bool CheckResponse(settings::App& app, const ResponseDraft& draft) {
 
 bool CheckMail(settings::App& app, const MailDraft& draft) {
     if (IsBlank(draft.title)) return Refuse(app, "電子メールにタイトルがないのは不適切です。");
-    return CheckBody(app, BodyKind::Mail, draft.body);
+    return CheckWritable(app, Field::Recipients, draft.recipients) && CheckWritable(app, Field::Title, draft.title) &&
+           CheckBody(app, BodyKind::Mail, draft.body);
 }
 
 std::optional<std::string> RegisterBaseNote(settings::App& app, BaseNoteDraft& draft) {

@@ -6,6 +6,7 @@
 // File errors throw common::FileError for the caller to report.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outbox/BodyKind.h"
@@ -30,7 +31,16 @@ struct MailDraft {
     std::string body;
 };
 
-// The checks alone: a message and false when the title or the body is blank.
+// The fields of a draft, as a message names them.
+enum class Field { Title, Recipients, Body };
+
+// A message naming the character and where it is, and false, when the text
+// holds a character Shift-JIS cannot hold: what is typed is never changed
+// unseen (into "?") on its way into a file.
+bool CheckWritable(settings::App& app, Field field, std::string_view text);
+
+// The checks alone: a message and false when the title or the body is blank,
+// or holds a character Shift-JIS cannot hold.
 bool CheckBaseNote(settings::App& app, const BaseNoteDraft& draft);
 bool CheckResponse(settings::App& app, const ResponseDraft& draft);
 bool CheckMail(settings::App& app, const MailDraft& draft);
@@ -43,7 +53,8 @@ std::optional<std::string> RegisterResponse(settings::App& app, ResponseDraft& d
 // Tells of every recipient who already had an unsent mail; the mail is queued all the same.
 std::optional<std::string> RegisterMail(settings::App& app, MailDraft& draft);
 
-// The 登録 of a change window: false, after the message, for a blank body;
+// The 登録 of a change window: false, after the message, for a blank body or
+// one with a character Shift-JIS cannot hold;
 // otherwise the body, formatted by editseikei=, is written over the body file.
 // The file already ends with its footer, which is not added again.
 bool RewriteBody(settings::App& app, BodyKind kind, const std::string& bodyFile, std::string& body);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "OutboxSandbox.h"
+#include "common/Cp932.h"
+#include "common/Path.h"
 #include "outbox/BaseNoteWindow.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
@@ -55,6 +57,61 @@ TEST_F(ComposeWindowsTest, BaseNoteRefusesBlankTitleAndBodyAndStaysOpen) {
                                     {"内容がないよう", kAdvice, Icon::Exclamation}}));
     EXPECT_EQ(app.cancelFlag, 1);
     EXPECT_EQ(files(), FileTexts{}) << "nothing written";
+}
+
+// The message for a character Shift-JIS cannot hold, at its place.
+Message Unwritable(const std::string& character, const std::string& place) {
+    return {character + place + ")はシフトJISで書けない文字です。別の文字に直してください。何も登録していません。",
+            kAdvice, Icon::Exclamation};
+}
+
+TEST_F(ComposeWindowsTest, ACharacterShiftJisCannotHoldIsRefusedWithItsPlace) {
+    const Message ougai = Unwritable("「鷗」(U+9DD7", ", タイトルの2文字目");
+    const Message yoshi = Unwritable("「𠮷」(U+20BB7", ", 本文の2行目、3文字目");
+    const Message heart = Unwritable("「♥」(U+2665", ", 本文の1行目、4文字目");
+    const Message smile = Unwritable("「😀」(U+1F600", ", タイトルの3文字目");
+    {
+        BaseNoteWindow w(app, "FPC", "パソコン通信");
+        EXPECT_EQ(run<BaseNoteWindow>(w,
+                                      [](BaseNoteWindow& w) {
+                                          w.ttltxt.setText("森鷗外");
+                                          w.basetxt.setText("本文");
+                                          w.swbaseok.click();
+                                          w.ttltxt.setText("題名");
+                                          w.basetxt.setText("一行目\r\n二行𠮷");
+                                          w.swbaseok.click();
+                                          EXPECT_TRUE(w.isOpen());
+                                          EXPECT_EQ(w.basetxt.text(), "一行目\r\n二行𠮷") << "as typed";
+                                          w.swbasecan.click();
+                                      }),
+                  (std::vector<Message>{ougai, yoshi}));
+    }
+    host.clearMessages();
+    {
+        ResponseWindow w(app, ResponseInputs{"FPC", "元の題", "", "", ResponseOrder{"FPC", 12, "元の題"}, ""});
+        EXPECT_EQ(run<ResponseWindow>(w,
+                                      [](ResponseWindow& w) {
+                                          w.restxt1.setText("大好き♥です");
+                                          w.swresok.click();
+                                          EXPECT_TRUE(w.isOpen());
+                                          w.swrescan.click();
+                                      }),
+                  std::vector<Message>{heart});
+    }
+    host.clearMessages();
+    {
+        MailWindow w(app, MailInputs{"QLB00001 ", "山田", "", std::nullopt});
+        EXPECT_EQ(run<MailWindow>(w,
+                                  [](MailWindow& w) {
+                                      w.ttlcmnt.setText("件名😀");
+                                      w.mailtxt.setText("本文");
+                                      w.swmailupdate.click();
+                                      EXPECT_TRUE(w.isOpen());
+                                      w.swmailcan.click();
+                                  }),
+                  std::vector<Message>{smile});
+    }
+    EXPECT_EQ(files(), FileTexts{}) << "nothing queued";
 }
 
 TEST_F(ComposeWindowsTest, BaseNoteWithAnAttachedResponse) {
@@ -252,6 +309,29 @@ TEST_F(UnsentWindowsTest, ChangingABaseNoteRewritesItsBodyOnly) {
     expected["tov/comment/base1.txt"] = Crlf({"新しい本文"});
     expected["tov/comment/res1.txt"] = Crlf({"新しい添付"});
     EXPECT_EQ(files(), expected) << "no footer again, no record changed";
+}
+
+TEST_F(UnsentWindowsTest, AChangeKeepsTheCodesReadAndRefusesWhatShiftJisCannotHold) {
+    writeQueue();
+    // The body holds 髙 as 0xEEE0: a change that keeps it writes it back as it was.
+    writeFile(common::JoinPath(root(), "tov/comment/base1.txt"), "\xEE\xE0\x8B\xB4\r\n");
+    FileTexts expected = files();
+    UnsentNotesWindow w(app);
+    w.load(host);
+    host.onWindow("baserepl", [](ui::Window& window) {
+        auto& base = dynamic_cast<BaseNoteWindow&>(window);
+        base.basetxt.setText(base.basetxt.text() + "\r\n鷗");
+        base.swbaseok.click();
+        EXPECT_TRUE(base.isOpen());
+        base.basetxt.setText(base.basetxt.text().substr(0, base.basetxt.text().size() - std::string("鷗").size()) +
+                             "様");
+        base.swbaseok.click();
+    });
+    w.filelist.doubleClick();
+    EXPECT_EQ(host.messages(), std::vector<Message>{Unwritable("「鷗」(U+9DD7", ", 本文の2行目、1文字目")});
+    expected["tov/comment/base1.txt"] = common::DecodeCp932("\xEE\xE0\x8B\xB4\r\n\x97\x6C\r\n");
+    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(readFile(common::JoinPath(root(), "tov/comment/base1.txt")), "\xEE\xE0\x8B\xB4\r\n\x97\x6C\r\n");
 }
 
 TEST_F(UnsentWindowsTest, ABaseNoteWithoutAttachmentCannotChangeAResponse) {
