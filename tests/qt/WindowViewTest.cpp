@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include "ControlSampler.h"
+#include "common/Cp932.h"
 #include "QtTestHelpers.h"
 #include "SampleApp.h"
 #include "patrol/CalendarWindow.h"
@@ -83,6 +84,19 @@ TEST_F(ViewSync, MultiLineTextKeepsCrLfInTheModelAndUsesTheDisplayFont) {
     area->moveCursor(QTextCursor::End);
     area->insertPlainText("\n三行目");
     EXPECT_EQ(sampler.txtmsg.text(), "一行目\r\n二行目\r\n三行目");
+}
+
+TEST_F(ViewSync, TextShowsTheCharactersWrittenAndAnEditKeepsTheirCodes) {
+    auto* area = find<QPlainTextEdit>("txtmsg");
+    // 髙橋 with 髙 as 0xEEE0, and a byte that is no CP932.
+    const std::string read = common::DecodeCp932("\xEE\xE0\x8B\xB4\r\n\x80");
+    sampler.txtmsg.setText(read);
+    EXPECT_EQ(area->toPlainText(), QString::fromUtf8("髙橋\n\uFFFD"));
+    area->moveCursor(QTextCursor::End);
+    area->insertPlainText("!");
+    EXPECT_EQ(common::EncodeCp932(sampler.txtmsg.text()), "\xEE\xE0\x8B\xB4\r\n\x80!") << "written back as read";
+    sampler.lstforum.setItems({common::DecodeCp932("\xEE\xE0\x8B\xB4\x80")});
+    EXPECT_EQ(find<QListWidget>("lstforum")->item(0)->text(), QString::fromUtf8("髙橋\uFFFD"));
 }
 
 TEST_F(ViewSync, ListBoxSwitchesToTheDisplayFont) {
