@@ -156,7 +156,8 @@ std::optional<std::string> ReadBodyText(const std::string& path, std::istream& i
         text.assign(std::istreambuf_iterator<char>(file), {});
     }
     if (const std::optional<common::UnwritableCharacter> at = common::FirstUnwritable(text)) {
-        err << path << ":" << at->line << ":" << at->column << ": a character Shift-JIS cannot hold; nothing was queued\n";
+        err << path << ":" << at->line << ":" << at->column
+            << ": a character Shift-JIS cannot hold; nothing was queued\n";
         return std::nullopt;
     }
     if (!text.empty() && text.back() == '\n') text.pop_back();

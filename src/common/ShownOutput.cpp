@@ -23,9 +23,7 @@ std::size_t WholeCharactersEnd(const std::string& text) {
 
 ShownOutput::ShownOutput(std::ostream& target) : std::ostream(nullptr), m_buffer(target) { rdbuf(&m_buffer); }
 
-ShownOutput::~ShownOutput() {
-    m_buffer.pass(true);
-}
+ShownOutput::~ShownOutput() { m_buffer.pass(true); }
 
 void ShownOutput::Buffer::pass(bool all) {
     const std::size_t end = all ? m_pending.size() : WholeCharactersEnd(m_pending);

@@ -253,8 +253,8 @@ void AppendMessage(std::string& out, const MailMessage& message, FromQuoting quo
     // The texts show each character as written; the Message-ID was made of them as stored.
     AppendFrom(out, {message.from.id, common::ShownText(message.from.handle)});
     out += "Date: " + DateHeader(message.date) + "\n";
-    out += message.subject.empty() ? "Subject:\n"
-                                   : "Subject: " + HeaderText(common::ShownText(message.subject), 9) + "\n";
+    out +=
+        message.subject.empty() ? "Subject:\n" : "Subject: " + HeaderText(common::ShownText(message.subject), 9) + "\n";
     out += "Message-ID: <" + message.messageId + ">\n";
     if (!message.inReplyTo.empty()) {
         out += "In-Reply-To: <" + message.inReplyTo + ">\n";

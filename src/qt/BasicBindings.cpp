@@ -110,7 +110,8 @@ public:
             auto* line = new Hinted<QLineEdit>(parent);
             line->hint = {box.widthChars(), 0, kLinePad, 0};
             QObject::connect(line, &QLineEdit::textEdited, line, [this](const QString& text) {
-                toModel([this, text] { m_model.setText(common::KeepWrittenCodes(m_model.text(), text.toStdString())); });
+                toModel(
+                    [this, text] { m_model.setText(common::KeepWrittenCodes(m_model.text(), text.toStdString())); });
             });
             m_line = line;
             setWidget(line);

@@ -151,7 +151,8 @@ public:
                          [this](int index) { toModel([this, index] { m_model.setListIndex(index); }); });
         if (combo.editable()) {
             QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited, m_combo, [this](const QString& text) {
-                toModel([this, text] { m_model.setText(common::KeepWrittenCodes(m_model.text(), text.toStdString())); });
+                toModel(
+                    [this, text] { m_model.setText(common::KeepWrittenCodes(m_model.text(), text.toStdString())); });
             });
         }
         setWidget(m_combo);

@@ -84,9 +84,10 @@ TEST_F(ShownTextCommandTest, SearchAndViewPrintTheCharactersAsWritten) {
     std::filesystem::create_directories(common::JoinPath(programDir(), "FCOMM"));
     // The escapes of the duplicate codes and of the byte become those bytes in the file.
     const char* const takako = "\U000FEEE0子";
-    common::WriteLines(log, {"", " Note 3 通信ソフト (FCOMM)", "[ BASENOTE ]", "Title:文字",
-                             "Bytes:    62  Date : Thu Apr 04/10/97 20:00  Author:QLB00005 (" + std::string(takako) + ")",
-                             "", "\U000FEEE0橋さんへ", "髙橋さんより", "理由\U000F879A", "雑音\U0010FF80です", ""});
+    common::WriteLines(
+        log, {"", " Note 3 通信ソフト (FCOMM)", "[ BASENOTE ]", "Title:文字",
+              "Bytes:    62  Date : Thu Apr 04/10/97 20:00  Author:QLB00005 (" + std::string(takako) + ")", "",
+              "\U000FEEE0橋さんへ", "髙橋さんより", "理由\U000F879A", "雑音\U0010FF80です", ""});
     const std::string bytes = readFile(log);
     ASSERT_NE(bytes.find("\xEE\xE0\x8B\xB4"), std::string::npos);
     ASSERT_NE(bytes.find("\xFB\xFC\x8B\xB4"), std::string::npos);

@@ -176,8 +176,8 @@ TEST(Cp932Shown, EveryCodeShowsTheCharacterTheSystemDecodesItAs) {
             ASSERT_EQ(preferred.size(), 2u) << Hex(pair);
             ASSERT_EQ(Shown(preferred), *character) << Hex(pair);
             const unsigned code = lead << 8 | trail;
-            ASSERT_EQ(PreferredCp932Pair(code), static_cast<unsigned char>(preferred[0]) << 8 |
-                                                     static_cast<unsigned char>(preferred[1]))
+            ASSERT_EQ(PreferredCp932Pair(code),
+                      static_cast<unsigned char>(preferred[0]) << 8 | static_cast<unsigned char>(preferred[1]))
                 << Hex(pair);
             duplicates += preferred != pair;
         }
@@ -241,7 +241,8 @@ TEST(Cp932Shown, AnEditKeepsTheCodesOfWhatItLeftUnchanged) {
         {"高 typed over 髙", "高橋さん\uFFFD", "\x8D\x82\x8B\xB4\x82\xB3\x82\xF1\x80"},
         {"all deleted", "", ""},
     };
-    for (const auto& c : cases) EXPECT_TRUE(SameBytes(EncodeCp932(KeepWrittenCodes(takahashi, c.edited)), c.bytes)) << c.name;
+    for (const auto& c : cases)
+        EXPECT_TRUE(SameBytes(EncodeCp932(KeepWrittenCodes(takahashi, c.edited)), c.bytes)) << c.name;
 }
 
 TEST(Cp932Writable, FindsTheFirstCharacterCp932CannotHold) {
@@ -256,7 +257,9 @@ TEST(Cp932Writable, FindsTheFirstCharacterCp932CannotHold) {
         {"♥", UnwritableCharacter{U'♥', 1, 1}},
         {"ok 😀", UnwritableCharacter{U'😀', 1, 4}},
         {"a" + Utf8(0x10FF80), UnwritableCharacter{0x10FF80, 1, 2}},  // a byte that is no CP932
-        {"a\xFFb", UnwritableCharacter{0xFFFD, 1, 2}},                // a byte that is no UTF-8
+        {"a\xFF"
+         "b",
+         UnwritableCharacter{0xFFFD, 1, 2}},  // a byte that is no UTF-8
     };
     for (const auto& c : cases) {
         const std::optional<UnwritableCharacter> found = FirstUnwritable(c.text);

@@ -43,10 +43,11 @@ TEST_F(ProfileCommandsTest, RefusesAMissingOrUnusableId) {
         EXPECT_EQ(run(args), 2) << args.size();
         EXPECT_EQ(err.str(), "profile takes one user ID\n");
     }
-    for (const char* id : {"../../evil", "QLB0001", "qlb00002", "QLB000012", "QLB0000A", "Q1B00001", "QLB0,001", "",
-                           "ＱＬＢ00001"}) {
+    for (const char* id :
+         {"../../evil", "QLB0001", "qlb00002", "QLB000012", "QLB0000A", "Q1B00001", "QLB0,001", "", "ＱＬＢ00001"}) {
         EXPECT_EQ(run({"profile", id}), 1) << id;
-        EXPECT_EQ(err.str(), std::string(id) + ": ユーザーIDではありません（英大文字3字と数字5字、例えば QLB12345）。\n");
+        EXPECT_EQ(err.str(),
+                  std::string(id) + ": ユーザーIDではありません（英大文字3字と数字5字、例えば QLB12345）。\n");
     }
     EXPECT_FALSE(common::FileExists(RequestsPath(app)));
 }

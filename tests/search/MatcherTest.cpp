@@ -123,22 +123,31 @@ TEST(MatcherTest, AgreesWithTheDecodedTextOnAnyBytes) {
 
 TEST(MatcherTest, FindsACharacterWhateverCodeItWasWrittenWith) {
     const Case cases[] = {
-        {"髙橋", "\xFB\xFC\x8B\xB4", true, false, true},          // IBM extension
-        {"髙橋", "\xEE\xE0\x8B\xB4", true, false, true},          // NEC-selected IBM extension
-        {"髙", "\x82\xA0\xEE\xE0", true, false, true},            // alone, after あ
-        {"∵", "\x87\x9A", true, false, true},                       // NEC row 13
-        {"∵", "\x81\xE6", true, false, true},                       // JIS X 0208
+        {"髙橋", "\xFB\xFC\x8B\xB4", true, false, true},  // IBM extension
+        {"髙橋", "\xEE\xE0\x8B\xB4", true, false, true},  // NEC-selected IBM extension
+        {"髙", "\x82\xA0\xEE\xE0", true, false, true},    // alone, after あ
+        {"∵", "\x87\x9A", true, false, true},             // NEC row 13
+        {"∵", "\x81\xE6", true, false, true},             // JIS X 0208
         {"∵", "\xEE\xE0", true, false, false},
-        {"Ⅰ章", "\xFA\x4A\x8F\xCD", true, false, true},          // IBM extension of the NEC row 13 one
+        {"Ⅰ章", "\xFA\x4A\x8F\xCD", true, false, true},  // IBM extension of the NEC row 13 one
         {"Ⅰ章", "\x87\x54\x8F\xCD", true, false, true},
-        {"ⅰ", "\xEE\xEF", true, true, true},                        // loose too
-        {"ⅰa", "\xEE\xEF" "A", true, true, true},
-        {"ⅰa", "\xEE\xEF" "b", true, true, false},
-        {"㈱ＡＢＣ", "\xFA\x58" "abc", true, true, true},
+        {"ⅰ", "\xEE\xEF", true, true, true},  // loose too
+        {"ⅰa",
+         "\xEE\xEF"
+         "A",
+         true, true, true},
+        {"ⅰa",
+         "\xEE\xEF"
+         "b",
+         true, true, false},
+        {"㈱ＡＢＣ",
+         "\xFA\x58"
+         "abc",
+         true, true, true},
         {"纊", "\xED\x40", true, false, true},
         {"纊", "\xFA\x5C", true, false, true},
-        {"\\", "\xFA\x5C", true, false, false},                    // 5C is the trail byte
-        {"\xEE\xE0", "\xFB\xFC", true, false, false},              // bytes of no character
+        {"\\", "\xFA\x5C", true, false, false},        // 5C is the trail byte
+        {"\xEE\xE0", "\xFB\xFC", true, false, false},  // bytes of no character
     };
     for (const Case& c : cases) Check(c);
 }
@@ -193,7 +202,7 @@ TEST(MatcherTest, LooseAgreesWithTheFoldedDecodedText) {
 // when its text as shown holds the text searched for, both folded when loose.
 TEST(MatcherTest, AgreesWithTheShownTextOnDuplicateCodes) {
     const unsigned char alphabet[] = {0x87, 0x54, 0x9A, 0x90, 0xFA, 0x4A, 0x40, 0xEE, 0xEF, 0xE0, 0xFB,
-                                      0xFC, 0x81, 0xE6, 0xE0, 0xED, 0x5C, 0x82, 0x60, 'a', 'A', 0x85};
+                                      0xFC, 0x81, 0xE6, 0xE0, 0xED, 0x5C, 0x82, 0x60, 'a',  'A',  0x85};
     std::mt19937 random(22);
     const auto bytes = [&](std::size_t length) { return RandomBytes(random, alphabet, length); };
     int hits = 0;
