@@ -1,11 +1,12 @@
 // A stored file full of line noise searched for a text taken from the input:
 // no crash, every hit on a line of its own, in file order, its message
-// starting before it, and (the exact search) exactly the lines whose decoded
-// text holds the decoded text.
+// starting before it, and (the exact search) exactly the lines whose text as
+// shown holds the text, whatever code each character was written with.
 #include <cstdlib>
 #include <set>
 
 #include "FuzzSandbox.h"
+#include "common/Cp932.h"
 #include "common/Text.h"
 #include "search/FileScan.h"
 #include "settings/Settings.h"
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         });
         if (loose || !matcher.usable() || HasEscapes(text)) continue;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if ((lines[i].find(text) != std::string::npos) != hitLines.contains(i)) std::abort();
+            if ((common::ShownText(lines[i]).find(text) != std::string::npos) != hitLines.contains(i)) std::abort();
         }
     }
     return 0;
