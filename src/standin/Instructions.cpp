@@ -33,12 +33,8 @@ bool IsUtf8Text(std::string_view bytes) {
     return beyondAscii;
 }
 
-bool HasNoCharacter(const std::string& decoded) {
-    for (char32_t cp : common::ToCodePoints(decoded)) {
-        if (common::IsEscapeCodePoint(cp)) return true;
-    }
-    return false;
-}
+// A byte that is no CP932 character; CP932's duplicate codes are characters.
+bool HasNoCharacter(const std::string& decoded) { return common::FirstUnwritable(decoded).has_value(); }
 
 std::string Lower(std::string_view text) { return common::ToLowerAscii(common::Trim(text)); }
 
