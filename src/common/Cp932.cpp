@@ -293,7 +293,7 @@ std::string KeepWrittenCodes(std::string_view original, std::string_view edited)
 unsigned PreferredCp932Pair(unsigned code) {
     const Tables& t = GetTables();
     if (code > 0xFFFF || t.pair[code] == 0) return 0;
-    const std::uint16_t preferred = t.encode[t.character[code]];
+    const std::uint16_t preferred = t.character[code] < 0x10000 ? t.encode[t.character[code]] : kNoCode;
     return preferred > 0xFF && preferred != kNoCode ? preferred : code;
 }
 

@@ -13,8 +13,8 @@
 //                      EncodeCp932 writes for its character
 // EncodeCp932 turns them back into the same bytes; it writes every character
 // with its preferred code (the one Windows writes). A UTF-8 character that
-// CP932 cannot hold is encoded as "?": what the member types is checked first
-// (FirstUnwritable), so that nothing is changed unseen.
+// CP932 cannot hold is encoded as "?": what the member writes into a message
+// is checked first (FirstUnwritable), so that nothing is changed unseen.
 //
 // What is shown is ShownText: every code CP932 maps to a character shows that
 // character, duplicate codes included (0xEEE0 and 0xFBFC both show 髙), and
