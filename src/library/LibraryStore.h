@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/TextFile.h"
+#include "library/LibraryFiles.h"
 #include "settings/App.h"
 
 namespace library {
@@ -30,6 +31,10 @@ struct InformationTaken {
     bool cut = false;           // more information files than one run takes over
 };
 InformationTaken TakeInformation(settings::App& app);
+
+// The entries of the library's last listing, as the download list shows
+// them; a listing with more files than that is told to the member.
+Listing ReadListing(settings::App& app, const std::string& name);
 
 // Moves a captured listing of the library into the store. False when none arrived.
 bool TakeListing(settings::App& app, const std::string& name);
