@@ -20,7 +20,7 @@ StepResult FetchListing(settings::App& app, const std::string& name, const Listi
 enum class Download { Fetched, AlreadyThere, Failed };
 
 struct DownloadResult {
-    bool ran = false;  // false when the terminal was needed and did not start
+    bool ran = false;             // false when the terminal was needed and did not start
     std::vector<Download> files;  // per entry asked for
 
     // Fetched now or there already.

@@ -43,7 +43,8 @@ long long Open(const std::string& path, bool create, std::string& problem) {
     }
     // The one who held it before may have removed it between our open and our
     // lock: then the lock is on a file that is no longer there.
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 || ::stat(path.c_str(), &named) != 0 ||
         opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
         ::close(fd);

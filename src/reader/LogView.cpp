@@ -207,8 +207,8 @@ private:
     std::unordered_map<long long, std::size_t> m_index;
     State m_state = State::Off;
     std::vector<LogLine> m_menuLines;  // held back until a line of text follows
-    std::size_t m_base = 0;   // the base note of the message being collected
-    std::size_t m_built = 0;  // responses; the first pass gave their fields
+    std::size_t m_base = 0;            // the base note of the message being collected
+    std::size_t m_built = 0;           // responses; the first pass gave their fields
     MessageBuffer m_text;
 };
 

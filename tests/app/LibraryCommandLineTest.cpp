@@ -44,12 +44,14 @@ TEST_F(LibraryGetTest, UnknownNamesAreNamedAndTheKnownFetched) {
     EXPECT_EQ(get({"NOSUCH.TXT", "F1.TXT", "F600.TXT", "F511.TXT"}), 1);
     EXPECT_EQ(seen(), (Lines{"PCSOFT", "00001", "00511"}));
     EXPECT_EQ(out.str(), "F1.TXT\tfetched\nF511.TXT\tfetched\n");
-    EXPECT_EQ(err.str(), "NOSUCH.TXT: PCSOFTの一覧の最初の511件にないファイルです。\n"
-                         "F600.TXT: PCSOFTの一覧の最初の511件にないファイルです。\n");
-    EXPECT_EQ(host.messages(),
-              (std::vector<ui::Message>{
-                  {"ファイル数がやけに多いので、途中でいやになりました。最後まで見たければ、ちゃんと検索条件を指定してください。",
-                   "TOVからの文句", ui::Icon::Exclamation}}));
+    EXPECT_EQ(err.str(),
+              "NOSUCH.TXT: PCSOFTの一覧の最初の511件にないファイルです。\n"
+              "F600.TXT: PCSOFTの一覧の最初の511件にないファイルです。\n");
+    EXPECT_EQ(
+        host.messages(),
+        (std::vector<ui::Message>{
+            {"ファイル数がやけに多いので、途中でいやになりました。最後まで見たければ、ちゃんと検索条件を指定してください。",
+             "TOVからの文句", ui::Icon::Exclamation}}));
 
     writeLibrary(2);
     EXPECT_EQ(get({"NOSUCH.TXT"}), 1) << "nothing known: no connection";

@@ -248,7 +248,8 @@ TEST_F(LogViewTest, TemporaryFilesAreTheViewsOwnAndGoWithIt) {
         ASSERT_TRUE(view);
         EXPECT_EQ(temporaryFiles(), (std::vector<std::string>{"$0100001.c$#", "$9900001.$$$"}));
         EXPECT_EQ(viewEntries(), (std::vector<std::string>{"$view1", "$view1.lck"}));
-        EXPECT_EQ(common::ReadLines(view->texts.wholePath(1)), (std::vector<std::string>{"", "0123456789", "0123456789"}))
+        EXPECT_EQ(common::ReadLines(view->texts.wholePath(1)),
+                  (std::vector<std::string>{"", "0123456789", "0123456789"}))
             << "nothing appended to what was left";
     }
     EXPECT_TRUE(viewEntries().empty());
@@ -257,9 +258,9 @@ TEST_F(LogViewTest, TemporaryFilesAreTheViewsOwnAndGoWithIt) {
 TEST_F(LogViewTest, TwoViewsAtOnceKeepTheirOwnTexts) {
     app.settings.logmaxline = 5;
     const auto first = build({{.baseNote = 1, .response = 1, .body = {"一つ目の長い本文", "その二"}}});
-    const auto second = BuildLogView(
-        app, "FCOMM", "通信ソフト",
-        writeLog({{.baseNote = 2, .response = 1, .body = {"二つ目の長い本文", "その二"}}}, "FCOMM2.log"));
+    const auto second =
+        BuildLogView(app, "FCOMM", "通信ソフト",
+                     writeLog({{.baseNote = 2, .response = 1, .body = {"二つ目の長い本文", "その二"}}}, "FCOMM2.log"));
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->texts.shownPath(1), second->texts.shownPath(1));
     const auto whole = [](const LogView& view) { return common::ReadLines(view.texts.wholePath(1)); };
