@@ -104,6 +104,13 @@ public:
         info.title = common::Trim(title.substr(title.find("Title:") + 6));
         return info;
     }
+
+    // The "Title:" line and the "Bytes:" line.
+    std::size_t bookkeepingLines() const override { return 2; }
+    std::size_t titleStart(std::size_t line, std::string_view bytes) const override {
+        const std::size_t title = line == 0 ? bytes.find("Title:") : std::string_view::npos;
+        return title == std::string_view::npos ? title : title + 6;
+    }
 };
 
 }  // namespace

@@ -109,10 +109,16 @@ TEST_F(SearchTest, HeaderBookkeepingIsNoHitAndTheTitleIsSearchedAsTheTitle) {
         {Q("re:文字").loose(), {response + "Title: Re:文字化け"}},
     };
     for (auto c : cases) {
-        c.query.forum("FCOMM");  // the note header; mail and bulletins have headers of their own
+        c.query.forum("FCOMM");  // the note header; mail has a header of its own
         EXPECT_EQ(run(c.query), c.hits) << c.query.query.text;
         EXPECT_EQ(report.hits, static_cast<long long>(c.hits.size())) << c.query.query.text;
     }
+    // A bulletin's header: its title and its "Bytes:" line.
+    const std::string bulletin = "sysinfo\t0\t0\t\t\t1997-04-01\t";
+    EXPECT_EQ(run(Q("Bytes").forum("sysinfo")), Lines{});
+    EXPECT_EQ(run(Q("No.2").forum("sysinfo")), Lines{});
+    EXPECT_EQ(run(Q("Title").forum("sysinfo")), Lines{});
+    EXPECT_EQ(run(Q("ポイント").forum("sysinfo")), Lines{bulletin + "Title:アクセスポイント"});
 }
 
 TEST_F(SearchTest, AMessageStoredAgainIsFoundOnce) {
