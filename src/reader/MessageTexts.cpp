@@ -32,7 +32,8 @@ void RemoveLeftovers(const std::string& programDir) {
         const std::string name = common::PathText(entry.path().filename());
         const std::string path = common::PathText(entry.path());
         if (common::MatchesPattern(name, "$*.$$$") || common::MatchesPattern(name, "$*.c$#")) {
-            common::RemoveFile(path);
+            std::error_code ignored;  // what cannot go is no text of this view
+            std::filesystem::remove(entry.path(), ignored);
         } else if (common::MatchesPattern(name, std::string(kFolderPrefix) + "*" + kLockSuffix)) {
             platform::FileLock stale = platform::FileLock::OnExistingFile(path);
             if (!stale.held()) continue;  // its view is open
@@ -93,7 +94,7 @@ void MessageTexts::removeFolder() noexcept {
     if (m_folder.empty()) return;
     std::error_code error;
     std::filesystem::remove_all(common::FsPath(m_folder), error);
-    // A folder that could not go is removed by a later view, once the lock is let go.
+    // What could not go is cleared by the next view that takes the name.
     m_lock.removeFile();
     m_folder.clear();
 }
