@@ -56,6 +56,7 @@ int GetFiles(settings::App& app, const std::string& name, const Args& files, std
         if (result != library::StepResult::Done) return Failed(result, "the listing of " + name, err);
     }
     const library::Listing listing = library::ReadListing(app, name);
+    if (listing.tooMany) library::TellListingCut(app);
     const std::vector<std::string>& listed = listing.entries;
     std::vector<std::string> entries;
     bool all = true;

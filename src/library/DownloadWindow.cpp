@@ -32,7 +32,9 @@ void DownloadWindow::onLoad() {
 void DownloadWindow::fillEntries() {
     lstfile.clear();
     if (cmbpool.listIndex() < 0) return;
-    lstfile.setItems(ReadListing(m_app, cmbpool.text()).entries);
+    const Listing listing = ReadListing(m_app, cmbpool.text());
+    lstfile.setItems(listing.entries);
+    if (listing.tooMany) TellListingCut(m_app);
 }
 
 void DownloadWindow::download() {

@@ -103,14 +103,14 @@ InformationTaken TakeInformation(settings::App& app) {
     return taken;
 }
 
-Listing ReadListing(settings::App& app, const std::string& name) {
-    Listing listing = ListingEntries(common::ReadLines(LibraryFilePath(app, name, ".lib")));
-    if (listing.tooMany) {
-        app.host.message(
-            "ファイル数がやけに多いので、途中でいやになりました。最後まで見たければ、ちゃんと検索条件を指定してください。",
-            "TOVからの文句", ui::Icon::Exclamation);
-    }
-    return listing;
+Listing ReadListing(const settings::App& app, const std::string& name) {
+    return ListingEntries(common::ReadLines(LibraryFilePath(app, name, ".lib")));
+}
+
+void TellListingCut(settings::App& app) {
+    app.host.message(
+        "ファイル数がやけに多いので、途中でいやになりました。最後まで見たければ、ちゃんと検索条件を指定してください。",
+        "TOVからの文句", ui::Icon::Exclamation);
 }
 
 bool TakeListing(settings::App& app, const std::string& name) {

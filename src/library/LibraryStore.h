@@ -32,9 +32,10 @@ struct InformationTaken {
 };
 InformationTaken TakeInformation(settings::App& app);
 
-// The entries of the library's last listing, as the download list shows
-// them; a listing with more files than that is told to the member.
-Listing ReadListing(settings::App& app, const std::string& name);
+// The entries of the library's last listing, as the download list shows them.
+Listing ReadListing(const settings::App& app, const std::string& name);
+// Tells the member that a listing held more files than its entries.
+void TellListingCut(settings::App& app);
 
 // Moves a captured listing of the library into the store. False when none arrived.
 bool TakeListing(settings::App& app, const std::string& name);
