@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     {
         reader::LogView view(app, "FCOMM", "", log);
         reader::BuildView(app, view);
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
             files += entry.path().filename().string().starts_with("$01");
     }
 

@@ -41,11 +41,11 @@ make_filled_store() {
 }
 
 # Runs a command under /usr/bin/time; prints "seconds peak-kilobytes". Exit
-# status 1 (nothing found) is no failure.
+# status 1 (nothing found) is no failure (time then reports it in a line of its own, first).
 measure() {
     local report=$work/time.txt
     /usr/bin/time -f '%e %M' -o "$report" "$@" > /dev/null || [ $? -eq 1 ]
-    cat "$report"
+    tail -n 1 "$report"
 }
 
 # A divided by B with two decimals; 0 when B is 0.

@@ -31,36 +31,53 @@ int ListLibraries(settings::App& app, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+const char* DownloadWord(library::Download download) {
+    switch (download) {
+        case library::Download::Fetched:
+            return "fetched";
+        case library::Download::AlreadyThere:
+            return "already there";
+        case library::Download::Failed:
+            break;
+    }
+    return "failed";
+}
+
 // Fetches the files by name from the library's last listing; a library without
-// one is listed first, without conditions.
+// one is listed first, without conditions. The names the listing does not hold
+// are named, and the others fetched.
 int GetFiles(settings::App& app, const std::string& name, const Args& files, std::ostream& out, std::ostream& err) {
     if (!common::IsPlainFileName(name)) {
         err << "not a library name: " << name << '\n';
         return kUsageExit;
     }
-    const std::string listing = library::LibraryFilePath(app, name, ".lib");
-    if (!common::FileExists(listing)) {
+    if (!common::FileExists(library::LibraryFilePath(app, name, ".lib"))) {
         const library::StepResult result = library::FetchListing(app, name, {});
         if (result != library::StepResult::Done) return Failed(result, "the listing of " + name, err);
     }
-    const std::vector<std::string> listed = library::ListingEntries(common::ReadLines(listing)).entries;
+    const library::Listing listing = library::ReadListing(app, name);
+    if (listing.tooMany) library::TellListingCut(app);
+    const std::vector<std::string>& listed = listing.entries;
     std::vector<std::string> entries;
+    bool all = true;
     for (const std::string& file : files) {
         auto found = std::find_if(listed.begin(), listed.end(), [&](const std::string& entry) {
             return common::SameText(library::EntryFileName(entry), file);
         });
         if (found == listed.end()) {
-            err << file << ": not in the listing of " << name << '\n';
-            return 1;
+            err << file << ": " << name
+                << (listing.tooMany ? "の一覧の最初の511件にないファイルです。" : "の一覧にないファイルです。") << '\n';
+            all = false;
+        } else if (std::find(entries.begin(), entries.end(), *found) == entries.end()) {
+            entries.push_back(*found);
         }
-        entries.push_back(*found);
     }
+    if (entries.empty()) return 1;
     const library::DownloadResult result = library::DownloadEntries(app, name, entries);
     if (!result.ran) return 1;
-    bool all = true;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        out << library::EntryFileName(entries[i]) << '\t' << (result.fetched[i] ? "fetched" : "failed") << '\n';
-        all = all && result.fetched[i];
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        out << library::EntryFileName(entries[i]) << '\t' << DownloadWord(result.files[i]) << '\n';
+        all = all && result.fetched(i);
     }
     return all ? 0 : 1;
 }

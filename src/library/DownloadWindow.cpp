@@ -2,9 +2,6 @@
 
 #include <vector>
 
-#include "common/Path.h"
-#include "common/TextFile.h"
-#include "library/LibraryFiles.h"
 #include "library/LibrarySteps.h"
 #include "library/LibraryStore.h"
 #include "ui/FatalError.h"
@@ -35,14 +32,9 @@ void DownloadWindow::onLoad() {
 void DownloadWindow::fillEntries() {
     lstfile.clear();
     if (cmbpool.listIndex() < 0) return;
-    const std::string listing = LibraryFilePath(m_app, cmbpool.text(), ".lib");
-    const Listing entries = ListingEntries(common::ReadLines(listing));
-    lstfile.setItems(entries.entries);
-    if (entries.tooMany) {
-        m_app.host.message(
-            "ファイル数がやけに多いので、途中でいやになりました。最後まで見たければ、ちゃんと検索条件を指定してください。",
-            "TOVからの文句", ui::Icon::Exclamation);
-    }
+    const Listing listing = ReadListing(m_app, cmbpool.text());
+    lstfile.setItems(listing.entries);
+    if (listing.tooMany) TellListingCut(m_app);
 }
 
 void DownloadWindow::download() {
@@ -61,7 +53,7 @@ void DownloadWindow::download() {
     if (!result.ran) return;
     int fetched = 0;
     for (std::size_t k = 0; k < chosen.size(); ++k) {
-        if (!result.fetched[k]) continue;
+        if (!result.fetched(k)) continue;
         lstfile.setSelected(chosen[k], false);
         ++fetched;
     }

@@ -36,14 +36,15 @@ StepResult FetchListing(settings::App& app, const std::string& name, const Listi
 
 DownloadResult DownloadEntries(settings::App& app, const std::string& name, const std::vector<std::string>& entries) {
     DownloadResult result;
-    result.fetched.assign(entries.size(), false);
-    std::vector<bool> asked(entries.size(), false);
+    result.files.assign(entries.size(), Download::AlreadyThere);
     common::Lines list{name};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (common::FileExists(DownloadPath(app, entries[i]))) continue;
-        asked[i] = true;
+        result.files[i] = Download::Failed;
         list.push_back(EntryNumber(entries[i]));
     }
+    result.ran = true;
+    if (list.size() == 1) return result;
     const std::string listPath = common::JoinPath(app.settings.downloaddir, "downfile.txt");
     common::WriteLines(listPath, list);
     result.ran = RunTerminalWithoutScript(
@@ -51,7 +52,8 @@ DownloadResult DownloadEntries(settings::App& app, const std::string& name, cons
     common::RemoveFile(listPath);
     if (!result.ran) return result;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        result.fetched[i] = asked[i] && common::FileExists(DownloadPath(app, entries[i]));
+        if (result.files[i] == Download::Failed && common::FileExists(DownloadPath(app, entries[i])))
+            result.files[i] = Download::Fetched;
     }
     return result;
 }

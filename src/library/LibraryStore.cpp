@@ -7,6 +7,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "library/LibraryFiles.h"
+#include "ui/Host.h"
 
 namespace library {
 
@@ -100,6 +101,16 @@ InformationTaken TakeInformation(settings::App& app) {
         MoveInto(kinds, LibraryFilePath(app, name, ".knd"));
     }
     return taken;
+}
+
+Listing ReadListing(const settings::App& app, const std::string& name) {
+    return ListingEntries(common::ReadLines(LibraryFilePath(app, name, ".lib")));
+}
+
+void TellListingCut(settings::App& app) {
+    app.host.message(
+        "ファイル数がやけに多いので、途中でいやになりました。最後まで見たければ、ちゃんと検索条件を指定してください。",
+        "TOVからの文句", ui::Icon::Exclamation);
 }
 
 bool TakeListing(settings::App& app, const std::string& name) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/TextFile.h"
+#include "library/LibraryFiles.h"
 #include "settings/App.h"
 
 namespace library {
@@ -30,6 +31,11 @@ struct InformationTaken {
     bool cut = false;           // more information files than one run takes over
 };
 InformationTaken TakeInformation(settings::App& app);
+
+// The entries of the library's last listing, as the download list shows them.
+Listing ReadListing(const settings::App& app, const std::string& name);
+// Tells the member that a listing held more files than its entries.
+void TellListingCut(settings::App& app);
 
 // Moves a captured listing of the library into the store. False when none arrived.
 bool TakeListing(settings::App& app, const std::string& name);

@@ -19,6 +19,9 @@ constexpr const char* kNoMessage =
     "ログファイルにASCII netと思えるレスポンスがありませんでした。\r原因が通信回線の不良による文字化けであった場合、メニューから設定-環境設定-動作環境-参照設定を選択し、ログの分割パラメーターを緩やかに設定すれば、分割できる可能性もあります。\rとりあえず、ここでは処理を中断します。";
 constexpr const char* kTooMany = "上限レスポンス数を越えたため、途中でログ分割処理を中止します。";
 
+// A line of the service's main menu: its prompt, alone or with the command typed after it.
+bool IsMenuLine(std::string_view bytes) { return bytes.starts_with("MENU>>"); }
+
 ViewBaseNote NewBaseNote(long long number) {
     ViewBaseNote note;
     note.number = number;
@@ -129,12 +132,22 @@ public:
 
     std::size_t built() const { return m_built; }
 
-    // Every line but the last, in order: the header's own lines are skipped.
+    // Every line, in order: the header's own lines are skipped. The menu's
+    // lines at the end of a message (the prompt that ends a capture, the
+    // command that begins the next one appended to it) are no text.
     void line(const LogLine& line) {
-        if (m_state != State::Off) m_text.add(line);
+        if (m_state == State::Off) return;
+        if (IsMenuLine(line.bytes)) {
+            m_menuLines.push_back(line);
+            return;
+        }
+        for (const LogLine& held : m_menuLines) m_text.add(held);
+        m_menuLines.clear();
+        m_text.add(line);
     }
 
     void finish() {
+        m_menuLines.clear();
         if (m_state == State::On) {
             MessageTexts& texts = m_view.texts;
             if (m_text.isLong()) texts.storeWhole(m_built, m_text.whole());
@@ -193,27 +206,24 @@ private:
     const long long m_limit;
     std::unordered_map<long long, std::size_t> m_index;
     State m_state = State::Off;
-    std::size_t m_base = 0;   // the base note of the message being collected
-    std::size_t m_built = 0;  // responses; the first pass gave their fields
+    std::vector<LogLine> m_menuLines;  // held back until a line of text follows
+    std::size_t m_base = 0;            // the base note of the message being collected
+    std::size_t m_built = 0;           // responses; the first pass gave their fields
     MessageBuffer m_text;
 };
 
 // The second pass reads the log again without looking for headers: the
-// marks say where they are. The last line of the log is no message's text.
-// Returns the number of responses built.
+// marks say where they are. Returns the number of responses built.
 std::size_t SecondPass(settings::App& app, LogView& view, Headers& headers, const BuildProgress& progress) {
     Collector collector(app, view, headers.titles, progress);
     common::LineReader reader(view.logPath);
-    constexpr std::size_t kKept = store::LineWindow::kKeptBytes;
-    LogLine line, next;
     auto mark = headers.marks.cbegin();
-    if (!reader.nextBounded(line.bytes, kKept, line.span)) return 0;
-    for (std::uint64_t at = 0; reader.nextBounded(next.bytes, kKept, next.span); ++at) {
+    LogLine line;
+    for (std::uint64_t at = 0; reader.nextBounded(line.bytes, store::LineWindow::kKeptBytes, line.span); ++at) {
         for (; mark != headers.marks.cend() && mark->line == at; ++mark) {
             if (!collector.header(*mark)) return collector.built();
         }
         collector.line(line);
-        std::swap(line, next);
         app.yield(static_cast<long>(at));
     }
     collector.finish();

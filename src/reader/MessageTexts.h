@@ -1,17 +1,23 @@
 #pragma once
-// Where the texts of a log view's responses are kept: in the temporary files
-// of the program directory ($01NNNNN.c$# the shown text, $99NNNNN.$$$ the
-// whole text of a long message; NNNNN the response's position from 1), or,
-// in the fast mode, the shown texts in memory. Texts come and stay as the
-// log's CP932 bytes, lines joined with CR LF, and are decoded when shown. The
-// object owns the temporary files: they go when it goes, however the reading
-// ended.
+// Where the texts of a log view's responses are kept: in temporary files
+// ($01NNNNN.c$# the shown text, $99NNNNN.$$$ the whole text of a long
+// message; NNNNN the response's position from 1), or, in the fast mode, the
+// shown texts in memory. Texts come and stay as the log's CP932 bytes, lines
+// joined with CR LF, and are decoded when shown.
+//
+// Each view has a folder of its own in the program directory, $viewN, made
+// empty when the first file is written and locked by $viewN.lck while the view
+// lives, so that views open at the same time (two programs, or a window and
+// the command line) never share a file. The object owns the folder: it goes
+// when the object goes, however the reading ended; the folder of a program
+// that was killed is removed when the next view makes its own.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/Cp932.h"
+#include "platform/FileLock.h"
 
 namespace reader {
 
@@ -37,17 +43,20 @@ public:
     std::string shown(std::size_t m, long long maxChars, bool& cut) const;
     // The shown text as kept in memory; "" outside the fast mode or when there is none.
     std::string_view bytes(std::size_t m) const;
+    // "" until the view has written a file.
     std::string shownPath(std::size_t m) const;
     std::string wholePath(std::size_t m) const;
 
-    // Deletes every $*.$$$ file of the program directory and, outside the fast
-    // mode, every $*.c$# file; a missing one is no error.
-    void clean() const;
-
 private:
+    // The view's folder, made on first use.
+    const std::string& folder();
+    void removeFolder() noexcept;
+
     std::string m_dir;
     bool m_inMemory;
     std::vector<std::string> m_memory;  // index m - 1
+    std::string m_folder;               // "" until made
+    platform::FileLock m_lock;
 };
 
 }  // namespace reader

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -71,6 +72,7 @@ void FileScan::run(const std::string& path, HeaderReader& headers, const std::fu
     m_floor = 0;
     m_message.reset();
     m_messageOffset = 0;
+    m_bookkeeping.clear();
     for (bool atEnd = false; !atEnd;) {
         if (m_length == m_capacity) grow();
         const ssize_t got = ::read(fd.get(), m_buffer.get() + m_length, m_capacity - m_length);
@@ -114,6 +116,7 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
     for (std::size_t at = m_matcher.nextHitLine(block.substr(0, end), 0); at != npos;
          at = m_matcher.nextHitLine(block.substr(0, end), NextLine(block, at))) {
         lookBack(at);
+        if (!isMessageHit(at)) continue;
         hit.message = m_message ? &*m_message : nullptr;
         hit.messageOffset = m_messageOffset;
         hit.lineOffset = m_offset + at;
@@ -131,6 +134,11 @@ void FileScan::lookBack(std::size_t at) {
             if (auto info = m_headers->read(linesAt(line))) {
                 m_message = std::move(info);
                 m_messageOffset = m_offset + line;
+                m_bookkeeping.clear();
+                for (std::size_t i = 0, start = line; i < m_headers->bookkeepingLines(); ++i) {
+                    m_bookkeeping.push_back(m_offset + start);
+                    start = NextLine(block, start);
+                }
                 break;
             }
         }
@@ -138,6 +146,14 @@ void FileScan::lookBack(std::size_t at) {
         line = LineStart(block, line - 1);
     }
     m_floor = NextLine(block, at);
+}
+
+bool FileScan::isMessageHit(std::size_t at) const {
+    const auto line = std::find(m_bookkeeping.begin(), m_bookkeeping.end(), m_offset + at);
+    if (line == m_bookkeeping.end()) return true;
+    const std::string_view bytes = LineFrom(block(), at);
+    const std::size_t title = m_headers->titleStart(static_cast<std::size_t>(line - m_bookkeeping.begin()), bytes);
+    return title != npos && m_matcher.nextHitLine(bytes.substr(std::min(title, bytes.size())), 0) != npos;
 }
 
 RawLines FileScan::linesAt(std::size_t at) const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "search/Matcher.h"
 #include "search/MessageHeaders.h"
@@ -32,8 +33,10 @@ public:
     explicit FileScan(Matcher& matcher) : m_matcher(matcher) {}
 
     // Every line of the file that holds the text, in file order, with the
-    // messages that `headers` finds; returning false stops. A file that
-    // cannot be read throws common::FileError. One scan serves many files.
+    // messages that `headers` finds; returning false stops. Of a header's
+    // bookkeeping lines only the title line is a hit, when its title holds
+    // the text. A file that cannot be read throws common::FileError. One scan
+    // serves many files.
     void run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit);
 
 private:
@@ -41,6 +44,9 @@ private:
     bool scanRegion(std::size_t end, const std::function<bool(const LineHit&)>& onHit);
     // The header in effect at the line starting at `at`.
     void lookBack(std::size_t at);
+    // Whether a hit on the line starting at `at` is one: a header's
+    // bookkeeping is none, and in its title line only the title counts.
+    bool isMessageHit(std::size_t at) const;
     RawLines linesAt(std::size_t at) const;
 
     std::string_view block() const { return {m_buffer.get(), m_length}; }
@@ -55,6 +61,8 @@ private:
     std::size_t m_floor = 0;     // lines below this were looked at already
     std::optional<MessageInfo> m_message;
     std::uint64_t m_messageOffset = 0;
+    // Where each of its header's bookkeeping lines begins.
+    std::vector<std::uint64_t> m_bookkeeping;
 };
 
 }  // namespace search

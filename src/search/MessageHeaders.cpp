@@ -46,6 +46,15 @@ public:
                            .bytes = reader::HeaderBytes(l[3])};
     }
 
+    // The note header's four lines; its third holds the title from the seventh character on.
+    std::size_t bookkeepingLines() const override { return store::LineWindow::kSize; }
+    std::size_t titleStart(std::size_t line, std::string_view bytes) const override {
+        if (line != 2) return std::string_view::npos;
+        std::size_t at = 0;
+        for (int i = 0; i < 6 && at < bytes.size(); ++i) common::NextCp932(bytes, at);
+        return at;
+    }
+
 private:
     store::HeaderTest m_test;
     std::string m_leading;  // CP932 bytes header line 1 begins with
@@ -94,6 +103,13 @@ public:
         info.date = ServiceDate(dated.substr(dated.find("Date:") + 5));
         info.title = common::Trim(title.substr(title.find("Title:") + 6));
         return info;
+    }
+
+    // The "Title:" line and the "Bytes:" line.
+    std::size_t bookkeepingLines() const override { return 2; }
+    std::size_t titleStart(std::size_t line, std::string_view bytes) const override {
+        const std::size_t title = line == 0 ? bytes.find("Title:") : std::string_view::npos;
+        return title == std::string_view::npos ? title : title + 6;
     }
 };
 

@@ -39,6 +39,18 @@ public:
     virtual bool mayBegin(std::string_view firstLine) const = 0;
     // The header of the message whose first line is lines[0], if it begins one.
     virtual std::optional<MessageInfo> read(const RawLines& lines) = 0;
+
+    // How many lines of a header are bookkeeping, not text of the message: 0
+    // when they are text too.
+    virtual std::size_t bookkeepingLines() const { return 0; }
+    // Of those, the line holding the message's title, which is searched as
+    // the title: the bytes of the line where the title begins; npos when the
+    // line is not the title's.
+    virtual std::size_t titleStart(std::size_t line, std::string_view bytes) const {
+        (void)line;
+        (void)bytes;
+        return std::string_view::npos;
+    }
 };
 
 }  // namespace search

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iterator>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "common/Text.h"
@@ -22,6 +23,27 @@ bool Wanted(const Query& query, const Hit& hit, const std::optional<common::Date
     return true;
 }
 
+// The forum messages met so far in store order, by forum ID, base note and
+// response: a base note stored again by a later patrol is the same message,
+// and only its first copy is searched, as the export writes only that one. A
+// forum's files come one after another and hold only its messages, so what
+// was met is forgotten at the next forum's files: memory stays within what
+// one forum holds.
+class MetMessages {
+public:
+    void enter(const store::StoredFile& file) {
+        if (file.key == m_forum) return;
+        m_forum = file.key;
+        m_ids.clear();
+    }
+    // False when the message was met before.
+    bool firstTime(std::uint64_t id) { return m_ids.insert(id).second; }
+
+private:
+    std::string m_forum;
+    std::unordered_set<std::uint64_t> m_ids;
+};
+
 // The hits of one file, gathered on a worker thread: each message's fields
 // once, then its lines, all their texts one after another in one string, so
 // that handing them on to another thread allocates nothing per hit. A
@@ -29,7 +51,8 @@ bool Wanted(const Query& query, const Hit& hit, const std::optional<common::Date
 // first hit.
 class FileHits {
 public:
-    FileHits(const Query& query, const store::StoredFile& file) : m_query(&query), m_key(&file.key) {}
+    FileHits(const Query& query, const store::StoredFile& file)
+        : m_query(&query), m_key(&file.key), m_forum(file.kind == store::StoredKind::Forum) {}
 
     void add(const LineHit& found) {
         if (!m_started || found.messageOffset != m_messageOffset || (found.message != nullptr) != m_inMessage)
@@ -38,13 +61,56 @@ public:
         const std::size_t begin = m_text.size();
         m_text += found.line;
         m_lines.push_back({m_messages.size() - 1, begin, m_text.size(), found.lineOffset});
+        ++m_messages.back().hits;
     }
 
-    std::size_t size() const { return m_lines.size(); }
+    // On the thread that hands the hits on, in store order: leaves out the
+    // messages of this file met before, here or in an earlier file. True when
+    // there were any.
+    bool leaveOutRepeats(MetMessages& met) {
+        bool any = false;
+        for (Message& message : m_messages) {
+            message.repeat = message.keyed && !met.firstTime(message.id);
+            any = any || message.repeat;
+        }
+        return any;
+    }
+
+    // The hits that are handed on.
+    long long size() const {
+        long long hits = 0;
+        for (const Message& message : m_messages) hits += message.repeat ? 0 : static_cast<long long>(message.hits);
+        return hits;
+    }
+
+    // Every hit as a TabSeparated line onto `out`, each ending in "\n".
+    void appendLines(std::string& out) {
+        Hit hit;
+        while (next(hit)) {
+            AppendTabSeparated(out, hit);
+            out += '\n';
+            m_messages[m_shown].linesEnd = out.size();
+        }
+    }
+
+    // The parts of those lines that belong to the messages handed on, each run
+    // of them at once, until onLines returns false.
+    bool handOnLines(std::string_view lines, const std::function<bool(std::string_view)>& onLines) const {
+        std::size_t begin = 0, end = 0;
+        for (const Message& message : m_messages) {
+            if (message.repeat) {
+                if (end > begin && !onLines(lines.substr(begin, end - begin))) return false;
+                begin = message.linesEnd;
+            }
+            end = message.linesEnd;
+        }
+        return end == begin || onLines(lines.substr(begin, end - begin));
+    }
 
     // The next hit into `hit`, whose strings keep their room; false after the
     // last. Its message's fields are copied only when the message changes.
     bool next(Hit& hit) {
+        while (m_next < m_lines.size() && m_messages[m_lines[m_next].message].repeat) ++m_next;
         if (m_next == m_lines.size()) return false;
         const Line& line = m_lines[m_next++];
         if (line.message != m_shown) {
@@ -90,6 +156,15 @@ private:
         message.baseNote = m.baseNote;
         message.bytes = m.bytes;
         message.offset = found.messageOffset;
+        message.keyed = m_forum && found.message != nullptr;
+        if (message.keyed) {
+            m_id.assign(hit.forumId);
+            m_id += '\n';
+            m_id += std::to_string(m.baseNote);
+            m_id += '\n';
+            m_id += std::to_string(common::NumericValue(m.response));
+            message.id = std::hash<std::string>{}(m_id);
+        }
     }
 
     static constexpr std::size_t kTexts = 6;
@@ -100,6 +175,11 @@ private:
         std::size_t ends[kTexts];  // where each field ends in m_text
         long long baseNote, bytes;
         std::uint64_t offset;
+        std::size_t hits = 0;
+        bool keyed = false;  // a forum message, with its id
+        bool repeat = false;
+        std::uint64_t id = 0;
+        std::size_t linesEnd = 0;  // where its lines end in appendLines' text
     };
     struct Line {
         std::size_t message, begin, end;
@@ -108,6 +188,8 @@ private:
 
     const Query* m_query;
     const std::string* m_key;  // the file's
+    bool m_forum;              // a forum's file
+    std::string m_id;          // room for a message's key
     std::vector<Message> m_messages;
     std::vector<Line> m_lines;
     std::string m_text;
@@ -206,9 +288,12 @@ std::string TabSeparated(const Hit& hit) {
 
 SearchReport SearchStore(settings::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit) {
     Hit hit;
+    MetMessages met;
     return ScanStore(app, query, {}, [&](FileResult& result, const store::StoredFile& file, long long& hits) {
         hit.kind = file.kind;
         hit.path = file.path;
+        met.enter(file);
+        result.hits->leaveOutRepeats(met);
         while (result.hits->next(hit)) {
             app.yield(static_cast<long>(++hits));
             if (!onHit(hit)) return false;
@@ -219,18 +304,14 @@ SearchReport SearchStore(settings::App& app, const Query& query, const std::func
 
 SearchReport SearchStoreLines(settings::App& app, const Query& query,
                               const std::function<bool(std::string_view lines)>& onLines) {
-    const auto format = [](FileResult& result, const store::StoredFile& file) {
-        Hit hit;
-        hit.kind = file.kind;
-        hit.path = file.path;
-        while (result.hits->next(hit)) {
-            AppendTabSeparated(result.lines, hit);
-            result.lines += '\n';
-        }
-    };
-    return ScanStore(app, query, format, [&](FileResult& result, const store::StoredFile&, long long& hits) {
-        hits += static_cast<long long>(result.hits->size());
-        return result.lines.empty() || onLines(result.lines);
+    const auto format = [](FileResult& result, const store::StoredFile&) { result.hits->appendLines(result.lines); };
+    MetMessages met;
+    return ScanStore(app, query, format, [&](FileResult& result, const store::StoredFile& file, long long& hits) {
+        met.enter(file);
+        const bool repeats = result.hits->leaveOutRepeats(met);
+        hits += result.hits->size();
+        if (result.lines.empty()) return true;
+        return repeats ? result.hits->handOnLines(result.lines, onLines) : onLines(result.lines);
     });
 }
 

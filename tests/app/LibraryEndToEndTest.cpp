@@ -101,8 +101,10 @@ TEST_F(LibraryEndToEndTest, TheCommandLineListsAndDownloads) {
     EXPECT_EQ(RunLibrary(app, {"library", "get", "PCSOFT", "hello.c"}, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "HELLO.C\tfetched\n");
     EXPECT_EQ(readFile(JoinPath(downloadDir(), "HELLO.C")), readFile(serviceFile("HELLO.C")));
-    EXPECT_EQ(RunLibrary(app, {"library", "get", "PCSOFT", "NOSUCH.TXT"}, out, err), 1);
-    EXPECT_NE(err.str().find("NOSUCH.TXT: not in the listing of PCSOFT"), std::string::npos);
+    out.str("");
+    EXPECT_EQ(RunLibrary(app, {"library", "get", "PCSOFT", "NOSUCH.TXT", "HELLO.C"}, out, err), 1);
+    EXPECT_NE(err.str().find("NOSUCH.TXT: PCSOFTの一覧にないファイルです。"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "HELLO.C\talready there\n");
 }
 
 }  // namespace

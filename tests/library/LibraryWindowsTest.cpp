@@ -140,33 +140,7 @@ TEST_F(LibraryEnvironmentTest, AnInformationRunWithoutTerminalIsReported) {
     EXPECT_TRUE(w.isOpen());
 }
 
-// A library with information, kinds and a listing of `files` files named F1.TXT on.
-class DownloadTest : public LibrarySandbox {
-protected:
-    void writeLibrary(int files) {
-        common::WriteLines(PoolPath(app), {"PCSOFT"});
-        Lines listing{"POOL(PCSOFT)>> dir", "No. File Name             Type Author   YY/MM/DD Bytes  Access Kind",
-                      "----- ------------------------ - -------- -------- ------- ----- --------"};
-        for (int i = 1; i <= files; ++i) {
-            char line[128];
-            std::snprintf(line, sizeof line, "%05d %-24s T QLB00002 97/02/01 %7d %5d DOC", i,
-                          ("F" + std::to_string(i) + ".TXT").c_str(), 100, 1);
-            listing.push_back(line);
-            listing.push_back("      Desc: file " + std::to_string(i));
-        }
-        common::CreateFolder(JoinPath(programDir(), "tovlib"));
-        common::WriteLines(libraryFile("PCSOFT.lib"), listing);
-        common::WriteLines(libraryFile("PCSOFT.inf"), {"i"});
-        common::WriteLines(libraryFile("PCSOFT.knd"), {"k"});
-    }
-    std::string downloaded(const std::string& name) const { return JoinPath(downloadDir(), name); }
-    // The terminal keeps the list it was given and fetches the named files.
-    void writeFetchingTerminal(const std::vector<std::string>& files) {
-        std::string body = "cp \"$down/downfile.txt\" '" + root() + "/seen'\n";
-        for (const auto& file : files) body += "echo service > \"$down/" + file + "\"\n";
-        writeTerminal(body);
-    }
-};
+using DownloadTest = LibrarySandbox;
 
 const Message kNothingChosen{"ダウンロードファイルが指定されていません。", "TOVからの指摘", Icon::Exclamation};
 const Message kAllFetched{
@@ -236,19 +210,35 @@ TEST_F(DownloadTest, AllFetchedClosesTheWindow) {
     EXPECT_FALSE(FileExists(downloaded("downfile.txt")));
 }
 
-TEST_F(DownloadTest, AFileTheMemberHasIsNotFetchedOverIt) {
-    writeLibrary(2);
-    writeFetchingTerminal({});
+TEST_F(DownloadTest, AFileTheMemberHasCountsAsFetchedAndIsNotFetchedOverIt) {
+    writeLibrary(3);
+    writeFetchingTerminal({"F3.TXT"});
     writeFile(downloaded("F1.TXT"), "the member's own");
     DownloadWindow w(app);
     w.load(host);
     w.lstfile.setSelected(0, true);
+    w.lstfile.setSelected(2, true);
     w.swok.click();
-    EXPECT_EQ(common::ReadLines(JoinPath(root(), "seen")), Lines{"PCSOFT"});
+    EXPECT_EQ(common::ReadLines(JoinPath(root(), "seen")), (Lines{"PCSOFT", "00003"}));
     EXPECT_EQ(readFile(downloaded("F1.TXT")), "the member's own");
-    EXPECT_TRUE(w.lstfile.selected(0));
-    EXPECT_EQ(host.messages().at(0).text,
-              "指定したファイルのうち1がダウンロードに失敗し、 0が成功しました。再度ASCII netに接続してください。");
+    EXPECT_EQ(host.messages(), Messages{kAllFetched});
+    EXPECT_FALSE(w.isOpen());
+}
+
+TEST_F(DownloadTest, NothingLeftToFetchNeedsNoConnection) {
+    writeLibrary(2);  // and no terminal: a connection could not start
+    writeFile(downloaded("F1.TXT"), "the member's own");
+    writeFile(downloaded("F2.TXT"), "also");
+    DownloadWindow w(app);
+    w.load(host);
+    w.lstfile.setSelected(0, true);
+    w.lstfile.setSelected(1, true);
+    w.swok.click();
+    EXPECT_EQ(host.messages(), Messages{kAllFetched});
+    EXPECT_FALSE(w.lstfile.selected(0));
+    EXPECT_FALSE(w.lstfile.selected(1));
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_FALSE(FileExists(downloaded("downfile.txt")));
 }
 
 TEST_F(DownloadTest, ADownloadWithoutTerminalIsReported) {

@@ -4,6 +4,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "platform/FileLock.h"
 #include "reader/LogShowWindow.h"
 #include "reader/ReaderSandbox.h"
 
@@ -183,14 +184,48 @@ TEST_F(LogViewTest, OtherForumsAndTheLimitBetweenTheForumsMessages) {
     EXPECT_TRUE(view->limitReached);
 }
 
-TEST_F(LogViewTest, TheLastLineOfTheLogIsNoText) {
-    std::vector<std::string> lines = testsupport::HeaderLines({.baseNote = 1, .response = 1});
-    lines.insert(lines.end(), {"一行目", "二行目", "最後の行"});
-    const std::string log = common::JoinPath(logDir(), "FCOMM.log");
-    common::WriteLines(log, lines);
-    const auto view = BuildLogView(app, "FCOMM", "通信ソフト", log);
-    ASSERT_TRUE(view);
-    EXPECT_EQ(shown(*view, 1), "\r\n一行目\r\n二行目");
+TEST_F(LogViewTest, EveryLineOfEveryMessageShowsAndNoPrompt) {
+    using Lines = std::vector<std::string>;
+    const auto message = [](int response, const Lines& body) {
+        Lines lines = testsupport::HeaderLines({.baseNote = 1, .response = response});
+        lines.insert(lines.end(), body.begin(), body.end());
+        return lines;
+    };
+    const auto join = [](std::initializer_list<Lines> parts) {
+        Lines all;
+        for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const struct {
+        const char* what;
+        Lines log;
+        Lines shown;  // of responses 1 and 2
+    } cases[] = {
+        {"a past-log file ends with its last message's last line",
+         join({{""}, message(1, {"", "一行目", "最後の行"}), {""}, message(2, {"", "二つ目", "最後の行"})}),
+         {"\r\n\r\n一行目\r\n最後の行\r\n", "\r\n\r\n二つ目\r\n最後の行"}},
+        {"a capture ends with the prompt",
+         join({{"MENU>> read FCOMM"}, message(1, {"", "一行目", ""}), message(2, {"", "二つ目", ""}), {"MENU>> "}}),
+         {"\r\n\r\n一行目\r\n", "\r\n\r\n二つ目\r\n"}},
+        {"the latest log of two captures of one day",
+         join({{"MENU>> read FCOMM"},
+               message(1, {"", "一行目", ""}),
+               {"MENU>> ", "MENU>> read -o \"04/10/97\" FCOMM"},
+               message(2, {"", "二つ目", ""}),
+               {"MENU>> "}}),
+         {"\r\n\r\n一行目\r\n", "\r\n\r\n二つ目\r\n"}},
+        {"a menu line with text after it is text",
+         join({message(1, {"MENU>> read FCOMM", "と打ちます。"}), message(2, {"MENU>> ", "MENU>> "})}),
+         {"\r\nMENU>> read FCOMM\r\nと打ちます。", ""}},
+    };
+    for (const auto& c : cases) {
+        const std::string log = common::JoinPath(logDir(), "FCOMM.log");
+        common::WriteLines(log, c.log);
+        const auto view = BuildLogView(app, "FCOMM", "通信ソフト", log);
+        ASSERT_TRUE(view) << c.what;
+        ASSERT_EQ(view->responses.size(), 2u) << c.what;
+        EXPECT_EQ((Lines{shown(*view, 1), shown(*view, 2)}), c.shown) << c.what;
+    }
 }
 
 TEST_F(LogViewTest, ALogWithoutTheForumCancels) {
@@ -203,15 +238,64 @@ TEST_F(LogViewTest, ALogWithoutTheForumCancels) {
     EXPECT_TRUE(host.messages()[0].text.starts_with("ログファイルにASCII netと思えるレスポンスがありませんでした。\r"));
 }
 
-TEST_F(LogViewTest, TemporaryFilesGoWithTheView) {
+TEST_F(LogViewTest, TemporaryFilesAreTheViewsOwnAndGoWithIt) {
+    // What a release before per-view folders left in the program directory.
     writeFile(data("$0100099.c$#"), "left over\r\n");
+    writeFile(data("$9900001.$$$"), "left over\r\n");
     app.settings.logmaxline = 5;
     {
         const auto view = build({{.baseNote = 1, .response = 1, .body = {"0123456789", "0123456789"}}});
         ASSERT_TRUE(view);
-        EXPECT_EQ(temporaryFiles().size(), 3u);
+        EXPECT_EQ(temporaryFiles(), (std::vector<std::string>{"$0100001.c$#", "$9900001.$$$"}));
+        EXPECT_EQ(viewEntries(), (std::vector<std::string>{"$view1", "$view1.lck"}));
+        EXPECT_EQ(common::ReadLines(view->texts.wholePath(1)),
+                  (std::vector<std::string>{"", "0123456789", "0123456789"}))
+            << "nothing appended to what was left";
     }
-    EXPECT_TRUE(temporaryFiles().empty());
+    EXPECT_TRUE(viewEntries().empty());
+}
+
+TEST_F(LogViewTest, TwoViewsAtOnceKeepTheirOwnTexts) {
+    app.settings.logmaxline = 5;
+    const auto first = build({{.baseNote = 1, .response = 1, .body = {"一つ目の長い本文", "その二"}}});
+    const auto second =
+        BuildLogView(app, "FCOMM", "通信ソフト",
+                     writeLog({{.baseNote = 2, .response = 1, .body = {"二つ目の長い本文", "その二"}}}, "FCOMM2.log"));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->texts.shownPath(1), second->texts.shownPath(1));
+    const auto whole = [](const LogView& view) { return common::ReadLines(view.texts.wholePath(1)); };
+    EXPECT_EQ(shown(*first, 1), "\r\n一つ目の長い本文");
+    EXPECT_EQ(whole(*first), (std::vector<std::string>{"", "一つ目の長い本文", "その二"}));
+    EXPECT_EQ(shown(*second, 1), "\r\n二つ目の長い本文");
+    EXPECT_EQ(whole(*second), (std::vector<std::string>{"", "二つ目の長い本文", "その二"}));
+    {
+        // A view opened and closed meanwhile takes nothing of theirs with it.
+        const auto third = build({{.baseNote = 3, .response = 1}});
+        ASSERT_TRUE(third);
+    }
+    EXPECT_EQ(shown(*first, 1), "\r\n一つ目の長い本文");
+    EXPECT_EQ(whole(*second), (std::vector<std::string>{"", "二つ目の長い本文", "その二"}));
+    EXPECT_EQ(viewEntries(), (std::vector<std::string>{"$view1", "$view1.lck", "$view2", "$view2.lck"}));
+}
+
+TEST_F(LogViewTest, AKilledViewsFilesGoAtTheNextStartAndAnOpenViewsStay) {
+    // $view1 was left by a program that was killed; $view2 is open in another.
+    common::CreateFolder(data("$view1"));
+    writeFile(data("$view1/$9900001.$$$"), "killed\r\n");
+    writeFile(data("$view1/$0100002.c$#"), "killed\r\n");
+    writeFile(data("$view1.lck"), "");
+    common::CreateFolder(data("$view2"));
+    writeFile(data("$view2/$0100001.c$#"), "open\r\n");
+    const platform::FileLock open = platform::FileLock::OnNewFile(data("$view2.lck"));
+    ASSERT_TRUE(open.held());
+    app.settings.logmaxline = 5;
+    const auto view = build({{.baseNote = 1, .response = 1, .body = {"0123456789", "0123456789"}}});
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->texts.wholePath(1), data("$view1/$9900001.$$$")) << "the killed view's folder is free again";
+    EXPECT_EQ(common::ReadLines(view->texts.wholePath(1)), (std::vector<std::string>{"", "0123456789", "0123456789"}))
+        << "the folder starts empty";
+    EXPECT_FALSE(common::FileExists(data("$view1/$0100002.c$#")));
+    EXPECT_EQ(readFile(data("$view2/$0100001.c$#")), "open\r\n");
 }
 
 TEST_F(LogViewTest, TemporaryFilesGoWhenTheProgramEnds) {

@@ -26,11 +26,15 @@ class ReaderSandbox : public Sandbox {
 protected:
     ReaderSandbox();
 
-    // Writes the messages as a log (a prompt line first, the terminal's last
-    // line at the end) and returns its path.
+    // Writes the messages as a capture (the menu's prompt with the command
+    // first, the prompt at the end) and returns its path.
     std::string writeLog(const std::vector<LogMessage>& messages, const std::string& name = "FCOMM.log");
-    // The names of the program directory's files that begin with "$", sorted.
+    // The names of the message texts of the views (files that begin with "$",
+    // in the program directory or in a view's folder there), sorted.
     std::vector<std::string> temporaryFiles() const;
+    // The names of what begins with "$" in the program directory itself (the
+    // views' folders and locks), sorted.
+    std::vector<std::string> viewEntries() const;
     std::string data(const std::string& name) const;
 
     ui::ScriptedHost host;

@@ -85,6 +85,67 @@ TEST_F(SearchTest, SearchesEveryKindOfStoredMessage) {
     }
 }
 
+TEST_F(SearchTest, HeaderBookkeepingIsNoHitAndTheTitleIsSearchedAsTheTitle) {
+    const std::string base = "FCOMM\t3\t0\tQLB00005\tゆうこ\t1997-04-10\t";
+    const std::string response = "FCOMM\t3\t1\tQLB00001\tさくら\t1997-04-12\t";
+    const struct {
+        Q query;
+        Lines hits;
+    } cases[] = {
+        // The " Note" line: number, forum title and ID; the kind line; the "Bytes:" line.
+        {Q("通信ソフト"), {}},
+        {Q("(FCOMM)"), {}},
+        {Q("Note 3"), {}},
+        {Q("RESPONSE"), {}},
+        {Q("BASENOTE").loose(), {}},
+        {Q("Bytes:"), {}},
+        {Q("QLB00005"), {}},
+        {Q("ゆうこ"), {}},
+        {Q("12:00"), {}},
+        // The title line holds the title from its seventh character.
+        {Q("Title"), {}},
+        {Q(": 文字"), {}},
+        {Q("文字化け"), {base + "Title: 文字化け", response + "Title: Re:文字化け"}},
+        {Q("re:文字").loose(), {response + "Title: Re:文字化け"}},
+    };
+    for (auto c : cases) {
+        c.query.forum("FCOMM");  // the note header; mail has a header of its own
+        EXPECT_EQ(run(c.query), c.hits) << c.query.query.text;
+        EXPECT_EQ(report.hits, static_cast<long long>(c.hits.size())) << c.query.query.text;
+    }
+    // A bulletin's header: its title and its "Bytes:" line.
+    const std::string bulletin = "sysinfo\t0\t0\t\t\t1997-04-01\t";
+    EXPECT_EQ(run(Q("Bytes").forum("sysinfo")), Lines{});
+    EXPECT_EQ(run(Q("No.2").forum("sysinfo")), Lines{});
+    EXPECT_EQ(run(Q("Title").forum("sysinfo")), Lines{});
+    EXPECT_EQ(run(Q("ポイント").forum("sysinfo")), Lines{bulletin + "Title:アクセスポイント"});
+}
+
+TEST_F(SearchTest, AMessageStoredAgainIsFoundOnce) {
+    // A later patrol stored base note 3 again, in the next month's file and
+    // twice in one file, with a new response; FBOOK has a base note 3 of its own.
+    const Lines base = Join({Header("FCOMM", "通信ソフト", 3, 0, "04/10/97", "QLB00005", "ゆうこ", "文字化け"),
+                             {"", "ソフトの表示が化けます。", ""}});
+    writeLines(data("FCOMM/%0039705.log"),
+               Join({{""},
+                     base,
+                     Header("FCOMM", "通信ソフト", 3, 2, "05/02/97", "QLB00006", "まこと", "Re:文字化け"),
+                     {"", "表示の設定を見てください。", ""},
+                     base}));
+    writeLines(data("FBOOK/%0039705.log"),
+               Join({{""},
+                     Header("FBOOK", "本と雑誌", 3, 0, "05/01/97", "QLB00002", "たろう", "別の話"),
+                     {"", "ソフトの表示が化けます。"}}));
+    writeLines(data("forum.dat"),
+               {R"("FBOOK","本と雑誌","always","none","none")", R"("FCOMM","通信ソフト","always","none","none")"});
+    EXPECT_EQ(run(Q("表示")), (Lines{"FBOOK\t3\t0\tQLB00002\tたろう\t1997-05-01\tソフトの表示が化けます。",
+                                     "FCOMM\t3\t0\tQLB00005\tゆうこ\t1997-04-10\tソフトの表示が化けます。",
+                                     "FCOMM\t3\t1\tQLB00001\tさくら\t1997-04-12\t表示はソフト次第です。",
+                                     "FCOMM\t3\t2\tQLB00006\tまこと\t1997-05-02\t表示の設定を見てください。"}));
+    EXPECT_EQ(report.hits, 4);
+    EXPECT_EQ(run(Q("文字化け").forum("FCOMM")).size(), 3u) << "a title once per message";
+}
+
 TEST_F(SearchTest, DamagedBytesHideNoLaterHit) {
     // A lone lead byte at a line end, bytes CP932 does not have, a NUL, and a
     // header torn by line noise: the hits after them are all found.
