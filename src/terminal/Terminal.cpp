@@ -5,6 +5,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "platform/FileLock.h"
 #include "platform/ProgramFiles.h"
 
 namespace terminal {
@@ -84,6 +85,8 @@ platform::Process StartConnection(settings::App& app, const ui::Message& failure
 }
 
 std::string ConnectionMarkerPath(const settings::App& app) { return common::JoinPath(app.settings.logdir, "tov.txt"); }
+
+bool ConnectionMarkerHeld(const settings::App& app) { return platform::FileLockHeld(ConnectionMarkerPath(app)); }
 
 ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal, const ConnectionPoll& poll) {
     const std::string marker = ConnectionMarkerPath(app);

@@ -27,6 +27,10 @@ const ui::Message& ConnectionStartFailure();
 platform::Process StartConnection(settings::App& app, const ui::Message& failure = ConnectionStartFailure());
 
 std::string ConnectionMarkerPath(const settings::App& app);
+// Whether a running terminal holds the marker (platform::FileLock): it is
+// still connected. A marker that none holds is stale, left by a terminal
+// that was killed or crashed.
+bool ConnectionMarkerHeld(const settings::App& app);
 
 enum class ConnectionPhase { Connecting, Connected };  // before and after the marker appeared
 enum class ConnectionEnd { Normal, EndedAbnormally, Cancelled };
