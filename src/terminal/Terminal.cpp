@@ -77,6 +77,10 @@ const ui::Message& ConnectionStartFailure() {
 }
 
 platform::Process StartConnection(settings::App& app, const ui::Message& failure) {
+    if (!app.open.fileEarlierConnection(app)) {
+        app.host.message(failure.text, failure.title, failure.icon, failure.buttons);
+        return {};
+    }
     // The terminal takes the host name with its quotes, as typed on its command line.
     auto process = platform::Process::Start(TerminalProgramPath(app), {"\"tovascii\""}, app.settings.hidetermdir,
                                             platform::WindowStyle::Minimized);

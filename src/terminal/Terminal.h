@@ -22,7 +22,8 @@ void StartTerminalAlone(settings::App& app);
 // other callers each have their own text.
 const ui::Message& ConnectionStartFailure();
 
-// Starts the terminal minimised on the service's host, in its own folder.
+// Starts the terminal minimised on the service's host, in its own folder,
+// once what an earlier connection brought is filed (app.open.fileEarlierConnection).
 // When it cannot be started, shows `failure` and returns a process that is not started().
 platform::Process StartConnection(settings::App& app, const ui::Message& failure = ConnectionStartFailure());
 

@@ -107,6 +107,19 @@ TEST_F(KilledConnectionTest, ACaptureCutByAKillIsFiledAtTheNextStartAndNeverAdde
     }
 }
 
+TEST_F(KilledConnectionTest, AConnectionOfAnotherKindFilesTheKilledPatrolFirst) {
+    ConnectOpeners(app);
+    startAndKillProgram("slow=30", [this] { return captureSize() > 400; });
+    m_terminal.kill();
+    const std::string cutCapture = readFile(log("FCOMM.log"));
+
+    // A library query, say, before any new start: the same script would read the forums again.
+    EXPECT_TRUE(terminal::RunConnection(app, terminal::ConnectionStartFailure()));
+    EXPECT_FALSE(FileExists(log("FCOMM.log")));
+    EXPECT_EQ(readFile(data("FCOMM/FCOMM.log")), cutCapture) << "nothing added to the killed capture";
+    EXPECT_FALSE(patrol::PostProcessInterrupted(app));
+}
+
 TEST_F(KilledConnectionTest, AMarkerThatARunningTerminalHoldsWaitsForItsEnd) {
     // The terminal hangs while connected and outlives the program.
     startAndKillProgram("hang=read-forums", [this] { return FileExists(log("tov.txt")); });
