@@ -12,7 +12,8 @@ class FileLock {
 public:
     FileLock() = default;  // holds nothing
     // Opens the file, creating it empty when missing, and takes its lock.
-    // Not held() when the file cannot be opened or another holder has it.
+    // Not held() when the file cannot be opened or, on POSIX, another holder
+    // has it (on Windows a second holder keeps it open as well).
     explicit FileLock(const std::string& path);
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;
