@@ -31,7 +31,7 @@ HANDLE Open(const std::string& path, DWORD share, DWORD disposition) {
 FileLock::FileLock(const std::string& path) {
     const HANDLE handle = Open(path, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_ALWAYS);
     if (handle == INVALID_HANDLE_VALUE) return;
-    m_handle = reinterpret_cast<long long>(handle);
+    m_handle = reinterpret_cast<std::intptr_t>(handle);
     m_held = true;
 }
 
@@ -53,7 +53,7 @@ bool FileLockHeld(const std::string& path) {
 #else
 
 FileLock::FileLock(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return;
     m_handle = fd;
     m_held = ::flock(fd, LOCK_EX | LOCK_NB) == 0;

@@ -4,6 +4,7 @@
 // or ends, however it ends (a killed program holds nothing). POSIX takes an
 // advisory lock (flock); Windows keeps the file open, which an exclusive open
 // by another program then finds.
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -25,7 +26,7 @@ public:
     void release();
 
 private:
-    long long m_handle = -1;
+    std::intptr_t m_handle = -1;  // a file descriptor, or a Windows handle
     bool m_held = false;
 };
 
