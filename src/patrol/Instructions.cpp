@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "common/FileJournal.h"
 #include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
@@ -181,10 +182,15 @@ bool WriteChosenBaseNotes(const settings::App& app, const std::vector<ChosenBase
 }
 
 void CarryOutbox(const settings::App& app) {
-    CopyBodyFiles(app, NoteBodyFiles(CarryRequests(app, outbox::kUploadFile)));
-    CopyBodyFiles(app, MailBodyFiles(CarryRequests(app, outbox::kSendMailFile)));
-    const std::string profiles = app.dataPath(kProfileRequests);
-    if (common::FileExists(profiles)) common::CopyFile(profiles, UploadPath(app, kProfileRequests));
+    // The requests move: a patrol prepared again (its terminal did not start)
+    // carries none twice, and what is queued after this stays queued for the next.
+    common::AsOneTransaction(app.journalPath(), [&] {
+        CopyBodyFiles(app, NoteBodyFiles(CarryRequests(app, outbox::kUploadFile)));
+        CopyBodyFiles(app, MailBodyFiles(CarryRequests(app, outbox::kSendMailFile)));
+        for (const char* name : {outbox::kUploadFile, outbox::kSendMailFile}) common::RemoveFile(app.dataPath(name));
+        const std::string profiles = app.dataPath(kProfileRequests);
+        if (common::FileExists(profiles)) common::CopyFile(profiles, UploadPath(app, kProfileRequests));
+    });
 }
 
 }  // namespace patrol

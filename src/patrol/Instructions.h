@@ -77,8 +77,8 @@ struct ChosenBaseNotes {
 bool WriteChosenBaseNotes(const settings::App& app, const std::vector<ChosenBaseNotes>& chosen);
 
 // Carries the outbox into the upload directory: upload.txt and sendmail.txt
-// added to what an earlier patrol left there, the body files they name, and
-// getprof.txt over the one there.
+// moved there, added to what an earlier patrol left, the body files they
+// name copied, and getprof.txt copied over the one there.
 void CarryOutbox(const settings::App& app);
 
 }  // namespace patrol

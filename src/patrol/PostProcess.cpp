@@ -156,10 +156,11 @@ void RestateOutbox(settings::App& app, const Progress& progress) {
     }
 }
 
+// The outbox's requests left the program directory when they were carried:
+// what is there now was queued since, for the next patrol.
 void CleanUp(const settings::App& app) {
     common::RemoveFile(UploadPath(app, kForumInstructions));
-    for (const char* name : {outbox::kUploadFile, outbox::kSendMailFile, outbox::kOpenReportFile, "newfrm.ini",
-                             "tovliblt.txt", kProfileRequests}) {
+    for (const char* name : {outbox::kOpenReportFile, "newfrm.ini", "tovliblt.txt", kProfileRequests}) {
         common::RemoveFile(app.dataPath(name));
     }
     common::RemoveFile(JoinPath(app.dataPath("tovlib"), "downfile.txt"));

@@ -11,6 +11,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "outbox/NoteQueue.h"
 #include "patrol/PatrolRun.h"
 #include "patrol/PostProcess.h"
 #include "store/ForumRegistry.h"
@@ -135,11 +136,15 @@ TEST_F(KilledConnectionTest, AMarkerThatARunningTerminalHoldsWaitsForItsEnd) {
     EXPECT_TRUE(patrol::PostProcessInterrupted(app));
     EXPECT_EQ(readFile(JoinPath(uploadDir(), "tovforum.txt")), instructions) << "nothing prepared";
 
+    // Written while the run waited: the run's clean-up leaves it queued.
+    outbox::QueueResponse(app, outbox::ResponseOrder{"FCOMM", 1, "モデムの選び方"}, {"待つ間に書きました。"});
     m_terminal.kill();
     host.clearMessages();
     EXPECT_TRUE(patrol::PreparePatrol(app, fcomm())) << "the stale marker's run is filed first";
     EXPECT_FALSE(FileExists(log("tov.txt")));
     EXPECT_FALSE(patrol::PostProcessInterrupted(app));
+    EXPECT_EQ(common::ReadLines(JoinPath(uploadDir(), "upload.txt")), common::Lines{"FCOMM,R,1,res1.txt"});
+    EXPECT_EQ(readFile(JoinPath(uploadDir(), "res1.txt")), readFile(data("comment/res1.txt")));
 }
 
 }  // namespace

@@ -143,6 +143,14 @@ TEST_F(InstructionsTest, OutboxIsAddedToWhatTheUploadDirectoryHolds) {
     EXPECT_EQ(readFile(upload("getprof.txt")), "QLB00002,QLB00002.prf\r\n");
     for (const char* body : {"base2.txt", "res4.txt", "mail1.txt"}) EXPECT_EQ(readFile(upload(body)), body);
     EXPECT_FALSE(common::FileExists(upload("res5.txt"))) << "a body file that is missing is not made up";
+
+    // Moved: a patrol prepared again, after a terminal that did not start, sends nothing twice.
+    EXPECT_FALSE(common::FileExists(data("upload.txt")));
+    EXPECT_FALSE(common::FileExists(data("sendmail.txt")));
+    CarryOutbox(app);
+    EXPECT_TRUE(SameBytes(readFile(upload("upload.txt")),
+                          "FCHAT,R,3,res1.txt\r\nFCOMM,B,N,\"Title\",base2.txt,res4.txt\r\nFCHAT,R,5,res5.txt\r\n"));
+    EXPECT_TRUE(SameBytes(readFile(upload("sendmail.txt")), "QLB00003 \r\nSubject\r\nmail1.txt\r\n"));
 }
 
 TEST_F(InstructionsTest, ABodyFileNameThatLeavesItsFolderIsNotCopied) {
