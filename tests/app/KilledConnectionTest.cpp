@@ -23,6 +23,8 @@ namespace {
 using common::FileExists;
 using common::JoinPath;
 
+// Thrown out of the connection wait: the program stops there, as a kill
+// stops it, and nothing of the patrol after that point runs.
 struct ProgramKilled {};
 
 class KilledConnectionTest : public testsupport::StandinAppSandbox {
@@ -51,8 +53,8 @@ protected:
         return choice;
     }
 
-    // Starts a patrol of FCOMM whose capture lines come slowly, and stops the
-    // program as a kill would once `killWhen` says so: nothing after that point runs.
+    // Starts a patrol of FCOMM with the terminal's fault switches and stops the
+    // program once `killWhen` says so; the terminal is left as it is.
     void startAndKillProgram(const char* faults, const std::function<bool()>& killWhen) {
         ASSERT_TRUE(patrol::PreparePatrol(app, fcomm()));
         EnvOverride slow("QUILLBAY_STANDIN_FAULTS", faults);
@@ -82,7 +84,7 @@ protected:
 };
 
 TEST_F(KilledConnectionTest, ACaptureCutByAKillIsFiledAtTheNextStartAndNeverAddedTo) {
-    startAndKillProgram("slow=30", [this] { return captureSize() > 400; });
+    startAndKillProgram("slow=60", [this] { return captureSize() > 400; });
     m_terminal.kill();
     ASSERT_TRUE(FileExists(log("tov.txt"))) << "a killed terminal leaves its marker";
     ASSERT_TRUE(FileExists(log("FCOMM.log")));
@@ -110,7 +112,7 @@ TEST_F(KilledConnectionTest, ACaptureCutByAKillIsFiledAtTheNextStartAndNeverAdde
 
 TEST_F(KilledConnectionTest, AConnectionOfAnotherKindFilesTheKilledPatrolFirst) {
     ConnectOpeners(app);
-    startAndKillProgram("slow=30", [this] { return captureSize() > 400; });
+    startAndKillProgram("slow=60", [this] { return captureSize() > 400; });
     m_terminal.kill();
     const std::string cutCapture = readFile(log("FCOMM.log"));
 
