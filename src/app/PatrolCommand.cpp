@@ -53,7 +53,7 @@ int RunPatrol(settings::App& app, const std::vector<std::string>& args, std::ost
     const std::optional<patrol::PatrolChoice> choice =
         parsed->forums.empty() ? patrol::DueChoice(app) : patrol::NamedChoice(app, parsed->forums);
     if (!choice) return 1;
-    patrol::PreparePatrol(app, *choice);
+    if (!patrol::PreparePatrol(app, *choice)) return 1;
 
     patrol::PatrolRunOptions options;
     options.progress = [&err](const std::string& step) { err << "patrol: " << step << '\n'; };

@@ -77,6 +77,11 @@ void ConnectOpeners(settings::App& app) {
     app.open.chooseFiles = settings::ChooseFiles;
     app.open.chooseDirectory = settings::ChooseDirectory;
     app.open.connect = terminal::RunConnection;
+    app.open.fileEarlierConnection = [](settings::App& a) {
+        bool filed = false;
+        ui::ReportingFileErrors(a.host, [&] { filed = patrol::FinishInterruptedPostProcess(a); });
+        return filed;
+    };
     app.open.response = outbox::OpenResponse;
     app.open.profile = profile::ShowProfile;
     app.open.chooseUserIds = outbox::ChooseUserIds;

@@ -59,6 +59,12 @@ void RemoveBodyFile(const settings::App& app, std::string_view fileName) {
     if (common::IsPlainFileName(name)) common::RemoveFile(BodyPath(app, name));
 }
 
+std::string UploadCopyPath(const settings::App& app, std::string_view fileName) {
+    const std::string name = common::Trim(fileName);
+    if (app.settings.uploaddir.empty() || !common::IsPlainFileName(name)) return {};
+    return common::JoinPath(app.settings.uploaddir, name);
+}
+
 void AdvanceCounter(settings::App& app, BodyKind kind) {
     const Counter& counter = CounterOf(kind);
     long long next = CurrentNumber(app.settings, counter) + 1;

@@ -24,6 +24,11 @@ std::string ReadBodyText(const settings::App& app, std::string_view fileName);
 void WriteBodyFile(const settings::App& app, std::string_view fileName, const common::Lines& lines);
 // Removes a body file; nothing for a blank name or one that is no plain file name.
 void RemoveBodyFile(const settings::App& app, std::string_view fileName);
+// An outbox file's copy in the upload directory (upload.txt, sendmail.txt, a
+// body file), where a patrol carried it for the terminal; what the terminal
+// did not send stays there for the next connection. "" without an upload
+// directory or for a name that is no plain file name.
+std::string UploadCopyPath(const settings::App& app, std::string_view fileName);
 // Moves the kind's counter on, past its last number back to 1 with the
 // message, and saves the settings.
 void AdvanceCounter(settings::App& app, BodyKind kind);

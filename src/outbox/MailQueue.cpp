@@ -44,7 +44,7 @@ void ChangeMails(const std::string& path, const std::function<void(MailRecord&)>
 }
 
 void RemoveSendRequest(const std::string& path, const std::string& bodyFile) {
-    if (!common::FileExists(path)) return;
+    if (path.empty() || !common::FileExists(path)) return;
     const common::Lines lines = common::ReadLines(path);
     common::Lines kept;
     for (std::size_t i = 0; i < lines.size(); i += 3) {
@@ -132,7 +132,9 @@ bool DeleteQueuedMail(settings::App& app, const MailRecord& chosen) {
         return false;
     }
     RewriteRecordLines(path, kept);
-    RemoveSendRequest(app.dataPath(kSendMailFile), bodyFile);
+    // Also from the copy an unfinished patrol left in the upload directory, which the next connection would send.
+    for (const std::string& path : {app.dataPath(kSendMailFile), UploadCopyPath(app, kSendMailFile)})
+        RemoveSendRequest(path, bodyFile);
     // Only the first recipient: the others of a mail to several users keep their state.
     if (waitingToThem == 1) SetUserMailState(app, common::Left(recipients, kUserIdLength), "none");
     if (app.settings.deleteflg == 1) RemoveBodyFile(app, bodyFile);

@@ -44,7 +44,7 @@ std::string JoinRequest(const common::Fields& f) {
 }
 
 void RemoveUploadRequest(const std::string& path, const std::string& bodyFile) {
-    if (!common::FileExists(path)) return;
+    if (path.empty() || !common::FileExists(path)) return;
     common::Lines kept;
     for (const std::string& line : common::ReadLines(path)) {
         common::Fields fields = common::SplitRecord(line);
@@ -116,7 +116,9 @@ bool DeleteQueuedNote(settings::App& app, const OutgoingNoteRecord& chosen) {
         return false;
     }
     RewriteRecordLines(path, kept);
-    RemoveUploadRequest(app.dataPath(kUploadFile), common::Trim(chosen.bodyFile));
+    // Also from the copy an unfinished patrol left in the upload directory, which the next connection would post.
+    for (const std::string& path : {app.dataPath(kUploadFile), UploadCopyPath(app, kUploadFile)})
+        RemoveUploadRequest(path, common::Trim(chosen.bodyFile));
     if (app.settings.deleteflg == 1) {
         RemoveBodyFile(app, chosen.bodyFile);
         RemoveBodyFile(app, chosen.attachedResponse);

@@ -115,7 +115,11 @@ std::optional<std::string> RegisterMail(settings::App& app, MailDraft& draft) {
 bool RewriteBody(settings::App& app, BodyKind kind, const std::string& bodyFile, std::string& body) {
     if (!CheckBody(app, kind, body)) return false;
     FormatWhenAsked(app, body);
-    WriteBodyFile(app, bodyFile, TextLines(body));
+    const common::Lines lines = TextLines(body);
+    WriteBodyFile(app, bodyFile, lines);
+    // The copy an unfinished patrol left for the next connection is the one that is sent.
+    const std::string copy = UploadCopyPath(app, bodyFile);
+    if (!copy.empty() && common::FileExists(copy)) common::RewriteLines(copy, lines);
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "patrol/Instructions.h"
 
+#include <unordered_set>
+
+#include "common/FileJournal.h"
 #include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
@@ -83,6 +86,31 @@ common::Lines CarryRequests(const settings::App& app, const std::string& name) {
     return common::ReadLines(source);
 }
 
+// The forums of forum.dat that own their base-note lists: of the forums
+// whose names share a list, the first in the file.
+std::unordered_set<std::string> ListOwners(const settings::App& app, const store::LogNameTable& logNames) {
+    std::unordered_set<std::string> owners, names;
+    for (const store::ForumRecord& forum : store::ReadForums(app)) {
+        const std::string name = logNames.logName(forum.id);
+        if (names.insert(common::ToLowerAscii(name)).second && common::FileExists(store::BaseNoteListPath(app, name)))
+            owners.insert(forum.id);
+    }
+    return owners;
+}
+
+// The forums of the choice without a base-note list of their own take their
+// log names in choice order; a forum that owns its list keeps its name.
+void GiveOwnLogNames(settings::App& app, const PatrolChoice& choice) {
+    store::LogNameTable logNames(app);
+    const std::unordered_set<std::string> owners = ListOwners(app, logNames);
+    std::unordered_set<std::string> named;
+    for (const std::vector<PatrolForum>* list : {&choice.oneStep, &choice.twoStep}) {
+        for (const PatrolForum& forum : *list) {
+            if (named.insert(forum.id).second && owners.count(forum.id) == 0) logNames.makeUnique(app, forum.id);
+        }
+    }
+}
+
 }  // namespace
 
 PatrolSteps StepsOf(const store::ForumRecord& forum) {
@@ -125,7 +153,8 @@ std::string BaseNoteLine(const settings::App& app, const std::string& forumId, l
     return date.empty() ? line : " -o \"" + date + "\" " + line;
 }
 
-void WriteInstructionFiles(const settings::App& app, const PatrolChoice& choice) {
+void WriteInstructionFiles(settings::App& app, const PatrolChoice& choice) {
+    GiveOwnLogNames(app, choice);
     common::Lines forums;
     for (const PatrolForum& forum : choice.oneStep) forums.push_back(ForumLine(app, forum));
     if (!forums.empty()) forums.push_back("bye");
@@ -153,10 +182,15 @@ bool WriteChosenBaseNotes(const settings::App& app, const std::vector<ChosenBase
 }
 
 void CarryOutbox(const settings::App& app) {
-    CopyBodyFiles(app, NoteBodyFiles(CarryRequests(app, outbox::kUploadFile)));
-    CopyBodyFiles(app, MailBodyFiles(CarryRequests(app, outbox::kSendMailFile)));
-    const std::string profiles = app.dataPath(kProfileRequests);
-    if (common::FileExists(profiles)) common::CopyFile(profiles, UploadPath(app, kProfileRequests));
+    // The requests move: a patrol prepared again (its terminal did not start)
+    // carries none twice, and what is queued after this stays queued for the next.
+    common::AsOneTransaction(app.journalPath(), [&] {
+        CopyBodyFiles(app, NoteBodyFiles(CarryRequests(app, outbox::kUploadFile)));
+        CopyBodyFiles(app, MailBodyFiles(CarryRequests(app, outbox::kSendMailFile)));
+        for (const char* name : {outbox::kUploadFile, outbox::kSendMailFile}) common::RemoveFile(app.dataPath(name));
+        const std::string profiles = app.dataPath(kProfileRequests);
+        if (common::FileExists(profiles)) common::CopyFile(profiles, UploadPath(app, kProfileRequests));
+    });
 }
 
 }  // namespace patrol

@@ -61,8 +61,11 @@ std::string ForumLine(const settings::App& app, const PatrolForum& forum);
 std::string BaseNoteLine(const settings::App& app, const std::string& forumId, long long number);
 
 // Writes tovforum.txt, tovinit.txt and rcvchk.txt for the choice; a list left
-// empty leaves no file.
-void WriteInstructionFiles(const settings::App& app, const PatrolChoice& choice);
+// empty leaves no file. Every forum of the choice has a log name of its own
+// first: one that has no base-note list yet, and whose name another forum
+// already has (FGEN.B0004 and FGEN.B0008 are both FGENB000), gets a unique
+// one through forum.chg, which later patrols and its registration keep.
+void WriteInstructionFiles(settings::App& app, const PatrolChoice& choice);
 
 struct ChosenBaseNotes {
     std::string forumId;
@@ -74,8 +77,8 @@ struct ChosenBaseNotes {
 bool WriteChosenBaseNotes(const settings::App& app, const std::vector<ChosenBaseNotes>& chosen);
 
 // Carries the outbox into the upload directory: upload.txt and sendmail.txt
-// added to what an earlier patrol left there, the body files they name, and
-// getprof.txt over the one there.
+// moved there, added to what an earlier patrol left, the body files they
+// name copied, and getprof.txt copied over the one there.
 void CarryOutbox(const settings::App& app);
 
 }  // namespace patrol

@@ -154,8 +154,7 @@ bool PatrolDialog::prepare(bool timed) {
         m_app.host.message("2ｽﾃｯﾌﾟｱｸｾｽは予約実行では使えません。", "TOVからの文句", ui::Icon::Information);
         return false;
     }
-    PreparePatrol(m_app, choice());
-    return true;
+    return PreparePatrol(m_app, choice());
 }
 
 void PatrolDialog::access() {

@@ -81,13 +81,18 @@ void EndTerminal(settings::App& app, platform::Process& terminal, bool stalled) 
 
 }  // namespace
 
-void PreparePatrol(settings::App& app, const PatrolChoice& choice) {
+bool PreparePatrol(settings::App& app, const PatrolChoice& choice) {
     // Nothing is fetched that could not be filed: a run left half done is
     // finished first, and the program directory must take the run's mark.
-    FinishInterruptedPostProcess(app);
+    if (!FinishInterruptedPostProcess(app)) {
+        app.host.message("秀termがまだASCII netに接続しています。接続が終わってから、もう一度巡回してください。",
+                         "TOVからの指摘", ui::Icon::Exclamation);
+        return false;
+    }
     RunMark::Probe(app);
     WriteInstructionFiles(app, choice);
     CarryOutbox(app);
+    return true;
 }
 
 PatrolResult RunPreparedPatrol(settings::App& app, const PatrolRunOptions& options) {

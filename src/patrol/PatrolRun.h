@@ -35,7 +35,9 @@ struct PatrolRunOptions {
 // The choice written into the upload directory with the outbox carried along.
 // A FileError, and nothing prepared, when the program directory could not
 // take what the patrol brings home (read-only, or a stopped run that cannot be finished).
-void PreparePatrol(settings::App& app, const PatrolChoice& choice);
+// False, after the message, and nothing prepared while a terminal is still
+// connected: a new connection would add to captures not filed yet.
+bool PreparePatrol(settings::App& app, const PatrolChoice& choice);
 
 // Starts the terminal for the instruction files in place, follows the
 // connection and files what came home, also after a dropped line or a stop.

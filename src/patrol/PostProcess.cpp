@@ -156,10 +156,11 @@ void RestateOutbox(settings::App& app, const Progress& progress) {
     }
 }
 
+// The outbox's requests left the program directory when they were carried:
+// what is there now was queued since, for the next patrol.
 void CleanUp(const settings::App& app) {
     common::RemoveFile(UploadPath(app, kForumInstructions));
-    for (const char* name : {outbox::kUploadFile, outbox::kSendMailFile, outbox::kOpenReportFile, "newfrm.ini",
-                             "tovliblt.txt", kProfileRequests}) {
+    for (const char* name : {outbox::kOpenReportFile, "newfrm.ini", "tovliblt.txt", kProfileRequests}) {
         common::RemoveFile(app.dataPath(name));
     }
     common::RemoveFile(JoinPath(app.dataPath("tovlib"), "downfile.txt"));
@@ -214,12 +215,17 @@ PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progre
 
 bool PostProcessInterrupted(const settings::App& app) { return RunMark::Present(app); }
 
-void FinishInterruptedPostProcess(settings::App& app) {
-    // While the connection marker is there, the terminal may still be writing the captures.
-    if (!RunMark::Present(app) || FileExists(terminal::ConnectionMarkerPath(app))) return;
+bool FinishInterruptedPostProcess(settings::App& app) {
+    const std::string marker = terminal::ConnectionMarkerPath(app);
+    if (FileExists(marker)) {
+        if (terminal::ConnectionMarkerHeld(app)) return false;
+        common::RemoveFile(marker);  // its terminal was killed: nothing writes the captures any more
+    }
+    if (!RunMark::Present(app)) return true;
     RunMark mark(app);
     const store::CaptureEnd end = mark.resume();
     RunSteps(app, mark, end, [](const std::string&) {});
+    return true;
 }
 
 }  // namespace patrol

@@ -37,9 +37,10 @@ PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progre
 // A post-processing that was stopped half-way (the program killed): its mark is still there.
 bool PostProcessInterrupted(const settings::App& app);
 // Runs such a post-processing again from its start, skipping the steps it had
-// done. Nothing when none was stopped, or while the connection marker says the
-// terminal may still be at work. A patrol killed during its connection is marked
-// too: its captures are filed as after a dropped line.
-void FinishInterruptedPostProcess(settings::App& app);
+// done. A patrol killed during its connection is marked too: its captures are
+// filed as after a dropped line. A connection marker that no running terminal
+// holds is removed first. False, with nothing done, while a running terminal
+// holds the marker: it may still be writing the captures.
+bool FinishInterruptedPostProcess(settings::App& app);
 
 }  // namespace patrol

@@ -47,8 +47,7 @@ void RunPatrolButton(settings::App& app) {
     if (!TerminalFoldersReady(app)) return;
     const std::optional<PatrolChoice> choice = DueChoice(app);
     if (!choice) return;
-    PreparePatrol(app, *choice);
-    RunPatrolWindows(app);
+    if (PreparePatrol(app, *choice)) RunPatrolWindows(app);
 }
 
 }  // namespace patrol

@@ -22,23 +22,45 @@ namespace platform {
 namespace {
 
 #ifdef _WIN32
-// Opened without sharing: nobody else opens (or removes) the file while it is held.
-long long Open(const std::string& path, bool create, std::string& problem) {
-    const HANDLE handle = ::CreateFileW(common::FsPath(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                        create ? CREATE_NEW : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle != INVALID_HANDLE_VALUE) return reinterpret_cast<long long>(handle);
-    const DWORD error = ::GetLastError();
-    if (error != (create ? ERROR_FILE_EXISTS : ERROR_FILE_NOT_FOUND) && error != ERROR_SHARING_VIOLATION)
-        problem = "cannot open the file (error " + std::to_string(error) + ")";
-    return -1;
+// The locked byte lies far past any end the file reaches, so the lock stops
+// no read or write of its text.
+constexpr DWORD kLockedOffsetHigh = 0x7fffffff;
+
+HANDLE OpenShared(const std::string& path, DWORD disposition) {
+    return ::CreateFileW(common::FsPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool Lock(HANDLE handle) {
+    OVERLAPPED at{};
+    at.OffsetHigh = kLockedOffsetHigh;
+    return ::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+}
+
+long long Open(const std::string& path, int opening, std::string& problem) {
+    const DWORD disposition = opening == 0 ? CREATE_NEW : opening == 1 ? OPEN_EXISTING : OPEN_ALWAYS;
+    const HANDLE handle = OpenShared(path, disposition);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        const DWORD expected = opening == 0 ? ERROR_FILE_EXISTS : opening == 1 ? ERROR_FILE_NOT_FOUND : 0;
+        if (error != expected) problem = "cannot open the file (error " + std::to_string(error) + ")";
+        return -1;
+    }
+    if (!Lock(handle)) {
+        ::CloseHandle(handle);
+        return -1;
+    }
+    return reinterpret_cast<long long>(handle);
 }
 
 void Close(long long handle) { ::CloseHandle(reinterpret_cast<HANDLE>(handle)); }
 #else
-long long Open(const std::string& path, bool create, std::string& problem) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0), 0600);
+long long Open(const std::string& path, int opening, std::string& problem) {
+    const int flags = opening == 0 ? O_CREAT | O_EXCL : opening == 1 ? 0 : O_CREAT;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | flags, 0600);
     if (fd < 0) {
-        if (errno != (create ? EEXIST : ENOENT)) problem = std::strerror(errno);
+        if (errno != (opening == 0 ? EEXIST : opening == 1 ? ENOENT : 0)) problem = std::strerror(errno);
         return -1;
     }
     // The one who held it before may have removed it between our open and our
@@ -58,11 +80,15 @@ void Close(long long handle) { ::close(static_cast<int>(handle)); }
 
 }  // namespace
 
-FileLock::FileLock(const std::string& path, bool create) : m_path(path) { m_handle = Open(path, create, m_problem); }
+FileLock::FileLock(const std::string& path, Opening opening) : m_path(path) {
+    m_handle = Open(path, static_cast<int>(opening), m_problem);
+}
 
-FileLock FileLock::OnNewFile(const std::string& path) { return FileLock(path, true); }
+FileLock FileLock::OnNewFile(const std::string& path) { return FileLock(path, Opening::New); }
 
-FileLock FileLock::OnExistingFile(const std::string& path) { return FileLock(path, false); }
+FileLock FileLock::OnExistingFile(const std::string& path) { return FileLock(path, Opening::Existing); }
+
+FileLock FileLock::OnFile(const std::string& path) { return FileLock(path, Opening::Any); }
 
 FileLock::FileLock(FileLock&& other) noexcept
     : m_path(std::move(other.m_path)),
@@ -84,18 +110,25 @@ FileLock::~FileLock() { release(); }
 void FileLock::removeFile() {
     if (!held()) return;
     std::error_code ec;
-#ifdef _WIN32
-    release();  // a file open without sharing cannot be removed
-    std::filesystem::remove(common::FsPath(m_path), ec);
-#else
     std::filesystem::remove(common::FsPath(m_path), ec);
     release();
-#endif
 }
 
 void FileLock::release() noexcept {
     if (m_handle != kNone) Close(m_handle);
     m_handle = kNone;
+}
+
+bool FileLockHeld(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(common::FsPath(path), ec)) return false;
+    std::string problem;
+    const long long handle = Open(path, 1, problem);
+    if (handle != -1) {
+        Close(handle);  // lets go of the lock it took
+        return false;
+    }
+    return problem.empty() && std::filesystem::exists(common::FsPath(path), ec);
 }
 
 }  // namespace platform

@@ -42,6 +42,7 @@ Openers::Openers() {
     NotAvailable(forumHistory, "フォーラム履歴の選択の画面");
     NotAvailable(connect, "ASCII netへの接続");
     NotAvailable(chooseBaseNotes, "巡回ベースノートの指定の画面");
+    fileEarlierConnection = [](App&) { return true; };
     nextPatrolDate = [](App&, const std::string&) {};
     registerInformation = [](App&) {};
     newArrivals = [](App&) {};

@@ -79,6 +79,11 @@ struct Openers {
     // Starts the terminal on the service's host and waits until the connection
     // is over; false, the user shown `startFailure`, when it could not be started.
     std::function<bool(App&, const ui::Message& startFailure)> connect;
+    // Asked before the terminal starts on the service's host: what an earlier
+    // connection brought and no post-processing filed (the program was killed)
+    // is filed first, so that the new connection never adds to it. False while
+    // a terminal is still connected, or when the filing failed.
+    std::function<bool(App&)> fileEarlierConnection;
 
     // Steps of the patrol's post-processing that other parts provide; until
     // they are connected each does nothing. Information leaves the error flag

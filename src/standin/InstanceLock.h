@@ -4,6 +4,8 @@
 // it ends, however it ends.
 #include <string>
 
+#include "platform/FileLock.h"
+
 namespace standin {
 
 // What a terminal says when another holds its folder.
@@ -12,16 +14,12 @@ inline constexpr const char* kAlreadyRunning = "hideterm は既に起動して�
 class InstanceLock {
 public:
     explicit InstanceLock(const std::string& programDir);
-    ~InstanceLock();
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
 
     // False when another terminal holds the folder.
-    bool held() const { return m_held; }
+    bool held() const { return m_lock.held(); }
 
 private:
-    int m_fd = -1;
-    bool m_held = false;
+    platform::FileLock m_lock;
 };
 
 }  // namespace standin

@@ -227,11 +227,13 @@ void Patrol::marker(bool create) {
         // A real line takes its time; a marker that comes and goes between two polls would be missed.
         std::this_thread::sleep_until(m_markerSince + m_markerHold);
         common::RemoveFile(path);
+        m_markerLock.release();
         m_markerCreated = false;
     } else if (m_faults.noMarker) {
         m_transcript.note("no-marker: tov.txt is not created");
     } else {
         auto now = m_clock.now();
+        m_markerLock = platform::FileLock::OnFile(path);  // taken before the marker says anything
         common::WriteLines(path, {"connected " + common::DateText(now.date) + " " + common::TimeText(now)});
         m_markerCreated = true;
         m_markerSince = std::chrono::steady_clock::now();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/FileLock.h"
 #include "standin/Captures.h"
 #include "standin/Faults.h"
 #include "standin/HostSetup.h"
@@ -87,6 +88,9 @@ private:
     // (QUILLBAY_STANDIN_MARKER_HOLD milliseconds, else 250).
     std::chrono::milliseconds m_markerHold;
     std::chrono::steady_clock::time_point m_markerSince;
+    // Held while the marker is there: a marker that no running terminal holds
+    // was left by one that was killed.
+    platform::FileLock m_markerLock;
     int m_status = 0;
 };
 

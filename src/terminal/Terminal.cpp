@@ -5,6 +5,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "platform/FileLock.h"
 #include "platform/ProgramFiles.h"
 
 namespace terminal {
@@ -76,6 +77,10 @@ const ui::Message& ConnectionStartFailure() {
 }
 
 platform::Process StartConnection(settings::App& app, const ui::Message& failure) {
+    if (!app.open.fileEarlierConnection(app)) {
+        app.host.message(failure.text, failure.title, failure.icon, failure.buttons);
+        return {};
+    }
     // The terminal takes the host name with its quotes, as typed on its command line.
     auto process = platform::Process::Start(TerminalProgramPath(app), {"\"tovascii\""}, app.settings.hidetermdir,
                                             platform::WindowStyle::Minimized);
@@ -84,6 +89,8 @@ platform::Process StartConnection(settings::App& app, const ui::Message& failure
 }
 
 std::string ConnectionMarkerPath(const settings::App& app) { return common::JoinPath(app.settings.logdir, "tov.txt"); }
+
+bool ConnectionMarkerHeld(const settings::App& app) { return platform::FileLockHeld(ConnectionMarkerPath(app)); }
 
 ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal, const ConnectionPoll& poll) {
     const std::string marker = ConnectionMarkerPath(app);

@@ -22,11 +22,16 @@ void StartTerminalAlone(settings::App& app);
 // other callers each have their own text.
 const ui::Message& ConnectionStartFailure();
 
-// Starts the terminal minimised on the service's host, in its own folder.
+// Starts the terminal minimised on the service's host, in its own folder,
+// once what an earlier connection brought is filed (app.open.fileEarlierConnection).
 // When it cannot be started, shows `failure` and returns a process that is not started().
 platform::Process StartConnection(settings::App& app, const ui::Message& failure = ConnectionStartFailure());
 
 std::string ConnectionMarkerPath(const settings::App& app);
+// Whether a running terminal holds the marker (platform::FileLock): it is
+// still connected. A marker that none holds is stale, left by a terminal
+// that was killed or crashed.
+bool ConnectionMarkerHeld(const settings::App& app);
 
 enum class ConnectionPhase { Connecting, Connected };  // before and after the marker appeared
 enum class ConnectionEnd { Normal, EndedAbnormally, Cancelled };

@@ -18,6 +18,7 @@
 #include "common/TextFile.h"
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
+#include "outbox/Registration.h"
 #include "patrol/PatrolDates.h"
 #include "patrol/PatrolDialog.h"
 #include "patrol/PatrolStart.h"
@@ -182,6 +183,42 @@ TEST_F(PatrolRunTest, AFaultEndsWithAMessageFilesWhatCameAndKeepsWhatWasNotSent)
         host.clearMessages();
         steps.clear();
     }
+}
+
+// What a dropped patrol did not send waits in the upload directory; a
+// deletion or a change made before the next patrol reaches that copy too.
+TEST_F(PatrolRunTest, ADeletionOrChangeAfterADroppedPatrolIsWhatTheNextPatrolSends) {
+    outbox::QueueBaseNote(app, {"FCOMM", "取り消すベースノート", false, ""}, {"消える本文です。"});
+    {
+        EnvOverride faults("QUILLBAY_STANDIN_FAULTS", "drop=14");
+        ASSERT_EQ(patrolDue().end, patrol::PatrolEnd::Dropped);
+    }
+    ASSERT_TRUE(FileExists(upload("upload.txt")));
+    ASSERT_TRUE(FileExists(upload("sendmail.txt")));
+    host.clearMessages();
+
+    std::optional<std::vector<outbox::OutgoingNoteRecord>> notes = outbox::ListUnsentNotes(app);
+    ASSERT_TRUE(notes);
+    ASSERT_EQ(notes->size(), 2u);
+    for (const outbox::OutgoingNoteRecord& note : *notes) {
+        if (note.isBase()) {
+            EXPECT_TRUE(outbox::DeleteQueuedNote(app, note));
+        } else {
+            std::string body = "やはり緑茶にします。";
+            EXPECT_TRUE(outbox::RewriteBody(app, outbox::BodyKind::Response, note.bodyFile, body));
+        }
+    }
+    const std::optional<std::vector<outbox::MailRecord>> mails = outbox::ListUnsentMails(app);
+    ASSERT_TRUE(mails);
+    ASSERT_EQ(mails->size(), 1u);
+    EXPECT_TRUE(outbox::DeleteQueuedMail(app, mails->front()));
+    EXPECT_TRUE(host.messages().empty());
+
+    ASSERT_EQ(patrolDue().end, patrol::PatrolEnd::Completed);
+    EXPECT_FALSE(serviceHolds("取り消すベースノート")) << "the deleted base note was posted";
+    EXPECT_FALSE(serviceHolds("オフ会に参加します")) << "the deleted mail was sent";
+    EXPECT_TRUE(serviceHolds("やはり緑茶にします。"));
+    EXPECT_FALSE(serviceHolds("私はほうじ茶です。")) << "the response was posted in its old form";
 }
 
 TEST_F(PatrolRunTest, NoiseInTheCapturesIsFiledWithTheRest) {

@@ -103,6 +103,29 @@ TEST_F(InstructionsTest, FilesWrittenForAChoice) {
     }
 }
 
+TEST_F(InstructionsTest, ForumsWhoseLogNamesCollideGetTheirOwnCaptureFiles) {
+    // FGEN.B0001 owns the list FGENB000; FGEN.B0008, registered after it, has
+    // none, nor have the forums that are not registered yet.
+    writeLines(data("FGENB000.dat"), {"一のフォーラム"});
+    forums({R"("FGEN.B0001","一のフォーラム",1,"none","none")", R"("FGEN.B0008","八のフォーラム",1,"none","none")"});
+    const PatrolChoice choice{{{"FGEN.B0001", "", ""}, {"FGEN.B0004", "", ""}, {"FGEN.B0008", "", ""}},
+                              {{"FGEN.B0012", "", ""}, {"FGEN.B0016", "", ""}, {"FGEN.B0004", "", ""}},
+                              false};
+    const char* forumFile =
+        "FGEN.B0001,FGENB000.log\r\nFGEN.B0004,FGENB0~1.log\r\nFGEN.B0008,FGENB0~2.log\r\nbye\r\n";
+    const char* indexFile = "FGEN.B0012,FGENB001.ini\r\nFGEN.B0016,FGENB0~3.ini\r\nFGEN.B0004,FGENB0~1.ini\r\n";
+    WriteInstructionFiles(app, choice);
+    EXPECT_TRUE(SameBytes(readFile(upload("tovforum.txt")), forumFile));
+    EXPECT_TRUE(SameBytes(readFile(upload("tovinit.txt")), indexFile));
+    const std::string changes = readFile(data("forum.chg"));
+
+    // The next patrol, before any of them was filed, names the same files.
+    WriteInstructionFiles(app, choice);
+    EXPECT_TRUE(SameBytes(readFile(upload("tovforum.txt")), forumFile));
+    EXPECT_TRUE(SameBytes(readFile(upload("tovinit.txt")), indexFile));
+    EXPECT_EQ(readFile(data("forum.chg")), changes);
+}
+
 TEST_F(InstructionsTest, OutboxIsAddedToWhatTheUploadDirectoryHolds) {
     writeFile(upload("upload.txt"), "FCHAT,R,3,res1.txt\r\n");
     writeFile(data("upload.txt"), "FCOMM,B,N,\"Title\",base2.txt,res4.txt\r\nFCHAT,R,5,res5.txt\r\n");
@@ -120,6 +143,14 @@ TEST_F(InstructionsTest, OutboxIsAddedToWhatTheUploadDirectoryHolds) {
     EXPECT_EQ(readFile(upload("getprof.txt")), "QLB00002,QLB00002.prf\r\n");
     for (const char* body : {"base2.txt", "res4.txt", "mail1.txt"}) EXPECT_EQ(readFile(upload(body)), body);
     EXPECT_FALSE(common::FileExists(upload("res5.txt"))) << "a body file that is missing is not made up";
+
+    // Moved: a patrol prepared again, after a terminal that did not start, sends nothing twice.
+    EXPECT_FALSE(common::FileExists(data("upload.txt")));
+    EXPECT_FALSE(common::FileExists(data("sendmail.txt")));
+    CarryOutbox(app);
+    EXPECT_TRUE(SameBytes(readFile(upload("upload.txt")),
+                          "FCHAT,R,3,res1.txt\r\nFCOMM,B,N,\"Title\",base2.txt,res4.txt\r\nFCHAT,R,5,res5.txt\r\n"));
+    EXPECT_TRUE(SameBytes(readFile(upload("sendmail.txt")), "QLB00003 \r\nSubject\r\nmail1.txt\r\n"));
 }
 
 TEST_F(InstructionsTest, ABodyFileNameThatLeavesItsFolderIsNotCopied) {

@@ -12,6 +12,7 @@
 #include "PatrolSandbox.h"
 #include "common/Path.h"
 #include "common/Record.h"
+#include "platform/FileLock.h"
 #include "settings/SettingsFile.h"
 
 namespace patrol {
@@ -94,15 +95,19 @@ TEST_F(PostProcessTest, NoPatrolIsPreparedWhenTheProgramDirectoryCannotTakeItsMa
 
 // Killed while the terminal was connected: the next start files what came
 // once the connection marker is gone, not while the terminal may still write.
-TEST_F(PostProcessTest, APatrolKilledDuringItsConnectionIsFiledOnceTheConnectionIsOver) {
+TEST_F(PostProcessTest, APatrolKilledDuringItsConnectionIsFiledOnceNoTerminalHoldsTheMarker) {
     RunMark(app).begin(store::CaptureEnd::Cut);  // as the patrol marks its connection
     writeLines(upload("tovforum.txt"), {"FCHAT,FCHAT.log", "bye"});
     capture("FCHAT.log", "FCHAT", 1);
-    writeLines(log("tov.txt"), {});
-    FinishInterruptedPostProcess(app);
+    platform::FileLock terminal = platform::FileLock::OnFile(log("tov.txt"));  // as a running terminal holds its marker
+    ASSERT_TRUE(terminal.held());
+    EXPECT_FALSE(FinishInterruptedPostProcess(app));
     EXPECT_TRUE(common::FileExists(log("FCHAT.log")));
-    common::RemoveFile(log("tov.txt"));
-    FinishInterruptedPostProcess(app);
+    EXPECT_TRUE(PostProcessInterrupted(app));
+
+    terminal.release();  // the terminal was killed: its marker stays, held by none
+    EXPECT_TRUE(FinishInterruptedPostProcess(app));
+    EXPECT_FALSE(common::FileExists(log("tov.txt")));
     EXPECT_FALSE(common::FileExists(log("FCHAT.log")));
     EXPECT_EQ(moved, std::vector<std::string>{"FCHAT"});
     EXPECT_FALSE(PostProcessInterrupted(app));
