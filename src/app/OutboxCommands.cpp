@@ -18,6 +18,7 @@
 #include "store/Arrivals.h"
 #include "store/BaseNoteList.h"
 #include "store/ForumRegistry.h"
+#include "store/StoreCommands.h"
 
 namespace app {
 
@@ -52,12 +53,6 @@ std::optional<std::string> FirstUnstorable(const std::string& text) {
     return std::nullopt;
 }
 
-bool CheckForum(const settings::App& app, const std::string& forumId, std::ostream& err) {
-    if (store::IsRegistered(app, forumId)) return true;
-    err << forumId << ": not a registered forum\n";
-    return false;
-}
-
 bool CheckTitle(const std::string& title, std::ostream& err) {
     if (title.find(',') == std::string::npos) return true;
     err << title << ": a title cannot hold a comma\n";
@@ -83,7 +78,7 @@ int QueueBase(settings::App& app, const Args& args, std::istream& in, std::ostre
         else
             return Usage(err, synopsis);
     }
-    if (!CheckForum(app, base.order.forumId, err) || !CheckTitle(base.order.title, err)) return kRefused;
+    if (!store::CheckRegistered(app, base.order.forumId, err) || !CheckTitle(base.order.title, err)) return kRefused;
     std::optional<std::string> body = ReadBodyText(args[4], in, err);
     if (!body) return kRefused;
     base.body = *body;
@@ -103,7 +98,7 @@ int QueueResponse(settings::App& app, const Args& args, std::istream& in, std::o
     if (args.size() != 5 || args[3].empty() || args[3].find_first_not_of("0123456789") != std::string::npos)
         return Usage(err, "queue res FORUM-ID BASE-NO BODY");
     outbox::ResponseOrder order{args[2], common::NumericValue(args[3]), ""};
-    if (!CheckForum(app, order.forumId, err)) return kRefused;
+    if (!store::CheckRegistered(app, order.forumId, err)) return kRefused;
     order.baseTitle = store::BaseNoteTitle(app, order.forumId, order.baseNumber);
     if (order.baseTitle.empty()) {
         err << order.forumId << ": no base note " << order.baseNumber << " in the store\n";
