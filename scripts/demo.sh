@@ -34,9 +34,14 @@ export QUILLBAY_WINDIR="$demo/windows"
 export QUILLBAY_TODAY="${QUILLBAY_TODAY:-1997-04-15}"
 cd "$demo/tov"
 
-# A full patrol of two forums against the simulated service, as the patrol button runs it:
+# Two forums registered online (their base-note indexes fetched) and patrolled every day.
+./quillbay forums add FCOMM FCHAT
+./quillbay schedule set FCOMM daily
+./quillbay schedule set FCHAT daily
+
+# A full patrol of the due forums against the simulated service, as the patrol button runs it:
 # the terminal started and followed, and what came home filed into the store.
-arrived="$(./quillbay --yes patrol --forum FCOMM --forum FCHAT)"
+arrived="$(./quillbay --yes patrol)"
 
 report() {
   echo
