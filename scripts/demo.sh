@@ -55,10 +55,22 @@ report() {
   echo "the demo's settings: $demo/windows/quillbay.ini"
 }
 
+next_steps() {
+  echo
+  echo "try next, as the member on the day after (read what came, answer, send):"
+  echo "  cd '$demo/tov' && export QUILLBAY_WINDIR='$demo/windows' QUILLBAY_TODAY=1997-04-16"
+  echo "  ./quillbay view FCHAT/FCHAT.log FCHAT --text                 read the forum FCHAT"
+  echo "  ./quillbay mail                                              list the mails that came"
+  echo "  echo 'ほうじ茶派です。' | ./quillbay queue res FCHAT 1 -      answer base note 1 of FCHAT"
+  echo "  ./quillbay patrol                                            send it and bring home what is new"
+}
+
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
   report
+  next_steps
   exec ./quillbay
 fi
 QT_QPA_PLATFORM=offscreen ./quillbay --screenshot "$demo/main-window.png"
 report
 echo "no display: the main window was drawn offscreen into $demo/main-window.png"
+next_steps

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include "app/StandinAppSandbox.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "patrol/ScheduleCommand.h"
 #include "platform/ProgramFiles.h"
 #include "profile/TransferWindow.h"
 #include "settings/SettingsFile.h"
@@ -136,6 +138,23 @@ TEST_F(PatrolEndToEndTest, EachFailedConnectionIsToldByItsCause) {
         writeFile(variables, ids);
         common::RemoveFile(capture("FCOMM.log"));
     }
+}
+
+// forums add: one connection fetches the indexes, as the forum registration window's does.
+TEST_F(PatrolEndToEndTest, ForumsAddRegistersForumsOnlineAndNamesThoseThatAreNot) {
+    app.open.connect = terminal::RunConnection;
+    std::ostringstream out, err;
+    EXPECT_EQ(patrol::RunForums(app, {"forums", "add", "FCOMM", "FNONE"}, out, err), 1) << err.str();
+    EXPECT_EQ(out.str(),
+              "FCOMM: 通信ソフトとモデムのフォーラム を登録しました。巡回の予定は quillbay schedule set FCOMM daily などで決めます。\n"
+              "FNONE: ASCII netにこのフォーラムはありませんでした。\n");
+    const std::vector<store::ForumRecord> forums = store::ReadForums(app);
+    ASSERT_EQ(forums.size(), 1u);
+    EXPECT_EQ(forums[0].id, "FCOMM");
+    EXPECT_EQ(forums[0].schedule, "0") << "not patrolled until its schedule is set";
+    EXPECT_FALSE(common::FileExists(JoinPath(uploadDir(), "tovinit.txt")));
+    for (const char* index : {"#1.ini", "#2.ini"}) EXPECT_FALSE(common::FileExists(capture(index))) << "taken";
+    EXPECT_EQ(patrol::RunForums(app, {"forums", "add", "F/../X"}, out, err), 2);
 }
 
 TEST_F(PatrolEndToEndTest, ATerminalThatCrashesDoesNotLeaveTheWaitHanging) {
