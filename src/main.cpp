@@ -25,8 +25,8 @@ std::string FindSystemDirectory(const app::CommandLine& line) {
     const std::string dir = platform::SystemDirectory(line.windowsDir);
     const std::string named = platform::NamedSystemDirectory(line.windowsDir);
     if (dir.empty() && !named.empty())
-        std::cerr << named << ": このフォルダーがありません(" << (line.windowsDir.empty() ? "QUILLBAY_WINDIR" : "--windows-dir")
-                  << " で指定されたもの)。\n";
+        std::cerr << named << ": このフォルダーがありません("
+                  << (line.windowsDir.empty() ? "QUILLBAY_WINDIR" : "--windows-dir") << " で指定されたもの)。\n";
     return dir;
 }
 

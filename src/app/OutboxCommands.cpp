@@ -104,7 +104,8 @@ int QueueBase(settings::App& app, const Args& args, std::istream& in, std::ostre
     }
     const std::string attached =
         responsePath ? "(レスポンス " + base.order.attachedResponse + " を添えて)" : std::string();
-    return Queued(outbox::RegisterBaseNote(app, base), BaseNoteText(base.order.forumId, base.order.title) + attached, out)
+    return Queued(outbox::RegisterBaseNote(app, base), BaseNoteText(base.order.forumId, base.order.title) + attached,
+                  out)
                ? 0
                : kRefused;
 }
@@ -173,8 +174,9 @@ int DeleteWaiting(settings::App& app, const std::string& bodyFile, std::ostream&
     for (const outbox::OutgoingNoteRecord& note : WaitingNotes(app)) {
         if (note.bodyFile == bodyFile) return deleted(outbox::DeleteQueuedNote(app, note), NoteText(note));
         if (note.isBase() && note.attachedResponse == bodyFile) {
-            err << bodyFile << ": " << NoteText(note) << "に添えたレスポンスです。ベースノートと一緒に quillbay outbox delete "
-                << note.bodyFile << " で削除します。\n";
+            err << bodyFile << ": " << NoteText(note)
+                << "に添えたレスポンスです。ベースノートと一緒に quillbay outbox delete " << note.bodyFile
+                << " で削除します。\n";
             return kRefused;
         }
     }

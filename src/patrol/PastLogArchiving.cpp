@@ -157,7 +157,8 @@ private:
             common::CopyFile(path, copy);
             common::SyncFile(copy);
             common::SyncFile(targetFolder);
-            if (fs::file_size(FsPath(copy)) != fs::file_size(FsPath(path))) return copy + ": 複写が元のログと同じ大きさにならず、不完全です";
+            if (fs::file_size(FsPath(copy)) != fs::file_size(FsPath(path)))
+                return copy + ": 複写が元のログと同じ大きさにならず、不完全です";
         } else {
             std::string archiveName = m_packing == Packing::CreationDate
                                           ? "D" + std::to_string(m_today.year) + TwoDigits(m_today.month) + ".lzh"

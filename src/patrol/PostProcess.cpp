@@ -205,10 +205,10 @@ PatrolReport RunSteps(settings::App& app, RunMark& mark, store::CaptureEnd end, 
     if (!report.unreadable.empty()) {
         std::string names;
         for (const std::string& name : report.unreadable) names += " " + name;
-        app.host.message("次のログにはASCII netのメッセージの見出しが一つも読めなかったので、取り込まずにログのディレクトリー(" +
-                             app.settings.logdir + ")に残しました:" + names +
-                             "。回線の雑音で文字化けしたのかもしれません。",
-                         "TOVの警告", ui::Icon::Exclamation);
+        app.host.message(
+            "次のログにはASCII netのメッセージの見出しが一つも読めなかったので、取り込まずにログのディレクトリー(" +
+                app.settings.logdir + ")に残しました:" + names + "。回線の雑音で文字化けしたのかもしれません。",
+            "TOVの警告", ui::Icon::Exclamation);
     } else if (!FileExists(UploadPath(app, kIndexInstructions))) {
         app.host.message("フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information);
     }

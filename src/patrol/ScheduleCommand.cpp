@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kRefused = 1;
 constexpr int kUsageError = 2;
-constexpr const char* kSetUsage = "usage: schedule set FORUM-ID none|daily|weekly DAYS|monthly DAYS [--two-step]\n"
-                                  "  DAYS: weekdays (sun,mon,tue,wed,thu,fri,sat) or days of the month (1-31), "
-                                  "comma-separated\n";
+constexpr const char* kSetUsage =
+    "usage: schedule set FORUM-ID none|daily|weekly DAYS|monthly DAYS [--two-step]\n"
+    "  DAYS: weekdays (sun,mon,tue,wed,thu,fri,sat) or days of the month (1-31), comma-separated\n";
 const char* const kWeekdayNames[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
 
 const char* Reading(const Schedule& schedule) {
@@ -50,10 +50,11 @@ std::string ScheduleWords(const Schedule& schedule) {
     return std::string(KindName(schedule.kind)) + (days.empty() ? "" : " " + days) + " " + Reading(schedule);
 }
 
-// The days of a comma-separated list; false on a word that is no day.
+// The days of a comma-separated list; false on a word that is no day, and without a day.
 bool ParseDays(const std::string& list, Schedule& schedule) {
     std::istringstream words(list);
-    for (std::string word; std::getline(words, word, ',');) {
+    bool any = false;
+    for (std::string word; std::getline(words, word, ','); any = true) {
         const std::string day = common::ToLowerAscii(common::Trim(word));
         if (schedule.kind == ScheduleKind::Weekly) {
             int found = -1;
@@ -68,7 +69,7 @@ bool ParseDays(const std::string& list, Schedule& schedule) {
             schedule.days[number - 1] = true;
         }
     }
-    return true;
+    return any;
 }
 
 // The schedule of the words after the forum ID; nothing on a usage error.
@@ -104,7 +105,8 @@ int SetSchedule(settings::App& app, const std::vector<std::string>& args, std::o
     for (store::ForumRecord& forum : store::ReadForums(app)) {
         if (forum.id != forumId) continue;
         try {
-            if (!StoreSchedule(app, forum, *schedule)) return kRefused;  // every day was checked above
+            // Never false: a schedule of the command line has a day.
+            if (!StoreSchedule(app, forum, *schedule)) return kRefused;
         } catch (const common::FileError& error) {
             ui::ReportFatalError(app.host, error);
             return kRefused;
@@ -118,7 +120,7 @@ int SetSchedule(settings::App& app, const std::vector<std::string>& args, std::o
 int AddForums(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::vector<std::string> ids(args.begin() + 2, args.end());
     for (const std::string& id : ids) {
-        if (!common::IsPlainFileName(id) || id.find(',') != std::string::npos) {
+        if (!common::IsPlainFileName(id) || id.find_first_of(",\"") != std::string::npos) {
             err << id << ": not a forum ID\n";
             return kUsageError;
         }
@@ -129,8 +131,8 @@ int AddForums(settings::App& app, const std::vector<std::string>& args, std::ost
         if (std::find(failed->begin(), failed->end(), id) != failed->end()) {
             out << id << ": ASCII netからフォーラム情報が届かなかったので、登録できませんでした。\n";
         } else if (store::IsRegistered(app, id)) {
-            out << id << ": " << store::ForumTitle(app, id)
-                << " を登録しました。巡回の予定は quillbay schedule set " << id << " daily などで決めます。\n";
+            out << id << ": " << store::ForumTitle(app, id) << " を登録しました。巡回の予定は quillbay schedule set "
+                << id << " daily などで決めます。\n";
         } else {
             out << id << ": ASCII netにこのフォーラムはありませんでした。\n";
         }

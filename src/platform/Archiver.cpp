@@ -103,7 +103,8 @@ ArchiverResult Add(const std::string& archive, const std::string& file) {
     } catch (const FileError& e) {
         return {kArchiverCannotRead, e.what()};
     }
-    if (data.size() > std::numeric_limits<std::uint32_t>::max()) return {kArchiverCannotRead, file + ": 大きすぎて書庫に入れられません"};
+    if (data.size() > std::numeric_limits<std::uint32_t>::max())
+        return {kArchiverCannotRead, file + ": 大きすぎて書庫に入れられません"};
 
     std::string bytes;
     std::vector<lha::Member> members;

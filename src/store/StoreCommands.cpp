@@ -82,7 +82,8 @@ int RunRegisterLog(settings::App& app, const std::vector<std::string>& args, std
 
 bool CheckRegistered(const settings::App& app, const std::string& forumId, std::ostream& err) {
     if (IsRegistered(app, forumId)) return true;
-    err << forumId << ": 登録されていないフォーラムです。登録済みのフォーラムは quillbay forums で、登録は quillbay forums add "
+    err << forumId
+        << ": 登録されていないフォーラムです。登録済みのフォーラムは quillbay forums で、登録は quillbay forums add "
         << forumId << " で行います。\n";
     return false;
 }

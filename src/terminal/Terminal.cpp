@@ -32,17 +32,20 @@ void ReportFailedEnd(settings::App& app, int status) {
     std::string text;
     switch (status) {
         case kNeverConnected:
-            text = "ASCII netに接続できませんでした(応答がないか、接続先が見つかりません)。「設定-通信環境設定」の電話番号を確認してください。";
+            text =
+                "ASCII netに接続できませんでした(応答がないか、接続先が見つかりません)。「設定-通信環境設定」の電話番号を確認してください。";
             break;
         case kLoginRefused:
-            text = "ASCII netがログインを受け付けませんでした。ユーザーIDとパスワード、「設定-通信環境設定」の電話番号(接続方法)を確認してください。";
+            text =
+                "ASCII netがログインを受け付けませんでした。ユーザーIDとパスワード、「設定-通信環境設定」の電話番号(接続方法)を確認してください。";
             break;
         case kFileNotWritten:
             text = "秀termがファイルを書き込めなくなったので、接続を打ち切りました。ログのディレクトリー(" +
                    app.settings.logdir + ")などの空きを確認してください。届いた分のログは取り込みます。";
             break;
         default:
-            text = "回線が途中で切れたようです!秀termが異常終了しました。届いた分のログは取り込みますが、切れた最後のメッセージは既読にしないので、次の巡回でもう一度取ってきます。";
+            text =
+                "回線が途中で切れたようです!秀termが異常終了しました。届いた分のログは取り込みますが、切れた最後のメッセージは既読にしないので、次の巡回でもう一度取ってきます。";
             break;
     }
     app.host.message(text, "TOVからの警告", ui::Icon::Exclamation);

@@ -52,11 +52,12 @@ TEST_F(DirectorySettingsWindowTest, RightDirectoriesAreGreyedAndTheTerminalsOwnA
 TEST_F(DirectorySettingsWindowTest, TheCommandLineSaysWhatStaysAndWhereItIsChanged) {
     app.settings.downloaddir = JoinPath(root(), "gone");
     const Window w(app);
-    EXPECT_EQ(w.commandLineNote(),
-              "ディレクトリーの設定は今のままです: Quillbayのディレクトリ " + programDir() + "、ログのディレクトリ " +
-                  logDir() + "、アップロードのディレクトリ " + uploadDir() + "、秀termのディレクトリ " + terminalDir() +
-                  "、ダウンロードのディレクトリ " + JoinPath(root(), "gone") +
-                  "(正しくありません)。秀termの四つは hideterm.ini の ExeDir=、LogPath=、UploadPath=、DownloadPath= から、Quillbayのディレクトリーはインストール(quillbay install --to DIR)で決まります。変えるには、デスクトップ版で「設定-環境設定-ディレクトリ指定」を開いてください。");
+    EXPECT_EQ(
+        w.commandLineNote(),
+        "ディレクトリーの設定は今のままです: Quillbayのディレクトリ " + programDir() + "、ログのディレクトリ " +
+            logDir() + "、アップロードのディレクトリ " + uploadDir() + "、秀termのディレクトリ " + terminalDir() +
+            "、ダウンロードのディレクトリ " + JoinPath(root(), "gone") +
+            "(正しくありません)。秀termの四つは hideterm.ini の ExeDir=、LogPath=、UploadPath=、DownloadPath= から、Quillbayのディレクトリーはインストール(quillbay install --to DIR)で決まります。変えるには、デスクトップ版で「設定-環境設定-ディレクトリ指定」を開いてください。");
 }
 
 TEST_F(DirectorySettingsWindowTest, ALogDirectoryOtherThanTheTerminalsCanBeChanged) {

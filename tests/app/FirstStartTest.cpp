@@ -70,7 +70,11 @@ TEST_F(FirstStartTest, TheInstallCommandAnswersFromItsOptions) {
     const Case cases[] = {
         {ui::ConsoleHost::Reply::None, {}, kUsageExit, "", "(no answer given: run again with --yes or --no)\n"},
         // nor has the program directory, nor the user ID the terminal does not hold: each names its option
-        {ui::ConsoleHost::Reply::Yes, {"--user-id", "QLB1"}, kUsageExit, "", "コマンドラインでは --to DIR で指定してください。\n"},
+        {ui::ConsoleHost::Reply::Yes,
+         {"--user-id", "QLB1"},
+         kUsageExit,
+         "",
+         "コマンドラインでは --to DIR で指定してください。\n"},
         {ui::ConsoleHost::Reply::Yes,
          {"--to", JoinPath(root(), "partly")},
          kUsageExit,

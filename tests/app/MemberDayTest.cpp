@@ -190,8 +190,8 @@ TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
                // The terminal's folder: captures without anything new are gone from it (the month's
                // archive holds the information capture), so the next capture is not appended to them.
                "hideterm/download/MODEMINI.TXT", "hideterm/hideterm", "hideterm/hideterm.lck", "hideterm/phone.txt",
-               "hideterm/quilbay.scr",
-               "hideterm/standin.log", "hideterm/upload/mail1.txt", "hideterm/upload/res1.txt", "hideterm/variable.txt",
+               "hideterm/quilbay.scr", "hideterm/standin.log", "hideterm/upload/mail1.txt", "hideterm/upload/res1.txt",
+               "hideterm/variable.txt",
                // The archives.
                "old logs/FCHAT/C9704.lzh", "old logs/FCOMM/C9704.lzh",
                // The store, the outbox and the library.

@@ -117,8 +117,11 @@ TEST_F(PatrolEndToEndTest, EachFailedConnectionIsToldByItsCause) {
         const char* faults;
         std::string told;
     } cases[] = {
-        {"no answer", [&] { terminal::WriteHostSettings(app, {"0990000000", "", 19200}); }, "",
-         "ASCII netに接続できませんでした(応答がないか、接続先が見つかりません)。"},
+        {"no answer",
+         [&] {
+             terminal::WriteHostSettings(app, {"0990000000", "", 19200});
+         },
+         "", "ASCII netに接続できませんでした(応答がないか、接続先が見つかりません)。"},
         {"a refused login", [&] { writeVariables("QLB99999"); }, "", "ASCII netがログインを受け付けませんでした。"},
         {"a full log folder", [] {}, "full=log",
          "秀termがファイルを書き込めなくなったので、接続を打ち切りました。ログのディレクトリー(" + logDir() + ")"},
@@ -145,9 +148,10 @@ TEST_F(PatrolEndToEndTest, ForumsAddRegistersForumsOnlineAndNamesThoseThatAreNot
     app.open.connect = terminal::RunConnection;
     std::ostringstream out, err;
     EXPECT_EQ(patrol::RunForums(app, {"forums", "add", "FCOMM", "FNONE"}, out, err), 1) << err.str();
-    EXPECT_EQ(out.str(),
-              "FCOMM: 通信ソフトとモデムのフォーラム を登録しました。巡回の予定は quillbay schedule set FCOMM daily などで決めます。\n"
-              "FNONE: ASCII netにこのフォーラムはありませんでした。\n");
+    EXPECT_EQ(
+        out.str(),
+        "FCOMM: 通信ソフトとモデムのフォーラム を登録しました。巡回の予定は quillbay schedule set FCOMM daily などで決めます。\n"
+        "FNONE: ASCII netにこのフォーラムはありませんでした。\n");
     const std::vector<store::ForumRecord> forums = store::ReadForums(app);
     ASSERT_EQ(forums.size(), 1u);
     EXPECT_EQ(forums[0].id, "FCOMM");

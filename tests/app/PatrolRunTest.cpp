@@ -219,8 +219,9 @@ TEST_F(PatrolCommandTest, PrintsWhatArrivedAndTheStepsOnTheWay) {
 
 TEST_F(PatrolCommandTest, AForumThatIsNotRegisteredIsRefusedBeforeAnyConnection) {
     EXPECT_EQ(patrolCommand({"patrol", "--forum", "FCOMM", "--forum", "FNOPE"}), 1);
-    EXPECT_EQ(err.str(),
-              "FNOPE: 登録されていないフォーラムです。登録済みのフォーラムは quillbay forums で、登録は quillbay forums add FNOPE で行います。\n");
+    EXPECT_EQ(
+        err.str(),
+        "FNOPE: 登録されていないフォーラムです。登録済みのフォーラムは quillbay forums で、登録は quillbay forums add FNOPE で行います。\n");
     EXPECT_EQ(out.str(), "");
     EXPECT_FALSE(FileExists(JoinPath(terminalDir(), "standin.log"))) << "the terminal was not started";
     EXPECT_FALSE(FileExists(upload("tovforum.txt")));
@@ -232,8 +233,9 @@ TEST_F(PatrolCommandTest, WithNothingDueItNamesTheOptionAndTheCommandThatHelp) {
     for (const char* id : {"FCOMM", "FCHAT", "FBOOK"}) store::UpdateForum(app, {id, "", "1", "none", "1997-04-16"});
     EXPECT_EQ(patrolCommand({"patrol"}), 1);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"巡回するフォーラムがありません。"});
-    EXPECT_EQ(err.str(),
-              "今日が巡回日のフォーラムはありません。今すぐ巡回するには quillbay patrol --forum ID、巡回の予定は quillbay schedule set ID daily などで決めます。\n");
+    EXPECT_EQ(
+        err.str(),
+        "今日が巡回日のフォーラムはありません。今すぐ巡回するには quillbay patrol --forum ID、巡回の予定は quillbay schedule set ID daily などで決めます。\n");
 }
 
 // A capture in which no note header can be read is not filed: the patrol says so and does not end as done.

@@ -230,7 +230,8 @@ TEST_F(PastLogArchivingTest, ALogWhoseArchiveFailsStaysWhereItIs) {
         const char* label;
         bool archiver;
         const char* expected;  // in the failure line
-    } cases[] = {{"no archiver", false, "Not exist lha.dll !!"}, {"damaged archive", true, "書庫が壊れているので、変えずに残しました"}};
+    } cases[] = {{"no archiver", false, "Not exist lha.dll !!"},
+                 {"damaged archive", true, "書庫が壊れているので、変えずに残しました"}};
     for (const Case& c : cases) {
         host.clearMessages();
         app.settings.pastlogmove = "";

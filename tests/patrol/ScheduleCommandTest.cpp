@@ -56,9 +56,11 @@ TEST_F(ScheduleCommandTest, SetStoresTheScheduleAsTheWindowDoes) {
         {{"weekly", "mon,THU", "--two-step"},
          R"("FCOMM","通信",-36,"1997-04-01","1997-04-17")",
          "FCOMM: weekly mon,thu 2-step, next patrol 1997-04-17\n"},
-        {{"weekly", "tue"}, R"("FCOMM","通信",8,"1997-04-01","1997-04-15")",
+        {{"weekly", "tue"},
+         R"("FCOMM","通信",8,"1997-04-01","1997-04-15")",
          "FCOMM: weekly tue 1-step, next patrol 1997-04-15\n"},
-        {{"monthly", "31,1"}, R"("FCOMM","通信",256,"1997-04-01","1997-05-01")",
+        {{"monthly", "31,1"},
+         R"("FCOMM","通信",256,"1997-04-01","1997-05-01")",
          "FCOMM: monthly 1,31 1-step, next patrol 1997-05-01\n"},
         {{"none"}, R"("FCOMM","通信",0,"1997-04-01","none")", "FCOMM: none, next patrol none\n"},
     };
@@ -91,6 +93,7 @@ TEST_F(ScheduleCommandTest, SetRefusesAnUnregisteredForumAndWordsThatAreNoSchedu
         {{"schedule", "set", "FCOMM", "monthly", "0"}, 2, "usage: schedule set"},
         {{"schedule", "set", "FCOMM", "monthly", "32"}, 2, "usage: schedule set"},
         {{"schedule", "set", "FCOMM", "monthly", "1,,2"}, 2, "usage: schedule set"},
+        {{"schedule", "set", "FCOMM", "weekly", ""}, 2, "usage: schedule set"},
         {{"schedule", "set", "FCOMM", "daily", "extra"}, 2, "usage: schedule set"},
         {{"schedule", "set", "FCOMM", "none", "--two-step"}, 2, "usage: schedule set"},
     };

@@ -45,7 +45,10 @@ TEST_F(DesktopProgramTest, ASystemDirectoryThatIsNotThereIsNamed) {
     const std::string folder = root() + "/no such";
     const ProgramRun run = RunProgram("", "--windows-dir '" + folder + "' forums");
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_EQ(run.output, folder + ": このフォルダーがありません(--windows-dir で指定されたもの)。\nTOVの悲鳴: Windows ﾃﾞｨﾚｸﾄﾘが発見出来ません。\n");
+    EXPECT_EQ(
+        run.output,
+        folder +
+            ": このフォルダーがありません(--windows-dir で指定されたもの)。\nTOVの悲鳴: Windows ﾃﾞｨﾚｸﾄﾘが発見出来ません。\n");
 }
 
 // The system directory has no settings yet: the installation asks its first question, which no one answers.

@@ -232,11 +232,14 @@ TEST(ConsoleHost, ReportsAWindowWithoutOpeningItAndWhatStays) {
     SampleWindow w;
     host.showModal(w.child);
     EXPECT_FALSE(w.child.isOpen());
-    EXPECT_EQ(out.str(), "「子画面」の画面(child)はコマンドラインでは開きません。この画面で決めることは何も変わりません。\n");
+    EXPECT_EQ(out.str(),
+              "「子画面」の画面(child)はコマンドラインでは開きません。この画面で決めることは何も変わりません。\n");
     out.str("");
     NotedWindow noted;
     host.showModal(noted);
-    EXPECT_EQ(out.str(), "「設定の画面」の画面(noted)はコマンドラインでは開きません。値 1 のままです。quillbay set で変えます。\n");
+    EXPECT_EQ(
+        out.str(),
+        "「設定の画面」の画面(noted)はコマンドラインでは開きません。値 1 のままです。quillbay set で変えます。\n");
 }
 
 const common::FileError kFullDisk(common::FileError::Kind::Other, "/tov/forum.dat",
