@@ -34,9 +34,14 @@ export QUILLBAY_WINDIR="$demo/windows"
 export QUILLBAY_TODAY="${QUILLBAY_TODAY:-1997-04-15}"
 cd "$demo/tov"
 
-# A full patrol of two forums against the simulated service, as the patrol button runs it:
+# Two forums registered online (their base-note indexes fetched) and patrolled every day.
+./quillbay forums add FCOMM FCHAT
+./quillbay schedule set FCOMM daily
+./quillbay schedule set FCHAT daily
+
+# A full patrol of the due forums against the simulated service, as the patrol button runs it:
 # the terminal started and followed, and what came home filed into the store.
-arrived="$(./quillbay --yes patrol --forum FCOMM --forum FCHAT)"
+arrived="$(./quillbay --yes patrol)"
 
 report() {
   echo
@@ -50,10 +55,22 @@ report() {
   echo "the demo's settings: $demo/windows/quillbay.ini"
 }
 
+next_steps() {
+  echo
+  echo "try next, as the member on the day after (read what came, answer, send):"
+  echo "  cd '$demo/tov' && export QUILLBAY_WINDIR='$demo/windows' QUILLBAY_TODAY=1997-04-16"
+  echo "  ./quillbay view FCHAT/FCHAT.log FCHAT --text                 read the forum FCHAT"
+  echo "  ./quillbay mail                                              list the mails that came"
+  echo "  echo 'ほうじ茶派です。' | ./quillbay queue res FCHAT 1 -      answer base note 1 of FCHAT"
+  echo "  ./quillbay patrol                                            send it and bring home what is new"
+}
+
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
   report
+  next_steps
   exec ./quillbay
 fi
 QT_QPA_PLATFORM=offscreen ./quillbay --screenshot "$demo/main-window.png"
 report
 echo "no display: the main window was drawn offscreen into $demo/main-window.png"
+next_steps

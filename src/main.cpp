@@ -2,12 +2,14 @@
 // desktop program through Qt.
 #include <QApplication>
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/SystemDirectory.h"
 #include "qt/Desktop.h"
@@ -17,9 +19,20 @@
 
 namespace {
 
+// The system directory; a folder named for it that is not there is named on
+// standard error before start-up reports that there is none.
+std::string FindSystemDirectory(const app::CommandLine& line) {
+    const std::string dir = platform::SystemDirectory(line.windowsDir);
+    const std::string named = platform::NamedSystemDirectory(line.windowsDir);
+    if (dir.empty() && !named.empty())
+        std::cerr << named << ": このフォルダーがありません("
+                  << (line.windowsDir.empty() ? "QUILLBAY_WINDIR" : "--windows-dir") << " で指定されたもの)。\n";
+    return dir;
+}
+
 int RunConsole(const app::CommandLine& line) {
     ui::ConsoleHost host(line.reply, std::cerr);
-    settings::App app(host, platform::SystemDirectory(line.windowsDir));
+    settings::App app(host, FindSystemDirectory(line));
     app::ConnectOpeners(app);
     try {
         return app::RunCommand(app, line.command, std::cout, std::cerr);
@@ -41,11 +54,20 @@ int EndAfterReport(ui::Host& host, const common::FileError& error) {
 }
 
 int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
+    // Checked before anything starts: a picture is never written into a folder made for it.
+    if (!line.screenshot.empty()) {
+        const std::filesystem::path parent = common::FsPath(line.screenshot).parent_path();
+        const std::string folder = parent.empty() ? "." : common::PathText(parent);
+        if (!common::DirectoryExists(folder)) {
+            std::cerr << line.screenshot << ": the folder " << folder << " does not exist\n";
+            return 1;
+        }
+    }
     const auto application = qtfront::StartApplication(argc, argv);
     qtfront::QtHost host;
     // No one looks at a screenshot run: it must not wait for an answer.
     if (!line.screenshot.empty()) host.neverWait(std::cerr);
-    settings::App app(host, platform::SystemDirectory(line.windowsDir));
+    settings::App app(host, FindSystemDirectory(line));
     app::ConnectOpeners(app);
     try {
         app::StartUp(app);

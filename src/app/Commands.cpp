@@ -77,8 +77,14 @@ const Command kCommands[] = {
      WithSettings<store::RunSplit>},
     {"register-log", "register-log FILE... register the forums and messages of log files",
      WithSettings<store::RunRegisterLog>},
-    {"forums", "forums               list the registered forums, tab-separated", WithSettings<store::RunForums>},
-    {"schedule", "schedule             list each forum's schedule kind and next patrol date, tab-separated",
+    {"forums",
+     "forums [add FORUM-ID...]\n"
+     "                       list the registered forums, tab-separated, or register forums online (one connection)",
+     WithSettings<patrol::RunForums>},
+    {"schedule",
+     "schedule [set FORUM-ID none|daily|weekly DAYS|monthly DAYS [--two-step]]\n"
+     "                       list each forum's schedule kind and next patrol date, tab-separated, or set a forum's\n"
+     "                       schedule (DAYS: sun,mon,...,sat or 1-31, comma-separated)",
      WithSettings<patrol::RunSchedule>},
     {"queue",
      "queue base FORUM-ID TITLE BODY [--no-comments] [--response RESBODY]\n"
@@ -91,8 +97,9 @@ const Command kCommands[] = {
      "                       list what waits to be sent, tab-separated, or delete one item",
      WithSettings<RunOutbox>},
     {"patrol",
-     "patrol [--forum ID ...] [--timeout SECONDS]\n"
-     "                       patrol the due forums (or those named) as the patrol button does, and file what came home",
+     "patrol [--forum ID ...] [--open-check] [--timeout SECONDS]\n"
+     "                       patrol the due forums (or those named) as the patrol button does, and file what came home;\n"
+     "                       --open-check: also ask which sent mails were read",
      WithSettings<Patrol>},
     {"mail", "mail [LOG]           register new mail and list the latest mail log (or LOG), tab-separated",
      WithSettings<RunMail>},

@@ -23,6 +23,7 @@ bool Valid(const settings::App& app, std::string Settings::*setting) {
     return common::DirectoryExists(dir);
 }
 
+// In the order of the window's rows.
 constexpr std::string Settings::*kWorkingDirectories[] = {&Settings::tovdir, &Settings::logdir, &Settings::uploaddir,
                                                           &Settings::hidetermdir, &Settings::downloaddir};
 
@@ -75,6 +76,18 @@ void DirectorySettingsWindow::onLoad() {
         // The terminal's own setting rules.
         if (m_app.errorFlag == 0 && common::SamePath(own, m_app.settings.*row.setting)) row.button.setEnabled(false);
     }
+}
+
+std::string DirectorySettingsWindow::commandLineNote() const {
+    const ui::Label* const captions[] = {&lbltovdir, &lbllogdir, &lblmaildir, &lblhidedir, &lbldowndir};
+    std::string dirs;
+    for (std::size_t i = 0; i < std::size(kWorkingDirectories); ++i) {
+        const std::string& dir = m_app.settings.*kWorkingDirectories[i];
+        dirs += (i == 0 ? "" : "、") + captions[i]->caption() + " " + (dir.empty() ? "(なし)" : dir) +
+                (Valid(m_app, kWorkingDirectories[i]) ? "" : "(正しくありません)");
+    }
+    return "ディレクトリーの設定は今のままです: " + dirs +
+           "。秀termの四つは hideterm.ini の ExeDir=、LogPath=、UploadPath=、DownloadPath= から、Quillbayのディレクトリーはインストール(quillbay install --to DIR)で決まります。変えるには、デスクトップ版で「設定-環境設定-ディレクトリ指定」を開いてください。";
 }
 
 void DirectorySettingsWindow::check() {

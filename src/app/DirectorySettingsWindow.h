@@ -34,6 +34,8 @@ public:
     ui::Button swdirsetend{*this, "swdirsetend", "終了(&E)"};
     ui::HelpButton swdirselhelp{*this, "swdirselhelp"};
 
+    std::string commandLineNote() const override;
+
 protected:
     void onLoad() override;
     // The window stays while a directory is wrong.

@@ -31,6 +31,8 @@ int RunInstall(settings::App& app, const std::vector<std::string>& args, std::os
         return 1;
     }
     ui::PresetInputHost host(app.host);
+    host.answeredBy(kProgramDirectoryPrompt, "--to DIR");
+    host.answeredBy(kUserIdPrompt, "--user-id ID");
     if (!to.empty())
         host.preset(kProgramDirectoryPrompt, common::PathText(std::filesystem::absolute(common::FsPath(to))));
     if (!userId.empty()) host.preset(kUserIdPrompt, userId);

@@ -18,6 +18,7 @@
 #include "store/Arrivals.h"
 #include "store/BaseNoteList.h"
 #include "store/ForumRegistry.h"
+#include "store/StoreCommands.h"
 
 namespace app {
 
@@ -34,21 +35,27 @@ int Usage(std::ostream& err, const char* synopsis) {
     return kUsageError;
 }
 
-bool CheckForum(const settings::App& app, const std::string& forumId, std::ostream& err) {
-    if (store::IsRegistered(app, forumId)) return true;
-    err << forumId << ": not a registered forum\n";
-    return false;
-}
-
 bool CheckTitle(const std::string& title, std::ostream& err) {
     if (title.find(',') == std::string::npos) return true;
     err << title << ": a title cannot hold a comma\n";
     return false;
 }
 
-// Prints the body file written; false when the registration refused the draft.
-bool Written(const std::optional<std::string>& bodyFile, std::ostream& out) {
-    if (bodyFile) out << *bodyFile << '\n';
+// What a waiting item is, as a person reads it.
+std::string BaseNoteText(const std::string& forumId, const std::string& title) {
+    return forumId + " のベースノート「" + title + "」";
+}
+std::string ResponseText(const std::string& forumId, long long baseNumber, const std::string& baseTitle) {
+    return forumId + " のベースノート " + std::to_string(baseNumber) + "「" + baseTitle + "」へのレスポンス";
+}
+std::string MailText(const std::string& recipients, const std::string& title) {
+    return common::Trim(recipients) + " へのメール「" + title + "」";
+}
+
+// One line for what was queued: the body file, what it is and when it goes;
+// false when the registration refused the draft.
+bool Queued(const std::optional<std::string>& bodyFile, const std::string& what, std::ostream& out) {
+    if (bodyFile) out << *bodyFile << ": " << what << "を送信待ちにしました。次の巡回(quillbay patrol)で送ります。\n";
     return bodyFile.has_value();
 }
 
@@ -65,7 +72,7 @@ int QueueBase(settings::App& app, const Args& args, std::istream& in, std::ostre
         else
             return Usage(err, synopsis);
     }
-    if (!CheckForum(app, base.order.forumId, err) || !CheckTitle(base.order.title, err)) return kRefused;
+    if (!store::CheckRegistered(app, base.order.forumId, err) || !CheckTitle(base.order.title, err)) return kRefused;
     std::optional<std::string> body = ReadBodyText(args[4], in, err);
     if (!body) return kRefused;
     base.body = *body;
@@ -76,16 +83,20 @@ int QueueBase(settings::App& app, const Args& args, std::istream& in, std::ostre
         outbox::ResponseDraft response{std::nullopt, *responseBody};
         if (!outbox::CheckResponse(app, response)) return kRefused;
         base.order.attachedResponse = *outbox::RegisterResponse(app, response);
-        out << base.order.attachedResponse << '\n';
     }
-    return Written(outbox::RegisterBaseNote(app, base), out) ? 0 : kRefused;
+    const std::string attached =
+        responsePath ? "(レスポンス " + base.order.attachedResponse + " を添えて)" : std::string();
+    return Queued(outbox::RegisterBaseNote(app, base), BaseNoteText(base.order.forumId, base.order.title) + attached,
+                  out)
+               ? 0
+               : kRefused;
 }
 
 int QueueResponse(settings::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.size() != 5 || args[3].empty() || args[3].find_first_not_of("0123456789") != std::string::npos)
         return Usage(err, "queue res FORUM-ID BASE-NO BODY");
     outbox::ResponseOrder order{args[2], common::NumericValue(args[3]), ""};
-    if (!CheckForum(app, order.forumId, err)) return kRefused;
+    if (!store::CheckRegistered(app, order.forumId, err)) return kRefused;
     order.baseTitle = store::BaseNoteTitle(app, order.forumId, order.baseNumber);
     if (order.baseTitle.empty()) {
         err << order.forumId << ": no base note " << order.baseNumber << " in the store\n";
@@ -94,7 +105,10 @@ int QueueResponse(settings::App& app, const Args& args, std::istream& in, std::o
     std::optional<std::string> body = ReadBodyText(args[4], in, err);
     if (!body) return kRefused;
     outbox::ResponseDraft draft{order, *body};
-    return Written(outbox::RegisterResponse(app, draft), out) ? 0 : kRefused;
+    return Queued(outbox::RegisterResponse(app, draft),
+                  ResponseText(order.forumId, order.baseNumber, common::Trim(order.baseTitle)), out)
+               ? 0
+               : kRefused;
 }
 
 int QueueMail(settings::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -119,7 +133,7 @@ int QueueMail(settings::App& app, const Args& args, std::istream& in, std::ostre
     std::optional<std::string> body = ReadBodyText(args[4], in, err);
     if (!body) return kRefused;
     draft.body = *body;
-    return Written(outbox::RegisterMail(app, draft), out) ? 0 : kRefused;
+    return Queued(outbox::RegisterMail(app, draft), MailText(draft.recipients, draft.title), out) ? 0 : kRefused;
 }
 
 std::vector<outbox::OutgoingNoteRecord> WaitingNotes(const settings::App& app) {
@@ -130,15 +144,36 @@ std::vector<outbox::MailRecord> WaitingMails(const settings::App& app) {
     return outbox::ListUnsentMails(app).value_or(std::vector<outbox::MailRecord>{});
 }
 
-int DeleteWaiting(settings::App& app, const std::string& bodyFile) {
+std::string NoteText(const outbox::OutgoingNoteRecord& note) {
+    return note.isBase() ? BaseNoteText(note.forumId, note.title)
+                         : ResponseText(note.forumId, note.baseNumber, note.title);
+}
+
+int DeleteWaiting(settings::App& app, const std::string& bodyFile, std::ostream& out, std::ostream& err) {
+    const auto deleted = [&](bool done, const std::string& what) {
+        if (done) out << bodyFile << ": " << what << "を送信待ちから削除しました。\n";
+        return done ? 0 : kRefused;
+    };
     for (const outbox::OutgoingNoteRecord& note : WaitingNotes(app)) {
-        if (note.bodyFile == bodyFile) return outbox::DeleteQueuedNote(app, note) ? 0 : kRefused;
+        if (note.bodyFile == bodyFile) return deleted(outbox::DeleteQueuedNote(app, note), NoteText(note));
+        if (note.isBase() && note.attachedResponse == bodyFile) {
+            err << bodyFile << ": " << NoteText(note)
+                << "に添えたレスポンスです。ベースノートと一緒に quillbay outbox delete " << note.bodyFile
+                << " で削除します。\n";
+            return kRefused;
+        }
     }
     for (const outbox::MailRecord& mail : WaitingMails(app)) {
-        if (mail.bodyFile == bodyFile) return outbox::DeleteQueuedMail(app, mail) ? 0 : kRefused;
+        if (mail.bodyFile == bodyFile)
+            return deleted(outbox::DeleteQueuedMail(app, mail), MailText(mail.recipients, mail.title));
     }
     outbox::ReportNothingToDelete(app.host);
     return kRefused;
+}
+
+// A base note's response written with it waits in the same record: the field after the body file.
+bool HasAttachedResponse(const outbox::OutgoingNoteRecord& note) {
+    return note.isBase() && !common::Trim(note.attachedResponse).empty();
 }
 
 }  // namespace
@@ -174,13 +209,20 @@ int RunQueue(settings::App& app, const Args& args, std::istream& in, std::ostrea
 }
 
 int RunOutbox(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 3 && args[1] == "delete") return DeleteWaiting(app, args[2]);
+    if (args.size() == 3 && args[1] == "delete") return DeleteWaiting(app, args[2], out, err);
     if (args.size() != 1) return Usage(err, "outbox [delete BODYFILE]");
-    for (const outbox::OutgoingNoteRecord& note : WaitingNotes(app))
+    const std::vector<outbox::OutgoingNoteRecord> notes = WaitingNotes(app);
+    const std::vector<outbox::MailRecord> mails = WaitingMails(app);
+    for (const outbox::OutgoingNoteRecord& note : notes) {
         out << (note.isBase() ? "base" : "res") << '\t' << note.forumId << '\t' << note.title << '\t' << note.bodyFile
             << '\n';
-    for (const outbox::MailRecord& mail : WaitingMails(app))
+        if (HasAttachedResponse(note))
+            out << "res" << '\t' << note.forumId << '\t' << note.title << "(ベースノートに添えて)" << '\t'
+                << note.attachedResponse << '\n';
+    }
+    for (const outbox::MailRecord& mail : mails)
         out << "mail" << '\t' << mail.recipients << '\t' << mail.title << '\t' << mail.bodyFile << '\n';
+    if (notes.empty() && mails.empty()) out << "送信待ちのものはありません。\n";
     return 0;
 }
 
@@ -195,8 +237,12 @@ int RunMail(settings::App& app, const Args& args, std::ostream& out, std::ostrea
             if (app.errorFlag == 0) store::StoreArrival(app, "mail", capture, latest);
         });
     }
-    const auto mails = outbox::ReadMailList(app, args.size() == 2 ? args[1] : latest);
-    if (!mails) return kRefused;
+    const std::string log = args.size() == 2 ? args[1] : latest;
+    const auto mails = outbox::ReadMailList(app, log);
+    if (!mails || mails->empty()) {
+        err << log << (mails ? ": メールが一つもありません。\n" : ": このファイルがありません。\n");
+        return kRefused;
+    }
     for (const outbox::ReceivedMail& mail : *mails)
         out << mail.userId << '\t' << mail.handle << '\t' << common::Trim(mail.title) << '\t' << mail.date << '\n';
     return 0;

@@ -5,6 +5,8 @@
 #include "common/Text.h"
 #include "patrol/PatrolRun.h"
 #include "patrol/PatrolStart.h"
+#include "store/ForumRegistry.h"
+#include "store/StoreCommands.h"
 
 namespace app {
 
@@ -15,6 +17,7 @@ constexpr int kUsageError = 2;
 struct PatrolArgs {
     std::vector<std::string> forums;
     std::chrono::seconds timeout = std::chrono::minutes(5);
+    bool openCheck = false;
 };
 
 std::optional<PatrolArgs> ParseArgs(const std::vector<std::string>& args, std::ostream& err) {
@@ -23,10 +26,12 @@ std::optional<PatrolArgs> ParseArgs(const std::vector<std::string>& args, std::o
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--forum" && hasValue) {
             parsed.forums.push_back(args[++i]);
+        } else if (args[i] == "--open-check") {
+            parsed.openCheck = true;
         } else if (args[i] == "--timeout" && hasValue && common::NumericValue(args[i + 1]) > 0) {
             parsed.timeout = std::chrono::seconds(common::NumericValue(args[++i]));
         } else {
-            err << "usage: patrol [--forum ID ...] [--timeout SECONDS]\n";
+            err << "usage: patrol [--forum ID ...] [--open-check] [--timeout SECONDS]\n";
             return std::nullopt;
         }
     }
@@ -49,10 +54,18 @@ void PrintReport(const patrol::PatrolReport& report, std::ostream& out) {
 int RunPatrol(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::optional<PatrolArgs> parsed = ParseArgs(args, err);
     if (!parsed) return kUsageError;
+    for (const std::string& forumId : parsed->forums) {
+        if (!store::CheckRegistered(app, forumId, err)) return 1;
+    }
     if (!patrol::TerminalFoldersReady(app)) return 1;
-    const std::optional<patrol::PatrolChoice> choice =
+    std::optional<patrol::PatrolChoice> choice =
         parsed->forums.empty() ? patrol::DueChoice(app) : patrol::NamedChoice(app, parsed->forums);
-    if (!choice) return 1;
+    if (!choice) {
+        if (!store::ReadForums(app).empty())
+            err << "今日が巡回日のフォーラムはありません。今すぐ巡回するには quillbay patrol --forum ID、巡回の予定は quillbay schedule set ID daily などで決めます。\n";
+        return 1;
+    }
+    choice->openCheck = parsed->openCheck;
     if (!patrol::PreparePatrol(app, *choice)) return 1;
 
     patrol::PatrolRunOptions options;
@@ -61,7 +74,7 @@ int RunPatrol(settings::App& app, const std::vector<std::string>& args, std::ost
     const patrol::PatrolResult result = patrol::RunPreparedPatrol(app, options);
     if (result.end == patrol::PatrolEnd::NotStarted) return 1;
     PrintReport(result.report, out);
-    return result.end == patrol::PatrolEnd::Completed ? 0 : 1;
+    return result.end == patrol::PatrolEnd::Completed && result.report.unreadable.empty() ? 0 : 1;
 }
 
 }  // namespace app

@@ -2,11 +2,11 @@
 
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 
 #include "common/TextFile.h"
 #include "mailexport/Mailboxes.h"
 #include "mailexport/StoreExport.h"
+#include "store/StoreCommands.h"
 
 namespace mailexport {
 
@@ -45,6 +45,9 @@ int RunExport(settings::App& app, const std::vector<std::string>& args, std::ost
         err << kUsage;
         return 2;
     }
+    for (const std::string& forum : choice->forums) {
+        if (!store::CheckRegistered(app, forum, err)) return 1;
+    }
     try {
         if (args[1] == "mbox") {
             MboxWriter mbox(args[2]);
@@ -58,9 +61,6 @@ int RunExport(settings::App& app, const std::vector<std::string>& args, std::ost
                 << " there already\n";
         }
     } catch (const common::FileError& e) {
-        err << e.what() << '\n';
-        return 1;
-    } catch (const std::invalid_argument& e) {
         err << e.what() << '\n';
         return 1;
     }

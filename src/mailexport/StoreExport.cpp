@@ -1,7 +1,6 @@
 #include "mailexport/StoreExport.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <unordered_set>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "mailexport/StoredMail.h"
 #include "mailexport/StoredNotes.h"
 #include "platform/OrderedWork.h"
-#include "store/ForumRegistry.h"
 #include "store/StoredFiles.h"
 
 namespace mailexport {
@@ -58,9 +56,6 @@ common::Date FileMonth(const std::string& name) {
 }
 
 long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSink& sink) {
-    for (const std::string& forum : choice.forums) {
-        if (!store::IsRegistered(app, forum)) throw std::invalid_argument(forum + ": not a registered forum");
-    }
     std::vector<store::StoredFile> files;
     for (store::StoredFile& file : store::StoredMessageFiles(app))
         if (Chosen(choice, file)) files.push_back(std::move(file));

@@ -34,8 +34,8 @@ public:
 // its first day; 1 January 1990 for another name. Years 30-99 are 19yy.
 common::Date FileMonth(const std::string& name);
 
-// Throws common::FileError when a file cannot be read, or
-// std::invalid_argument naming a chosen forum that is not registered.
+// Throws common::FileError when a file cannot be read. The chosen forums are
+// registered ones (the caller checks them).
 // Returns the number of messages passed on.
 long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSink& sink);
 

@@ -119,11 +119,11 @@ private:
             std::error_code ec;
             fs::create_directories(FsPath(target), ec);
             if (ec) {
-                report.failures.push_back(target + ": cannot create folder: " + ec.message());
+                report.failures.push_back(target + ": フォルダーを作れません: " + ec.message());
                 return;
             }
             if (SameFolder(source, target)) {
-                report.failures.push_back(target + ": the target folder is the forum folder itself");
+                report.failures.push_back(target + ": 移動・複写先がフォーラムのフォルダーそのものです");
                 return;
             }
         }
@@ -157,7 +157,8 @@ private:
             common::CopyFile(path, copy);
             common::SyncFile(copy);
             common::SyncFile(targetFolder);
-            if (fs::file_size(FsPath(copy)) != fs::file_size(FsPath(path))) return copy + ": copy is incomplete";
+            if (fs::file_size(FsPath(copy)) != fs::file_size(FsPath(path)))
+                return copy + ": 複写が元のログと同じ大きさにならず、不完全です";
         } else {
             std::string archiveName = m_packing == Packing::CreationDate
                                           ? "D" + std::to_string(m_today.year) + TwoDigits(m_today.month) + ".lzh"

@@ -23,6 +23,18 @@ void MoveNextPatrolDate(settings::App& app, std::string_view forumId) {
     store::UpdateForum(app, {std::string(forumId), "", "0", "none", "none"});
 }
 
+bool StoreSchedule(settings::App& app, store::ForumRecord& forum, const Schedule& schedule) {
+    const bool patrolled = schedule.kind != ScheduleKind::None;
+    const std::optional<common::Date> next = FirstPatrolDay(schedule, app.clock.today());
+    if (patrolled && !next) return false;
+    if (schedule.kind == ScheduleKind::Monthly) WriteMonthDays(app, forum.id, forum.title, schedule.days);
+    forum.schedule = std::to_string(ScheduleValue(schedule));
+    // A forum that is not patrolled is never due, which "" would be.
+    forum.nextPatrol = patrolled ? common::DateText(*next) : "none";
+    store::UpdateForum(app, forum);
+    return true;
+}
+
 std::optional<common::Date> FirstPatrolUnreadDate(const settings::App& app, const store::ForumRecord& forum) {
     if (app.settings.junkaiedit != 1 || forum.lastPatrol != "none") return std::nullopt;
     return common::AddMonths(app.clock.today(), -1);

@@ -20,6 +20,13 @@ Schedule ScheduleOfForum(const settings::App& app, const store::ForumRecord& for
 // that is not registered gets the registry's message and error flag 1.
 void MoveNextPatrolDate(settings::App& app, std::string_view forumId);
 
+// What the schedule window stores for a forum: its days in forum.sch when
+// monthly, then its record with the schedule value and, as next patrol date,
+// the first day from today on that the schedule patrols ("none" when not
+// patrolled). False, and nothing stored, when a patrolled schedule has no such
+// day (a week or month without a day chosen).
+bool StoreSchedule(settings::App& app, store::ForumRecord& forum, const Schedule& schedule);
+
 // With junkaiedit= 1, a forum never patrolled before (field 4 "none") is read
 // from one month before today instead of from its first note, so that a new
 // forum does not bring its whole past home; nothing otherwise. The member's

@@ -18,7 +18,7 @@ bool TerminalFoldersReady(settings::App& app);
 std::optional<PatrolChoice> DueChoice(settings::App& app, const DueRule& due = DueByNextDate);
 
 // The named forums whether due or not: two-step when their schedule value is
-// negative, otherwise read whole (also a forum not registered yet).
+// negative, otherwise read whole.
 PatrolChoice NamedChoice(const settings::App& app, const std::vector<std::string>& forumIds);
 
 }  // namespace patrol

@@ -66,8 +66,12 @@ void FileForums(settings::App& app, RunMark& mark, store::CaptureEnd end, const 
                 store::AddCounts(report.forums, split->forums);
             if (app.errorFlag == 0) {
                 store::StoreArrival(app, forumId, capture, JoinPath(app.dataPath(logName), captureName));
+            } else if (app.errorFlag == store::kNoNoteHeader && store::SaysNothingNew(capture)) {
+                // Left in place, the next capture would be appended to it.
+                common::RemoveFile(capture);
             } else {
                 report.unfiled.push_back(captureName);
+                if (app.errorFlag == store::kNoNoteHeader) report.unreadable.push_back(captureName);
             }
             app.open.nextPatrolDate(app, forumId);
         });
@@ -98,7 +102,8 @@ long CountBulletins(const std::string& capture) {
 void FileRegistered(settings::App& app, const std::string& key, const std::string& capture, const std::string& folder,
                     PatrolReport& report) {
     if (app.errorFlag != 0) {
-        report.unfiled.push_back(common::FileNamePart(capture));
+        // A registration that found nothing new may have taken the capture whole into its archive.
+        if (FileExists(capture)) report.unfiled.push_back(common::FileNamePart(capture));
         return;
     }
     store::EnsureFolder(app.dataPath(folder));
@@ -198,7 +203,14 @@ PatrolReport RunSteps(settings::App& app, RunMark& mark, store::CaptureEnd end, 
     mark.step("indexes", [&] { RegisterIndexes(app, progress, report); });
     // Not one transaction: the archiving is long, and a run stopped half-way is taken up where it stopped.
     ArchivePastLogs(app, progress);
-    if (!FileExists(UploadPath(app, kIndexInstructions))) {
+    if (!report.unreadable.empty()) {
+        std::string names;
+        for (const std::string& name : report.unreadable) names += " " + name;
+        app.host.message(
+            "次のログにはASCII netのメッセージの見出しが一つも読めなかったので、取り込まずにログのディレクトリー(" +
+                app.settings.logdir + ")に残しました:" + names + "。回線の雑音で文字化けしたのかもしれません。",
+            "TOVの警告", ui::Icon::Exclamation);
+    } else if (!FileExists(UploadPath(app, kIndexInstructions))) {
         app.host.message("フォーラム登録情報の作成が完了しました。", "TOVからの報告", ui::Icon::Information);
     }
     mark.end();

@@ -21,6 +21,7 @@ struct PatrolReport {
     std::vector<std::string> profiles;  // files taken into the profile folder
     std::vector<std::string> indexes;   // forums whose base-note index was registered
     std::vector<std::string> unfiled;   // captures left in the log directory
+    std::vector<std::string> unreadable;  // forum captures among them without a readable note header
 };
 
 // Shown for each step, as the progress window's label does.

@@ -1,6 +1,5 @@
 #include "patrol/ScheduleWindow.h"
 
-#include "patrol/MonthDaysFile.h"
 #include "patrol/PatrolDates.h"
 #include "patrol/RegisteredForums.h"
 #include "patrol/Schedule.h"
@@ -46,6 +45,10 @@ ScheduleWindow::ScheduleWindow(settings::App& app, std::vector<store::ForumRecor
         {cmbforum, ui::Framed(frmhoho, ui::Column({optall, optbase})),
          ui::Framed(frmsc, ui::Row({ui::Column({optnone, optdaily, optweekly, optmonthly, ui::Stretch()}), lstsc})),
          ui::Form({{lblpastcap, lblpastdate}, {lblnextcap, lblnextdate}}), ui::ButtonRow({swok, swhelp})}));
+}
+
+std::string ScheduleWindow::commandLineNote() const {
+    return "フォーラムの巡回の予定はそのままです(quillbay schedule で一覧)。コマンドラインでは quillbay schedule set FORUM-ID none|daily|weekly DAYS|monthly DAYS [--two-step] で決めます。";
 }
 
 void ScheduleWindow::onLoad() {
@@ -124,25 +127,14 @@ void ScheduleWindow::showNextDate() {
 }
 
 bool ScheduleWindow::save() {
-    const Schedule schedule = shownSchedule();
-    const bool patrolled = schedule.kind != ScheduleKind::None;
-    if (lblnextdate.caption().empty() && patrolled) {
+    try {
+        if (StoreSchedule(m_app, m_forums[m_shown], shownSchedule())) return true;
         m_app.host.message("次回巡回日が算出出来ないので、このデータで登録を行う事ができません。", "TOVからの泣き言",
                            ui::Icon::Information);
-        return false;
-    }
-    store::ForumRecord& forum = m_forums[m_shown];
-    try {
-        if (schedule.kind == ScheduleKind::Monthly) WriteMonthDays(m_app, forum.id, forum.title, schedule.days);
-        forum.schedule = std::to_string(ScheduleValue(schedule));
-        // A forum that is not patrolled is never due, which "" would be.
-        forum.nextPatrol = patrolled ? lblnextdate.caption() : "none";
-        store::UpdateForum(m_app, forum);
     } catch (const common::FileError& error) {
         ui::ReportFatalError(m_app.host, error);
-        return false;
     }
-    return true;
+    return false;
 }
 
 void ScheduleWindow::finish() {

@@ -36,6 +36,8 @@ public:
     ui::Button swok{*this, "swok", "終了(&E)"};
     ui::HelpButton swhelp{*this, "swhelp"};
 
+    std::string commandLineNote() const override;
+
 protected:
     void onLoad() override;
 

@@ -58,7 +58,7 @@ std::vector<lha::Member> ReadMembers(const std::string& archive, const std::stri
     try {
         return lha::ParseMembers(bytes);
     } catch (const lha::ArchiveDamage& e) {
-        throw FileError(FileError::Kind::Other, archive, std::string("damaged archive: ") + e.what());
+        throw FileError(FileError::Kind::Other, archive, std::string("書庫が壊れています: ") + e.what());
     }
 }
 
@@ -103,7 +103,8 @@ ArchiverResult Add(const std::string& archive, const std::string& file) {
     } catch (const FileError& e) {
         return {kArchiverCannotRead, e.what()};
     }
-    if (data.size() > std::numeric_limits<std::uint32_t>::max()) return {kArchiverCannotRead, file + ": too large"};
+    if (data.size() > std::numeric_limits<std::uint32_t>::max())
+        return {kArchiverCannotRead, file + ": 大きすぎて書庫に入れられません"};
 
     std::string bytes;
     std::vector<lha::Member> members;
@@ -119,7 +120,7 @@ ArchiverResult Add(const std::string& archive, const std::string& file) {
             for (const lha::Member& m : members)
                 if (lha::Unpackable(m)) lha::Unpack(bytes, m);
         } catch (const lha::ArchiveDamage& e) {
-            return {kArchiverDamaged, archive + ": damaged archive, left unchanged: " + e.what()};
+            return {kArchiverDamaged, archive + ": 書庫が壊れているので、変えずに残しました: " + e.what()};
         }
     }
     const std::string name = common::EncodeCp932(common::FileNamePart(file));
@@ -178,16 +179,16 @@ std::string ExtractMember(const std::string& archive, const std::string& name) {
         try {
             return lha::Unpack(bytes, m);
         } catch (const lha::ArchiveDamage& e) {
-            throw FileError(FileError::Kind::Other, archive, std::string("damaged archive: ") + e.what());
+            throw FileError(FileError::Kind::Other, archive, std::string("書庫が壊れています: ") + e.what());
         }
     }
-    throw FileError(FileError::Kind::NotFound, archive, "no member " + name);
+    throw FileError(FileError::Kind::NotFound, archive, "書庫に " + name + " がありません");
 }
 
 std::string CheckMember(const std::string& archive, const std::string& file) {
     try {
         if (ExtractMember(archive, common::FileNamePart(file)) != ReadAll(file))
-            return archive + ": " + common::FileNamePart(file) + " differs from " + file;
+            return archive + ": 書庫の " + common::FileNamePart(file) + " が元の " + file + " と違います";
         return "";
     } catch (const FileError& e) {
         return e.what();

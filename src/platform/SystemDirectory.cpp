@@ -63,10 +63,12 @@ std::string SystemsOwn() {
 }  // namespace
 
 std::string SystemDirectory(const std::string& given) {
-    if (!given.empty()) return Existing(given);
-    const std::string fromEnvironment = FromEnvironment("QUILLBAY_WINDIR");
-    if (!fromEnvironment.empty()) return Existing(fromEnvironment);
-    return SystemsOwn();
+    const std::string named = NamedSystemDirectory(given);
+    return named.empty() ? SystemsOwn() : Existing(named);
+}
+
+std::string NamedSystemDirectory(const std::string& given) {
+    return given.empty() ? FromEnvironment("QUILLBAY_WINDIR") : given;
 }
 
 }  // namespace platform

@@ -13,6 +13,8 @@ namespace platform {
 // QUILLBAY_WINDIR naming a folder that does not exist counts as none, so a
 // mistyped option is reported at start-up instead of failing later.
 std::string SystemDirectory(const std::string& given = {});
+// The folder named for it, `given` or else QUILLBAY_WINDIR, as named; empty when none is.
+std::string NamedSystemDirectory(const std::string& given);
 
 }  // namespace platform
 

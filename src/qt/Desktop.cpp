@@ -15,27 +15,34 @@ namespace qtfront {
 
 namespace {
 
-QtMessageHandler g_qtHandler = nullptr;  // Qt's own, for everything but the failure to start
+QtMessageHandler g_qtHandler = nullptr;  // Qt's own, for what passes the filter below
+bool g_starting = false;                 // while the application is being made
 
-// Qt ends the program after a fatal message; while the application starts the
-// only one is that no platform (no display) could be opened.
-void ExplainStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type != QtFatalMsg) {
-        g_qtHandler(type, context, text);
-        return;
+// Qt's own debug, information and warning messages say nothing a member can act
+// on (a session without XDG_RUNTIME_DIR, a raise the offscreen platform cannot
+// do), so they are dropped unless QUILLBAY_QT_WARNINGS is set; critical ones
+// pass. The program's own errors never go through Qt. Qt ends the program after
+// a fatal message; while the application starts the only one is that no
+// platform (no display) could be opened.
+void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && g_starting) {
+        std::cerr
+            << "quillbay: there is no display to show the desktop program on (DISPLAY is not set or cannot be reached).\nTo draw the main window into a picture instead: QT_QPA_PLATFORM=offscreen quillbay --screenshot FILE.png\nTo work without windows, use one of the commands that quillbay --help lists.\n";
+        std::cerr.flush();
+        std::_Exit(1);
     }
-    std::cerr
-        << "quillbay: there is no display to show the desktop program on (DISPLAY is not set or cannot be reached).\nTo draw the main window into a picture instead: QT_QPA_PLATFORM=offscreen quillbay --screenshot FILE.png\nTo work without windows, use one of the commands that quillbay --help lists.\n";
-    std::cerr.flush();
-    std::_Exit(1);
+    const bool quiet = type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg;
+    if (quiet && !std::getenv("QUILLBAY_QT_WARNINGS")) return;
+    g_qtHandler(type, context, text);
 }
 
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
-    g_qtHandler = qInstallMessageHandler(ExplainStartFailure);
+    g_qtHandler = qInstallMessageHandler(FilterQtMessages);
+    g_starting = true;
     auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(g_qtHandler);
+    g_starting = false;
     return application;
 }
 

@@ -17,7 +17,8 @@ class QtHost;
 
 // The application object. When Qt finds no display to start on, which would
 // abort the program, it says so, names the ways that need none, and ends the
-// program with exit status 1.
+// program with exit status 1. Qt's own warnings are kept from the member's
+// terminal (QUILLBAY_QT_WARNINGS shows them).
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
 // With QUILLBAY_REPORT_SHOWN set, prints "main window shown at N" (N the

@@ -105,7 +105,8 @@ void RegisterInformation(settings::App& app) {
     const std::string folder = app.dataPath(kInformationFolder);
     std::error_code ec;
     std::filesystem::create_directory(common::FsPath(folder), ec);
-    const common::Lines lines = common::ReadLines(common::JoinPath(app.settings.logdir, kInformationCapture));
+    const std::string capture = common::JoinPath(app.settings.logdir, kInformationCapture);
+    const common::Lines lines = common::ReadLines(capture);
     InformationWindow window;
     bool found = false;
     for (const std::string& line : lines) {
@@ -113,11 +114,15 @@ void RegisterInformation(settings::App& app) {
         found = found || window.isHeader();
     }
     outbox::AppendAtomically(common::JoinPath(folder, outbox::MonthLogName(app.clock.today())), lines);
-    // Only an archived capture counts as registered.
-    if (found)
+    // Only a capture with a bulletin counts as registered. One without is in
+    // the archive now: left in the log directory, the next capture would be
+    // appended to it and archived with it again.
+    if (found) {
         app.errorFlag = 0;
-    else
-        app.host.message("インフォメーションが０件です。", "", ui::Icon::None);
+        return;
+    }
+    common::RemoveFile(capture);
+    app.host.message("インフォメーションが０件です。", "", ui::Icon::None);
 }
 
 std::optional<std::vector<InformationItem>> ReadInformationList(settings::App& app, const std::string& path) {

@@ -1,5 +1,7 @@
 #include "store/ForumTorokuWindow.h"
 
+#include <algorithm>
+
 #include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
@@ -48,6 +50,10 @@ ForumTorokuWindow::ForumTorokuWindow(settings::App& app) : AppWindow(app, "forum
                           ui::ButtonRow({swend, swcan, swhelp})}));
 }
 
+std::string ForumTorokuWindow::commandLineNote() const {
+    return "登録されたフォーラムはそのままです。コマンドラインでは quillbay forums add FORUM-ID... でフォーラムを登録し、quillbay schedule set FORUM-ID daily などで巡回の予定を決めます。";
+}
+
 void ForumTorokuWindow::onLoad() { optnew.setValue(true); }
 
 void ForumTorokuWindow::showNewForums() {
@@ -94,66 +100,61 @@ void ForumTorokuWindow::remove() {
 }
 
 void ForumTorokuWindow::connect() {
-    const std::string instructions = common::JoinPath(m_app.settings.uploaddir, kInstructionFile);
     ui::Host& host = m_app.host;
     host.setBusy(true);
     try {
-        // One index file per entry, captured by the patrol script into the log directory.
-        common::Lines lines;
-        for (std::size_t i = 0; i < frmList.items().size(); ++i)
-            lines.push_back(ForumEntryKey(frmList.item(static_cast<int>(i))) + ",#" + std::to_string(i + 1) + ".ini");
-        common::WriteLines(instructions, lines);
-        // The indexes that arrive before an abnormal end still count.
-        if (!m_app.open.connect(m_app, kStartFailure)) {
-            host.setBusy(false);
-            common::RemoveFile(instructions);
-            return;
+        std::vector<std::string> keys;
+        for (const std::string& entry : frmList.items()) keys.push_back(ForumEntryKey(entry));
+        const std::optional<std::vector<std::string>> failed = RegisterForumsOnline(m_app, keys);
+        host.setBusy(false);
+        if (!failed) return;
+        // The entries that failed stay for the next connection.
+        for (int i = frmList.count() - 1; i >= 0; --i) {
+            const std::string key = ForumEntryKey(frmList.item(i));
+            if (std::find(failed->begin(), failed->end(), key) == failed->end()) frmList.removeItem(i);
         }
-        int total = 0;
-        const int failures = registerIndexes(instructions, total);
-        if (failures > 0) {
-            host.message(CountText(total) + "のフォーラムのうち、" + CountText(failures) +
+        if (!failed->empty()) {
+            host.message(CountText(static_cast<int>(keys.size())) + "のフォーラムのうち、" +
+                             CountText(static_cast<int>(failed->size())) +
                              "が登録できませんでした。再度ASCII netに接続してください。",
                          "TOVの説明", ui::Icon::Exclamation);
-            common::RemoveFile(instructions);
-            host.setBusy(false);
             return;
         }
         host.message("フォーラムの登録が完了しました。続いてスケジュールの登録を行ってください。", "TOVからの説明",
                      ui::Icon::Exclamation);
-        host.setBusy(false);
         m_app.open.patrolSettings(m_app);
         close();
-        common::RemoveFile(instructions);
     } catch (const common::FileError& error) {
         host.setBusy(false);
         ui::ReportFatalError(host, error);
     }
 }
 
-int ForumTorokuWindow::registerIndexes(const std::string& instructionPath, int& total) {
-    int failures = 0;
-    total = 0;
-    for (const std::string& line : common::ReadLines(instructionPath)) {
+std::optional<std::vector<std::string>> RegisterForumsOnline(settings::App& app, const std::vector<std::string>& keys) {
+    const std::string instructions = common::JoinPath(app.settings.uploaddir, kInstructionFile);
+    // One index file per forum, captured by the patrol script into the log directory.
+    common::Lines lines;
+    for (std::size_t i = 0; i < keys.size(); ++i) lines.push_back(keys[i] + ",#" + std::to_string(i + 1) + ".ini");
+    common::WriteLines(instructions, lines);
+    // The indexes that arrive before an abnormal end still count.
+    if (!app.open.connect(app, kStartFailure)) {
+        common::RemoveFile(instructions);
+        return std::nullopt;
+    }
+    std::vector<std::string> failed;
+    for (const std::string& line : common::ReadLines(instructions)) {
         const common::Fields fields = common::SplitRecord(line);
-        ++total;
         const std::string file = fields.size() >= 2 ? fields[1] : std::string();
-        const std::string path = common::JoinPath(m_app.settings.logdir, file);
+        const std::string path = common::JoinPath(app.settings.logdir, file);
         if (!common::IsPlainFileName(file) || !common::FileExists(path)) {
-            ++failures;
+            failed.push_back(fields.empty() ? line : fields[0]);
             continue;
         }
-        const auto& entries = frmList.items();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (ForumEntryKey(entries[i]) == fields[0]) {
-                frmList.removeItem(static_cast<int>(i));
-                break;
-            }
-        }
-        RegisterIndexFile(m_app, path);
+        RegisterIndexFile(app, path);
         common::RemoveFile(path);
     }
-    return failures;
+    common::RemoveFile(instructions);
+    return failed;
 }
 
 }  // namespace store

@@ -1,7 +1,9 @@
 #pragma once
 // forumtoroku, "フォーラムの登録": builds a list of forums whose base-note
 // indexes are then fetched online and registered.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/AppWindow.h"
 #include "ui/Control.h"
@@ -25,6 +27,8 @@ public:
     ui::CancelButton swcan{*this, "swcan"};
     ui::HelpButton swhelp{*this, "swhelp"};
 
+    std::string commandLineNote() const override;
+
 protected:
     void onLoad() override;
 
@@ -34,11 +38,16 @@ private:
     void insert();
     void remove();
     void connect();
-    // Registers the indexes the terminal captured; returns the failures.
-    int registerIndexes(const std::string& instructionPath, int& total);
 };
 
 // The key of an entry: the forum ID in its parentheses, else the entry itself.
 std::string ForumEntryKey(const std::string& entry);
+
+// The online registration of forums by their IDs: tovinit.txt names an index
+// file for each, one connection brings them, and each index that came is
+// registered (RegisterIndexFile) and deleted; tovinit.txt is removed at the
+// end. Returns the IDs whose index did not come; nothing, after the message,
+// when the terminal could not be started.
+std::optional<std::vector<std::string>> RegisterForumsOnline(settings::App& app, const std::vector<std::string>& keys);
 
 }  // namespace store

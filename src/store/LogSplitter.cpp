@@ -1,6 +1,7 @@
 #include "store/LogSplitter.h"
 
 #include "common/FileJournal.h"
+#include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/HeaderTest.h"
 #include "store/RegistrationPass.h"
@@ -45,6 +46,13 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         ui::ReportFatalError(app.host, error);
     }
     return std::nullopt;
+}
+
+bool SaysNothingNew(const std::string& path) {
+    for (const std::string& line : common::ReadLines(path)) {
+        if (common::Trim(line) == "該当する発言はありません。") return true;
+    }
+    return false;
 }
 
 void RecoverInterruptedSplit(settings::App& app) {

@@ -22,6 +22,10 @@ inline constexpr int kSplitFileError = 2;  // reported through the common error 
 std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path,
                                             CaptureEnd end = CaptureEnd::Whole);
 
+// Whether a capture without a note header is the service's answer for a forum
+// with nothing new ("該当する発言はありません。"), which holds nothing to keep.
+bool SaysNothingNew(const std::string& path);
+
 // Rolls back, or finishes, a split that a kill stopped half-way, so that the
 // store is as before it or as after it.
 void RecoverInterruptedSplit(settings::App& app);

@@ -4,7 +4,6 @@
 
 #include "common/TextFile.h"
 #include "store/ForumRegistry.h"
-#include "store/LogName.h"
 #include "store/LogRegistration.h"
 #include "store/LogSplitter.h"
 
@@ -81,17 +80,12 @@ int RunRegisterLog(settings::App& app, const std::vector<std::string>& args, std
     return status;
 }
 
-int RunForums(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        err << "forums takes no arguments\n";
-        return kUsageError;
-    }
-    const LogNameTable logNames(app);
-    for (const ForumRecord& forum : ReadForums(app)) {
-        out << forum.id << '\t' << logNames.logName(forum.id) << '\t' << forum.title << '\t' << forum.schedule << '\t'
-            << forum.lastPatrol << '\t' << forum.nextPatrol << '\n';
-    }
-    return 0;
+bool CheckRegistered(const settings::App& app, const std::string& forumId, std::ostream& err) {
+    if (IsRegistered(app, forumId)) return true;
+    err << forumId
+        << ": 登録されていないフォーラムです。登録済みのフォーラムは quillbay forums で、登録は quillbay forums add "
+        << forumId << " で行います。\n";
+    return false;
 }
 
 }  // namespace store

@@ -5,7 +5,6 @@
 //                          the log splitter on each capture, as after a patrol;
 //                          --incomplete for captures a dropped line cut
 //   register-log FILE...   the log registration of each file (keyword headers)
-//   forums                 one line per registered forum, tab-separated
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -18,7 +17,9 @@ namespace store {
 int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // 0 when every file was registered, else 1; 2 without a file.
 int RunRegisterLog(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// Forum ID, log name, title, schedule value, last and next patrol date.
-int RunForums(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The one check of a forum ID named on the command line: false, with the
+// reason and the commands that list and register forums on `err`, when it is
+// not registered.
+bool CheckRegistered(const settings::App& app, const std::string& forumId, std::ostream& err);
 
 }  // namespace store

@@ -201,6 +201,19 @@ bool CommunicationSettingsWindow::registerSettings() {
     return true;
 }
 
+std::string CommunicationSettingsWindow::commandLineNote() const {
+    HostSettings host;
+    try {
+        host = ReadHostSettings(m_app);
+    } catch (const common::FileError& error) {
+        return std::string("秀termの設定が読めません: ") + error.what();
+    }
+    const auto shown = [](const std::string& number) { return number.empty() ? std::string("(なし)") : number; };
+    return "秀termのホスト「TOVASCII」は今の設定のままです: 第１回の電話番号 " + shown(host.dialNo) +
+           "、第２回の電話番号 " + shown(host.dialNo2) + "、ﾎｽﾄﾓﾃﾞﾑ間ﾎﾞｰﾚｰﾄ " + std::to_string(host.baudrate) +
+           "。変えるには、デスクトップ版で「設定-通信環境設定」を開いてください。";
+}
+
 void OpenCommunicationSettings(settings::App& app, bool cancellable) {
     CommunicationSettingsWindow window(app, cancellable);
     app.host.showModal(window);

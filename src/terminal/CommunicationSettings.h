@@ -19,6 +19,8 @@ public:
     // Not cancellable right after the host was registered and after an upgrade.
     CommunicationSettingsWindow(settings::App& app, bool cancellable);
 
+    std::string commandLineNote() const override;
+
     ui::Frame frmtelconnect{*this, "frmtelconnect", "接続方法"};
     ui::Frame frmfirst{*this, "frmfirst", "第１回"};
     ui::ComboBox cmbtelno1{*this, "cmbtelno1", true};

@@ -24,10 +24,32 @@ void ReportAbnormalEnd(settings::App& app) {
         "TOVからの警告", ui::Icon::Exclamation);
 }
 
-void ReportDroppedLine(settings::App& app) {
-    app.host.message(
-        "回線が途中で切れたようです!秀termが異常終了しました。届いた分のログは取り込みますが、切れた最後のメッセージは既読にしないので、次の巡回でもう一度取ってきます。",
-        "TOVからの警告", ui::Icon::Exclamation);
+// The terminal's exit statuses that tell why it stopped; any other failure is a dropped line.
+constexpr int kNeverConnected = 1;
+constexpr int kLoginRefused = 2;
+constexpr int kFileNotWritten = 4;
+
+void ReportFailedEnd(settings::App& app, int status) {
+    std::string text;
+    switch (status) {
+        case kNeverConnected:
+            text =
+                "ASCII netに接続できませんでした(応答がないか、接続先が見つかりません)。「設定-通信環境設定」の電話番号を確認してください。";
+            break;
+        case kLoginRefused:
+            text =
+                "ASCII netがログインを受け付けませんでした。ユーザーIDとパスワード、「設定-通信環境設定」の電話番号(接続方法)を確認してください。";
+            break;
+        case kFileNotWritten:
+            text = "秀termがファイルを書き込めなくなったので、接続を打ち切りました。ログのディレクトリー(" +
+                   app.settings.logdir + ")などの空きを確認してください。届いた分のログは取り込みます。";
+            break;
+        default:
+            text =
+                "回線が途中で切れたようです!秀termが異常終了しました。届いた分のログは取り込みますが、切れた最後のメッセージは既読にしないので、次の巡回でもう一度取ってきます。";
+            break;
+    }
+    app.host.message(text, "TOVからの警告", ui::Icon::Exclamation);
 }
 
 bool EndedWithFailure(platform::Process& terminal) { return terminal.hasEnded() && terminal.exitCode() > 0; }
@@ -40,7 +62,7 @@ ConnectionEnd EndAfterMarker(settings::App& app, platform::Process& terminal) {
         std::this_thread::sleep_for(kMarkerPollInterval);
     }
     if (!EndedWithFailure(terminal)) return ConnectionEnd::Normal;
-    ReportDroppedLine(app);
+    ReportFailedEnd(app, terminal.exitCode());
     return ConnectionEnd::EndedAbnormally;
 }
 
@@ -109,7 +131,7 @@ ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal,
                 // The message below says enough; the next connection overwrites it.
             }
             if (EndedWithFailure(terminal)) {
-                ReportDroppedLine(app);
+                ReportFailedEnd(app, terminal.exitCode());
             } else {
                 ReportAbnormalEnd(app);
             }

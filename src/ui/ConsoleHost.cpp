@@ -17,7 +17,8 @@ void PrintMessage(std::ostream& out, const std::string& title, const std::string
             lines += '\n';
         }
     }
-    out << common::ShownText(title) << ": " << common::ShownText(lines) << std::endl;
+    // A message box without a title has only its text.
+    out << (title.empty() ? "" : common::ShownText(title) + ": ") << common::ShownText(lines) << std::endl;
 }
 
 ConsoleHost::ConsoleHost(Reply reply, std::ostream& out) : m_reply(reply), m_out(out) {}
@@ -46,8 +47,9 @@ std::optional<std::string> ConsoleHost::inputBox(const std::string& prompt, cons
 }
 
 void ConsoleHost::showModal(Window& window) {
-    m_out << "window " << window.name() << " 「" << window.caption() << "」 is not opened on the command line"
-          << std::endl;
+    const std::string note = window.commandLineNote();
+    m_out << "「" << window.caption() << "」の画面(" << window.name() << ")はコマンドラインでは開きません。"
+          << (note.empty() ? "この画面で決めることは何も変わりません。" : note) << std::endl;
 }
 
 std::vector<std::string> ConsoleHost::fonts() const { return platform::ScreenFonts(); }

@@ -2,7 +2,7 @@
 // Serves the command line: messages go to standard error as "TITLE: TEXT",
 // questions take the reply given by --yes or --no (none given: the question is
 // printed and the command stops with exit status 2), and a window that would
-// open is reported and not opened.
+// open is not opened: its note says what stays as it is and what changes it.
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace ui {
 
-// "TITLE: TEXT" and a line end; CR LF and a lone CR in the text each become one line break.
+// "TITLE: TEXT" (only TEXT without a title) and a line end; CR LF and a lone CR in the text each become one line break.
 void PrintMessage(std::ostream& out, const std::string& title, const std::string& text);
 
 class ConsoleHost : public Host {

@@ -15,6 +15,10 @@ public:
 
     // Every input box with this prompt gets the reply.
     void preset(const std::string& prompt, std::string reply) { m_replies[prompt] = std::move(reply); }
+    // An input box with this prompt and no reply preset is not passed on: the
+    // prompt is shown with the option that gives the reply, and the command
+    // stops as after an unanswered question (exit status 2).
+    void answeredBy(const std::string& prompt, std::string option) { m_options[prompt] = std::move(option); }
 
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
@@ -35,6 +39,7 @@ protected:
 private:
     Host& m_inner;
     std::map<std::string, std::string> m_replies;
+    std::map<std::string, std::string> m_options;
 };
 
 }  // namespace ui

@@ -67,6 +67,10 @@ public:
     // The user gives up on it (取消): the cancel event, then the window closes.
     void cancel();
 
+    // What the command line, which opens no window, says instead: what stays
+    // as it is, with its values, and what changes it. Empty: nothing to say.
+    virtual std::string commandLineNote() const { return {}; }
+
     void setViewObserver(std::function<void()> observer) { m_view = std::move(observer); }
     void setCloseObserver(std::function<void()> observer) { m_closeView = std::move(observer); }
 

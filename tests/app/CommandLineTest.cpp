@@ -6,10 +6,12 @@
 #include "app/AppSandbox.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/Archiver.h"
 #include "settings/SettingsFile.h"
+#include "ui/ConsoleHost.h"
 
 namespace app {
 namespace {
@@ -44,6 +46,22 @@ TEST_F(SettingsCommandTest, PrintsTheSettingsAsSavedWithThePasswordHidden) {
     EXPECT_NE(text.find("\nuserid=qlb12345\n"), std::string::npos);
 
     EXPECT_EQ(RunCommand(fresh, {"nonsense"}, out, err), kUsageExit);
+}
+
+class ConsoleCommandTest : public testsupport::AppSandbox {};
+
+// Without a registered forum the patrol would open the forum registration: the command line names its commands.
+TEST_F(ConsoleCommandTest, APatrolWithoutForumsNamesTheCommandsThatRegisterThem) {
+    std::ostringstream console, out, err;
+    ui::ConsoleHost consoleHost(ui::ConsoleHost::Reply::None, console);
+    settings::App fresh(consoleHost, systemDir());
+    ConnectOpeners(fresh);
+    EXPECT_EQ(RunCommand(fresh, {"patrol"}, out, err), 1) << err.str();
+    EXPECT_EQ(
+        console.str(),
+        "TOVからの親切: フォーラム情報がまだ登録されていません。「設定－フォーラム登録」でフォーラム登録を行ってください。\n"
+        "「フォーラムの登録」の画面(forumtoroku)はコマンドラインでは開きません。登録されたフォーラムはそのままです。コマンドラインでは quillbay forums add FORUM-ID... でフォーラムを登録し、quillbay schedule set FORUM-ID daily などで巡回の予定を決めます。\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 class ArchiveCommandTest : public testsupport::AppSandbox {};

@@ -48,6 +48,18 @@ TEST_F(DirectorySettingsWindowTest, RightDirectoriesAreGreyedAndTheTerminalsOwnA
     EXPECT_TRUE(host.messages().empty());
 }
 
+// The command line opens no window: it says which directories stay, flags a wrong one, and where they are changed.
+TEST_F(DirectorySettingsWindowTest, TheCommandLineSaysWhatStaysAndWhereItIsChanged) {
+    app.settings.downloaddir = JoinPath(root(), "gone");
+    const Window w(app);
+    EXPECT_EQ(
+        w.commandLineNote(),
+        "ディレクトリーの設定は今のままです: Quillbayのディレクトリ " + programDir() + "、ログのディレクトリ " +
+            logDir() + "、アップロードのディレクトリ " + uploadDir() + "、秀termのディレクトリ " + terminalDir() +
+            "、ダウンロードのディレクトリ " + JoinPath(root(), "gone") +
+            "(正しくありません)。秀termの四つは hideterm.ini の ExeDir=、LogPath=、UploadPath=、DownloadPath= から、Quillbayのディレクトリーはインストール(quillbay install --to DIR)で決まります。変えるには、デスクトップ版で「設定-環境設定-ディレクトリ指定」を開いてください。");
+}
+
 TEST_F(DirectorySettingsWindowTest, ALogDirectoryOtherThanTheTerminalsCanBeChanged) {
     struct Case {
         std::string terminalPath;

@@ -65,15 +65,27 @@ TEST_F(FirstStartTest, TheInstallCommandAnswersFromItsOptions) {
         std::vector<std::string> options;
         int status;
         std::string tovdir;  // empty: not installed
+        std::string says;    // the end of what the command printed
     };
     const Case cases[] = {
-        {ui::ConsoleHost::Reply::None, {}, kUsageExit, ""},                    // the first question has no answer
-        {ui::ConsoleHost::Reply::Yes, {"--user-id", "QLB1"}, kUsageExit, ""},  // nor has the program directory
-        {ui::ConsoleHost::Reply::Yes, {"--nonsense"}, kUsageExit, ""},
+        {ui::ConsoleHost::Reply::None, {}, kUsageExit, "", "(no answer given: run again with --yes or --no)\n"},
+        // nor has the program directory, nor the user ID the terminal does not hold: each names its option
+        {ui::ConsoleHost::Reply::Yes,
+         {"--user-id", "QLB1"},
+         kUsageExit,
+         "",
+         "コマンドラインでは --to DIR で指定してください。\n"},
+        {ui::ConsoleHost::Reply::Yes,
+         {"--to", JoinPath(root(), "partly")},
+         kUsageExit,
+         "",
+         "ユーザーIDを入力して下さい。\nコマンドラインでは --user-id ID で指定してください。\n"},
+        {ui::ConsoleHost::Reply::Yes, {"--nonsense"}, kUsageExit, "", ""},
         {ui::ConsoleHost::Reply::Yes,
          {"--to", JoinPath(root(), "quillbay"), "--user-id", "QLB1"},
          0,
-         JoinPath(root(), "quillbay")},
+         JoinPath(root(), "quillbay"),
+         ""},
     };
     for (const Case& c : cases) {
         std::ostringstream messages, out, err;
@@ -89,6 +101,7 @@ TEST_F(FirstStartTest, TheInstallCommandAnswersFromItsOptions) {
             status = end.exitCode;
         }
         EXPECT_EQ(status, c.status) << messages.str() << err.str();
+        EXPECT_TRUE(messages.str().ends_with(c.says)) << messages.str();
         EXPECT_EQ(common::FileExists(app.iniPath()), !c.tovdir.empty());
         if (c.tovdir.empty()) continue;
         settings::LoadSettings(app);

@@ -187,10 +187,11 @@ TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
         left,
         (Lines{// The export.
                "export/day.mbox",
-               // The terminal's folder: captures without anything new stay for the next patrol.
-               "hideterm/download/MODEMINI.TXT", "hideterm/hideterm", "hideterm/hideterm.lck", "hideterm/log/FCHAT.log",
-               "hideterm/log/FCOMM.log", "hideterm/log/ascinfo.log", "hideterm/phone.txt", "hideterm/quilbay.scr",
-               "hideterm/standin.log", "hideterm/upload/mail1.txt", "hideterm/upload/res1.txt", "hideterm/variable.txt",
+               // The terminal's folder: captures without anything new are gone from it (the month's
+               // archive holds the information capture), so the next capture is not appended to them.
+               "hideterm/download/MODEMINI.TXT", "hideterm/hideterm", "hideterm/hideterm.lck", "hideterm/phone.txt",
+               "hideterm/quilbay.scr", "hideterm/standin.log", "hideterm/upload/mail1.txt", "hideterm/upload/res1.txt",
+               "hideterm/variable.txt",
                // The archives.
                "old logs/FCHAT/C9704.lzh", "old logs/FCOMM/C9704.lzh",
                // The store, the outbox and the library.

@@ -58,7 +58,9 @@ protected:
 TEST_F(OutboxCommandsTest, QueuesABaseNoteWithItsResponse) {
     const std::string response = writeBody("res.txt", "返事\r\n");
     EXPECT_EQ(queue({"queue", "base", "FPC", "題名", body, "--no-comments", "--response", response}), 0) << err.str();
-    EXPECT_EQ(out.str(), "res1.txt\nbase1.txt\n");
+    EXPECT_EQ(
+        out.str(),
+        "base1.txt: FPC のベースノート「題名」(レスポンス res1.txt を添えて)を送信待ちにしました。次の巡回(quillbay patrol)で送ります。\n");
     EXPECT_EQ(lines("upload.txt"), Lines{R"(FPC,B,Y,"題名",base1.txt,res1.txt)"});
     EXPECT_EQ(lines("comment.dat"), Lines{R"("FPC","BASE","題名",0,"noup","1997-04-15","base1.txt","res1.txt")"});
     EXPECT_EQ(readFile(data("comment/base1.txt")), common::EncodeCp932("一行目\r\n二行目\r\n"));
@@ -68,22 +70,45 @@ TEST_F(OutboxCommandsTest, QueuesABaseNoteWithItsResponse) {
 
 TEST_F(OutboxCommandsTest, QueuesAResponseFromStandardInput) {
     EXPECT_EQ(queue({"queue", "res", "FPC", "12", "-"}, "返事です\n"), 0) << err.str();
+    EXPECT_EQ(
+        out.str(),
+        "res1.txt: FPC のベースノート 12「元の題」へのレスポンスを送信待ちにしました。次の巡回(quillbay patrol)で送ります。\n");
     EXPECT_EQ(lines("upload.txt"), Lines{"FPC,R,12,res1.txt"});
     EXPECT_EQ(lines("comment.dat"), Lines{R"("FPC","RES","元の題",12,"NOUP"," ","res1.txt"," ")"});
     EXPECT_EQ(common::ReadLines(data("comment/res1.txt")).front(), "返事です");
 }
 
 TEST_F(OutboxCommandsTest, QueuesAMailAndListsAndDeletesWhatWaits) {
-    EXPECT_EQ(queue({"queue", "mail", "QLB00001 QLB00002", "件名", body}), 0) << err.str();
-    EXPECT_EQ(lines("sendmail.txt"), (Lines{"QLB00001 QLB00002 ", "件名", "mail1.txt"}));
-    EXPECT_EQ(queue({"queue", "base", "FPC", "題名", body}), 0);
-
     std::ostringstream listing;
     EXPECT_EQ(RunOutbox(app, {"outbox"}, listing, err), 0);
-    EXPECT_EQ(listing.str(), "base\tFPC\t題名\tbase1.txt\nmail\tQLB00001 QLB00002\t件名\tmail1.txt\n");
+    EXPECT_EQ(listing.str(), "送信待ちのものはありません。\n");
 
+    EXPECT_EQ(queue({"queue", "mail", "QLB00001 QLB00002", "件名", body}), 0) << err.str();
+    EXPECT_EQ(
+        out.str(),
+        "mail1.txt: QLB00001 QLB00002 へのメール「件名」を送信待ちにしました。次の巡回(quillbay patrol)で送ります。\n");
+    EXPECT_EQ(lines("sendmail.txt"), (Lines{"QLB00001 QLB00002 ", "件名", "mail1.txt"}));
+    const std::string response = writeBody("res.txt", "返事\n");
+    EXPECT_EQ(queue({"queue", "base", "FPC", "題名", body, "--response", response}), 0);
+
+    listing.str("");
+    EXPECT_EQ(RunOutbox(app, {"outbox"}, listing, err), 0);
+    EXPECT_EQ(listing.str(),
+              "base\tFPC\t題名\tbase1.txt\n"
+              "res\tFPC\t題名(ベースノートに添えて)\tres1.txt\n"
+              "mail\tQLB00001 QLB00002\t件名\tmail1.txt\n");
+
+    // The response goes with its base note.
+    EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "res1.txt"}, out, err), 1);
+    EXPECT_EQ(
+        err.str(),
+        "res1.txt: FPC のベースノート「題名」に添えたレスポンスです。ベースノートと一緒に quillbay outbox delete base1.txt で削除します。\n");
+    out.str("");
     EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "mail1.txt"}, out, err), 0);
     EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "base1.txt"}, out, err), 0);
+    EXPECT_EQ(out.str(),
+              "mail1.txt: QLB00001 QLB00002 へのメール「件名」を送信待ちから削除しました。\n"
+              "base1.txt: FPC のベースノート「題名」を送信待ちから削除しました。\n");
     EXPECT_FALSE(common::FileExists(data("sendmail.txt")));
     EXPECT_FALSE(common::FileExists(data("upload.txt")));
     EXPECT_EQ(lines("userid.dat"), (Lines{R"("QLB00001","山田","none")", R"("QLB00002","鈴木","nosend")"}));
@@ -160,7 +185,11 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
          1,
          "a,b: a title cannot hold a comma\n",
          ""},
-        {"an unregistered forum", {"queue", "base", "NOSUCH", "題", body}, 1, "NOSUCH: not a registered forum\n", ""},
+        {"an unregistered forum",
+         {"queue", "base", "NOSUCH", "題", body},
+         1,
+         "NOSUCH: 登録されていないフォーラムです。登録済みのフォーラムは quillbay forums で、登録は quillbay forums add NOSUCH で行います。\n",
+         ""},
         {"a base note not in the store",
          {"queue", "res", "FPC", "13", body},
          1,
@@ -217,8 +246,25 @@ TEST_F(OutboxCommandsTest, MailFilesANewCaptureAndListsTheLatestLog) {
     std::ostringstream again;
     EXPECT_EQ(RunMail(app, {"mail", data("mail/%97-04.log")}, again, err), 0);
     EXPECT_EQ(again.str(), out.str());
-    EXPECT_EQ(RunMail(app, {"mail", data("mail/none.log")}, again, err), 1);
-    EXPECT_EQ(host.messages().back().text, "電子メールが存在していません。");
+}
+
+// A log that is not there, or holds no mail, is named and fails.
+TEST_F(OutboxCommandsTest, MailNamesALogWithoutMail) {
+    const std::string notMail = writeBody("hostname", "quillbay-host\n");
+    const struct {
+        std::string log, error, message;
+    } cases[] = {
+        {data("mail/none.log"), data("mail/none.log") + ": このファイルがありません。\n",
+         "電子メールが存在していません。"},
+        {notMail, notMail + ": メールが一つもありません。\n",
+         "ログファイルにASCII netと思えるメール内容がありませんでした。"},
+    };
+    for (const auto& c : cases) {
+        err.str("");
+        EXPECT_EQ(RunMail(app, {"mail", c.log}, out, err), 1);
+        EXPECT_EQ(err.str(), c.error);
+        EXPECT_EQ(host.messages().back().text, c.message);
+    }
 }
 
 }  // namespace

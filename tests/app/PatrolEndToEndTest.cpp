@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <sstream>
 
 #include "app/StandinAppSandbox.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "patrol/ScheduleCommand.h"
 #include "platform/ProgramFiles.h"
 #include "profile/TransferWindow.h"
 #include "settings/SettingsFile.h"
 #include "store/ForumRegistry.h"
 #include "store/LogName.h"
 #include "store/LogSplitter.h"
+#include "terminal/HostEntry.h"
 #include "terminal/Terminal.h"
 
 namespace app {
@@ -100,6 +104,61 @@ TEST_F(PatrolEndToEndTest, AMessageCutByADroppedLineComesHomeWholeAtTheNextPatro
     connect();
     split("FCHAT.log");
     EXPECT_NE(storedText(logName).find("こちらは満開です。"), std::string::npos) << "the whole copy is stored";
+}
+
+// Each way a connection fails is told as it is, not as a dropped line.
+TEST_F(PatrolEndToEndTest, EachFailedConnectionIsToldByItsCause) {
+    upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
+    const std::string variables = JoinPath(terminalDir(), "variable.txt");
+    const std::string ini = readFile(terminalIni()), ids = readFile(variables);
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+        const char* faults;
+        std::string told;
+    } cases[] = {
+        {"no answer",
+         [&] {
+             terminal::WriteHostSettings(app, {"0990000000", "", 19200});
+         },
+         "", "ASCII netに接続できませんでした(応答がないか、接続先が見つかりません)。"},
+        {"a refused login", [&] { writeVariables("QLB99999"); }, "", "ASCII netがログインを受け付けませんでした。"},
+        {"a full log folder", [] {}, "full=log",
+         "秀termがファイルを書き込めなくなったので、接続を打ち切りました。ログのディレクトリー(" + logDir() + ")"},
+        {"a dropped line", [] {}, "drop=3", "回線が途中で切れたようです!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        host.clearMessages();
+        {
+            EnvOverride faults("QUILLBAY_STANDIN_FAULTS", c.faults);
+            connect(terminal::ConnectionEnd::EndedAbnormally);
+        }
+        ASSERT_EQ(host.messages().size(), 1u);
+        EXPECT_TRUE(host.messages()[0].text.starts_with(c.told)) << host.messages()[0].text;
+        writeFile(terminalIni(), ini);
+        writeFile(variables, ids);
+        common::RemoveFile(capture("FCOMM.log"));
+    }
+}
+
+// forums add: one connection fetches the indexes, as the forum registration window's does.
+TEST_F(PatrolEndToEndTest, ForumsAddRegistersForumsOnlineAndNamesThoseThatAreNot) {
+    app.open.connect = terminal::RunConnection;
+    std::ostringstream out, err;
+    EXPECT_EQ(patrol::RunForums(app, {"forums", "add", "FCOMM", "FNONE"}, out, err), 1) << err.str();
+    EXPECT_EQ(
+        out.str(),
+        "FCOMM: 通信ソフトとモデムのフォーラム を登録しました。巡回の予定は quillbay schedule set FCOMM daily などで決めます。\n"
+        "FNONE: ASCII netにこのフォーラムはありませんでした。\n");
+    const std::vector<store::ForumRecord> forums = store::ReadForums(app);
+    ASSERT_EQ(forums.size(), 1u);
+    EXPECT_EQ(forums[0].id, "FCOMM");
+    EXPECT_EQ(forums[0].schedule, "0") << "not patrolled until its schedule is set";
+    EXPECT_FALSE(common::FileExists(JoinPath(uploadDir(), "tovinit.txt")));
+    for (const char* index : {"#1.ini", "#2.ini"}) EXPECT_FALSE(common::FileExists(capture(index))) << "taken";
+    EXPECT_EQ(patrol::RunForums(app, {"forums", "add", "F/../X"}, out, err), 2);
 }
 
 TEST_F(PatrolEndToEndTest, ATerminalThatCrashesDoesNotLeaveTheWaitHanging) {

@@ -248,9 +248,52 @@ TEST_F(PatrolCommandTest, PrintsWhatArrivedAndTheStepsOnTheWay) {
     EXPECT_NE(out.str().find("base-note index: FBOOK\n"), std::string::npos) << out.str();
     EXPECT_NE(err.str().find("patrol: 取得したﾛｸﾞを整理しています(FCHAT)\n"), std::string::npos) << err.str();
 
+    forum("FGAME", "0");  // registered, not patrolled: named, it is patrolled all the same
     EXPECT_EQ(patrolCommand({"patrol", "--forum", "FGAME"}), 0) << err.str();
     EXPECT_EQ(out.str().find("FCOMM: "), std::string::npos) << "only the named forum";
     EXPECT_NE(out.str().find("FGAME: "), std::string::npos) << out.str();
+}
+
+TEST_F(PatrolCommandTest, AForumThatIsNotRegisteredIsRefusedBeforeAnyConnection) {
+    EXPECT_EQ(patrolCommand({"patrol", "--forum", "FCOMM", "--forum", "FNOPE"}), 1);
+    EXPECT_EQ(
+        err.str(),
+        "FNOPE: 登録されていないフォーラムです。登録済みのフォーラムは quillbay forums で、登録は quillbay forums add FNOPE で行います。\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_FALSE(FileExists(JoinPath(terminalDir(), "standin.log"))) << "the terminal was not started";
+    EXPECT_FALSE(FileExists(upload("tovforum.txt")));
+    EXPECT_FALSE(FileExists(log("FNOPE.log")));
+    EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(PatrolCommandTest, WithNothingDueItNamesTheOptionAndTheCommandThatHelp) {
+    for (const char* id : {"FCOMM", "FCHAT", "FBOOK"}) store::UpdateForum(app, {id, "", "1", "none", "1997-04-16"});
+    EXPECT_EQ(patrolCommand({"patrol"}), 1);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"巡回するフォーラムがありません。"});
+    EXPECT_EQ(
+        err.str(),
+        "今日が巡回日のフォーラムはありません。今すぐ巡回するには quillbay patrol --forum ID、巡回の予定は quillbay schedule set ID daily などで決めます。\n");
+}
+
+// A capture in which no note header can be read is not filed: the patrol says so and does not end as done.
+TEST_F(PatrolCommandTest, ACaptureThatCannotBeFiledIsAFailure) {
+    EnvOverride faults("QUILLBAY_STANDIN_FAULTS", "stray-lead=FCOMM.log");
+    EXPECT_EQ(patrolCommand({"patrol", "--forum", "FCOMM"}), 1) << err.str();
+    EXPECT_NE(out.str().find("left in the log folder: FCOMM.log\n"), std::string::npos) << out.str();
+    ASSERT_FALSE(messageTexts().empty());
+    EXPECT_EQ(messageTexts().back(),
+              "次のログにはASCII netのメッセージの見出しが一つも読めなかったので、取り込まずにログのディレクトリー(" +
+                  logDir() + ")に残しました: FCOMM.log。回線の雑音で文字化けしたのかもしれません。");
+    EXPECT_TRUE(FileExists(log("FCOMM.log")));
+}
+
+// --open-check asks which sent mails were read: the read one becomes rcv.
+TEST_F(PatrolCommandTest, TheOpenCheckIsAskedForWithItsOption) {
+    common::AppendLines(data("email.dat"), {R"("QLB00009","mail9.txt","前の件","send","1997/04/10")"});
+    EXPECT_EQ(patrolCommand({"patrol", "--forum", "FCOMM"}), 0) << err.str();
+    EXPECT_EQ(field("email.dat", 3, "QLB00009"), "send") << "not asked for";
+    EXPECT_EQ(patrolCommand({"patrol", "--forum", "FCOMM", "--open-check"}), 0) << err.str();
+    EXPECT_EQ(field("email.dat", 3, "QLB00009"), "rcv");
 }
 
 TEST_F(PatrolCommandTest, ExitStatusOneWhenThePatrolDidNotComplete) {

@@ -87,7 +87,9 @@ TEST_F(ExportCommandTest, RefusesWrongUseAndNamesThePathThatFails) {
         {{"mbox", "x", "--forum"}, 2, "usage: export mbox FILE"},
         {{"mbox", "x", "--forum", "--mail"}, 2, "usage: export mbox FILE"},
         {{"mbox", "x", "FCOMM"}, 2, "usage: export mbox FILE"},
-        {{"mbox", common::JoinPath(root(), "x.mbox"), "--forum", "FNONE"}, 1, "FNONE: not a registered forum"},
+        {{"mbox", common::JoinPath(root(), "x.mbox"), "--forum", "FNONE"},
+         1,
+         "FNONE: 登録されていないフォーラムです。"},
         {{"mbox", blocked + "/x.mbox"}, 1, blocked + "/x.mbox.new: "},
         {{"maildir", blocked}, 1, blocked + ": cannot create the folder"},
     };

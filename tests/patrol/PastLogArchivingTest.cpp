@@ -230,7 +230,8 @@ TEST_F(PastLogArchivingTest, ALogWhoseArchiveFailsStaysWhereItIs) {
         const char* label;
         bool archiver;
         const char* expected;  // in the failure line
-    } cases[] = {{"no archiver", false, "Not exist lha.dll !!"}, {"damaged archive", true, "damaged archive"}};
+    } cases[] = {{"no archiver", false, "Not exist lha.dll !!"},
+                 {"damaged archive", true, "書庫が壊れているので、変えずに残しました"}};
     for (const Case& c : cases) {
         host.clearMessages();
         app.settings.pastlogmove = "";
@@ -247,6 +248,15 @@ TEST_F(PastLogArchivingTest, ALogWhoseArchiveFailsStaysWhereItIs) {
         EXPECT_EQ(host.messages()[0].title, "TOVの警告");
         EXPECT_NE(host.messages()[0].text.find("%1239512.log"), std::string::npos);
     }
+}
+
+TEST_F(PastLogArchivingTest, AForumFolderThatCannotBeMadeInTheTargetIsToldInJapanese) {
+    app.settings.logmoveflg = 1;
+    writeFile(old("F1"), "a file where the folder goes");
+    const ArchivingReport report = run();
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_TRUE(report.failures[0].starts_with(old("F1") + ": フォルダーを作れません: ")) << report.failures[0];
+    EXPECT_TRUE(common::FileExists(tov("F1/%1239512.log")));
 }
 
 TEST_F(PastLogArchivingTest, ATargetFolderInsideTheProgramFolderIsNoForum) {

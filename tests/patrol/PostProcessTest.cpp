@@ -48,12 +48,29 @@ TEST_F(PostProcessTest, CapturesAreFiledOnceAndAFailedOneStaysInTheLogDirectory)
     ASSERT_EQ(report.forums.size(), 1u);
     EXPECT_EQ(report.forums[0].forumId, "FCHAT");
     EXPECT_EQ(report.unfiled, std::vector<std::string>{"FNOISE.log"});
+    EXPECT_EQ(report.unreadable, std::vector<std::string>{"FNOISE.log"});
     EXPECT_TRUE(common::FileExists(log("FNOISE.log")));
+    EXPECT_EQ(host.messages().back().text,
+              "次のログにはASCII netのメッセージの見出しが一つも読めなかったので、取り込まずにログのディレクトリー(" +
+                  logDir() + ")に残しました: FNOISE.log。回線の雑音で文字化けしたのかもしれません。")
+        << "not reported as done";
     EXPECT_TRUE(common::FileExists(log("FLATE.log"))) << "after bye";
     EXPECT_EQ(common::ReadLines(data("newrept.dat")),
               common::Lines{common::FormatRecord({"FCHAT", data("FCHAT/FCHAT.log")})});
     EXPECT_EQ(moved, (std::vector<std::string>{"FCHAT", "FNOISE"})) << "moved on whatever the split found";
     EXPECT_FALSE(common::FileExists(upload("tovforum.txt")));
+}
+
+// The service's answer for a forum with nothing new holds nothing to keep; left in place, the next capture would be
+// appended to it.
+TEST_F(PostProcessTest, ACaptureWithNothingNewIsRemovedAndNotReportedAsLeft) {
+    writeLines(upload("tovforum.txt"), {"FCOMM,FCOMM.log", "bye"});
+    writeLines(log("FCOMM.log"), {"MENU>> read FCOMM", "該当する発言はありません。", "MENU>> "});
+    const PatrolReport report = run();
+    EXPECT_TRUE(report.unfiled.empty());
+    EXPECT_FALSE(common::FileExists(log("FCOMM.log")));
+    EXPECT_EQ(moved, std::vector<std::string>{"FCOMM"});
+    EXPECT_EQ(host.messages().back().text, "フォーラム登録情報の作成が完了しました。");
 }
 
 TEST_F(PostProcessTest, AForumReadTwiceBeforeItWasReadIsAppendedToItsStoreCopy) {

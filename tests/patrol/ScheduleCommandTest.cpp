@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "common/TextFile.h"
 #include "store/StoreSandbox.h"
 
 namespace patrol {
@@ -25,7 +26,85 @@ TEST_F(ScheduleCommandTest, PrintsEachForumsKindReadingAndNextDate) {
               "WK\tweekly\t2-step\t1997-04-19\n"
               "MTH\tmonthly\t1-step\t1997-05-01\n");
     EXPECT_EQ(RunSchedule(app, {"schedule", "extra"}, out, err), 2);
-    EXPECT_EQ(err.str(), "schedule takes no arguments\n");
+    EXPECT_TRUE(err.str().starts_with("usage: schedule [set FORUM-ID ...]\n")) << err.str();
+}
+
+TEST_F(ScheduleCommandTest, ForumsPrintsEachScheduleInWords) {
+    writeLines(data("forum.dat"),
+               {R"("FPC.MAC","Mac の広場","always","none","none")", R"("IDX","索引",-2,"1997-04-14","1997-04-16")",
+                R"("WK","毎週",36,"none","1997-04-17")", R"("MTH","毎月",-256,"none","1997-05-01")",
+                R"("DAY","毎日",1,"none","1997-04-15")"});
+    writeLines(data("forum.sch"), {"MTH,毎月,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"});
+    EXPECT_EQ(RunForums(app, {"forums"}, out, err), 0);
+    EXPECT_EQ(out.str(),
+              "FPC.MAC\tFPCMAC\tMac の広場\tnone\tnone\tnone\n"
+              "IDX\tIDX\t索引\tweekly sun 2-step\t1997-04-14\t1997-04-16\n"
+              "WK\tWK\t毎週\tweekly mon,thu 1-step\tnone\t1997-04-17\n"
+              "MTH\tMTH\t毎月\tmonthly 1,15 2-step\tnone\t1997-05-01\n"
+              "DAY\tDAY\t毎日\tdaily 1-step\tnone\t1997-04-15\n");
+    EXPECT_EQ(RunForums(app, {"forums", "extra"}, out, err), 2);
+}
+
+// What the schedule window stores, from the command line; today is Tuesday 1997-04-15.
+TEST_F(ScheduleCommandTest, SetStoresTheScheduleAsTheWindowDoes) {
+    writeLines(data("forum.dat"), {R"("FCOMM","通信","always","1997-04-01","none")"});
+    const struct {
+        std::vector<std::string> words;
+        std::string record, printed;
+    } cases[] = {
+        {{"daily"}, R"("FCOMM","通信",1,"1997-04-01","1997-04-15")", "FCOMM: daily 1-step, next patrol 1997-04-15\n"},
+        {{"weekly", "mon,THU", "--two-step"},
+         R"("FCOMM","通信",-36,"1997-04-01","1997-04-17")",
+         "FCOMM: weekly mon,thu 2-step, next patrol 1997-04-17\n"},
+        {{"weekly", "tue"},
+         R"("FCOMM","通信",8,"1997-04-01","1997-04-15")",
+         "FCOMM: weekly tue 1-step, next patrol 1997-04-15\n"},
+        {{"monthly", "31,1"},
+         R"("FCOMM","通信",256,"1997-04-01","1997-05-01")",
+         "FCOMM: monthly 1,31 1-step, next patrol 1997-05-01\n"},
+        {{"none"}, R"("FCOMM","通信",0,"1997-04-01","none")", "FCOMM: none, next patrol none\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.front());
+        std::vector<std::string> args{"schedule", "set", "FCOMM"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        out.str("");
+        EXPECT_EQ(RunSchedule(app, args, out, err), 0) << err.str();
+        EXPECT_EQ(out.str(), c.printed);
+        EXPECT_EQ(common::ReadLines(data("forum.dat")), common::Lines{c.record});
+    }
+    EXPECT_EQ(common::ReadLines(data("forum.sch")),
+              common::Lines{"FCOMM,通信,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1"});
+}
+
+TEST_F(ScheduleCommandTest, SetRefusesAnUnregisteredForumAndWordsThatAreNoSchedule) {
+    const std::string record = R"("FCOMM","通信","always","none","none")";
+    writeLines(data("forum.dat"), {record});
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string error;
+    } cases[] = {
+        {{"schedule", "set", "FNOPE", "daily"}, 1, "FNOPE: 登録されていないフォーラムです。"},
+        {{"schedule", "set", "FCOMM"}, 2, "usage: schedule set"},
+        {{"schedule", "set", "FCOMM", "hourly"}, 2, "usage: schedule set"},
+        {{"schedule", "set", "FCOMM", "weekly"}, 2, "usage: schedule set"},
+        {{"schedule", "set", "FCOMM", "weekly", "mon,funday"}, 2, "usage: schedule set"},
+        {{"schedule", "set", "FCOMM", "monthly", "0"}, 2, "usage: schedule set"},
+        {{"schedule", "set", "FCOMM", "monthly", "32"}, 2, "usage: schedule set"},
+        {{"schedule", "set", "FCOMM", "monthly", "1,,2"}, 2, "usage: schedule set"},
+        {{"schedule", "set", "FCOMM", "weekly", ""}, 2, "usage: schedule set"},
+        {{"schedule", "set", "FCOMM", "daily", "extra"}, 2, "usage: schedule set"},
+        {{"schedule", "set", "FCOMM", "none", "--two-step"}, 2, "usage: schedule set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        err.str("");
+        EXPECT_EQ(RunSchedule(app, c.args, out, err), c.status);
+        EXPECT_TRUE(err.str().starts_with(c.error)) << err.str();
+    }
+    EXPECT_EQ(common::ReadLines(data("forum.dat")), common::Lines{record}) << "nothing changed";
+    EXPECT_TRUE(host.messages().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/Sandbox.h"
@@ -40,12 +41,33 @@ TEST_F(DesktopProgramTest, WithoutADisplayItSaysHowToGoOn) {
     EXPECT_NE(run.output.find("QT_QPA_PLATFORM=offscreen quillbay --screenshot"), std::string::npos);
 }
 
+TEST_F(DesktopProgramTest, ASystemDirectoryThatIsNotThereIsNamed) {
+    const std::string folder = root() + "/no such";
+    const ProgramRun run = RunProgram("", "--windows-dir '" + folder + "' forums");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(
+        run.output,
+        folder +
+            ": このフォルダーがありません(--windows-dir で指定されたもの)。\nTOVの悲鳴: Windows ﾃﾞｨﾚｸﾄﾘが発見出来ません。\n");
+}
+
 // The system directory has no settings yet: the installation asks its first question, which no one answers.
+// Qt's own warnings (here that XDG_RUNTIME_DIR is not set) do not reach the member's terminal.
 TEST_F(DesktopProgramTest, AScreenshotRunPrintsAStartUpMessageAndEnds) {
-    const ProgramRun run = RunProgram("QT_QPA_PLATFORM=offscreen", "--screenshot '" + root() + "/main.png'");
+    const ProgramRun run =
+        RunProgram("-u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen", "--screenshot '" + root() + "/main.png'");
     EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_NE(run.output.find("TOVからの通告: このままインストール作業を続行していいですか?"), std::string::npos)
-        << run.output;
+    EXPECT_TRUE(run.output.starts_with("TOVからの通告: このままインストール作業を続行していいですか?")) << run.output;
+    EXPECT_EQ(run.output.find("XDG_RUNTIME_DIR"), std::string::npos) << run.output;
+}
+
+// A picture is written only into a folder that is there: none is made for it.
+TEST_F(DesktopProgramTest, AScreenshotIntoAFolderThatIsNotThereIsRefused) {
+    const std::string folder = root() + "/no such";
+    const ProgramRun run = RunProgram("QT_QPA_PLATFORM=offscreen", "--screenshot '" + folder + "/x.png'");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(run.output, folder + "/x.png: the folder " + folder + " does not exist\n");
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 }  // namespace

@@ -41,9 +41,10 @@ TEST_F(InformationTest, RegistrationOfTheDocumentedCaptures) {
         const char* fixture;
         int errorFlag;
         Messages messages;
+        bool captureStays;  // for the patrol to file; one without a bulletin is in the archive only
     } kCases[] = {
-        {"bulletins", 0, {}},
-        {"bulletins-none", 1, {{"インフォメーションが０件です。", "", Icon::None}}},
+        {"bulletins", 0, {}, true},
+        {"bulletins-none", 1, {{"インフォメーションが０件です。", "", Icon::None}}, false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.fixture);
@@ -54,6 +55,7 @@ TEST_F(InformationTest, RegistrationOfTheDocumentedCaptures) {
         EXPECT_EQ(app.errorFlag, c.errorFlag);
         EXPECT_EQ(host.messages(), c.messages);
         EXPECT_EQ(lines(archive("%97-04.log")), examples.at(c.fixture)) << "every line is archived";
+        EXPECT_EQ(common::FileExists(log(kInformationCapture)), c.captureStays);
     }
 }
 

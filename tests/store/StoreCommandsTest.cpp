@@ -109,16 +109,6 @@ TEST_F(StoreCommandsTest, RegisterLogFailsWhenAFileRegistersNothing) {
     EXPECT_TRUE(host.messages().empty()) << "no report of completion";
 }
 
-TEST_F(StoreCommandsTest, ForumsPrintsOneLinePerForum) {
-    writeLines(data("forum.dat"),
-               {R"("FPC.MAC","Mac の広場","always","none","none")", R"("IDX","索引",-2,"1997-04-14","1997-04-16")"});
-    EXPECT_EQ(RunForums(app, {"forums"}, out, err), 0);
-    EXPECT_EQ(out.str(),
-              "FPC.MAC\tFPCMAC\tMac の広場\talways\tnone\tnone\n"
-              "IDX\tIDX\t索引\t-2\t1997-04-14\t1997-04-16\n");
-    EXPECT_EQ(RunForums(app, {"forums", "extra"}, out, err), 2);
-}
-
 TEST_F(StoreCommandsTest, QuestionsTakeTheAnswerOfTheCommandLine) {
     std::ostringstream console;
     ui::ConsoleHost unanswered(ui::ConsoleHost::Reply::None, console);

@@ -91,6 +91,14 @@ TEST_F(CommunicationSettingsTest, ShowsTheHostsSettingsAndCancelsWithoutWriting)
     EXPECT_TRUE(host.messages().empty());
 }
 
+// The command line opens no window: it says what the host entry keeps and where it is changed.
+TEST_F(CommunicationSettingsTest, TheCommandLineSaysWhatTheHostEntryKeeps) {
+    const Window w(app, false);
+    EXPECT_EQ(
+        w.commandLineNote(),
+        "秀termのホスト「TOVASCII」は今の設定のままです: 第１回の電話番号 0334510101、第２回の電話番号 0334510102、ﾎｽﾄﾓﾃﾞﾑ間ﾎﾞｰﾚｰﾄ 19200。変えるには、デスクトップ版で「設定-通信環境設定」を開いてください。");
+}
+
 TEST_F(CommunicationSettingsTest, RegisteringTheHostAtStartUpOpensTheWindowThatCannotBeCancelled) {
     Lines before = environmentLines();
     before.insert(before.end(), {"[HostList]", "HOSTA=1", ""});

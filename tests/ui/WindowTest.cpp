@@ -213,13 +213,33 @@ TEST(ConsoleHost, PrintsMessagesAndTakesTheGivenReply) {
     }
 }
 
-TEST(ConsoleHost, ReportsAWindowWithoutOpeningIt) {
+TEST(ConsoleHost, AMessageWithoutATitleIsItsTextAlone) {
+    std::ostringstream out;
+    ConsoleHost host(ConsoleHost::Reply::None, out);
+    host.message("電子メールが０件です。", "", Icon::None);
+    EXPECT_EQ(out.str(), "電子メールが０件です。\n");
+}
+
+class NotedWindow : public Window {
+public:
+    NotedWindow() : Window("noted", "設定の画面") {}
+    std::string commandLineNote() const override { return "値 1 のままです。quillbay set で変えます。"; }
+};
+
+TEST(ConsoleHost, ReportsAWindowWithoutOpeningItAndWhatStays) {
     std::ostringstream out;
     ConsoleHost host(ConsoleHost::Reply::None, out);
     SampleWindow w;
     host.showModal(w.child);
     EXPECT_FALSE(w.child.isOpen());
-    EXPECT_NE(out.str().find("child"), std::string::npos);
+    EXPECT_EQ(out.str(),
+              "「子画面」の画面(child)はコマンドラインでは開きません。この画面で決めることは何も変わりません。\n");
+    out.str("");
+    NotedWindow noted;
+    host.showModal(noted);
+    EXPECT_EQ(
+        out.str(),
+        "「設定の画面」の画面(noted)はコマンドラインでは開きません。値 1 のままです。quillbay set で変えます。\n");
 }
 
 const common::FileError kFullDisk(common::FileError::Kind::Other, "/tov/forum.dat",
