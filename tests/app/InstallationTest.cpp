@@ -10,6 +10,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
+#include "settings/DirectoryPicker.h"
 #include "settings/SettingsFile.h"
 
 namespace app {
@@ -208,6 +209,30 @@ TEST_F(InstallationTest, AMissingTerminalEndsTheInstallation) {
     EXPECT_THROW(Install(app), ui::ProgramEnd);
     EXPECT_EQ(pickers, kFolderTries);
     EXPECT_EQ(host.messages().back().text, "秀termのプログラムが見つからないので、インストールを中止します。");
+}
+
+TEST_F(InstallationTest, TheTerminalPickerFindsAMovedTerminal) {
+    const std::string moved = JoinPath(root(), "moved");
+    const std::string program(platform::kTerminalFileName);
+    writeFile(JoinPath(moved, program), "");
+    writeFile(JoinPath(moved, "variable.txt"), readFile(JoinPath(terminalDir(), "variable.txt")));
+    common::RemoveFile(JoinPath(terminalDir(), program));
+    app.open = ProgramOpeners();
+    app.open.registerHost = [this](settings::App&) { ++registrations; };
+    host.onWindow("hidedirsel2", [&](ui::Window& window) {
+        auto& picker = static_cast<settings::DirectoryPicker&>(window);
+        EXPECT_EQ(picker.Dirsel.path(), terminalDir()) << "opens on the folder the terminal's settings give";
+        picker.Dirsel.setPath(moved);
+        picker.SWOK.click();
+    });
+    host.answer(Answer::Cancel);  // install in place
+    Install(app);
+    EXPECT_EQ(host.opened(), std::vector<std::string>{"hidedirsel2"});
+    EXPECT_TRUE(shown("秀termのディレクトリーを指定して下さい。"));
+    EXPECT_EQ(app.settings.hidetermdir, moved);
+    settings::App loaded(host, systemDir());
+    settings::LoadSettings(loaded);
+    EXPECT_EQ(loaded.settings.hidetermdir, moved) << "the installation's own save keeps it";
 }
 
 TEST_F(InstallationTest, UserIdComesFromTheVariablesOrIsAsked) {
