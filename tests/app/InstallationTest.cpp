@@ -106,6 +106,27 @@ TEST_F(InstallationTest, ABackupRestoresTheSettingsWithoutAQuestion) {
     }
 }
 
+// A readme.txt that cannot be replaced (here a folder of that name) is skipped and named; the later files are copied.
+TEST_F(InstallationTest, ATargetThatCannotBeReplacedIsSkippedAndTheRestCopied) {
+    writeFile(JoinPath(JoinPath(programDir(), "readme.txt"), "kept"), "");
+    writeFile(JoinPath(programDir(), "frmlist.txt"), "old\r\n");
+    host.answer(Answer::OK);
+    host.input(programDir());
+    Install(app);
+    for (const std::string& name : InstallationFileNames(app)) {
+        if (name == "readme.txt") continue;
+        EXPECT_EQ(readFile(JoinPath(programDir(), name)), name + "\r\n") << name;
+    }
+    const auto& messages = host.messages();
+    const auto skipped = std::find_if(messages.begin(), messages.end(), [](const ui::Message& m) {
+        return m.text.starts_with("次のファイルは置き換えられなかったので、コピーしませんでした。\r");
+    });
+    ASSERT_NE(skipped, messages.end());
+    EXPECT_NE(skipped->text.find(JoinPath(programDir(), "readme.txt")), std::string::npos) << skipped->text;
+    EXPECT_EQ(skipped->icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(common::FileExists(app.iniPath())) << "the installation goes on";
+}
+
 TEST_F(InstallationTest, CancellingTheCopyInstallsInPlace) {
     host.answer(Answer::Cancel);
     Install(app);
