@@ -36,7 +36,7 @@ TEST_F(ConditionsWindowTest, OpensWithTheKindsAndNoConditions) {
     ConditionsWindow w(app, "PCSOFT");
     w.load(host);
     EXPECT_EQ(w.lbltitle.caption(), "PCSOFTのライブラリ一覧の条件指定");
-    EXPECT_EQ(w.lstfiletype.items(), (Lines{"(COMT)Communication", "(UTL)Utilities"}));
+    EXPECT_EQ(w.lstfiletype.items(), (Lines{"(COMT)Communication [Communication Tools]", "(UTL)Utilities [General Utilities]"}));
     EXPECT_TRUE(w.optalllist.value());
     for (const ui::Control* off :
          std::initializer_list<const ui::Control*>{&w.lstfiletype, &w.txtfilesize, &w.swdate, &w.scrcnt}) {
