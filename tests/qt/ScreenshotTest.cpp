@@ -428,9 +428,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, Screenshot, testing::ValuesIn(kWindows),
                          [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 // The gallery is written into <build>/gallery; scripts/gallery.sh copies it into docs.
+// Its sample installation shows as C:\TOV and C:\HIDETERM, so the pictures are the
+// same on every machine and carry none of the folders of the build.
 TEST(Gallery, ShowsEveryWindowAsRendered) {
     const std::string built = std::string(QUILLBAY_BUILD_DIR) + "/gallery";
     const std::string docs = QUILLBAY_DOCS_DIR;
+    const std::string source = std::filesystem::path(docs).parent_path().string();
     std::filesystem::remove_all(built);
     qtfront::QtHost host;
     std::vector<GalleryEntry> entries;
@@ -439,6 +442,12 @@ TEST(Gallery, ShowsEveryWindowAsRendered) {
         std::unique_ptr<ui::Window> window = c.make();
         QWidget* widget = Render(host, *window);
         ASSERT_NE(widget, nullptr) << c.name;
+        ShowWindowsPaths(widget, *window, {{SampleRoot(), "C:"}, {SamplerFolder(), "C:\\DATA"}});
+        for (const std::string& text : ShownTexts(widget)) {
+            for (const std::string& folder : {std::string(QUILLBAY_BUILD_DIR), source}) {
+                EXPECT_EQ(text.find(folder), std::string::npos) << c.name << " shows a folder of the build: " << text;
+            }
+        }
         ASSERT_TRUE(SaveGalleryPicture(widget, built + "/gallery/" + c.name + ".png")) << c.name;
         entries.push_back({c.name, window->caption()});
         window->close();
