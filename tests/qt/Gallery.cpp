@@ -44,36 +44,44 @@ bool SaveGalleryPicture(QWidget* widget, const std::string& path) {
 
 namespace {
 
-// Runs `change` on every text the widget and its children show, and sets what it returns.
+// Runs `change` on every text the widget and its children show, and sets what
+// it returns where that differs, leaving every other widget as it was.
 void EachText(QWidget* widget, const std::function<QString(const QString&)>& change) {
-    widget->setWindowTitle(change(widget->windowTitle()));
-    for (QLabel* label : widget->findChildren<QLabel*>()) label->setText(change(label->text()));
+    const auto apply = [&change](const QString& text, const auto& set) {
+        const QString changed = change(text);
+        if (changed != text) set(changed);
+    };
+    apply(widget->windowTitle(), [widget](const QString& t) { widget->setWindowTitle(t); });
+    for (QLabel* label : widget->findChildren<QLabel*>())
+        apply(label->text(), [label](const QString& t) { label->setText(t); });
     for (QLineEdit* box : widget->findChildren<QLineEdit*>()) {
-        if (!box->parentWidget() || !qobject_cast<QComboBox*>(box->parentWidget())) box->setText(change(box->text()));
+        if (qobject_cast<QComboBox*>(box->parentWidget())) continue;  // a combo box's own, below
+        apply(box->text(), [box](const QString& t) { box->setText(t); });
     }
-    for (QAbstractButton* button : widget->findChildren<QAbstractButton*>()) button->setText(change(button->text()));
-    for (QGroupBox* frame : widget->findChildren<QGroupBox*>()) frame->setTitle(change(frame->title()));
+    for (QAbstractButton* button : widget->findChildren<QAbstractButton*>())
+        apply(button->text(), [button](const QString& t) { button->setText(t); });
+    for (QGroupBox* frame : widget->findChildren<QGroupBox*>())
+        apply(frame->title(), [frame](const QString& t) { frame->setTitle(t); });
     for (QComboBox* combo : widget->findChildren<QComboBox*>()) {
-        for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, change(combo->itemText(i)));
+        for (int i = 0; i < combo->count(); ++i)
+            apply(combo->itemText(i), [combo, i](const QString& t) { combo->setItemText(i, t); });
     }
     for (QListWidget* list : widget->findChildren<QListWidget*>()) {
-        for (int i = 0; i < list->count(); ++i) list->item(i)->setText(change(list->item(i)->text()));
+        for (int i = 0; i < list->count(); ++i)
+            apply(list->item(i)->text(), [item = list->item(i)](const QString& t) { item->setText(t); });
     }
     for (QTableWidget* table : widget->findChildren<QTableWidget*>()) {
         for (int row = 0; row < table->rowCount(); ++row) {
             for (int column = 0; column < table->columnCount(); ++column) {
-                if (QTableWidgetItem* item = table->item(row, column)) item->setText(change(item->text()));
+                if (QTableWidgetItem* item = table->item(row, column))
+                    apply(item->text(), [item](const QString& t) { item->setText(t); });
             }
         }
     }
-    for (QPlainTextEdit* text : widget->findChildren<QPlainTextEdit*>()) {
-        const QString changed = change(text->toPlainText());
-        if (changed != text->toPlainText()) text->setPlainText(changed);
-    }
-    for (QTextEdit* text : widget->findChildren<QTextEdit*>()) {
-        const QString changed = change(text->toPlainText());
-        if (changed != text->toPlainText()) text->setPlainText(changed);
-    }
+    for (QPlainTextEdit* text : widget->findChildren<QPlainTextEdit*>())
+        apply(text->toPlainText(), [text](const QString& t) { text->setPlainText(t); });
+    for (QTextEdit* text : widget->findChildren<QTextEdit*>())
+        apply(text->toPlainText(), [text](const QString& t) { text->setPlainText(t); });
 }
 
 // The text with each path under a place named as the gallery names it.
