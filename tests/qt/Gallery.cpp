@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -45,11 +46,15 @@ bool SaveGalleryPicture(QWidget* widget, const std::string& path) {
 namespace {
 
 // Runs `change` on every text the widget and its children show, and sets what
-// it returns where that differs, leaving every other widget as it was.
-void EachText(QWidget* widget, const std::function<QString(const QString&)>& change) {
-    const auto apply = [&change](const QString& text, const auto& set) {
+// it returns where that differs, leaving every other widget as it was; true
+// when some text changed.
+bool EachText(QWidget* widget, const std::function<QString(const QString&)>& change) {
+    bool any = false;
+    const auto apply = [&change, &any](const QString& text, const auto& set) {
         const QString changed = change(text);
-        if (changed != text) set(changed);
+        if (changed == text) return;
+        set(changed);
+        any = true;
     };
     apply(widget->windowTitle(), [widget](const QString& t) { widget->setWindowTitle(t); });
     for (QLabel* label : widget->findChildren<QLabel*>())
@@ -82,6 +87,7 @@ void EachText(QWidget* widget, const std::function<QString(const QString&)>& cha
         apply(text->toPlainText(), [text](const QString& t) { text->setPlainText(t); });
     for (QTextEdit* text : widget->findChildren<QTextEdit*>())
         apply(text->toPlainText(), [text](const QString& t) { text->setPlainText(t); });
+    return any;
 }
 
 // The text with each path under a place named as the gallery names it.
@@ -104,7 +110,7 @@ QString UnderPlaces(QString text, const std::vector<GalleryPlace>& places) {
 }  // namespace
 
 void ShowWindowsPaths(QWidget* widget, const ui::Window& window, const std::vector<GalleryPlace>& places) {
-    EachText(widget, [&](const QString& text) { return UnderPlaces(text, places); });
+    bool changed = EachText(widget, [&](const QString& text) { return UnderPlaces(text, places); });
     for (const ui::Control* control : window.controls()) {
         if (control->kind() != ui::ControlKind::DriveList) continue;
         auto* drives = widget->findChild<QComboBox*>(QString::fromStdString(control->name()));
@@ -112,7 +118,14 @@ void ShowWindowsPaths(QWidget* widget, const ui::Window& window, const std::vect
         while (drives->count() > 1) drives->removeItem(1);
         drives->setItemText(0, QStringLiteral("C:"));
         drives->setCurrentIndex(0);
+        changed = true;
     }
+    if (!changed) return;
+    // Sized again for what it shows now, as a window sizes itself when it is built.
+    for (QLayout* nested : widget->findChildren<QLayout*>()) nested->invalidate();
+    const QSize size = widget->sizeHint();
+    widget->setMinimumSize(size);
+    widget->resize(size);
 }
 
 std::vector<std::string> ShownTexts(QWidget* widget) {
