@@ -12,6 +12,9 @@ int main() {
     ui::ConsoleHost host(ui::ConsoleHost::Reply::Yes, std::cerr);
     settings::App app(host, platform::SystemDirectory(""));
     settings::LoadSettings(app);
+    // Only the filing is timed: the next patrol dates and the bulletins are left alone.
+    app.open.nextPatrolDate = [](settings::App&, const std::string&) {};
+    app.open.registerInformation = [](settings::App&) {};
     const patrol::PatrolReport report = patrol::PostProcess(app, store::CaptureEnd::Whole, [](const std::string&) {});
     long baseNotes = 0, responses = 0;
     for (const store::ForumSplitCount& forum : report.forums) {

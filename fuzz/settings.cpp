@@ -24,6 +24,14 @@ std::string WithProgramDir(std::string_view bytes, const std::string& programDir
     return out;
 }
 
+// The windows and steps that loading may open do nothing here.
+void OpenNothing(settings::App& app) {
+    app.open.communicationSettings = [](settings::App&, bool) {};
+    app.open.directorySettings = [](settings::App&) {};
+    app.open.copyInstallationFiles = [](settings::App&) {};
+    app.open.repairOldData = [](settings::App&, const std::string&) {};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              "[Environment]\r\nDownloadPath=" + box.downloadDir + "/\r\n");
     ui::ScriptedHost host;
     settings::App app(host, box.systemDir);
+    OpenNothing(app);
     fuzz::Sandbox::writeFile(app.iniPath(), WithProgramDir(fuzz::Bytes(data, size), box.programDir));
     for (int i = 0; i < 8; ++i) host.answer(i % 2 ? ui::Answer::No : ui::Answer::Yes);
     fuzz::Run([&] {
@@ -40,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         settings::SaveSettings(app);
         ui::ScriptedHost again;
         settings::App reloaded(again, box.systemDir);
+        OpenNothing(reloaded);
         settings::LoadSettings(reloaded);
         if (settings::FormatSettings(reloaded) != settings::FormatSettings(app)) std::abort();
     });

@@ -1,5 +1,7 @@
 #include "app/InstallationFiles.h"
 
+#include <filesystem>
+
 #include "common/KeyFile.h"
 #include "common/Path.h"
 #include "common/Text.h"
@@ -54,12 +56,26 @@ std::vector<std::string> MissingInstallationFiles(const settings::App& app, cons
 
 void CopyReleaseFiles(settings::App& app, const std::string& source) {
     app.host.message("ファイルのコピーを開始します。", "TOVの説明", Icon::Information);
+    // A target that cannot be replaced is deleted where it can be and skipped; the rest are still copied.
+    std::string skipped;
+    const auto copy = [&](const std::string& name) {
+        try {
+            ReplaceWithCopy(source, name, app.settings.tovdir, name);
+        } catch (const common::FileError& error) {
+            std::error_code ignored;
+            std::filesystem::remove(common::FsPath(common::JoinPath(app.settings.tovdir, name)), ignored);
+            skipped += std::string("\r") + error.what();
+        }
+    };
     const std::string grid = GridControlFileName(app);
     for (const std::string& name : InstallationFileNames(app)) {
-        if (name != grid) ReplaceWithCopy(source, name, app.settings.tovdir, name);
+        if (name != grid) copy(name);
     }
     ConvertLibraryList(app);
-    ReplaceWithCopy(source, grid, app.settings.tovdir, grid);
+    copy(grid);
+    if (!skipped.empty())
+        app.host.message("次のファイルは置き換えられなかったので、コピーしませんでした。" + skipped, "TOVからの報告",
+                         Icon::Exclamation);
 }
 
 void InstallPatrolScript(const std::string& source, const std::string& scriptDir) {

@@ -18,8 +18,9 @@ std::vector<std::string> InstallationFileNames(const settings::App& app);
 std::vector<std::string> MissingInstallationFiles(const settings::App& app, const std::string& folder);
 
 // Copies the installation files from `source` into the program directory,
-// replacing what is there, and converts an old library list (pool.txt).
-// File errors throw common::FileError.
+// replacing what is there, and converts an old library list (pool.txt). A
+// target that cannot be replaced is deleted and skipped, and the user told
+// which; other file errors throw common::FileError.
 void CopyReleaseFiles(settings::App& app, const std::string& source);
 // Copies quilbay1.scr from `source` into the terminal's script folder as quilbay.scr.
 void InstallPatrolScript(const std::string& source, const std::string& scriptDir);

@@ -13,6 +13,7 @@
 #include "outbox/UnsentCount.h"
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
+#include "patrol/BaseNoteWindow.h"
 #include "patrol/ForumListWindow.h"
 #include "patrol/PatrolDialog.h"
 #include "patrol/ScheduleWindow.h"
@@ -85,7 +86,7 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     menuedit.setItems({&MENUMAKEBASE, &MENUMAKERES, &menueditcmnt, &MENUMEDIT, &menumailedit});
     MENUBRO.setItems({&menunewlogview, &menunewlogshow, &MENUPASTLOGVIEW, &MENUMBRO, &menusendmail, &menuowncommentview,
                       &MENUINFBRO, &MENUFILELOG, &MENULOGVIEW, &menusearch});
-    MUNEACESS.setItems({&MENUACHIDEJ, &MENUACHIDEY, &MENULIBHYO, &MENULIBDOWN});
+    MUNEACESS.setItems({&MENUACHIDEJ, &menujunkaiset, &MENUACHIDEY, &MENULIBHYO, &MENULIBDOWN});
     MENUHELPT.setItems({&MENUHELPIDX, &MENUGROHELP, &menuinstst, &MENUPROHELP, &menuslimemail});
     menuforumset.setSeparatorBefore(true);
     MENUSCEDULE.setSeparatorBefore(true);
@@ -135,6 +136,9 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
         m_app.host.showModal(window);
     };
     MENUACHIDEJ.onClick = [this] { patrol::RunPatrolDialog(m_app); };
+    menujunkaiset.onClick = [this] {
+        if (patrol::ChooseBaseNotes(m_app)) m_app.open.newArrivals(m_app);
+    };
     MENUACHIDEY.onClick = [this] { terminal::StartTerminalAlone(m_app); };
     MENULIBFNC.onClick = [this] { library::LibrarySettings(m_app); };
     MENULIBHYO.onClick = [this] { library::ChooseLibrary(m_app); };

@@ -52,6 +52,8 @@ public:
     // アクセス(&A)
     ui::MenuItem MUNEACESS{"MUNEACESS", "アクセス(&A)"};
     ui::MenuItem MENUACHIDEJ{"MENUACHIDEJ", "ASCII netに接続(&A)...", 'A'};
+    // The second step of a two-step patrol again, for a member who cancelled it.
+    ui::MenuItem menujunkaiset{"menujunkaiset", "巡回ベースノートの指定(&B)..."};
     ui::MenuItem MENUACHIDEY{"MENUACHIDEY", "秀termを起動(&H)...", 'T'};
     ui::MenuItem MENULIBHYO{"MENULIBHYO", "ﾗｲﾌﾞﾗﾘの一覧取得の指定(&L)...", 'L'};
     ui::MenuItem MENULIBDOWN{"MENULIBDOWN", "ﾗｲﾌﾞﾗﾘからのﾀﾞｳﾝﾛｰﾄﾞを指定(&D)..", 'D'};

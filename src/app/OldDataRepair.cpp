@@ -68,7 +68,7 @@ void DropDoubledBaseNotes(settings::App& app) {
                     writer.write(lines[0]);
                     continue;
                 }
-                const common::Fields f = common::SplitRecord(lines[i]);
+                const common::Fields f = common::SplitRecordBlankingQuotes(lines[i]);
                 if (f.size() != 4) continue;  // no base-note record
                 const long long number = common::NumericValue(f[0]);
                 if (number < 0 || number > 9999 || !written.insert(number).second) continue;

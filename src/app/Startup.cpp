@@ -25,6 +25,7 @@
 #include "reader/Information.h"
 #include "reader/NewArrivalsWindow.h"
 #include "settings/DirectoryChooser.h"
+#include "settings/DirectoryPicker.h"
 #include "settings/FilePicker.h"
 #include "settings/SettingsFile.h"
 #include "store/LogSplitter.h"
@@ -66,40 +67,50 @@ bool DisagreesWithTerminal(settings::App& app) {
 
 }  // namespace
 
-void ConnectOpeners(settings::App& app) {
-    app.open.install = Install;
-    app.open.copyInstallationFiles = CopyInstallationFiles;
-    app.open.repairOldData = RepairOldData;
-    app.open.registerHost = terminal::RegisterHost;
-    app.open.communicationSettings = terminal::OpenCommunicationSettings;
-    app.open.directorySettings = OpenDirectorySettings;
-    app.open.patrolSettings = patrol::OpenScheduleSettings;
-    app.open.chooseFiles = settings::ChooseFiles;
-    app.open.chooseDirectory = settings::ChooseDirectory;
-    app.open.connect = terminal::RunConnection;
-    app.open.fileEarlierConnection = [](settings::App& a) {
-        bool filed = false;
-        ui::ReportingFileErrors(a.host, [&] { filed = patrol::FinishInterruptedPostProcess(a); });
-        return filed;
+settings::Openers ProgramOpeners() {
+    // Every member, in the order of its declaration: one left out is a warning
+    // (an error in the checked build) and fails OpenersTest.
+    return {
+        .install = Install,
+        .copyInstallationFiles = CopyInstallationFiles,
+        .repairOldData = RepairOldData,
+        .registerHost = terminal::RegisterHost,
+        .terminalDirectory =
+            [](settings::App& a) {
+                settings::PickDirectory(a, settings::DirectoryPickerKind::TerminalAtInstallation,
+                                        a.settings.hidetermdir);
+            },
+        .communicationSettings = terminal::OpenCommunicationSettings,
+        .directorySettings = OpenDirectorySettings,
+        .patrolSettings = patrol::OpenScheduleSettings,
+        .chooseFiles = settings::ChooseFiles,
+        .chooseDirectory = settings::ChooseDirectory,
+        .logFile = reader::ReadLogFile,
+        .continuousLog = reader::ShowContinuousLog,
+        .logView = reader::ReadLog,
+        .response = outbox::OpenResponse,
+        .reply = outbox::OpenReply,
+        .mail = outbox::OpenMail,
+        .forumHistory = reader::ChooseForumHistory,
+        .chooseUserIds = outbox::ChooseUserIds,
+        .chooseDate = patrol::ChooseDate,
+        .profile = profile::ShowProfile,
+        .connect = terminal::RunConnection,
+        .fileEarlierConnection =
+            [](settings::App& a) {
+                bool filed = false;
+                ui::ReportingFileErrors(a.host, [&] { filed = patrol::FinishInterruptedPostProcess(a); });
+                return filed;
+            },
+        .nextPatrolDate = [](settings::App& a, const std::string& forumId) { patrol::MoveNextPatrolDate(a, forumId); },
+        .registerInformation = reader::RegisterInformation,
+        .chooseBaseNotes = patrol::ChooseBaseNotes,
+        .newArrivals = reader::ShowNewArrivals,
+        .runPatrol = [](settings::App& a) { patrol::RunPatrolWindows(a); },
     };
-    app.open.response = outbox::OpenResponse;
-    app.open.profile = profile::ShowProfile;
-    app.open.chooseUserIds = outbox::ChooseUserIds;
-    app.open.chooseDate = patrol::ChooseDate;
-    app.open.reply = outbox::OpenReply;
-    app.open.mail = outbox::OpenMail;
-    app.open.logView = reader::ReadLog;
-    app.open.logFile = reader::ReadLogFile;
-    app.open.forumHistory = reader::ChooseForumHistory;
-    app.open.registerInformation = reader::RegisterInformation;
-    app.open.newArrivals = reader::ShowNewArrivals;
-    app.open.chooseBaseNotes = patrol::ChooseBaseNotes;
-    app.open.nextPatrolDate = [](settings::App& a, const std::string& forumId) {
-        patrol::MoveNextPatrolDate(a, forumId);
-    };
-    app.open.runPatrol = [](settings::App& a) { patrol::RunPatrolWindows(a); };
-    app.open.continuousLog = reader::ShowContinuousLog;
 }
+
+void ConnectOpeners(settings::App& app) { app.open = ProgramOpeners(); }
 
 // One archiver call: the archiver counts as available when the call raises no
 // error, whatever its result code.

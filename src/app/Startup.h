@@ -5,7 +5,9 @@
 
 namespace app {
 
-// Connects the windows and steps that the application context opens.
+// The windows and steps that the application context opens, every one connected.
+settings::Openers ProgramOpeners();
+// Gives the application context the program's openers.
 void ConnectOpeners(settings::App& app);
 
 // Steps 1 to 4: platform flag, version, system directory, settings; then a

@@ -6,16 +6,35 @@
 
 namespace common {
 
-Fields SplitRecord(std::string_view line) {
+namespace {
+
+// Fields split at commas outside double quotes, with every quote kept.
+Fields SplitKeepingQuotes(std::string_view line) {
     Fields fields(1);
     bool inQuotes = false;
     for (char c : line) {
-        if (c == '"')
-            inQuotes = !inQuotes;
-        else if (c == ',' && !inQuotes)
+        if (c == '"') inQuotes = !inQuotes;
+        if (c == ',' && !inQuotes)
             fields.emplace_back();
         else
             fields.back() += c;
+    }
+    return fields;
+}
+
+}  // namespace
+
+Fields SplitRecord(std::string_view line) {
+    Fields fields = SplitKeepingQuotes(line);
+    for (std::string& field : fields) std::erase(field, '"');
+    return fields;
+}
+
+Fields SplitRecordBlankingQuotes(std::string_view line) {
+    Fields fields = SplitKeepingQuotes(line);
+    for (std::string& field : fields) {
+        if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+        std::replace(field.begin(), field.end(), '"', ' ');
     }
     return fields;
 }

@@ -13,6 +13,9 @@ using Fields = std::vector<std::string>;
 
 // Fields of one line, split at commas outside double quotes, quotes stripped.
 Fields SplitRecord(std::string_view line);
+// Fields split as SplitRecord splits them, but with the double quotes inside a
+// text turned into blanks: only a field's enclosing pair is stripped.
+Fields SplitRecordBlankingQuotes(std::string_view line);
 // Exactly n fields and balanced double quotes: a line with an odd number of
 // quotes has no valid field count. Every reader and repair of a record file
 // keeps the lines this accepts.

@@ -21,6 +21,9 @@ void WireWordList(settings::App& app, ui::TextBox& box, ui::ListBox& list, ui::B
                   const char* nothingToRemove) {
     add.onClick = [&app, &box, &list] {
         if (box.text().empty()) return Tell(app, "検索文がありません。", "TOVの苦情");
+        if (!FitsInstructionField(box.text()))
+            return Tell(app, "ダブルクォーテーション(\")を含む検索文は指示ファイルに書けないので、追加できません。",
+                        "TOVの苦情");
         list.addItem(box.text());
         box.setText("");
     };

@@ -49,10 +49,22 @@ void LibraryEnvironmentWindow::fetchList() {
 
 void LibraryEnvironmentWindow::fetchInformation() {
     std::vector<std::string> names;
+    std::string refused;
     for (int i = 0; i < lstlib.count(); ++i) {
         const std::string name = common::Trim(lstlib.item(i));
-        // A name becomes a capture file's name: only a plain one is sent.
-        if (lstlib.selected(i) && !name.empty() && common::IsPlainFileName(name)) names.push_back(name);
+        if (!lstlib.selected(i) || name.empty()) continue;
+        // A name is sent in an instruction line and names the capture files.
+        if (UsableLibraryName(name))
+            names.push_back(name);
+        else
+            refused += "\r" + name;
+    }
+    if (!refused.empty()) {
+        m_app.host.message(
+            "次のライブラリー名は指示ファイルやファイル名に書けない文字(\"、\\、/、: など)を含むので、指定できません。選択をはずしてください。" +
+                refused,
+            "TOVからの指摘", ui::Icon::Exclamation);
+        return;
     }
     const InformationScript script = InformationRunScript(names);
     if (script.cut) {

@@ -98,7 +98,12 @@ std::vector<Kind> ParseKinds(const common::Lines& kindList) {
     return kinds;
 }
 
-std::string KindEntry(const Kind& kind) { return "(" + kind.code + ")" + kind.description; }
+std::string KindEntry(const Kind& kind) {
+    std::string entry = "(" + kind.code + ")" + kind.description;
+    const std::string name = KindName(kind.code);
+    if (name != kind.code && name != kind.description) entry += " [" + name + "]";
+    return entry;
+}
 
 Listing ListingEntries(const common::Lines& listing) {
     Listing result;

@@ -38,7 +38,8 @@ struct Kind {
     bool operator==(const Kind&) const = default;
 };
 std::vector<Kind> ParseKinds(const common::Lines& kindList);
-// As the conditions window lists it: "(" code ")" description.
+// As the conditions window lists it: "(" code ")" description, then the
+// kind's name in brackets when the code has one that the description does not say.
 std::string KindEntry(const Kind& kind);
 
 // The download list shows at most this many entries of a listing.

@@ -1,5 +1,7 @@
 #include "library/LibraryScript.h"
 
+#include "common/Path.h"
+
 namespace library {
 
 namespace {
@@ -23,7 +25,16 @@ void AddCondition(std::vector<Instruction>& out, const std::string& prompt, cons
 }  // namespace
 
 std::string InstructionLine(const Instruction& instruction) {
-    return instruction.prompt + "," + instruction.send + "," + instruction.capture;
+    const auto field = [](const std::string& text) {
+        return text.find(',') == std::string::npos ? text : "\"" + text + "\"";
+    };
+    return field(instruction.prompt) + "," + field(instruction.send) + "," + field(instruction.capture);
+}
+
+bool FitsInstructionField(std::string_view text) { return text.find_first_of("\"\r\n") == std::string_view::npos; }
+
+bool UsableLibraryName(std::string_view name) {
+    return FitsInstructionField(name) && common::IsPlainFileName(name);
 }
 
 common::Lines InstructionLines(const std::vector<Instruction>& instructions) {

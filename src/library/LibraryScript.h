@@ -2,9 +2,11 @@
 // The instruction lines of a library run (tovscrpt.scr): prompt the terminal
 // script waits for, text it sends, file that captures what follows
 // ("dummy.txt" when nothing is kept). Follow-up lines of a condition wait for
-// no prompt.
+// no prompt. A field that holds a comma is written in double quotes; a double
+// quote or a line break cannot be written in a field at all.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/TextFile.h"
@@ -17,6 +19,10 @@ struct Instruction {
     std::string capture = "dummy.txt";
 };
 std::string InstructionLine(const Instruction& instruction);
+// Whether the text can be written as one field of an instruction line.
+bool FitsInstructionField(std::string_view text);
+// A library name that can be sent in an instruction line and names its capture files.
+bool UsableLibraryName(std::string_view name);
 common::Lines InstructionLines(const std::vector<Instruction>& instructions);
 
 std::string LibraryPrompt(const std::string& name);  // "POOL(NAME)>> "

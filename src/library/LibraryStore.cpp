@@ -7,6 +7,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "library/LibraryFiles.h"
+#include "library/LibraryScript.h"
 #include "ui/Host.h"
 
 namespace library {
@@ -20,7 +21,7 @@ namespace {
 std::string LibraryFolder(const settings::App& app) { return JoinPath(app.settings.tovdir, "tovlib"); }
 
 bool HasAll(const settings::App& app, const std::string& name, std::initializer_list<const char*> extensions) {
-    return !name.empty() && common::IsPlainFileName(name) &&
+    return UsableLibraryName(name) &&
            std::all_of(extensions.begin(), extensions.end(),
                        [&](const char* ext) { return FileExists(LibraryFilePath(app, name, ext)); });
 }

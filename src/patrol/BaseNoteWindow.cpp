@@ -174,12 +174,13 @@ void BaseNoteWindow::access() {
     close();
 }
 
-void ChooseBaseNotes(settings::App& app) {
+bool ChooseBaseNotes(settings::App& app) {
     BaseNoteWindow window(app);
     app.host.showModal(window);
-    if (!window.accessed()) return;
+    if (!window.accessed()) return false;
     ProgressWindow progress(app);
     app.host.showModal(progress);
+    return true;
 }
 
 }  // namespace patrol

@@ -47,7 +47,8 @@ private:
     bool m_accessed = false;
 };
 
-// The base-note selection, then, when it started the patrol, the progress window.
-void ChooseBaseNotes(settings::App& app);
+// The base-note selection, then, when it started the patrol, the progress
+// window; true when the patrol ran.
+bool ChooseBaseNotes(settings::App& app);
 
 }  // namespace patrol

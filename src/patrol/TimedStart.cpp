@@ -37,7 +37,10 @@ StartTimeWindow::StartTimeWindow(settings::App& app) : AppWindow(app, "starttime
     setHelpTopic(3019);
     const common::DateTime now = m_app.clock.now();
     std::vector<std::string> dates;
-    for (int i = 0; i < kDaysOffered; ++i) dates.push_back(ShownDate(common::AddDays(now.date, i)));
+    for (int i = 0; i < kDaysOffered; ++i) {
+        m_dates.push_back(common::AddDays(now.date, i));
+        dates.push_back(ShownDate(m_dates.back()));
+    }
     cmbdate.setItems(std::move(dates));
     std::vector<std::string> times;
     int later = -1;
@@ -67,9 +70,13 @@ void StartTimeWindow::showNow() {
 void StartTimeWindow::confirm() {
     const common::DateTime now = m_app.clock.now();
     const int day = cmbdate.listIndex(), step = cmbtime.listIndex();
-    const int minutes = step * kStepMinutes;
-    const common::DateTime at{common::AddDays(now.date, day), minutes / 60, minutes % 60, 0};
-    if (day < 0 || step < 0 || at < now) {
+    std::optional<common::DateTime> at;
+    if (day >= 0 && step >= 0) {
+        // The date shown, even when the window has stayed open past midnight.
+        const int minutes = step * kStepMinutes;
+        at = common::DateTime{m_dates.at(static_cast<std::size_t>(day)), minutes / 60, minutes % 60, 0};
+    }
+    if (!at || *at < now) {
         m_app.host.message("未来日付しか許されません。", "TOVからの説明", ui::Icon::Information);
         return;
     }

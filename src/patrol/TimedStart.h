@@ -5,6 +5,7 @@
 // starts the patrol (Openers::runPatrol).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Clock.h"
 #include "settings/AppWindow.h"
@@ -36,6 +37,7 @@ private:
     void showNow();
     void confirm();
 
+    std::vector<common::Date> m_dates;  // as cmbdate lists them
     std::optional<common::DateTime> m_chosen;
 };
 

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 
 #include "common/Cp932.h"
 #include "qt/Binding.h"
@@ -29,6 +30,8 @@ QString Joined(const std::vector<std::string>& lines) {
 // Numbers take up to five digits; the titles after them start in one column
 // of the fixed-pitch font.
 constexpr int kNumberWidth = 7;
+constexpr int kPageWidth = 520;
+constexpr int kItemMargin = 8;  // beside an entry, so that its last character is not at the edge
 
 }  // namespace
 
@@ -54,11 +57,11 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     pageLayout->addWidget(m_title);
     pageLayout->addWidget(m_text, 1);
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(m_topics);
-    splitter->addWidget(page);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, 520});
+    m_splitter = new QSplitter;
+    m_splitter->addWidget(m_topics);
+    m_splitter->addWidget(page);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({200, kPageWidth});
 
     auto* close = new QPushButton(QStringLiteral("閉じる(&C)"));
     QObject::connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -69,7 +72,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
     resize(760, 520);
 
@@ -92,7 +95,19 @@ bool HelpViewer::load(const std::string& path) {
             QStringLiteral("%1%2").arg(topic.number, -kNumberWidth).arg(Shown(topic.title)), m_topics);
         item->setData(Qt::UserRole, topic.number);
     }
+    fitTopics();
     return true;
+}
+
+void HelpViewer::fitTopics() {
+    // Every title whole: the list is as wide as its widest entry, with room for the scroll bar.
+    const int width = m_topics->sizeHintForColumn(0) + 2 * m_topics->frameWidth() +
+                      m_topics->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + kItemMargin;
+    m_topics->setMinimumWidth(width);
+    if (m_splitter->sizes().value(0) >= width) return;
+    // The page keeps its width beside the wider list.
+    resize(this->width() + width - m_splitter->sizes().value(0), height());
+    m_splitter->setSizes({width, kPageWidth});
 }
 
 void HelpViewer::showTopic(const std::string& path, int topic) {

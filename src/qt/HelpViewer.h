@@ -11,6 +11,7 @@
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QSplitter;
 
 namespace qtfront {
 
@@ -24,11 +25,13 @@ public:
 
 private:
     bool load(const std::string& path);
+    void fitTopics();
     void select(int row);
     void present(const QString& title, const QString& text);
 
     std::optional<platform::HelpFile> m_file;
     QListWidget* m_topics;
+    QSplitter* m_splitter;
     QLabel* m_title;
     QPlainTextEdit* m_text;
 };

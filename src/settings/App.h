@@ -26,12 +26,10 @@ struct NoteReply {
 };
 
 // The windows and steps of other parts of the program that windows and
-// operations open through the application context. The program connects them
-// (app::ConnectOpeners), tests replace them; until then each one tells the
-// user that it is not available yet and returns nothing (false, no files).
+// operations open through the application context. The program builds the
+// whole table in one place (app::ProgramOpeners), which names every one; a
+// test sets the ones it uses and leaves the rest empty.
 struct Openers {
-    Openers();
-
     // Steps of loading the settings.
     std::function<void(App&)> install;                // quillbay.ini is missing
     std::function<void(App&)> copyInstallationFiles;  // after an upgrade, when agreed
@@ -85,9 +83,7 @@ struct Openers {
     // a terminal is still connected, or when the filing failed.
     std::function<bool(App&)> fileEarlierConnection;
 
-    // Steps of the patrol's post-processing that other parts provide; until
-    // they are connected each does nothing. Information leaves the error flag
-    // as it finds it, so its capture stays in the log directory.
+    // Steps of the patrol's post-processing that other parts provide.
     std::function<void(App&, const std::string& forumId)> nextPatrolDate;  // moves the forum's next patrol on
     // Files ascinfo.log of the log directory into the information archive and
     // sets the error flag (0 when it held a bulletin).

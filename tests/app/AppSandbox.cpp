@@ -1,6 +1,7 @@
 #include "app/AppSandbox.h"
 
 #include "app/InstallationFiles.h"
+#include "app/Startup.h"
 #include "common/Path.h"
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
@@ -10,6 +11,7 @@ namespace testsupport {
 using common::JoinPath;
 
 AppSandbox::AppSandbox() : app(host, systemDir()) {
+    app.open.fileEarlierConnection = app::ProgramOpeners().fileEarlierConnection;
     for (const std::string& name : app::InstallationFileNames(app)) writeFile(JoinPath(programDir(), name), name);
     writeFile(JoinPath(programDir(), "quillbay.hlp"), "@topic 3000 説明\r\n");
     writeFile(JoinPath(terminalDir(), std::string(platform::kTerminalFileName)), "terminal");

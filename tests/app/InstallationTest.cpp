@@ -10,6 +10,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
+#include "settings/DirectoryPicker.h"
 #include "settings/SettingsFile.h"
 
 namespace app {
@@ -103,6 +104,27 @@ TEST_F(InstallationTest, ABackupRestoresTheSettingsWithoutAQuestion) {
         common::RemoveFile(JoinPath(folder, "quillbay.old"));
         common::RemoveFile(app.iniPath());
     }
+}
+
+// A readme.txt that cannot be replaced (here a folder of that name) is skipped and named; the later files are copied.
+TEST_F(InstallationTest, ATargetThatCannotBeReplacedIsSkippedAndTheRestCopied) {
+    writeFile(JoinPath(JoinPath(programDir(), "readme.txt"), "kept"), "");
+    writeFile(JoinPath(programDir(), "frmlist.txt"), "old\r\n");
+    host.answer(Answer::OK);
+    host.input(programDir());
+    Install(app);
+    for (const std::string& name : InstallationFileNames(app)) {
+        if (name == "readme.txt") continue;
+        EXPECT_EQ(readFile(JoinPath(programDir(), name)), name + "\r\n") << name;
+    }
+    const auto& messages = host.messages();
+    const auto skipped = std::find_if(messages.begin(), messages.end(), [](const ui::Message& m) {
+        return m.text.starts_with("次のファイルは置き換えられなかったので、コピーしませんでした。\r");
+    });
+    ASSERT_NE(skipped, messages.end());
+    EXPECT_NE(skipped->text.find(JoinPath(programDir(), "readme.txt")), std::string::npos) << skipped->text;
+    EXPECT_EQ(skipped->icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(common::FileExists(app.iniPath())) << "the installation goes on";
 }
 
 TEST_F(InstallationTest, CancellingTheCopyInstallsInPlace) {
@@ -208,6 +230,30 @@ TEST_F(InstallationTest, AMissingTerminalEndsTheInstallation) {
     EXPECT_THROW(Install(app), ui::ProgramEnd);
     EXPECT_EQ(pickers, kFolderTries);
     EXPECT_EQ(host.messages().back().text, "秀termのプログラムが見つからないので、インストールを中止します。");
+}
+
+TEST_F(InstallationTest, TheTerminalPickerFindsAMovedTerminal) {
+    const std::string moved = JoinPath(root(), "moved");
+    const std::string program(platform::kTerminalFileName);
+    writeFile(JoinPath(moved, program), "");
+    writeFile(JoinPath(moved, "variable.txt"), readFile(JoinPath(terminalDir(), "variable.txt")));
+    common::RemoveFile(JoinPath(terminalDir(), program));
+    app.open = ProgramOpeners();
+    app.open.registerHost = [this](settings::App&) { ++registrations; };
+    host.onWindow("hidedirsel2", [&](ui::Window& window) {
+        auto& picker = static_cast<settings::DirectoryPicker&>(window);
+        EXPECT_EQ(picker.Dirsel.path(), terminalDir()) << "opens on the folder the terminal's settings give";
+        picker.Dirsel.setPath(moved);
+        picker.SWOK.click();
+    });
+    host.answer(Answer::Cancel);  // install in place
+    Install(app);
+    EXPECT_EQ(host.opened(), std::vector<std::string>{"hidedirsel2"});
+    EXPECT_TRUE(shown("秀termのディレクトリーを指定して下さい。"));
+    EXPECT_EQ(app.settings.hidetermdir, moved);
+    settings::App loaded(host, systemDir());
+    settings::LoadSettings(loaded);
+    EXPECT_EQ(loaded.settings.hidetermdir, moved) << "the installation's own save keeps it";
 }
 
 TEST_F(InstallationTest, UserIdComesFromTheVariablesOrIsAsked) {

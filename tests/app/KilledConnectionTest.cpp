@@ -84,6 +84,7 @@ protected:
 };
 
 TEST_F(KilledConnectionTest, ACaptureCutByAKillIsFiledAtTheNextStartAndNeverAddedTo) {
+    ConnectOpeners(app);
     startAndKillProgram("slow=60", [this] { return captureSize() > 400; });
     m_terminal.kill();
     ASSERT_TRUE(FileExists(log("tov.txt"))) << "a killed terminal leaves its marker";

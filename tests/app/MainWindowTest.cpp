@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyWorkingItemsAreEnabled) {
                            "menuforumset",       "menuforumsetting", "menuinstst",      "menumailedit",
                            "menunetwork",        "menunewlogshow",   "menunewlogview",  "menuoldverlog",
                            "menuowncommentview", "menusendmail",     "menuslimemail",   "menusystem",
-                           "menuuserid",         "menusearch"}) {
+                           "menuuserid",         "menusearch",       "menujunkaiset"}) {
         EXPECT_TRUE(w.findMenu(on)->enabled()) << on;
     }
     for (ui::PictureButton* on : {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
@@ -172,6 +172,31 @@ TEST_F(MainWindowTest, TheSettingsMenusOpenTheirWindows) {
     }
     w.Image7.click();
     EXPECT_EQ(host.opened().back(), "FILESELG") << "the tool button does as MENUFILELOG";
+}
+
+// A member who cancelled the choice of a two-step patrol comes back to it from the menu.
+TEST_F(MainWindowTest, TheBaseNoteMenuReopensTheChoiceOfATwoStepPatrol) {
+    common::WriteLines(app.dataPath("forum.dat"), {R"("FPC","パソコン通信",-1,"none","1997-04-14")"});
+    common::WriteLines(common::JoinPath(app.settings.uploaddir, "tovinit.txt"), {"FPC,FPC.ini"});
+    common::WriteLines(common::JoinPath(app.settings.logdir, "FPC.ini"),
+                       {"[ INDEX ] パソコン通信 (FPC)", "Date___No_Creator_Res_Title______________",
+                        "970415  1 QLB12345  3 最初の話題", "** End **"});
+    int arrivals = 0;
+    app.open.newArrivals = [&arrivals](settings::App&) { ++arrivals; };
+    MainWindow w(app);
+    host.open(w);
+    std::vector<std::string> forums, notes;
+    host.onWindow("junkaiset", [&](ui::Window& choice) {
+        forums = static_cast<ui::ComboBox*>(choice.find("cmbforum"))->items();
+        notes = static_cast<ui::ListBox*>(choice.find("lstbase"))->items();
+        choice.find("swcan")->click();
+    });
+    w.menujunkaiset.click();
+    EXPECT_EQ(host.opened().back(), "junkaiset");
+    EXPECT_EQ(forums, std::vector<std::string>{"(FPC)パソコン通信"});
+    EXPECT_EQ(notes, std::vector<std::string>{"970415  1 QLB12345  3 最初の話題"});
+    EXPECT_EQ(arrivals, 0) << "cancelled: no patrol, nothing new";
+    EXPECT_TRUE(common::FileExists(common::JoinPath(app.settings.uploaddir, "tovinit.txt")));
 }
 
 TEST_F(MainWindowTest, LogRegistrationAddsFilesFromTheFilePicker) {

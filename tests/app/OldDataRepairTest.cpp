@@ -61,5 +61,17 @@ TEST_F(OldDataRepairTest, EachFaultyReleaseHasItsRepair) {
     }
 }
 
+// The doubling repair rewrites each record by the record rule: a double quote
+// inside a text becomes a blank, it is not dropped.
+TEST_F(OldDataRepairTest, TheDoublingRepairBlanksQuotesInsideTexts) {
+    writeFile(list(),
+              "\"パソコン通信\",\"basemakeok\"\r\n\"14\",\"引用\"\"あり\"\"です\",\"none\",\"QLB3\"\r\n"
+              "15,\"a\"b\"c\",\"\"\"\",\"QLB4\"\r\n");
+    RepairOldData(app, "Quillbay ver0.97");
+    EXPECT_EQ(readFile(list()),
+              "\"パソコン通信\",\"basemakeok\"\r\n14,\"引用  あり  です\",\"none\",\"QLB3\"\r\n"
+              "15,\"a b c\",\"  \",\"QLB4\"\r\n");
+}
+
 }  // namespace
 }  // namespace app

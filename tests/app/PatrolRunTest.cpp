@@ -42,6 +42,9 @@ protected:
         outbox::QueueMail(app, "QLB00003", "オフ会に参加します", {"よろしくお願いします。"}, {});
         common::WriteLines(data("getprof.txt"), {"QLB00002,QLB00002.prf"});
         host.clearMessages();
+        // The next patrol dates and the bulletins stay as they are unless a case connects them.
+        app.open.nextPatrolDate = [](settings::App&, const std::string&) {};
+        app.open.registerInformation = [](settings::App&) {};
     }
     ~PatrolRunTest() override { printTranscriptOnFailure(); }
 

@@ -31,6 +31,18 @@ TEST(RecordTest, SplitRecord) {
     }
 }
 
+TEST(RecordTest, SplitRecordBlankingQuotesStripsOnlyTheEnclosingPair) {
+    const SplitCase cases[] = {
+        {R"(14,"引用""あり""です","none")", {"14", "引用  あり  です", "none"}},
+        {R"("a"b"c",",")", {"a b c", ","}},
+        {R"("",x"y)", {"", "x y"}},
+        {R"(")", {" "}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitRecordBlankingQuotes(c.line), c.fields) << c.line;
+    }
+}
+
 TEST(RecordTest, AValidRecordHasTheFieldCountAndBalancedQuotes) {
     const struct {
         const char* line;

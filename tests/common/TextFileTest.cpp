@@ -190,8 +190,7 @@ TEST_F(TextFileTest, ReadProblemNamesTheReason) {
     }
 
     WriteLines(file("locked.txt"), {"a"});
-    std::filesystem::permissions(file("locked.txt"), std::filesystem::perms::none);
-    if (std::ifstream(file("locked.txt"))) GTEST_SKIP() << "this account reads files without read permission";
+    if (!makeUnreadable(file("locked.txt"))) GTEST_SKIP() << "this account reads files without read permission";
     EXPECT_EQ(ReadProblem(file("locked.txt")), "cannot read: permission denied");
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "LibrarySandbox.h"
@@ -36,7 +37,7 @@ TEST_F(ConditionsWindowTest, OpensWithTheKindsAndNoConditions) {
     ConditionsWindow w(app, "PCSOFT");
     w.load(host);
     EXPECT_EQ(w.lbltitle.caption(), "PCSOFTのライブラリ一覧の条件指定");
-    EXPECT_EQ(w.lstfiletype.items(), (Lines{"(COMT)Communication", "(UTL)Utilities"}));
+    EXPECT_EQ(w.lstfiletype.items(), (Lines{"(COMT)Communication [Communication Tools]", "(UTL)Utilities [General Utilities]"}));
     EXPECT_TRUE(w.optalllist.value());
     for (const ui::Control* off :
          std::initializer_list<const ui::Control*>{&w.lstfiletype, &w.txtfilesize, &w.swdate, &w.scrcnt}) {
@@ -110,6 +111,24 @@ TEST_F(ConditionsWindowTest, WordListsAddAndRemove) {
                         {"削除するファイル名が指定されていません。", "TOVからの文句", Icon::Exclamation},
                         {"削除するIDが指定されていません。", "TOVからの文句", Icon::Exclamation},
                         {"削除するコメントが指定されていません。", "TOVからの文句", Icon::Exclamation}}));
+}
+
+TEST_F(ConditionsWindowTest, AWordWithADoubleQuoteIsRefused) {
+    ConditionsWindow w(app, "PCSOFT");
+    w.load(host);
+    for (auto [box, list, add] : {std::tuple{&w.txtkeycmnt, &w.lstkeycmnt, &w.swkeyadd},
+                                  std::tuple{&w.txtfilename, &w.lstfilename, &w.swfileadd}}) {
+        host.clearMessages();
+        box->setText("\"AT\"");
+        add->click();
+        EXPECT_EQ(list->count(), 0) << box->name();
+        EXPECT_EQ(host.messages(),
+                  (Messages{{"ダブルクォーテーション(\")を含む検索文は指示ファイルに書けないので、追加できません。",
+                             "TOVの苦情", Icon::Exclamation}}));
+        box->setText("a,b");
+        add->click();
+        EXPECT_EQ(list->items(), Lines{"a,b"}) << "a comma is written quoted";
+    }
 }
 
 TEST_F(ConditionsWindowTest, TheIdAndDateChoosersFillTheirConditions) {

@@ -102,7 +102,16 @@ TEST(ParseKinds, TwoEntriesToALineNumberedAboveZero) {
     };
     EXPECT_EQ(ParseKinds(kinds),
               (std::vector<Kind>{{"COMT", "Communication"}, {"UTL", "Utilities"}, {"DOC", "Documents"}}));
-    EXPECT_EQ(KindEntry({"COMT", "Communication"}), "(COMT)Communication");
+    const struct {
+        Kind kind;
+        const char* entry;
+    } entries[] = {
+        {{"COMT", "Communication"}, "(COMT)Communication [Communication Tools]"},
+        {{"UTL", "Utilities"}, "(UTL)Utilities [General Utilities]"},
+        {{"SRC", "Source code"}, "(SRC)Source code"},  // the description says it already
+        {{"NEWS", "News"}, "(NEWS)News"},              // a code without a name
+    };
+    for (const auto& e : entries) EXPECT_EQ(KindEntry(e.kind), e.entry) << e.kind.code;
 }
 
 TEST(ListingEntries, FileLinesWithTheirDescriptionsAfterTheHeader) {

@@ -23,7 +23,10 @@ namespace library {
 
 class LibrarySandbox : public testsupport::Sandbox {
 protected:
-    LibrarySandbox() : app(host, systemDir()) { useSandboxFolders(app.settings); }
+    LibrarySandbox() : app(host, systemDir()) {
+        useSandboxFolders(app.settings);
+        app.open.fileEarlierConnection = [](settings::App&) { return true; };  // no earlier connection here
+    }
 
     void writeTerminal(const std::string& body) {
         const std::string path = common::JoinPath(terminalDir(), std::string(platform::kTerminalFileName));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Record.h"
 #include "library/LibraryScript.h"
 
 namespace library {
@@ -21,6 +22,31 @@ TEST(LibraryScript, TheInformationRunFetchesInformationAndKindsOfEachLibrary) {
                      "KIND> ,kind,PCSOFT.knd", "POOL(PCSOFT)>> ,q,dummy.txt", "menu,q,dummy.txt",
                      "POOL(GAMES)>> ,pool GAMES,dummy.txt", "POOL(GAMES)>> ,info,GAMES.inf", "KIND> ,kind,GAMES.knd",
                      "POOL(GAMES)>> ,q,dummy.txt", "menu,q,dummy.txt", "menu,bye,dummy.txt"}));
+}
+
+// A menu cell "a,b" is one library: each of its lines keeps three fields.
+TEST(LibraryScript, AFieldWithACommaIsQuoted) {
+    const InformationScript script = InformationRunScript({"a,b"});
+    const Lines lines = InstructionLines(script.instructions);
+    EXPECT_EQ(lines[0], R"("POOL(a,b)>> ","pool a,b",dummy.txt)");
+    EXPECT_EQ(lines[1], R"("POOL(a,b)>> ",info,"a,b.inf")");
+    for (const std::string& line : lines) EXPECT_TRUE(common::IsValidRecord(line, 3)) << line;
+    EXPECT_EQ(common::SplitRecord(lines[1]), (common::Fields{"POOL(a,b)>> ", "info", "a,b.inf"}));
+}
+
+TEST(LibraryScript, WhatCannotBeOneFieldOrAFileName) {
+    const struct {
+        const char* text;
+        bool field, library;
+    } cases[] = {
+        {"PCSOFT", true, true},   {"a,b", true, true},      {"ｹﾞｰﾑ 集", true, true}, {"a\"b", false, false},
+        {"\"", false, false},     {"a\r\nb", false, false}, {"x/y", true, false},   {"..", true, false},
+        {"", true, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitsInstructionField(c.text), c.field) << c.text;
+        EXPECT_EQ(UsableLibraryName(c.text), c.library) << c.text;
+    }
 }
 
 TEST(LibraryScript, AnInformationRunTakesAt99Libraries) {

@@ -103,6 +103,21 @@ TEST_F(LibraryEnvironmentTest, TheInformationRunTakesInformationWithKindsAndGoes
     EXPECT_EQ(app.cancelFlag, 0);
 }
 
+// A name that no instruction line or capture file can carry stops the run before the terminal starts.
+TEST_F(LibraryEnvironmentTest, ANameThatCannotBeSentIsRefused) {
+    writePool({"PCSOFT", "a\"b", "x/y"});
+    writeTerminal("touch '" + root() + "/ran'");
+    LibraryEnvironmentWindow w(app);
+    w.load(host);
+    for (int i = 0; i < w.lstlib.count(); ++i) w.lstlib.setSelected(i, true);
+    w.swlinlistasc.click();
+    EXPECT_EQ(host.messages(),
+              (Messages{{"次のライブラリー名は指示ファイルやファイル名に書けない文字(\"、\\、/、: など)を含むので、指定できません。選択をはずしてください。\ra\"b\rx/y",
+                         "TOVからの指摘", Icon::Exclamation}}));
+    EXPECT_FALSE(FileExists(JoinPath(root(), "ran")));
+    EXPECT_TRUE(w.isOpen());
+}
+
 TEST_F(LibraryEnvironmentTest, InformationWithoutKindsIsDroppedAndReported) {
     writePool({"PCSOFT", "GAMES"});
     writeTerminal("echo i > \"$log/GAMES.inf\"");

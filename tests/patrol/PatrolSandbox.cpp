@@ -3,10 +3,14 @@
 #include <filesystem>
 
 #include "common/Path.h"
+#include "patrol/PostProcess.h"
 
 namespace testsupport {
 
-PatrolSandbox::PatrolSandbox() : app(host, systemDir()) { useSandboxFolders(app.settings); }
+PatrolSandbox::PatrolSandbox() : app(host, systemDir()) {
+    useSandboxFolders(app.settings);
+    app.open.fileEarlierConnection = patrol::FinishInterruptedPostProcess;
+}
 
 std::string PatrolSandbox::data(const std::string& name) const { return common::JoinPath(programDir(), name); }
 std::string PatrolSandbox::upload(const std::string& name) const { return common::JoinPath(uploadDir(), name); }

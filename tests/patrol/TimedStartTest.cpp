@@ -55,6 +55,25 @@ TEST_F(TimedStartTest, OnlyAFutureTimeIsAccepted) {
     EXPECT_EQ(window.chosen(), (common::DateTime{{1997, 4, 16}, 12, 0, 0}));
 }
 
+// Left open past midnight, the window takes the date it shows, not today plus the position in the list.
+TEST_F(TimedStartTest, TheDateTakenIsTheOneShown) {
+    setNow({{1997, 4, 15}, 23, 50, 0});
+    StartTimeWindow window(app);
+    window.load(host);
+    setNow({{1997, 4, 16}, 0, 10, 0});
+    // Yesterday's date, still listed first, is in the past now.
+    window.cmbtime.setText("23:55:00");
+    window.swok.click();
+    EXPECT_TRUE(window.isOpen());
+    EXPECT_EQ(host.messages(),
+              (std::vector<ui::Message>{{"未来日付しか許されません。", "TOVからの説明", ui::Icon::Information}}));
+    window.cmbdate.setListIndex(1);
+    ASSERT_EQ(window.cmbdate.text(), "1997/04/16");
+    window.cmbtime.setText("09:00:00");
+    window.swok.click();
+    EXPECT_EQ(window.chosen(), (common::DateTime{{1997, 4, 16}, 9, 0, 0}));
+}
+
 TEST_F(TimedStartTest, TheCountdownEndsInThePatrol) {
     host.onWindow("starttime", [](ui::Window& window) {
         auto& start = static_cast<StartTimeWindow&>(window);

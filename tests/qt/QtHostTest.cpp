@@ -431,6 +431,24 @@ TEST(QtHostHelp, ShippedHelpFileOpensAtItsFirstTopic) {
     host.closeHelp();
 }
 
+// No title of the shipped help file is cut short in the topic list.
+TEST(QtHostHelp, EveryTopicTitleFitsTheList) {
+    qtfront::QtHost host;
+    host.setHelpFile(QUILLBAY_RELEASE_DIR "/quillbay.hlp");
+    host.showHelp(3000);
+    QWidget* viewer = ShownWindow("helpviewer");
+    ASSERT_NE(viewer, nullptr);
+    QCoreApplication::processEvents();
+    auto* list = viewer->findChild<QListWidget*>("helptopics");
+    ASSERT_GT(list->count(), 1);
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect item = list->visualItemRect(list->item(i));
+        const int needed = list->fontMetrics().horizontalAdvance(list->item(i)->text());
+        EXPECT_LE(item.left() + needed, list->viewport()->width()) << list->item(i)->text().toStdString();
+    }
+    host.closeHelp();
+}
+
 TEST(QtHost, BusyPointerScreenAndFonts) {
     qtfront::QtHost host;
     {

@@ -22,11 +22,11 @@ std::string MakeFolder(const std::string& parent, const char* name) {
 
 void Install(settings::App& app, const std::string& root) {
     settings::Settings& s = app.settings;
-    s.tovdir = MakeFolder(root, "tov");
-    s.hidetermdir = MakeFolder(root, "hideterm");
-    s.logdir = MakeFolder(s.hidetermdir, "log");
-    s.uploaddir = MakeFolder(s.hidetermdir, "upload");
-    s.downloaddir = MakeFolder(s.hidetermdir, "download");
+    s.tovdir = MakeFolder(root, "TOV");
+    s.hidetermdir = MakeFolder(root, "HIDETERM");
+    s.logdir = MakeFolder(s.hidetermdir, "LOG");
+    s.uploaddir = MakeFolder(s.hidetermdir, "UPLOAD");
+    s.downloaddir = MakeFolder(s.hidetermdir, "DOWNLOAD");
     s.userid = "QLB12345";
     settings::ResetLogEnvironmentDefaults(s);
     for (const char* file : {"tellist.txt", "frmlist.txt"}) {
@@ -66,10 +66,15 @@ std::string ProcessFolder(const std::string& name) {
     return path;
 }
 
-settings::App& SampleApp() {
+const std::string& SampleRoot() {
     static const std::string root = ProcessFolder("sample-installation");
+    return root;
+}
+
+settings::App& SampleApp() {
+    const std::string& root = SampleRoot();
     static ui::ScriptedHost host;
-    static settings::App app(host, MakeFolder(root, "windows"), common::Clock::Fixed({{1997, 4, 15}}));
+    static settings::App app(host, MakeFolder(root, "WINDOWS"), common::Clock::Fixed({{1997, 4, 15}}));
     [[maybe_unused]] static const bool installed = (Install(app, root), true);
     return app;
 }

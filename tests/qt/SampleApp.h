@@ -12,6 +12,9 @@ namespace qttest {
 
 // One installation per test process, since ctest runs the cases side by side.
 settings::App& SampleApp();
+// The folder that holds it, as a drive would: TOV, HIDETERM with LOG, UPLOAD
+// and DOWNLOAD, and WINDOWS, the system directory.
+const std::string& SampleRoot();
 
 // A new folder under the screenshots folder for this test process alone,
 // removed when the process ends.

@@ -50,6 +50,7 @@
 #include "platform/HelpFile.h"
 #include "patrol/BaseNoteWindow.h"
 #include "patrol/PatrolDialog.h"
+#include "patrol/ProgressWindow.h"
 #include "patrol/CalendarWindow.h"
 #include "patrol/ForumListWindow.h"
 #include "patrol/ScheduleWindow.h"
@@ -209,6 +210,15 @@ settings::App& SampleLibrary() {
     return app;
 }
 
+// The progress window as it shows a step of a patrol, without running one.
+class PatrolInProgress : public patrol::ProgressWindow {
+public:
+    PatrolInProgress() : ProgressWindow(SampleApp()) { lblforum.setCaption("取得したﾛｸﾞを整理しています(FPC)"); }
+
+protected:
+    void onActivate() override {}
+};
+
 // Windows that reload quillbay.ini when they close without storing need one.
 template <class W>
 std::unique_ptr<ui::Window> Saved() {
@@ -236,7 +246,11 @@ const WindowCase kWindows[] = {
     {"envjunkaisetting", [] { return std::make_unique<patrol::PatrolEnvironmentWindow>(SampleApp()); }},
     {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp()); }},
     {"frmupdate",
-     [] { return std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
+     [] {
+         auto window = std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log");
+         window->tmrstart.setEnabled(false);  // shown as it starts, whatever the time the rendering takes
+         return window;
+     }},
     {"forumtoroku", [] { return std::make_unique<store::ForumTorokuWindow>(SampleApp()); }},
     {"oldversion",
      [] {
@@ -307,6 +321,7 @@ const WindowCase kWindows[] = {
                              "970415  1 QLB12345  3 モデムの初期化", "970416  2 QLB12346  0 巡回の設定", "** End **"});
          return std::make_unique<patrol::BaseNoteWindow>(app);
      }},
+    {"junkaicont", [] { return std::make_unique<PatrolInProgress>(); }},
     {"junkaicmnt",
      [] {
          settings::App& app = SampleApp();
@@ -385,12 +400,14 @@ const WindowCase kWindows[] = {
      }},
 };
 
-// The window loaded and activated, as when it opens, and shown; nullptr when it closed itself while loading.
-QWidget* Render(qtfront::QtHost& host, ui::Window& window) {
+// The window loaded and activated, as when it opens, and shown; nullptr when it
+// closed itself while loading. `prepare` changes the widget before it is first laid out.
+QWidget* Render(qtfront::QtHost& host, ui::Window& window, const std::function<void(QWidget*)>& prepare = {}) {
     window.load(host);
     if (!window.isOpen()) return nullptr;
     window.activate();
     QWidget* widget = host.build(window);
+    if (prepare) prepare(widget);
     widget->show();
     QCoreApplication::processEvents();
     return widget;
@@ -428,17 +445,27 @@ INSTANTIATE_TEST_SUITE_P(Windows, Screenshot, testing::ValuesIn(kWindows),
                          [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 // The gallery is written into <build>/gallery; scripts/gallery.sh copies it into docs.
+// Its sample installation shows as C:\TOV and C:\HIDETERM, so the pictures are the
+// same on every machine and carry none of the folders of the build.
 TEST(Gallery, ShowsEveryWindowAsRendered) {
     const std::string built = std::string(QUILLBAY_BUILD_DIR) + "/gallery";
     const std::string docs = QUILLBAY_DOCS_DIR;
+    const std::string source = std::filesystem::path(docs).parent_path().string();
     std::filesystem::remove_all(built);
     qtfront::QtHost host;
     std::vector<GalleryEntry> entries;
     for (const WindowCase& c : kWindows) {
         if (std::string(c.name) == "ControlSampler") continue;  // the test's own window
         std::unique_ptr<ui::Window> window = c.make();
-        QWidget* widget = Render(host, *window);
+        QWidget* widget = Render(host, *window, [&](QWidget* built) {
+            ShowWindowsPaths(built, *window, {{SampleRoot(), "C:"}, {SamplerFolder(), "C:\\DATA"}});
+        });
         ASSERT_NE(widget, nullptr) << c.name;
+        for (const std::string& text : ShownTexts(widget)) {
+            for (const std::string& folder : {std::string(QUILLBAY_BUILD_DIR), source}) {
+                EXPECT_EQ(text.find(folder), std::string::npos) << c.name << " shows a folder of the build: " << text;
+            }
+        }
         ASSERT_TRUE(SaveGalleryPicture(widget, built + "/gallery/" + c.name + ".png")) << c.name;
         entries.push_back({c.name, window->caption()});
         window->close();

@@ -263,13 +263,16 @@ TEST_F(SettingsFileTest, UnreadableBackupIsReportedBySaveAndTheSaveGoesOn) {
     app.settings.hndl = "changed";
     host.clearMessages();
     host.answer(ui::Answer::No);  // the version check cannot read quillbay.old
-    host.answer(ui::Answer::No);  // nor can the backup replace it
     SaveSettings(app);
-    ASSERT_EQ(host.messages().size(), 4u);
+    ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
     EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot read: permission denied"), std::string::npos);
+    EXPECT_EQ(host.messages()[1].title, "TOVからの推奨");
+    // The backup is copied beside it and renamed over it, which needs no permission on the file itself.
+    EXPECT_NE(readFile(app.oldPath()).find("tovver="), std::string::npos) << "a readable backup took its place";
     EXPECT_NE(iniText().find("hndl=changed"), std::string::npos) << "the settings are still written";
 
+    ASSERT_TRUE(makeUnreadable(app.oldPath()));
     host.answer(ui::Answer::Yes);
     EXPECT_THROW(SaveSettings(app), ui::ProgramEnd);
 }

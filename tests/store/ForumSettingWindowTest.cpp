@@ -94,18 +94,5 @@ TEST_F(ForumSettingWindowTest, HelpOpensItsTopic) {
     EXPECT_EQ(host.helpCalls(), std::vector<int>{3028});
 }
 
-TEST(ForumSettingWindowWithoutPicker, AddSaysThatThePickerIsNotAvailable) {
-    ui::ScriptedHost host;
-    settings::App app(host, "/nonexistent");
-    ForumSettingWindow window(app);
-    window.load(host);
-    window.swforumfilesel.click();
-    EXPECT_EQ(
-        host.messages(),
-        (std::vector<Message>{{"ファイルの指定の画面はまだ用意されていません。", "TOVからの報告", Icon::Information}}));
-    EXPECT_EQ(window.logfilelist.count(), 0);
-    EXPECT_TRUE(window.isOpen());
-}
-
 }  // namespace
 }  // namespace store

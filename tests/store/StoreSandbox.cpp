@@ -12,6 +12,7 @@ StoreSandbox::StoreSandbox() : app(host, systemDir()) {
     settings::Settings& s = app.settings;
     useSandboxFolders(s);
     settings::ResetLogEnvironmentDefaults(s);
+    app.open.fileEarlierConnection = [](settings::App&) { return true; };  // no earlier connection here
 }
 
 void StoreSandbox::writeLines(const std::string& path, std::initializer_list<std::string> lines) {

@@ -64,6 +64,7 @@ Sandbox::Sandbox() {
 }
 
 Sandbox::~Sandbox() {
+    m_permissions.reset();
     m_markerHold.reset();
     m_today.reset();
     m_windir.reset();
@@ -90,6 +91,7 @@ std::string Sandbox::readFile(const std::string& path) {
 }
 
 bool Sandbox::makeUnreadable(const std::string& path) {
+    if (!m_permissions) m_permissions.emplace();
     fs::permissions(FsPath(path), fs::perms::none);
     return !std::ifstream(FsPath(path));
 }

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "support/PermissionsEnforced.h"
+
 namespace testsupport {
 
 class Sandbox : public ::testing::Test {
@@ -44,9 +46,10 @@ protected:
     // Raw bytes, no conversion; writeFile creates missing parent folders.
     static void writeFile(const std::string& path, const std::string& bytes);
     static std::string readFile(const std::string& path);
-    // Takes every permission from a file; false when it can still be read, as
-    // by root, and the caller should skip.
-    static bool makeUnreadable(const std::string& path);
+    // Takes every permission from a file, and lets permissions hold for the
+    // rest of the test even when it runs as root (PermissionsEnforced); false
+    // when the file can still be read, and the caller should skip.
+    bool makeUnreadable(const std::string& path);
 
     // Sets an environment variable for the test and puts the old value back.
     class EnvOverride {
@@ -66,6 +69,7 @@ private:
     std::string m_systemDir, m_programDir, m_terminalDir;
     std::string m_uploadDir, m_downloadDir, m_logDir;
     std::optional<EnvOverride> m_windir, m_today, m_markerHold;
+    std::optional<PermissionsEnforced> m_permissions;
 };
 
 }  // namespace testsupport

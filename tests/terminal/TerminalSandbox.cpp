@@ -13,6 +13,7 @@ TerminalSandbox::TerminalSandbox() : app(host, systemDir()) {
     settings::Settings& s = app.settings;
     useSandboxFolders(s);
     std::filesystem::create_directories(scriptDir());
+    app.open.fileEarlierConnection = [](settings::App&) { return true; };  // no earlier connection here
 }
 
 std::string TerminalSandbox::iniPath() const { return JoinPath(systemDir(), "hideterm.ini"); }
