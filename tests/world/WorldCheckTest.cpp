@@ -8,6 +8,8 @@ namespace {
 
 const WorldSize kEleven{.seed = 1, .forums = 11, .notes = 3000};
 const WorldSize kTwelve{.seed = 2, .forums = 12, .notes = 3000};
+// FGEN0017's title begins with a digit and its base notes have one: " Note 1 9人の...".
+const WorldSize kSeventeen{.seed = 3, .forums = 17, .notes = 3000};
 
 TEST_F(WorldCheck, DISABLED_ElevenForumsClean) { check(kEleven, ""); }
 TEST_F(WorldCheck, DISABLED_ElevenForumsDropInAForumCapture) { check(kEleven, "drop", Capture::Forum); }
@@ -35,6 +37,7 @@ TEST_F(WorldCheck, DISABLED_TwelveForumsCrashInAForumCapture) { check(kTwelve, "
 TEST_F(WorldCheck, DISABLED_TwelveForumsCrashInAMailCapture) { check(kTwelve, "crash", Capture::Mail); }
 TEST_F(WorldCheck, DISABLED_TwelveForumsFullInAForumCapture) { check(kTwelve, "full", Capture::Forum); }
 TEST_F(WorldCheck, DISABLED_TwelveForumsFullInAMailCapture) { check(kTwelve, "full", Capture::Mail); }
+TEST_F(WorldCheck, DISABLED_SeventeenForumsClean) { check(kSeventeen, ""); }
 
 }  // namespace
 }  // namespace world

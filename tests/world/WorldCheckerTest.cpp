@@ -19,7 +19,8 @@ const char* const kWorld = R"({"query": "。",
 {"forum": "F.ONE", "base": 1, "response": 1, "author": "QLM00002", "handle": "ben", "date": "1997-04-11T21:30:00+09:00", "title": "first", "body": "返事です。\n", "required": true},
 {"forum": "F.ONE", "base": 2, "response": 0, "author": "QLM00001", "handle": "aki", "date": "1997-04-12T08:00:00+09:00", "title": "second", "body": "読んだ。\n", "required": false}],
 "mails": [
-{"author": "QLM00002", "handle": "ben", "date": "1997-04-13T22:10:00+09:00", "subject": "hello", "body": "こんにちは。\n", "required": true}],
+{"author": "QLM00002", "handle": "ben", "date": "1997-04-13T22:10:00+09:00", "subject": "hello", "body": "こんにちは。\n", "required": true},
+{"author": "QLM00002", "handle": "ben", "date": "1997-04-13T08:00:00+09:00", "subject": "old", "body": "読んだ。\n", "required": false}],
 "bulletins": [
 {"date": "1997-04-01", "title": "news", "body": "お知らせです。\n", "required": true}]}
 )";
@@ -67,7 +68,7 @@ const std::string kHits =
     "sysinfo\t0\t0\t\t\t1997-04-01\tお知らせです。\n";
 
 TEST_F(WorldCheckerTest, AStoreThatHoldsEveryMessageOnceAndWholePasses) {
-    EXPECT_EQ(check({kBase, kResponse, kMail}, kHits, 0), "") << "a message read before may be absent";
+    EXPECT_EQ(check({kBase, kResponse, kMail}, kHits, 0), "") << "a message or mail read before may be absent";
 }
 
 TEST_F(WorldCheckerTest, NamesTheMessagesThatAreMissingDoubledOrTorn) {
@@ -87,8 +88,9 @@ TEST_F(WorldCheckerTest, NamesTheMessagesThatAreMissingDoubledOrTorn) {
              "search: 1 doubled\n  F.ONE 1/0: found 2 times\n",
              "search: 2 missing\n  F.ONE 1/1\n  bulletin 1997-04-01 'news'\n",
              "search: 1 hits of messages the service does not hold\n  ('F.TWO', '5', '0'): ",
-             "search: 1 torn\n  mail QLM00002 1997-04-13T22:10:00+09:00 'hello': 1 lines found, 1 sent; not found "
-             "[('ben', 'こんにちは。')]; not sent [('ben (', 'こんにちは。')]",
+             "search: 1 torn\n  mail QLM00002 1997-04-13T22:10:00+09:00 'hello', mail QLM00002 "
+             "1997-04-13T08:00:00+09:00 'old': not found [('ben', 'こんにちは。')]; found beyond what was sent "
+             "[('ben (', 'こんにちは。')]",
          })
         EXPECT_NE(report.find(line), std::string::npos) << line << "\nin:\n" << report;
 }

@@ -159,6 +159,27 @@ def compare_hits(report, name, found, wanted, required):
                                  f"not sent {foreign[:3]!r}; found too often {[h for h in extra if h in wanted][:3]!r}")
 
 
+def compare_mail_hits(report, group, found, query):
+    """The hits of one sender's mails of one day: those the member had not
+    read must all be there, those read before may be."""
+    def lines(mails):
+        return collections.Counter((m["handle"], line) for m in mails for line in hit_lines(m["body"], query))
+
+    required = lines(m for m in group if m["required"])
+    optional = lines(m for m in group if not m["required"])
+    found = collections.Counter(found)
+    names = ", ".join(mail_name(m) for m in group)
+    missing = required - found
+    extra = (found - required) - optional
+    if missing and not found:
+        report.add("search", "missing", names)
+    elif missing or extra:
+        sent = required + optional
+        kind = "doubled" if not missing and all(hit in sent for hit in extra) else "torn"
+        report.add("search", kind, f"{names}: not found {list(missing.elements())[:3]!r}; "
+                                   f"found beyond what was sent {list(extra.elements())[:3]!r}")
+
+
 def check_search(report, tsv, world):
     query = world["query"]
     hits = collections.defaultdict(list)
@@ -187,9 +208,7 @@ def check_search(report, tsv, world):
     for m in world["mails"]:
         groups[("mail", m["author"], m["date"][:10])].append(m)
     for key, group in sorted(groups.items()):
-        wanted = [(m["handle"], line) for m in group for line in hit_lines(m["body"], query)]
-        names = ", ".join(mail_name(m) for m in group)
-        compare_hits(report, names, hits.pop(key, []), wanted, any(m["required"] for m in group))
+        compare_mail_hits(report, group, hits.pop(key, []), query)
     for b in world["bulletins"]:
         key = ("sysinfo", b["date"])
         compare_hits(report, f"bulletin {b['date']} {b['title']!r}", hits.pop(key, []),
