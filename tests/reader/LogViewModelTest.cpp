@@ -324,15 +324,19 @@ TEST_F(LogViewModelTest, DISABLED_RandomLogsWithDuplicateCodesAndDamagedBytesSho
         const std::string log = common::JoinPath(root(), "random" + std::to_string(seed) + ".log");
         writeFile(log, bytes);
         const std::string expected = ModelView(capture);
-        const std::string shown = view(log);
-        if (shown == expected) continue;
-        // The first line that differs, with the log's bytes for it.
-        std::istringstream a(shown), b(expected);
-        std::string got, want;
-        int line = 1;
-        while (std::getline(a, got) && std::getline(b, want) && got == want) ++line;
-        ADD_FAILURE() << "seed " << seed << ", line " << line << " of the view (log " << log << "):\n  view:  " << got
-                      << "\n  model: " << want;
+        // The texts in temporary files, and in memory in the fast mode.
+        for (const long long fast : {0, 1}) {
+            app.settings.logmemorycheck = fast;
+            const std::string shown = view(log);
+            if (shown == expected) continue;
+            // The first line that differs.
+            std::istringstream a(shown), b(expected);
+            std::string got, want;
+            int line = 1;
+            while (std::getline(a, got) && std::getline(b, want) && got == want) ++line;
+            ADD_FAILURE() << "seed " << seed << (fast ? ", fast mode" : "") << ", line " << line << " of the view (log "
+                          << log << "):\n  view:  " << got << "\n  model: " << want;
+        }
     }
 }
 

@@ -8,8 +8,9 @@
 // once and whole, under its own number.
 //
 // A world of a few thousand messages takes a few seconds; set
-// QUILLBAY_WORLD_NOTES to patrol bigger ones (100000 takes about a minute a case):
-//   QUILLBAY_WORLD_NOTES=100000 build/tests/test_world --gtest_also_run_disabled_tests
+// QUILLBAY_WORLD_NOTES to patrol bigger ones (30000 take about 20 s a case):
+//   QUILLBAY_WORLD_NOTES=30000 build/tests/test_world --gtest_also_run_disabled_tests
+// The checker's report names each message that is missing, doubled or torn.
 #include <string>
 #include <vector>
 
