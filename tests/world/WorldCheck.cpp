@@ -294,12 +294,15 @@ void WorldCheck::check(const WorldSize& size, const std::string& fault, Capture 
     ASSERT_EQ(quillbay("export", {"export", "mbox", mbox, "--mail"}), 0) << output("export.err");
     ASSERT_EQ(quillbay("export2", {"export", "maildir", maildir, "--mail"}), 0) << output("export2.err");
     EXPECT_EQ(quillbay("search", {"search", kQuery}), 0) << output("search.err");
+    // Both patrols' mail, in the month's mail log.
+    EXPECT_EQ(quillbay("mail", {"mail", JoinPath(programDir(), "mail/%97-04.log")}), 0) << output("mail.err");
 
     const std::string worldFile = JoinPath(root(), "world.json");
     writeFile(worldFile, world);
     const std::string command = "python3 " + Quoted(QUILLBAY_WORLD_CHECK) + " " + Quoted(worldFile) + " " +
                                 Quoted(mbox) + " " + Quoted(maildir) + " " + Quoted(JoinPath(root(), "search.out")) +
-                                " 2>" + Quoted(JoinPath(root(), "check.txt"));
+                                " " + Quoted(JoinPath(root(), "mail.out")) + " 2>" +
+                                Quoted(JoinPath(root(), "check.txt"));
     EXPECT_EQ(std::system(command.c_str()), 0)
         << "first patrol" << (faults.empty() ? "" : " with " + faults + struck) << ", then a clean one:\n"
         << output("check.txt");

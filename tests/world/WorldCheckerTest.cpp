@@ -34,7 +34,8 @@ std::string Note(const char* id, const char* from, const char* date, const char*
 class WorldCheckerTest : public testsupport::Sandbox {
 protected:
     // The checker's report on the messages as the export and the search show them.
-    std::string check(const std::vector<std::string>& messages, const std::string& search, int expectedStatus) {
+    std::string check(const std::vector<std::string>& messages, const std::string& search, const std::string& mail,
+                      int expectedStatus) {
         std::string mbox;
         const std::string maildir = JoinPath(root(), "Maildir" + std::to_string(++m_runs));
         for (const char* folder : {"new", "cur", "tmp"}) std::filesystem::create_directories(JoinPath(maildir, folder));
@@ -45,9 +46,10 @@ protected:
         writeFile(JoinPath(root(), "world.json"), kWorld);
         writeFile(JoinPath(root(), "store.mbox"), mbox);
         writeFile(JoinPath(root(), "search.tsv"), search);
+        writeFile(JoinPath(root(), "mail.tsv"), mail);
         const std::string command = "python3 '" + std::string(QUILLBAY_WORLD_CHECK) + "' '" + root() +
                                     "/world.json' '" + root() + "/store.mbox' '" + maildir + "' '" + root() +
-                                    "/search.tsv' 2>'" + root() + "/report.txt'";
+                                    "/search.tsv' '" + root() + "/mail.tsv' 2>'" + root() + "/report.txt'";
         const int status = std::system(command.c_str());
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, expectedStatus) << readFile(root() + "/report.txt");
         return readFile(root() + "/report.txt");
@@ -68,7 +70,8 @@ const std::string kHits =
     "sysinfo\t0\t0\t\t\t1997-04-01\tお知らせです。\n";
 
 TEST_F(WorldCheckerTest, AStoreThatHoldsEveryMessageOnceAndWholePasses) {
-    EXPECT_EQ(check({kBase, kResponse, kMail}, kHits, 0), "") << "a message or mail read before may be absent";
+    EXPECT_EQ(check({kBase, kResponse, kMail}, kHits, "QLM00002\tben\thello\t04/13/97 22:10\n", 0), "")
+        << "a message or mail read before may be absent";
 }
 
 TEST_F(WorldCheckerTest, NamesTheMessagesThatAreMissingDoubledOrTorn) {
@@ -78,7 +81,10 @@ TEST_F(WorldCheckerTest, NamesTheMessagesThatAreMissingDoubledOrTorn) {
         "F.ONE\t1\t0\tQLM00001\taki\t1997-04-10\t一行目。\nF.ONE\t1\t0\tQLM00001\taki\t1997-04-10\t二行目。\n"
         "F.ONE\t1\t0\tQLM00001\taki\t1997-04-10\t一行目。\nF.ONE\t1\t0\tQLM00001\taki\t1997-04-10\t二行目。\n"
         "mail\t0\t0\tQLM00002\tben (\t1997-04-13\tこんにちは。\nF.TWO\t5\t0\tQLM00009\tzed\t1997-04-10\t偽物。\n";
-    const std::string report = check({kBase, kMail, tornMail}, hits, 1);
+    const std::string mail =
+        "ct: hel\t\tworld\t\nQLM00002\tben\told\t04/13/97 08:00\n"
+        "QLM00002\tben\told\t04/13/97 08:00\n";
+    const std::string report = check({kBase, kMail, tornMail}, hits, mail, 1);
     for (const char* line : {
              "export mbox: 1 missing\n  F.ONE 1/1\n",
              "export mbox: 1 doubled\n  mail QLM00002 1997-04-13T22:10:00+09:00 'hello'\n",
@@ -86,6 +92,9 @@ TEST_F(WorldCheckerTest, NamesTheMessagesThatAreMissingDoubledOrTorn) {
              "'こんにちは。\\n\\nMENU>> \\n', the service sent 'こんにちは。\\n'\n",
              "export maildir: 1 missing\n  F.ONE 1/1\n",
              "search: 1 doubled\n  F.ONE 1/0: found 2 times\n",
+             "mail: 1 missing\n  mail QLM00002 1997-04-13T22:10:00+09:00 'hello'\n",
+             "mail: 1 doubled\n  mail QLM00002 1997-04-13T08:00:00+09:00 'old': listed 2 times\n",
+             "mail: 1 entries that match no mail the service sent\n  ('ct: hel', '', 'world', '')\n",
              "search: 2 missing\n  F.ONE 1/1\n  bulletin 1997-04-01 'news'\n",
              "search: 1 hits of messages the service does not hold\n  ('F.TWO', '5', '0'): ",
              "search: 1 torn\n  mail QLM00002 1997-04-13T22:10:00+09:00 'hello', mail QLM00002 "

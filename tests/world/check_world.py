@@ -3,7 +3,7 @@
 search, and compares it with what the service sent (a JSON model of the
 world, written by the test from the generator's own state):
 
-    check_world.py WORLD.json MBOX MAILDIR SEARCH.tsv
+    check_world.py WORLD.json MBOX MAILDIR SEARCH.tsv MAIL.tsv
 
 WORLD.json holds the query the search was run with and three lists: "notes"
 (forum, base, response, author, handle, date as ISO 8601, title, body),
@@ -11,7 +11,8 @@ WORLD.json holds the query the search was run with and three lists: "notes"
 yyyy-mm-dd, body). "required" is false for what the member had read before
 the patrols: it may be absent, but when present it must be whole and once.
 MBOX and MAILDIR are exports with --mail, SEARCH.tsv the output of the
-search. The mailboxes are read with Python's own mail parser.
+search, MAIL.tsv the mail command's list of the month's mail log. The
+mailboxes are read with Python's own mail parser.
 
 Each problem names the message and says whether it is missing, doubled,
 torn or not the service's at all; exit status 1 when there is any."""
@@ -218,8 +219,25 @@ def check_search(report, tsv, world):
         report.add("search", "hits of messages the service does not hold", f"{key}: {lines[:3]!r}")
 
 
+def check_mail_list(report, tsv, world):
+    """The mail command's list: sender ID, handle, subject, date mm/dd/yy hh:mm."""
+    def entry(m):
+        year, month, day = m["date"][2:4], m["date"][5:7], m["date"][8:10]
+        return (m["author"], m["handle"], m["subject"], f"{month}/{day}/{year} {m['date'][11:16]}")
+
+    listed = collections.Counter(tuple(line.split("\t")) for line in tsv.split("\n") if line)
+    for m in world["mails"]:
+        count = listed.pop(entry(m), 0)
+        if count == 0 and m["required"]:
+            report.add("mail", "missing", mail_name(m))
+        elif count > 1:
+            report.add("mail", "doubled", f"{mail_name(m)}: listed {count} times")
+    for fields, count in sorted(listed.items()):
+        report.add("mail", "entries that match no mail the service sent", f"{fields!r}" + (f" {count} times" if count > 1 else ""))
+
+
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         print(__doc__, file=sys.stderr)
         return 2
     with open(sys.argv[1], encoding="utf-8") as f:
@@ -229,6 +247,8 @@ def main():
     check_mailbox(report, "export maildir", mailbox.Maildir(sys.argv[3], factory=None, create=False), False, world)
     with open(sys.argv[4], encoding="utf-8", errors="surrogateescape") as f:
         check_search(report, f.read(), world)
+    with open(sys.argv[5], encoding="utf-8", errors="surrogateescape") as f:
+        check_mail_list(report, f.read(), world)
     report.print(sys.stderr)
     return 1 if report else 0
 
