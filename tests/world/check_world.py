@@ -219,21 +219,36 @@ def check_search(report, tsv, world):
         report.add("search", "hits of messages the service does not hold", f"{key}: {lines[:3]!r}")
 
 
-def check_mail_list(report, tsv, world):
-    """The mail command's list: sender ID, handle, subject, date mm/dd/yy hh:mm."""
-    def entry(m):
-        year, month, day = m["date"][2:4], m["date"][5:7], m["date"][8:10]
-        return (m["author"], m["handle"], m["subject"], f"{month}/{day}/{year} {m['date'][11:16]}")
+def listed_date(text):
+    """A date of the mail list as yyyy-mm-dd hh:mm (or yyyy-mm-dd without a time);
+    the list may give it as the service does, mm/dd/yy hh:mm."""
+    service = re.fullmatch(r"(\d\d)/(\d\d)/(\d\d)( \d\d:\d\d)?", text)
+    if service:
+        month, day, year, time = service.groups()
+        return f"{'19' if int(year) >= 30 else '20'}{year}-{month}-{day}{time or ''}"
+    return text
 
-    listed = collections.Counter(tuple(line.split("\t")) for line in tsv.split("\n") if line)
+
+def check_mail_list(report, tsv, world):
+    """The mail command's list: sender ID, handle, subject, date."""
+    listed = collections.Counter()
+    for line in tsv.split("\n"):
+        if line:
+            fields = line.split("\t")
+            listed[tuple(fields[:3] + [listed_date(fields[3]) if len(fields) > 3 else ""])] += 1
+
+    def entry(m, with_time):
+        return (m["author"], m["handle"], m["subject"], m["date"][:16].replace("T", " ") if with_time else m["date"][:10])
+
     for m in world["mails"]:
-        count = listed.pop(entry(m), 0)
+        count = listed.pop(entry(m, True), 0) + listed.pop(entry(m, False), 0)
         if count == 0 and m["required"]:
             report.add("mail", "missing", mail_name(m))
         elif count > 1:
             report.add("mail", "doubled", f"{mail_name(m)}: listed {count} times")
     for fields, count in sorted(listed.items()):
-        report.add("mail", "entries that match no mail the service sent", f"{fields!r}" + (f" {count} times" if count > 1 else ""))
+        report.add("mail", "entries that match no mail the service sent",
+                   f"{fields!r}" + (f" {count} times" if count > 1 else ""))
 
 
 def main():
