@@ -25,7 +25,11 @@ function(quillbay_add_test name)
   endif()
   add_executable(test_${name} ${sources})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(test_${name} PRIVATE ${name} testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  # A test of the whole program (tests/world) has no module of its own.
+  if(TARGET ${name})
+    target_link_libraries(test_${name} PRIVATE ${name})
+  endif()
+  target_link_libraries(test_${name} PRIVATE testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     QUILLBAY_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     QUILLBAY_RELEASE_DIR="${QUILLBAY_RELEASE_DIR}"

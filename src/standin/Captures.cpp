@@ -51,7 +51,7 @@ std::string Captures::noisy(const std::string& name, const std::string& line) {
 
 std::optional<std::string> Captures::cut(const std::string& line) const {
     std::u32string text = common::ToCodePoints(line);
-    if (m_faults.dropPoint == DropPoint::BetweenLines) return "";
+    if (m_faults.strike != Strike::Drop || m_faults.dropPoint == DropPoint::BetweenLines) return "";
     if (m_faults.dropPoint == DropPoint::InLine) return Prefix(text, text.size() / 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
         std::string character = Prefix(text.substr(i), 1);

@@ -10,8 +10,9 @@
 
 namespace standin {
 
-// Thrown when the drop fault cuts the line, with the lines of the write that
-// came through whole.
+// Thrown when the drop fault cuts the line (or the terminal crashes, hangs or
+// finds the log folder full after as many lines: Faults::strike), with the
+// lines of the write that came through whole.
 struct LineDropped {
     std::size_t whole = 0;
 };

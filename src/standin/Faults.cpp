@@ -29,10 +29,15 @@ Faults ParseFaults(const common::Lines& words) {
                    drop != kDrops.end() && (number || (value.empty() && name == "drop"))) {
             faults.dropAfter = number.value_or(10);
             faults.dropPoint = drop->second;
+            faults.strike = Strike::Drop;
         } else if (name == "slow" && number) {
             faults.slowMs = *number;
         } else if (name == "no-marker" && value.empty()) {
             faults.noMarker = true;
+        } else if ((name == "crash" || name == "hang" || name == "full") && number) {
+            faults.dropAfter = number;
+            faults.dropPoint = DropPoint::BetweenLines;
+            faults.strike = name == "crash" ? Strike::Crash : name == "hang" ? Strike::Hang : Strike::Full;
         } else if (name == "crash") {
             faults.crashAt = common::ToLowerAscii(value);
         } else if (name == "hang") {

@@ -18,10 +18,13 @@
 //   no-marker              tov.txt never appears
 //   crash[=COMMAND]        the terminal aborts right after creating tov.txt, or
 //                          when the script reaches COMMAND; tov.txt stays
+//   crash=N                the terminal aborts after N capture lines
 //   hang[=COMMAND]         the terminal stops there and waits for ever, tov.txt
 //                          kept
+//   hang=N                 the same after N capture lines
 //   full=FOLDER            the log, upload or download folder is full: nothing
 //                          can be written into it after the connection
+//   full=N                 the log folder fills after N capture lines
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +37,9 @@ namespace standin {
 // Where a dropped line is cut.
 enum class DropPoint { BetweenLines, InLine, InCharacter };
 
+// What ends the captures after `Faults::dropAfter` lines.
+enum class Strike { Drop, Crash, Hang, Full };
+
 // Line noise of the "every fourth line" kinds.
 enum class Noise { Garble, StrayLead, EatLineEnd, DoubleCr };
 
@@ -42,6 +48,7 @@ struct Faults {
     std::vector<std::pair<Noise, std::string>> noise;
     std::optional<long long> dropAfter;
     DropPoint dropPoint = DropPoint::BetweenLines;
+    Strike strike = Strike::Drop;
     int slowMs = 0;
     bool noMarker = false;
     std::optional<std::string> crashAt;  // a script command word; "" after the marker

@@ -55,6 +55,14 @@ int Patrol::run(const Script& script) {
         try {
             if (!execute(line)) break;
         } catch (const LineDropped&) {
+            const std::string after = ": after " + std::to_string(*m_faults.dropAfter) + " capture lines";
+            if (m_faults.strike == Strike::Crash) crash(after);
+            if (m_faults.strike == Strike::Hang) hang(after);
+            if (m_faults.strike == Strike::Full) {
+                m_transcript.stop(m_setup.logPath + ": no space left on device" + after);
+                m_status = kRunFailed;
+                break;
+            }
             m_transcript.stop("NO CARRIER");
             m_status = kRunDropped;
             break;
@@ -136,14 +144,18 @@ bool Patrol::execute(const ScriptLine& line) {
 
 void Patrol::breakDown(const std::string& at) {
     std::string where = at.empty() ? "" : ": " + at;
-    if (m_faults.crashAt && *m_faults.crashAt == at) {
-        m_transcript.note("crash" + where);
-        std::abort();
-    }
-    if (m_faults.hangAt && *m_faults.hangAt == at) {
-        m_transcript.note("hang" + where);
-        for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
-    }
+    if (m_faults.crashAt && *m_faults.crashAt == at) crash(where);
+    if (m_faults.hangAt && *m_faults.hangAt == at) hang(where);
+}
+
+void Patrol::crash(const std::string& where) {
+    m_transcript.note("crash" + where);
+    std::abort();
+}
+
+void Patrol::hang(const std::string& where) {
+    m_transcript.note("hang" + where);
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
 }
 
 bool Patrol::dial() {

@@ -29,6 +29,9 @@ private:
     // The crash and hang switches, at the script command `at` ("" right after
     // the marker appeared).
     void breakDown(const std::string& at);
+    [[noreturn]] void crash(const std::string& where);
+    // Keeps running, and the marker stays, until the terminal is killed.
+    [[noreturn]] void hang(const std::string& where);
     bool dial();
     bool network(const std::string& host);
     bool login();

@@ -9,6 +9,7 @@
 #include "common/Path.h"
 #include "mailexport/ExportCommand.h"
 #include "mailexport/ExportTestStore.h"
+#include "support/Json.h"
 
 namespace mailexport {
 namespace {
@@ -45,24 +46,8 @@ const Expected kMessages[] = {
      "ベースノート 5 へのレスポンス(FCOMM)\nベースノート 5 にはレスポンスできません。\n", ""},
 };
 
-std::string Json(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 std::string ExpectedJson() {
+    using testsupport::Json;
     std::string out = "[\n";
     for (const Expected& m : kMessages) {
         if (out.size() > 2) out += ",\n";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "common/Cp932.h"
 #include "search/SearchSandbox.h"
 
 namespace search {
@@ -54,6 +55,32 @@ TEST_F(SearchCommandTest, PrintsOneLinePerHitAndExitsAsGrep) {
         EXPECT_EQ(out.str(), c.out) << shown;
         EXPECT_EQ(err.str().empty(), c.status != 2) << shown << err.str();
     }
+}
+
+// Fails today: the search matches the codes the text was written with, and
+// 0xEEE0 (the NEC-selected IBM code of 髙, as machines of the time wrote it)
+// is not 0xFBFC, the code the search text is encoded to.
+TEST_F(SearchCommandTest, DISABLED_FindsACharacterWhateverCodeItWasWrittenWith) {
+    std::string log = "\r\n";
+    for (const std::string& line :
+         testsupport::Header("FCOMM", "通信ソフト", 4, 0, "04/13/97", "QLB00004", "けんじ", "挨拶"))
+        log += common::EncodeCp932(line) + "\r\n";
+    // 髙 as 0xEEE0 and as 0xFBFC, 纊 as 0xED40 (its IBM code is 0xFA5C); 橋 is 0x8BB4.
+    using common::EncodeCp932;
+    log += "\r\n\xEE\xE0\x8B\xB4" + EncodeCp932("さんへ") + "\r\n\xFB\xFC\x8B\xB4" + EncodeCp932("です") +
+           "\r\n\xED\x40\x8B\xB4\r\n";
+    writeFile(data("FCOMM/%0049704.log"), log);
+    writeFile(data("mail/%97-05.log"),
+              EncodeCp932("Mail 1/1 From: QLB00004\r\nFrom: QLB00004 (けんじ)  To: QLB12345 (ひろし)\r\n"
+                          "Date: 05/01/97 10:00\r\nSubject: 挨拶\r\n\r\n") +
+                  "\xEE\xE0\x8B\xB4" + EncodeCp932("さんより\r\n\r\n"));
+    EXPECT_EQ(run({"髙橋"}), 0);
+    EXPECT_EQ(out.str(),
+              "FCOMM\t4\t0\tQLB00004\tけんじ\t1997-04-13\t髙橋さんへ\n"
+              "FCOMM\t4\t0\tQLB00004\tけんじ\t1997-04-13\t髙橋です\n"
+              "mail\t0\t0\tQLB00004\tけんじ\t1997-05-01\t髙橋さんより\n");
+    EXPECT_EQ(run({"\xE7\xBA\x8A橋"}), 0) << "0xED40, a code of the NEC-selected IBM extensions only";
+    EXPECT_EQ(out.str(), "FCOMM\t4\t0\tQLB00004\tけんじ\t1997-04-13\t\xE7\xBA\x8A橋\n");
 }
 
 TEST_F(SearchCommandTest, AFileErrorNamesThePath) {

@@ -88,6 +88,11 @@ TEST_F(EndToEndTest, ACrashLeavesTheMarkerBehind) {
     EXPECT_EQ(run("no-marker;crash=read-mail"), 128 + SIGABRT);
     EXPECT_FALSE(common::FileExists(logPath("tov.txt"))) << "the marker never appeared";
     EXPECT_TRUE(captured("FCOMM.log")) << "the duties before the crash were done";
+
+    common::RemoveFile(logPath("FCOMM.log"));
+    EXPECT_EQ(run("crash=7"), 128 + SIGABRT) << "in the middle of a capture";
+    EXPECT_TRUE(common::FileExists(logPath("tov.txt")));
+    EXPECT_EQ(captured("FCOMM.log")->size(), 7u);
 }
 
 TEST_F(EndToEndTest, AHungTerminalKeepsRunningAndKeepsItsMarkerAndAnotherOneStaysOut) {

@@ -150,6 +150,13 @@ TEST_F(FaultsTest, AFullFolderStopsTheRunAndKeepsWhatItHeld) {
     EXPECT_NE(std::find(again.begin(), again.end(), "朝なら空いていますよ。"), again.end());
 }
 
+TEST_F(FaultsTest, ALogFolderThatFillsInTheMiddleOfACaptureCutsItThere) {
+    ASSERT_EQ(patrol("full=6"), kRunFailed);
+    EXPECT_EQ(captured("FCOMM.log")->size(), 6u);
+    EXPECT_FALSE(common::FileExists(logPath("tov.txt")));
+    EXPECT_EQ(transcript().back(), logDir() + ": no space left on device: after 6 capture lines");
+}
+
 TEST_F(FaultsTest, AMailIsOpenedOnlyWhenItCameWhole) {
     common::RemoveFile(common::JoinPath(uploadDir(), "tovforum.txt"));
     auto opened = [&] {

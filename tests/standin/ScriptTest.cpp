@@ -66,6 +66,17 @@ TEST(Faults, SwitchesComeFromTheFileAndTheEnvironment) {
     EXPECT_EQ(valued.slowMs, 40);
     EXPECT_EQ(valued.full, "log");
     EXPECT_EQ(valued.unknown, (std::vector<std::string>{"drop=x", "fly", "full=disk", "drop-in-line"}));
+    EXPECT_EQ(valued.strike, Strike::Drop);
+
+    // After so many capture lines: the same count as a drop, another strike.
+    for (const auto& [word, strike] : {std::pair{"crash=30", Strike::Crash}, {"hang=30", Strike::Hang},
+                                       {"full=30", Strike::Full}, {"drop=30", Strike::Drop}}) {
+        Faults after = ParseFaults({"drop-in-line=9", word});
+        EXPECT_EQ(after.dropAfter, 30) << word;
+        EXPECT_EQ(after.dropPoint, DropPoint::BetweenLines) << word;
+        EXPECT_EQ(after.strike, strike) << word;
+        EXPECT_FALSE(after.crashAt || after.hangAt || after.full) << word;
+    }
 }
 
 }  // namespace
