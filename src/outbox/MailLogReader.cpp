@@ -37,18 +37,18 @@ std::optional<MailNumber> NumberOf(std::string_view line) {
 // The command line that begins a capture of the mail command.
 bool IsCaptureStart(std::string_view line) { return common::SameText(common::RTrim(line), "MENU>> mail"); }
 
-// Where a dropped line may have cut the line at `at`: the last of the lines, or the last before the next capture.
-bool AtCut(const common::Lines& lines, std::size_t at) {
+// Whether the line at `at` is a capture's last: the last of the lines, or the last before the next capture.
+bool EndsCapture(const common::Lines& lines, std::size_t at) {
     return at + 1 == lines.size() || IsCaptureStart(lines[at + 1]);
 }
 
 // The number line of the mail after `number` (of the first mail without one),
-// or at a cut the part of it that arrived.
+// or, as a capture's last line, the part of it that arrived before the line dropped.
 bool IsNextNumberLine(const common::Lines& lines, std::size_t at, const std::optional<MailNumber>& number) {
     const std::string& line = lines[at];
     const long next = number ? number->number + 1 : 1;
     const std::string expected = "Mail " + std::to_string(next) + "/" + (number ? std::to_string(number->count) : "");
-    if (!line.empty() && expected.starts_with(line) && AtCut(lines, at)) return true;
+    if (!line.empty() && expected.starts_with(line) && EndsCapture(lines, at)) return true;
     const std::optional<MailNumber> found = NumberOf(line);
     return found && found->number == next && (!number || found->count == number->count);
 }
@@ -114,7 +114,7 @@ std::vector<MailLines> FindMails(const common::Lines& lines) {
             finish(i, MailEnd::NextMail);  // a header cut short
         } else if (IsCaptureStart(lines[i])) {
             finish(i, MailEnd::NextCapture);
-        } else if (IsPrompt(lines[i]) && AtCut(lines, i)) {
+        } else if (IsPrompt(lines[i]) && EndsCapture(lines, i)) {
             finish(i, MailEnd::Prompt);
         }
     }
