@@ -28,8 +28,7 @@ std::optional<MailNumber> NumberOf(std::string_view line) {
         return at > begin;
     };
     MailNumber number;
-    if (!digits(number.number) || at == line.size() || line[at++] != '/' || !digits(number.count))
-        return std::nullopt;
+    if (!digits(number.number) || at == line.size() || line[at++] != '/' || !digits(number.count)) return std::nullopt;
     if (at < line.size() && line[at] != ' ') return std::nullopt;
     return number;
 }
@@ -169,7 +168,8 @@ LoggedMail MailAt(const common::Lines& lines, const std::vector<common::LineSpan
 bool IsWholeCopy(const LoggedMail& cut, bool cutWhole, const LoggedMail& later) {
     if (cut.senderId != later.senderId || cut.subject != later.subject) return false;
     if (!cut.date.empty() && cut.date != later.date) return false;
-    if (cut.header.size() > later.header.size() || !std::equal(cut.header.begin(), cut.header.end(), later.header.begin()))
+    if (cut.header.size() > later.header.size() ||
+        !std::equal(cut.header.begin(), cut.header.end(), later.header.begin()))
         return false;
     if (cut.body.size() > later.body.size()) return false;
     const std::size_t compared = cut.body.size() - (cutWhole || cut.body.empty() ? 0 : 1);
@@ -187,8 +187,9 @@ std::vector<LoggedMail> MailsOf(const common::Lines& lines, const std::vector<co
     for (std::size_t i = 0; i < all.size(); ++i) {
         const bool open = found[i].how == MailEnd::NextCapture || found[i].how == MailEnd::LogEnd;
         const bool whole = EndsWhole(lines, found[i]);
-        const bool copied = open && std::any_of(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end(),
-                                                [&](const LoggedMail& later) { return IsWholeCopy(all[i], whole, later); });
+        const bool copied =
+            open && std::any_of(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end(),
+                                [&](const LoggedMail& later) { return IsWholeCopy(all[i], whole, later); });
         if (!copied) mails.push_back(std::move(all[i]));
     }
     return mails;

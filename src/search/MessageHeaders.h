@@ -31,7 +31,7 @@ using RawLines = std::array<std::string_view, 4>;
 
 class HeaderReader {
 public:
-    // The reader of a kind of file; a forum log's uses the log-splitting
+    // The reader of a forum log or of bulletins; a forum log's uses the log-splitting
     // keywords of the settings, as the log view does, which must outlive it.
     static std::unique_ptr<HeaderReader> For(store::StoredKind kind, const settings::Settings& settings);
     virtual ~HeaderReader() = default;

@@ -44,9 +44,9 @@ protected:
     }
     std::string exportMaildir() {
         std::ostringstream out, err;
-        EXPECT_EQ(mailexport::RunExport(app, {"export", "maildir", common::JoinPath(root(), "Maildir"), "--mail"}, out,
-                                        err),
-                  0)
+        EXPECT_EQ(
+            mailexport::RunExport(app, {"export", "maildir", common::JoinPath(root(), "Maildir"), "--mail"}, out, err),
+            0)
             << err.str();
         return out.str();
     }

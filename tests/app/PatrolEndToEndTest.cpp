@@ -125,7 +125,8 @@ TEST_F(PatrolEndToEndTest, AMailCutByADroppedLineIsFiledOnceAndWholeAfterTheNext
         ASSERT_TRUE(mails);
         ASSERT_EQ(mails->size(), 2u);
         EXPECT_EQ((*mails)[0].title, " モデムの件ありがとう");
-        EXPECT_TRUE((*mails)[0].body.ends_with("\r\n\r\nフォーラムでの助言、ありがとうございました。\r\nおかげで快適につながっています。"))
+        EXPECT_TRUE((*mails)[0].body.ends_with(
+            "\r\n\r\nフォーラムでの助言、ありがとうございました。\r\nおかげで快適につながっています。"))
             << (*mails)[0].body;
         EXPECT_EQ((*mails)[1].title, " オフ会の件");
         EXPECT_TRUE((*mails)[1].body.ends_with(

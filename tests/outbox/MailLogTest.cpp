@@ -168,9 +168,10 @@ TEST_F(MailLogTest, EveryFormIsReadFromItsOwnHeaderLines) {
               "\r\nFrom: QLM00007 (会員7)\r\nSubject: 連絡その2\r\nTo: QLB12345 (ひろし), QLM00031 (まさ(仮)31)\r\n"
               "Date: 04/14/97 21:05\r\n\r\n来週の予定をお知らせします。")
         << "the header lines in the order of the form, then the body";
-    EXPECT_EQ((*mails)[3].body,
-              "\r\nTo: QLB12345 (ひろし)\r\nSubject: 受け付けできませんでした\r\nFrom: ASCIINET (ASCII net)\r\n"
-              "Date: 04/15/97 00:00\r\n\r\nベースノート 5 へのレスポンス(FCOMM)\r\nベースノート 5 にはレスポンスできません。");
+    EXPECT_EQ(
+        (*mails)[3].body,
+        "\r\nTo: QLB12345 (ひろし)\r\nSubject: 受け付けできませんでした\r\nFrom: ASCIINET (ASCII net)\r\n"
+        "Date: 04/15/97 00:00\r\n\r\nベースノート 5 へのレスポンス(FCOMM)\r\nベースノート 5 にはレスポンスできません。");
     EXPECT_TRUE(host.messages().empty());
 }
 

@@ -111,7 +111,8 @@ TEST_F(MailWindowsTest, TheViewerAndTheReplyOfEveryFormGoToItsSender) {
     writeFiles({{"tov/mail/%97-04.log", Crlf(testsupport::DocumentedExamples().at("mail-other-forms"))}});
     MailListWindow w(app, data("mail/%97-04.log"));
     w.load(host);
-    EXPECT_EQ(w.emaillist.items(), (Lines{"QLM00007(会員7)  連絡その2", "ASCIINET(ASCII net)  受け付けできませんでした"}));
+    EXPECT_EQ(w.emaillist.items(),
+              (Lines{"QLM00007(会員7)  連絡その2", "ASCIINET(ASCII net)  受け付けできませんでした"}));
     const struct {
         int index;
         const char *id, *handle, *title;
