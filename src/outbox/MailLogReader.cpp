@@ -113,7 +113,10 @@ std::vector<MailLines> FindMails(const common::Lines& lines) {
             finish(i, MailEnd::NextMail);  // a header cut short
         } else if (IsCaptureStart(lines[i])) {
             finish(i, MailEnd::NextCapture);
-        } else if (IsPrompt(lines[i]) && EndsCapture(lines, i)) {
+        } else if (IsPrompt(lines[i]) &&
+                   (EndsCapture(lines, i) || (common::RTrim(lines[i]) == "MENU>>" && lines[i - 1].empty()))) {
+            // The prompt after the listing: its capture ends, or it follows a body's empty line
+            // (then the next capture's command may have come damaged).
             finish(i, MailEnd::Prompt);
         }
     }

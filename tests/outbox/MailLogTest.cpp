@@ -179,10 +179,12 @@ TEST_F(MailLogTest, NothingOutsideAMailBecomesPartOfOne) {
     const auto examples = testsupport::DocumentedExamples();
     writeFiles({{"tov/mail/ascmail.log", Crlf(examples.at("mail-listing"))}});
     const auto alone = ReadMailList(app, data("mail/ascmail.log"));
-    // Later patrols with no new mail, and a quoted session inside a body.
+    // A quoted session inside a body, then two patrols with no new mail, the
+    // first one's command line damaged by line noise.
     Lines log = examples.at("mail-listing");
     log.insert(log.end() - 2, {"MENU>> read FCOMM", "MENU>> "});
-    for (int i = 0; i < 2; ++i) log.insert(log.end(), {"MENU>> mail", "新着メールはありません。", "MENU>> "});
+    log.insert(log.end(), {"MENU>\U0010FF80\U0010FFFF\U0010FFFD> mail", "新着メールはありません。", "MENU>> "});
+    log.insert(log.end(), {"MENU>> mail", "新着メールはありません。", "MENU>> "});
     writeFiles({{"tov/mail/%97-04.log", Crlf(log)}});
     const auto mails = ReadMailList(app, monthLog());
     ASSERT_TRUE(alone && mails);
