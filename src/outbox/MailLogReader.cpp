@@ -166,8 +166,9 @@ LoggedMail MailAt(const common::Lines& lines, const std::vector<common::LineSpan
     return mail;
 }
 
-// Whether `later` is the whole copy of `cut`, which a dropped line ended
-// after `lines` of its body (the last of them maybe only in part).
+// Whether `later` is the whole copy of `cut`, a mail that a dropped line may
+// have ended: its body begins `later`'s, the last line maybe only in part
+// unless `cut` looks whole.
 bool IsWholeCopy(const LoggedMail& cut, bool cutWhole, const LoggedMail& later) {
     if (cut.senderId != later.senderId || cut.subject != later.subject) return false;
     if (!cut.date.empty() && cut.date != later.date) return false;
