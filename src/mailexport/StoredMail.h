@@ -1,11 +1,6 @@
 #pragma once
-// The mails of a mail log (mail\%YY-MM.log), found with the received-mail
-// list's header window. A mail's sender, subject and date come from the
-// header lines that begin with "From:", "Subject:" and "Date:", whichever of
-// the four they are (the forms of the service differ in their order); its
-// body is what follows the header up to the next one, without the blank
-// lines around it and without the listing's own lines at its end (the
-// "MENU>>" prompts and the "Mail i/n" line of the next mail).
+// The mails of a mail log (mail\%YY-MM.log), as the mail log reader gives
+// them to every window and command (outbox/MailLogReader.h).
 #include <functional>
 #include <string>
 

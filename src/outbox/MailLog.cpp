@@ -5,6 +5,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "outbox/MailLogReader.h"
 #include "outbox/RecordLines.h"
 
 namespace outbox {
@@ -15,70 +16,14 @@ constexpr std::size_t kBodyLimit = 20000;
 
 bool Has(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
 
-std::size_t CountHeaders(const std::string& path) {
-    MailHeaderWindow window;
-    std::size_t headers = 0;
-    common::LineReader reader(path);
-    for (std::string line; reader.next(line);) {
-        window.push(std::move(line));
-        if (window.isMailHeader()) ++headers;
-    }
-    return headers;
+// The ")" that ends the handle opened at `open`: the one before "  To: " when
+// the recipient follows, else the last; 0 when none.
+std::size_t HandleEnd(std::string_view line, std::size_t open) {
+    if (const std::size_t to = common::Find(line, ")  To: ", open)) return to;
+    std::size_t last = 0;
+    for (std::size_t at = common::Find(line, ")", open); at > 0; at = common::Find(line, ")", at + 1)) last = at;
+    return last;
 }
-
-// The second pass over a log: one mail from each header on.
-class MailCollector {
-public:
-    explicit MailCollector(settings::App& app) : m_app(app) {}
-
-    void read(const MailHeaderWindow& window) {
-        const auto& l = window.lines();
-        if (m_inside && m_mail.title.empty()) m_mail.title = SubjectOf(l[3]);
-        if (window.isMailHeader()) {
-            if (m_inside) store();
-            m_inside = true;
-            m_mail = {SubjectOf(l[3]), UserIdOf(l[1]), HandleOf(l[1]), DateOf(l[2]), ""};
-            m_length = 0;
-        } else if (m_inside) {
-            append(l[0]);
-        }
-    }
-
-    std::vector<ReceivedMail> finish(const MailHeaderWindow& window) {
-        if (m_inside) {
-            // The log's last line belongs to no mail.
-            m_mail.body += "\r\n" + window.lines()[1] + "\r\n" + window.lines()[2];
-            store();
-        }
-        return std::move(m_mails);
-    }
-
-private:
-    void append(const std::string& line) {
-        if (m_length < kBodyLimit) {
-            m_mail.body += "\r\n" + line;
-            m_length += 2 + common::CharLength(line);
-        } else if (!m_warned) {
-            m_warned = true;
-            // The answer does not change what is read.
-            m_app.host.message(
-                "一部の電子メールで、最大文字数を超えました。この電子メールについてはこれ以降メッセージを無視します。処理を継続しますか?",
-                "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo);
-        }
-    }
-
-    void store() {
-        m_mails.push_back(std::move(m_mail));
-        m_mail = {};
-    }
-
-    settings::App& m_app;
-    std::vector<ReceivedMail> m_mails;
-    ReceivedMail m_mail;
-    std::size_t m_length = 0;
-    bool m_inside = false;
-    bool m_warned = false;
-};
 
 }  // namespace
 
@@ -98,7 +43,7 @@ std::string SubjectOf(std::string_view line) { return Has(line, "Subject:") ? co
 
 std::string UserIdOf(std::string_view line) {
     const std::size_t from = common::Find(line, "From:");
-    if (common::CharLength(line) <= from + 6) return {};
+    if (from == 0 || common::CharLength(line) <= from + 6) return {};
     const std::size_t open = common::Find(line, "<");
     const std::size_t close = common::Find(line, ">");
     if (open > 0 && close > 0) return close > open ? common::Mid(line, open + 1, close - open - 1) : std::string();
@@ -107,7 +52,7 @@ std::string UserIdOf(std::string_view line) {
 
 std::string HandleOf(std::string_view line) {
     const std::size_t open = common::Find(line, "(");
-    const std::size_t close = common::Find(line, ")");
+    const std::size_t close = open > 0 ? HandleEnd(line, open) : 0;
     if (open > 0 && close > open + 1) return common::Mid(line, open + 1, close - open - 1);
     const std::size_t angle = common::Find(line, "<");
     if (angle > 8) return common::Mid(line, 7, angle - 8);
@@ -125,41 +70,49 @@ std::string MonthLogName(const common::Date& date) {
     return "%" + year + "-" + month + ".log";
 }
 
-bool RegisterCapturedMail(settings::App& app) {
+long RegisterCapturedMail(settings::App& app, bool cutByDrop) {
     app.errorFlag = 1;
     const std::string folder = app.dataPath("mail");
     std::error_code ec;
     std::filesystem::create_directory(common::FsPath(folder), ec);
     const std::string capture = common::JoinPath(app.settings.logdir, kMailCapture);
     common::Lines lines = common::ReadLines(capture);
-    MailHeaderWindow window;
-    bool found = false;
-    for (const std::string& line : lines) {
-        window.push(line);
-        found = found || window.isMailHeader();
+    if (const std::size_t filed = FiledLineCount(lines, cutByDrop); filed < lines.size()) {
+        lines.resize(filed);
+        common::RewriteLines(capture, lines);
     }
+    const long mails = static_cast<long>(MailsOf(lines).size());
     AppendAtomically(common::JoinPath(folder, MonthLogName(app.clock.today())), lines);
     app.errorFlag = 0;
-    if (!found) app.host.message("電子メールが０件です。", "", ui::Icon::None);
-    return found;
+    if (mails == 0) app.host.message("電子メールが０件です。", "", ui::Icon::None);
+    return mails;
 }
 
 std::optional<std::vector<ReceivedMail>> ReadMailList(settings::App& app, const std::string& path) {
-    if (!common::FileExists(path)) {
+    std::vector<LoggedMail> logged;
+    try {
+        logged = ReadMailLog(path);
+    } catch (const common::FileError&) {
         app.host.message("電子メールが存在していません。", "TOVからの報告", ui::Icon::Exclamation);
         return std::nullopt;
     }
-    if (CountHeaders(path) == 0)
+    if (logged.empty())
         app.host.message("ログファイルにASCII netと思えるメール内容がありませんでした。", "TOVからの報告",
                          ui::Icon::Exclamation);
-    MailHeaderWindow window;
-    MailCollector collector(app);
-    common::LineReader reader(path);
-    for (std::string line; reader.next(line);) {
-        window.push(std::move(line));
-        collector.read(window);
+    std::vector<ReceivedMail> mails;
+    bool warned = false;
+    for (const LoggedMail& mail : logged) {
+        bool stopped = false;
+        mails.push_back({mail.subject, mail.senderId, mail.handle, mail.date, MailText(mail, kBodyLimit, &stopped)});
+        if (stopped && !warned) {
+            warned = true;
+            // The answer does not change what is read.
+            app.host.message(
+                "一部の電子メールで、最大文字数を超えました。この電子メールについてはこれ以降メッセージを無視します。処理を継続しますか?",
+                "TOVの警告", ui::Icon::Exclamation, ui::Buttons::YesNo);
+        }
     }
-    return collector.finish(window);
+    return mails;
 }
 
 }  // namespace outbox

@@ -2,8 +2,7 @@
 // The mail logs, in the folder "mail" of the program directory:
 //   %97-04.log     every mail captured in April 1997, patrol after patrol
 //   ascmail.log    the mails since the user last took note of new mail
-// Lines are kept as captured. A mail begins where four consecutive lines
-// form a mail header (MailHeaderWindow); its sender and subject come from them.
+// Lines are kept as captured. MailLogReader reads the mails out of them.
 #include <array>
 #include <optional>
 #include <string>
@@ -32,10 +31,13 @@ private:
 
 // Everything after the first 8 characters of a "Subject:" line; else empty.
 std::string SubjectOf(std::string_view line);
-// The text inside "<...>", else the 8 characters 6 places after "From:".
+// The sender of a line that holds "From:": the text inside "<...>", else the
+// 8 characters 6 places after "From:"; else empty.
 std::string UserIdOf(std::string_view line);
-// The text inside the first parentheses, else the text from character 7 up to
-// two places before a "<".
+// The handle in the parentheses after the ID, which may hold parentheses
+// itself: up to the ")" before "  To: " when the line goes on to the
+// recipient, else up to the last ")". Without parentheses, the text from
+// character 7 up to two places before a "<".
 std::string HandleOf(std::string_view line);
 // The text after "Date:" of a header line; else empty.
 std::string DateOf(std::string_view line);
@@ -44,22 +46,25 @@ std::string DateOf(std::string_view line);
 std::string MonthLogName(const common::Date& date);
 
 // Appends the capture (ascmail.log in the log directory) to the month's log in
-// "mail"; without any mail header in it, says so. True when mail was found.
-// The error flag is 0 once the capture has been appended.
-bool RegisterCapturedMail(settings::App& app);
+// "mail"; without any mail in it, says so. Returns the number of mails filed.
+// When a dropped line cut the capture, its incomplete last mail is not filed
+// (FiledLineCount), and the capture is left holding what was filed, for the
+// store copy; the service sends that mail again. The error flag is 0 once the
+// capture has been appended.
+long RegisterCapturedMail(settings::App& app, bool cutByDrop = false);
 
 struct ReceivedMail {
     std::string title;
     std::string userId;
     std::string handle;
     std::string date;
-    std::string body;  // lines joined with CR LF, each preceded by one
+    std::string body;  // lines, each after CR LF
     bool operator==(const ReceivedMail&) const = default;
 };
 
-// The mails of a log as the received-mail list shows them; nullopt, after the
-// message, when the log cannot be read. A body stops growing at 20,000
-// characters, with one warning per list.
+// The mails of a log as the received-mail list shows them, each body the
+// mail's text (MailText); nullopt, after the message, when the log cannot be
+// read. A body stops growing at 20,000 characters, with one warning per list.
 std::optional<std::vector<ReceivedMail>> ReadMailList(settings::App& app, const std::string& path);
 
 }  // namespace outbox

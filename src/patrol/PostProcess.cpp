@@ -79,16 +79,6 @@ void FileForums(settings::App& app, RunMark& mark, store::CaptureEnd end, const 
     }
 }
 
-long CountMails(const std::string& capture) {
-    long mails = 0;
-    outbox::MailHeaderWindow window;
-    for (const std::string& line : common::ReadLines(capture)) {
-        window.push(line);
-        if (window.isMailHeader()) ++mails;
-    }
-    return mails;
-}
-
 // A bulletin's second header line holds both "Bytes:" and "Date: ".
 long CountBulletins(const std::string& capture) {
     long bulletins = 0;
@@ -110,15 +100,15 @@ void FileRegistered(settings::App& app, const std::string& key, const std::strin
     store::StoreArrival(app, key, capture, JoinPath(app.dataPath(folder), common::FileNamePart(capture)));
 }
 
-void FileMail(settings::App& app, RunMark& mark, const Progress& progress, PatrolReport& report) {
+void FileMail(settings::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress,
+              PatrolReport& report) {
     const std::string capture = LogPath(app, outbox::kMailCapture);
     if (!FileExists(capture)) return;
     progress("取得した電子メールを登録しています");
     app.host.yield();
-    const long mails = CountMails(capture);
     mark.step("mail", [&] {
         app.errorFlag = kNotRegistered;
-        outbox::RegisterCapturedMail(app);
+        const long mails = outbox::RegisterCapturedMail(app, end == store::CaptureEnd::Cut);
         if (app.errorFlag == 0) report.mails = mails;
         FileRegistered(app, "mail", capture, "mail", report);
     });
@@ -195,7 +185,7 @@ PatrolReport RunSteps(settings::App& app, RunMark& mark, store::CaptureEnd end, 
     const std::string arrivals = app.dataPath(store::kArrivalFile);
     if (!FileExists(arrivals)) common::WriteLines(arrivals, {});
     FileForums(app, mark, end, progress, report);
-    FileMail(app, mark, progress, report);
+    FileMail(app, mark, end, progress, report);
     FileInformation(app, mark, progress, report);
     TakeProfiles(app, mark, progress, report);
     mark.step("states", [&] { RestateOutbox(app, progress); });

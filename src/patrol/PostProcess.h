@@ -28,7 +28,8 @@ struct PatrolReport {
 using Progress = std::function<void(const std::string& step)>;
 
 // The whole post-processing in its order. Captures that a dropped line cut
-// are split as Cut, so that their last message is read again next time.
+// are split and filed as Cut, so that their last message or mail, which the
+// service sends again, is read again next time.
 // Each step is one transaction (a capture with its filing, the mail, the
 // information, the profiles), and the run is marked in the program directory
 // until it has ended: a step stopped half-way by a kill is rolled back and,

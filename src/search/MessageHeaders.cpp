@@ -2,7 +2,6 @@
 
 #include "common/Cp932.h"
 #include "common/Text.h"
-#include "outbox/MailLog.h"
 #include "reader/Information.h"
 #include "reader/LogView.h"
 #include "store/HeaderTest.h"
@@ -62,32 +61,6 @@ private:
     std::string m_kept;
 };
 
-class MailHeaderReader : public HeaderReader {
-public:
-    // "From:" may come in the third line.
-    bool mayBegin(std::string_view) const override { return true; }
-
-    std::optional<MessageInfo> read(const RawLines& lines) override {
-        // Every form has "From:" in its first or third line.
-        if (!Has(lines[0], "From:") && !Has(lines[2], "From:")) return std::nullopt;
-        outbox::MailHeaderWindow window;
-        for (const std::string_view line : lines) window.push(common::DecodeCp932(line));
-        if (!window.isMailHeader()) return std::nullopt;
-        MessageInfo info;
-        for (const std::string& line : window.lines()) {
-            if (common::StartsWith(line, "From:") && info.authorId.empty()) {
-                info.authorId = outbox::UserIdOf(line);
-                info.handle = outbox::HandleOf(line);
-            } else if (common::StartsWith(line, "Subject:")) {
-                info.title = common::Trim(outbox::SubjectOf(line));
-            } else if (common::StartsWith(line, "Date:")) {
-                info.date = ServiceDate(outbox::DateOf(line));
-            }
-        }
-        return info;
-    }
-};
-
 class BulletinHeaderReader : public HeaderReader {
 public:
     bool mayBegin(std::string_view firstLine) const override { return Has(firstLine, "Title:"); }
@@ -117,10 +90,9 @@ public:
 
 std::unique_ptr<HeaderReader> HeaderReader::For(store::StoredKind kind, const settings::Settings& settings) {
     switch (kind) {
-        case store::StoredKind::Mail:
-            return std::make_unique<MailHeaderReader>();
         case store::StoredKind::Bulletins:
             return std::make_unique<BulletinHeaderReader>();
+        case store::StoredKind::Mail:  // read by ScanMailLog, not by headers
         case store::StoredKind::Forum:
             break;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The headers that begin the stored messages, as the readers of each kind of
-// file find them: the note header of the forum logs, the mail header window
-// of the mail logs and the header of a bulletin. Each is read from the raw
+// file find them: the note header of the forum logs and the header of a
+// bulletin (mail logs are searched on the mails of their reader,
+// MailLogScan.h). Each is read from the raw
 // CP932 lines from the message's first line on; only lines whose bytes can
 // begin a header are decoded.
 #include <array>
@@ -30,7 +31,7 @@ using RawLines = std::array<std::string_view, 4>;
 
 class HeaderReader {
 public:
-    // The reader of a kind of file; a forum log's uses the log-splitting
+    // The reader of a forum log or of bulletins; a forum log's uses the log-splitting
     // keywords of the settings, as the log view does, which must outlive it.
     static std::unique_ptr<HeaderReader> For(store::StoredKind kind, const settings::Settings& settings);
     virtual ~HeaderReader() = default;

@@ -3,6 +3,7 @@
 
 #include "common/Cp932.h"
 #include "common/TextFile.h"
+#include "search/MailLogScan.h"
 #include "search/MessageHeaders.h"
 #include "search/Search.h"
 
@@ -16,6 +17,7 @@ constexpr std::size_t kMaxMessageBytes = std::size_t{1} << 20;
 }  // namespace
 
 std::string MessageText(const settings::Settings& settings, const Hit& hit) {
+    if (hit.kind == store::StoredKind::Mail) return MailLogText(hit.path, hit.messageOffset);
     std::ifstream in(hit.path, std::ios::binary);
     if (in) in.seekg(static_cast<std::streamoff>(hit.messageOffset));
     if (!in) throw common::FileError(common::FileError::Kind::Other, hit.path, "cannot read");

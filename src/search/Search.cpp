@@ -10,6 +10,7 @@
 #include "common/TextFile.h"
 #include "platform/OrderedWork.h"
 #include "search/FileScan.h"
+#include "search/MailLogScan.h"
 
 namespace search {
 
@@ -233,14 +234,17 @@ SearchReport ScanStore(settings::App& app, const Query& query, const Finish& fin
         auto scan = std::make_shared<FileScan>(*matcher);
         return [&, matcher, scan](std::size_t item, const std::atomic<bool>& stopping) {
             const store::StoredFile& file = files[item];
-            const auto headers = HeaderReader::For(file.kind, settings);
             FileResult result;
             FileHits& hits = result.hits.emplace(query, file);
+            const auto add = [&](const LineHit& found) {
+                hits.add(found);
+                return !stopping;
+            };
             try {
-                scan->run(file.path, *headers, [&](const LineHit& found) {
-                    hits.add(found);
-                    return !stopping;
-                });
+                if (file.kind == store::StoredKind::Mail)
+                    ScanMailLog(file.path, *matcher, add);
+                else
+                    scan->run(file.path, *HeaderReader::For(file.kind, settings), add);
             } catch (const common::FileError& e) {
                 result.failure = e.what();
             }

@@ -49,7 +49,8 @@ void AppendTabSeparated(std::string& out, const Hit& hit);
 
 // The text of the hit's message as the message window shows it: its lines
 // up to the next header, each after CR LF; without the note header of a
-// forum's message. File errors throw common::FileError.
+// forum's message; a mail as the mail window shows it. File errors throw
+// common::FileError.
 std::string MessageText(const settings::Settings& settings, const Hit& hit);
 
 // Calls onHit for each hit in store order until it returns false.

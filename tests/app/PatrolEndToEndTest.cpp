@@ -8,8 +8,12 @@
 #include <sstream>
 
 #include "app/StandinAppSandbox.h"
+#include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "mailexport/StoredMail.h"
+#include "outbox/MailLog.h"
+#include "patrol/PostProcess.h"
 #include "patrol/ScheduleCommand.h"
 #include "platform/ProgramFiles.h"
 #include "profile/TransferWindow.h"
@@ -159,6 +163,41 @@ TEST_F(PatrolEndToEndTest, ForumsAddRegistersForumsOnlineAndNamesThoseThatAreNot
     EXPECT_FALSE(common::FileExists(JoinPath(uploadDir(), "tovinit.txt")));
     for (const char* index : {"#1.ini", "#2.ini"}) EXPECT_FALSE(common::FileExists(capture(index))) << "taken";
     EXPECT_EQ(patrol::RunForums(app, {"forums", "add", "F/../X"}, out, err), 2);
+}
+
+TEST_F(PatrolEndToEndTest, AMailCutByADroppedLineIsFiledOnceAndWholeAfterTheNextPatrol) {
+    // The capture of the two new mails: the command, 8 lines a mail, the prompt.
+    // Cut in the first body, in the second header, in the second body, before
+    // the prompt and inside it.
+    const char* faults[] = {"drop=7", "drop=11", "drop=15", "drop-in-char=15", "drop=17", "drop-in-line=17"};
+    app::ConnectOpeners(app);
+    for (const char* fault : faults) {
+        SCOPED_TRACE(fault);
+        std::filesystem::remove_all(serviceDir());  // a new demo state, both mails new
+        std::filesystem::remove_all(JoinPath(programDir(), "mail"));
+        common::RemoveFile(JoinPath(programDir(), "newrept.dat"));
+        ::setenv("QUILLBAY_STANDIN_FAULTS", fault, 1);
+        patrol::PostProcess(app, connect(terminal::ConnectionEnd::EndedAbnormally), [](const std::string&) {});
+        ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+        patrol::PostProcess(app, connect(), [](const std::string&) {});
+        host.clearMessages();
+
+        const auto mails = outbox::ReadMailList(app, JoinPath(programDir(), "mail/%97-04.log"));
+        ASSERT_TRUE(mails);
+        ASSERT_EQ(mails->size(), 2u);
+        EXPECT_EQ((*mails)[0].title, " モデムの件ありがとう");
+        EXPECT_TRUE((*mails)[0].body.ends_with(
+            "\r\n\r\nフォーラムでの助言、ありがとうございました。\r\nおかげで快適につながっています。"))
+            << (*mails)[0].body;
+        EXPECT_EQ((*mails)[1].title, " オフ会の件");
+        EXPECT_TRUE((*mails)[1].body.ends_with(
+            "\r\n\r\n今月末のオフ会、参加されますか。\r\n人数を数えているので、お返事をお願いします。"))
+            << (*mails)[1].body;
+        std::vector<std::string> exported;
+        mailexport::ReadStoredMail(JoinPath(programDir(), "mail/%97-04.log"),
+                                   [&](mailexport::StoredMail& mail) { exported.push_back(mail.subject); });
+        EXPECT_EQ(exported, (std::vector<std::string>{"モデムの件ありがとう", "オフ会の件"}));
+    }
 }
 
 TEST_F(PatrolEndToEndTest, ATerminalThatCrashesDoesNotLeaveTheWaitHanging) {

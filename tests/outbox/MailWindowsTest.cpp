@@ -7,6 +7,7 @@
 #include "outbox/MailWindow.h"
 #include "outbox/SentMailWindow.h"
 #include "outbox/UserIdWindows.h"
+#include "support/ServiceExamples.h"
 
 namespace outbox {
 namespace {
@@ -104,6 +105,37 @@ TEST_F(MailWindowsTest, MailListShowsTheViewerAndTheReply) {
     w.swemailsel.click();
     EXPECT_EQ(host.messages(),
               (std::vector<Message>{{"メールが選択されていません。", "TOVからの指摘", Icon::Question}}));
+}
+
+TEST_F(MailWindowsTest, TheViewerAndTheReplyOfEveryFormGoToItsSender) {
+    writeFiles({{"tov/mail/%97-04.log", Crlf(testsupport::DocumentedExamples().at("mail-other-forms"))}});
+    MailListWindow w(app, data("mail/%97-04.log"));
+    w.load(host);
+    EXPECT_EQ(w.emaillist.items(),
+              (Lines{"QLM00007(会員7)  連絡その2", "ASCIINET(ASCII net)  受け付けできませんでした"}));
+    const struct {
+        int index;
+        const char *id, *handle, *title;
+    } cases[] = {{0, "QLM00007", "会員7", " 連絡その2"}, {1, "ASCIINET", "ASCII net", " 受け付けできませんでした"}};
+    for (const auto& c : cases) {
+        host.onWindow("mailshow", [&](ui::Window& window) {
+            auto& viewer = dynamic_cast<MailViewer&>(window);
+            EXPECT_EQ(viewer.netid.caption(), c.id);
+            EXPECT_EQ(viewer.handle.caption(), c.handle);
+            EXPECT_EQ(viewer.ttlcmnt.caption(), c.title);
+            viewer.swmailupdate.click();
+        });
+        host.onWindow("mailmake", [&](ui::Window& window) {
+            auto& mail = dynamic_cast<MailWindow&>(window);
+            EXPECT_EQ(mail.netid.caption(), c.id);
+            EXPECT_EQ(mail.handle.caption(), c.handle);
+            EXPECT_EQ(mail.ttlcmnt.text(), std::string("Re:") + c.title);
+            mail.swmailcan.click();
+        });
+        w.emaillist.setListIndex(c.index);
+        w.swemailsel.click();
+    }
+    EXPECT_EQ(host.opened(), (Lines{"mailshow", "mailmake", "mailshow", "mailmake"}));
 }
 
 TEST_F(MailWindowsTest, ReadingReceivedMailOpensTheListOfTheChosenLog) {

@@ -47,10 +47,11 @@ TEST_F(SearchWindowTest, ListsTheHitsAndShowsThemOneAfterAnother) {
         EXPECT_EQ(w.grdresult.selectedRow(), 2) << "where the message window was left";
         w.swend.click();
     });
+    // A mail as the mail window shows it: its header lines, an empty line and the body.
     const std::string mail =
         "電子メール(mail)|Notes 0 モデムの件 QLB00003(みどり)  1件|QLB00003(みどり) 1997-04-14 0bytes|Res No.0|"
-        "\r\nMail 1/1 From: QLB00003\r\nFrom: QLB00003 (みどり)  To: QLB12345 (ひろし)\r\nDate: "
-        "04/14/97 21:05\r\nSubject: モデムの件\r\n\r\n新しいモデムはどうですか。\r\n|-";
+        "\r\nFrom: QLB00003 (みどり)  To: QLB12345 (ひろし)\r\nDate: "
+        "04/14/97 21:05\r\nSubject: モデムの件\r\n\r\n新しいモデムはどうですか。|-";
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "通信ソフト(FCOMM)|Notes 3  Re:文字化け QLB00001(さくら)  1件|QLB00001(さくら) 1997-04-12 "
                         "100bytes|Res No.1|\r\n\r\nモデムは ATZ で初期化します。\r\n表示はソフト次第です。|R>",
@@ -90,7 +91,8 @@ TEST_F(SearchWindowTest, TellsWhatIsWrongWithTheFields) {
 }
 
 TEST_F(SearchWindowTest, ShowsTheFirstThousandHits) {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines = {"Mail 1/1 From: QLB00003", "From: QLB00003 (みどり)  To: QLB12345 (ひろし)",
+                                      "Date: 05/01/97 10:00", "Subject: 長い手紙", ""};
     for (int i = 0; i < 1200; ++i) lines.push_back("多い行");
     writeLines(data("mail/%97-05.log"), lines);
     inWindow([](SearchWindow& w) {
