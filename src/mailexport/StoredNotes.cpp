@@ -20,7 +20,7 @@ public:
     void start(const store::HeaderLines& header) {
         finish();
         m_note.forumId = store::HeaderForumId(header[0]);
-        m_note.baseNote = store::NoteNumber(header[0]);
+        m_note.baseNote = store::ReadNoteLine(header[0]).number;
         m_note.response = common::NumericValue(store::ResponseNumber(header[1]));
         m_note.title = store::MessageTitle(header[2]);
         m_note.authorId = store::AuthorId(header[3]);

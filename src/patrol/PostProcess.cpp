@@ -39,8 +39,9 @@ std::string ForumIdOf(const std::string& options) {
     return blank == std::string::npos ? text : text.substr(blank + 1);
 }
 
-// Each capture of tovforum.txt split into the store, filed under its forum
-// and the forum's next patrol date moved on, whatever the split found.
+// Each capture of tovforum.txt split into the store as a capture of its
+// forum's messages, filed under that forum and the forum's next patrol date
+// moved on, whatever the split found.
 void FileForums(settings::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress,
                 PatrolReport& report) {
     const std::string instructions = UploadPath(app, kForumInstructions);
@@ -62,7 +63,7 @@ void FileForums(settings::App& app, RunMark& mark, store::CaptureEnd end, const 
         mark.step("forum line " + std::to_string(number), [&] {
             store::EnsureFolder(app.dataPath(logName));
             app.errorFlag = kNotRegistered;
-            if (const auto split = store::SplitCapturedLog(app, capture, end))
+            if (const auto split = store::SplitCapturedLog(app, capture, end, forumId))
                 store::AddCounts(report.forums, split->forums);
             if (app.errorFlag == 0) {
                 store::StoreArrival(app, forumId, capture, JoinPath(app.dataPath(logName), captureName));

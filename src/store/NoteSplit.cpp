@@ -12,7 +12,49 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Whether the first `length` bytes of the file hold `text`.
+bool FileHolds(const std::string& path, std::uint64_t length, std::string_view text) {
+    std::string seen;  // the end of what was read, then a piece
+    bool found = false;
+    common::ReadSpan(path, {0, length}, [&](std::string_view piece) {
+        if (found) return;
+        seen += piece;
+        found = seen.find(text) != std::string::npos;
+        if (seen.size() >= text.size()) seen.erase(0, seen.size() - text.size() + 1);
+    });
+    return found;
+}
+
 }  // namespace
+
+void MessageEnd::start(long long bodyBytes) {
+    m_state = bodyBytes >= 0 ? State::Header : State::Broken;
+    m_lines = 0;
+    m_expected = static_cast<std::uint64_t>(bodyBytes);
+    m_body = 0;
+}
+
+bool MessageEnd::follow(std::uint64_t length) {
+    const long long line = m_lines++;
+    switch (m_state) {
+        case State::Header:
+            // Lines 1 to 4, then the empty line before the body.
+            if (line == 4) m_state = length == 0 ? State::Body : State::Broken;
+            return false;
+        case State::Body:
+            if (m_body == m_expected && length == 0) {
+                m_state = State::Closed;
+                return true;
+            }
+            m_body += length + kLineEnd.size();
+            if (m_body > m_expected) m_state = State::Broken;
+            return false;
+        case State::Closed:
+        case State::Broken:
+            return false;
+    }
+    return false;
+}
 
 ForumSplitCount& CountOf(std::vector<ForumSplitCount>& forums, const std::string& forumId) {
     for (ForumSplitCount& count : forums) {
@@ -42,7 +84,7 @@ NoteSplit::NoteSplit(settings::App& app, const LogNameTable& logNames)
 bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
     if (header) {
         if (m_collecting) endMessage();
-        startMessage(*header);
+        startMessage(window, *header);
     }
     if (m_collecting && !collect(window, 0)) {
         stop();
@@ -52,19 +94,38 @@ bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
 }
 
 void NoteSplit::finish(const LineWindow& window, CaptureEnd end) {
-    if (m_collecting) {
+    if (m_collecting && end == CaptureEnd::Cut) {
+        finishCut(window);
+    } else if (m_collecting) {
         writeLine(window, 1);
         writeLine(window, 2);
         endMessage();
     }
     m_files.close();
-    if (end == CaptureEnd::Cut) m_readCheck.forgetLast();
     m_readCheck.end();
 }
 
-void NoteSplit::startMessage(const HeaderLines& lines) {
+// The lines not yet collected are the capture's own (it ends with no prompt);
+// the message is kept up to its closing line, or taken back when it never came.
+void NoteSplit::finishCut(const LineWindow& window) {
+    for (std::size_t i = 1; i < LineWindow::kSize && !m_end.closed(); ++i) {
+        const bool closes = m_end.follow(window.span(i).length);
+        writeLine(window, i);
+        if (closes) m_wholeLength = m_files.select(m_target);
+    }
+    if (!m_end.closed()) {
+        m_files.truncate(m_messageStart);
+        m_readCheck.forgetLast();
+        m_collecting = false;
+        return;
+    }
+    if (m_files.select(m_target) > m_wholeLength) m_files.truncate(m_wholeLength);
+    endMessage();
+}
+
+void NoteSplit::startMessage(const LineWindow& window, const HeaderLines& lines) {
     const std::string forumId = HeaderForumId(lines[0]);
-    const long long number = NoteNumber(lines[0]);
+    const long long number = ReadNoteLine(lines[0]).number;
     const std::string date = HeaderDate(lines[3]);
     if (forumId.empty()) {
         m_collecting = false;
@@ -97,6 +158,28 @@ void NoteSplit::startMessage(const HeaderLines& lines) {
     }
     m_target = common::JoinPath(m_folder, name);
     m_messageStart = m_files.select(m_target);
+    if (m_baseNote && storedBefore(window)) {
+        m_collecting = false;
+        ++count.skipped;
+        return;
+    }
+    m_end.start(HeaderBytes(lines[3]));
+}
+
+// Whether the target holds the base note of the header in the window
+// already, as an earlier split or this one stored it. Noted as stored when not.
+bool NoteSplit::storedBefore(const LineWindow& window) {
+    std::string header;
+    for (std::size_t i = 0; i < LineWindow::kSize; ++i) {
+        header += kLineEnd;
+        header += window[i];
+    }
+    header += kLineEnd;
+    std::unordered_set<std::size_t>& held = m_baseNotes[m_target];
+    const std::size_t hash = std::hash<std::string>{}(header);
+    if (held.count(hash) > 0) return true;
+    held.insert(hash);
+    return m_files.lengthBefore() > 0 && FileHolds(m_target, m_files.lengthBefore(), header);
 }
 
 // Most headers belong to the forum of the message before.
@@ -106,9 +189,17 @@ ForumSplitCount& NoteSplit::countOf(const std::string& forumId) {
     return CountOf(forums, forumId);
 }
 
-// Line i of the window joins the message: into the block being filled while
-// it has room, else closing it; past the 99th block, dropped.
+// Line i of the window joins the message.
 bool NoteSplit::collect(const LineWindow& window, std::size_t i) {
+    const bool closes = m_end.follow(window.span(i).length);
+    const bool goOn = fill(window, i);
+    if (closes) m_wholeLength = m_files.select(m_target);
+    return goOn;
+}
+
+// Line i goes into the block being filled while it has room, else closes it;
+// past the 99th block, it is dropped.
+bool NoteSplit::fill(const LineWindow& window, std::size_t i) {
     if (m_blockChars.belowLimit()) {
         writeLine(window, i);
         return true;
