@@ -94,33 +94,24 @@ bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
 }
 
 void NoteSplit::finish(const LineWindow& window, CaptureEnd end) {
-    if (m_collecting && end == CaptureEnd::Cut) {
-        finishCut(window);
-    } else if (m_collecting) {
-        writeLine(window, 1);
-        writeLine(window, 2);
-        endMessage();
+    if (m_collecting) {
+        // The last line of a whole capture is the terminal's prompt; a cut capture has none.
+        const std::size_t lines = end == CaptureEnd::Whole ? LineWindow::kSize - 1 : LineWindow::kSize;
+        for (std::size_t i = 1; i < lines && !m_end.closed(); ++i) {
+            const bool closes = m_end.follow(window.span(i).length);
+            writeLine(window, i);
+            if (closes) m_wholeLength = m_files.select(m_target);
+        }
+        if (end == CaptureEnd::Cut && !m_end.closed()) {
+            // It never came whole: taken back, for the next patrol to bring.
+            m_files.truncate(m_messageStart);
+            m_readCheck.forgetLast();
+        } else {
+            endMessage();
+        }
     }
     m_files.close();
     m_readCheck.end();
-}
-
-// The lines not yet collected are the capture's own (it ends with no prompt);
-// the message is kept up to its closing line, or taken back when it never came.
-void NoteSplit::finishCut(const LineWindow& window) {
-    for (std::size_t i = 1; i < LineWindow::kSize && !m_end.closed(); ++i) {
-        const bool closes = m_end.follow(window.span(i).length);
-        writeLine(window, i);
-        if (closes) m_wholeLength = m_files.select(m_target);
-    }
-    if (!m_end.closed()) {
-        m_files.truncate(m_messageStart);
-        m_readCheck.forgetLast();
-        m_collecting = false;
-        return;
-    }
-    if (m_files.select(m_target) > m_wholeLength) m_files.truncate(m_wholeLength);
-    endMessage();
 }
 
 void NoteSplit::startMessage(const LineWindow& window, const HeaderLines& lines) {
@@ -232,7 +223,10 @@ void NoteSplit::write(std::string_view bytes) {
     m_blockChars.add(bytes);
 }
 
+// A message that came whole ends with its closing line: what followed it
+// before the next header (a prompt, the next command) is not its text.
 void NoteSplit::endMessage() {
+    if (m_end.closed() && m_files.select(m_target) > m_wholeLength) m_files.truncate(m_wholeLength);
     m_files.append(kLineEnd);
     ForumSplitCount& count = m_result.forums[m_countIndex];
     ++(m_baseNote ? count.baseNotes : count.responses);

@@ -90,7 +90,6 @@ private:
     ForumSplitCount& countOf(const std::string& forumId);
     bool collect(const LineWindow& window, std::size_t i);
     bool fill(const LineWindow& window, std::size_t i);
-    void finishCut(const LineWindow& window);
     void writeLine(const LineWindow& window, std::size_t i);
     void write(std::string_view bytes);
     void endMessage();

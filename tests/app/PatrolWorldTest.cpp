@@ -18,6 +18,7 @@
 #include "standin/DemoState.h"
 #include "standin/Generator.h"
 #include "standin/SectionFile.h"
+#include "store/ForumRegistry.h"
 #include "store/LogName.h"
 #include "store/StoredFiles.h"
 
@@ -42,6 +43,7 @@ protected:
             // Forums whose log names collide share a capture today; they are left out.
             if (!logNames.insert(store::LogName(app, forum.id)).second) continue;
             forums.push_back(forum.id);
+            titles[forum.id] = forum.title;
             for (const standin::Message& m : state.messages(forum)) {
                 // " Note 1 9人の..." must not read as base note 19.
                 digitTitle = digitTitle || (forum.title[0] >= '0' && forum.title[0] <= '9' && m.base < 100);
@@ -84,6 +86,7 @@ protected:
     }
 
     std::vector<std::string> forums;
+    std::map<std::string, std::string> titles;
     std::map<Key, std::string> expected;
     bool digitTitle = false;
 };
@@ -104,6 +107,29 @@ TEST_P(PatrolWorldTest, EveryMessageComesHomeOnceWholeUnderItsOwnNumber) {
     }
     for (const auto& [key, bodies] : messages)
         EXPECT_TRUE(expected.contains(key)) << std::get<0>(key) << " " << std::get<1>(key) << "/" << std::get<2>(key);
+
+    for (const store::ForumRecord& forum : store::ReadForums(app))
+        EXPECT_EQ(forum.title, titles[forum.id]) << forum.id << ": registered under its own title";
+
+    // The log view of each latest capture lists its messages under their own numbers.
+    int viewed = 0;
+    for (const store::StoredFile& file : store::StoredMessageFiles(app)) {
+        if (file.kind != store::StoredKind::Forum || !file.latest) continue;
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCommand(app, {"view", file.path, file.key}, out, err), 0) << file.path << err.str();
+        std::istringstream rows(out.str());
+        for (std::string row; std::getline(rows, row);) {
+            std::istringstream fields(row);
+            std::string kind, base, response = "0";
+            std::getline(fields, kind, '\t');
+            std::getline(fields, base, '\t');
+            if (kind == "R") std::getline(fields, response, '\t');
+            ++viewed;
+            EXPECT_TRUE(expected.contains({file.key, std::stoll(base), std::stoll(response)})) << file.key << ": " << row;
+        }
+    }
+
+    EXPECT_GT(viewed, 100);
 
     // The search finds a message's line once in the past logs (and perhaps
     // in the latest capture): one line of a message of each forum.

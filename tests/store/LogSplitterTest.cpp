@@ -170,6 +170,19 @@ TEST_F(LogSplitterTest, ACutMessageIsNeverStoredTornNorTwice) {
     }
 }
 
+// A capture named twice in one run holds two readings, prompts between them.
+TEST_F(LogSplitterTest, AMessageThatCameWholeEndsWithItsClosingLine) {
+    using testsupport::ServiceMessage;
+    const Lines one = ServiceMessage(Header("FPC", "通信", 5, 1, "04/14/97"), {"一つ目", ""});
+    const Lines two = ServiceMessage(Header("FPC", "通信", 6, 1, "04/14/97"), {"二つ目"});
+    Lines noisy = ServiceMessage(Header("FPC", "通信", 7, 1, "04/14/97"), {"三つ目"});
+    noisy[5] += "x";  // no longer its byte count: stored up to the next header, as it came
+    split(Join({{"MENU>> read FPC"}, one, {"MENU>> ", "MENU>> read -s 6 -e 7 -n FPC"}, two, noisy, {"MENU>> "}}));
+    EXPECT_EQ(lines(data("FPC/%0059704.log")), Blocks({one}));
+    EXPECT_EQ(lines(data("FPC/%0069704.log")), Blocks({two}));
+    EXPECT_EQ(lines(data("FPC/%0079704.log")), Blocks({Join({noisy, {"MENU>> "}})}));
+}
+
 TEST_F(LogSplitterTest, AHeaderQuotedInAPostDoesNotMoveTheReadState) {
     const struct {
         const char* forum;
