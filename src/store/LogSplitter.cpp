@@ -5,7 +5,6 @@
 
 #include "common/FileJournal.h"
 #include "common/Path.h"
-#include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/HeaderTest.h"
 #include "store/RegistrationPass.h"
@@ -51,8 +50,7 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         bool splitting = true;
         const std::uint64_t torn = end == CaptureEnd::Cut ? TornLineEnd(path) : kNoLine;
         ScanLog(app, path, headers, window, [&](const LineWindow& w, const HeaderLines* header) {
-            if (header && !forumId.empty() && !common::SameText(HeaderForumId((*header)[0]), forumId))
-                header = nullptr;
+            if (header && !OfForum((*header)[0], forumId)) header = nullptr;
             if (header && w.span(3).offset + w.span(3).length == torn) header = nullptr;
             if (header) registration.header(*header);
             if (splitting) splitting = split.line(w, header);

@@ -61,6 +61,10 @@ std::string HeaderForumId(std::string_view line) {
     return id;
 }
 
+bool OfForum(std::string_view line1, std::string_view forumId) {
+    return forumId.empty() || common::SameText(HeaderForumId(line1), forumId);
+}
+
 bool NoteHeaderFixed(const HeaderLines& lines) {
     for (std::size_t i = 0; i < 4; ++i) {
         if (!common::StartsWith(lines[i], kFixedLeading[i])) return false;

@@ -31,6 +31,11 @@ std::size_t ForumIdStart(std::string_view line);
 // the ID read back from forum.dat matches. "" when there is none.
 std::string HeaderForumId(std::string_view line);
 
+// Whether header line 1 belongs in a capture or store file of the forum
+// `forumId`, which holds that forum's messages only (a header of another
+// forum in it is text of a message); any forum's when `forumId` is empty.
+bool OfForum(std::string_view line1, std::string_view forumId);
+
 // The fixed patterns of the splitter.
 bool NoteHeaderFixed(const HeaderLines& lines);
 // The configurable keywords of the settings (line i checked when its switch is 1).

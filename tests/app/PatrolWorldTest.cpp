@@ -78,7 +78,7 @@ protected:
         std::map<Key, std::vector<std::string>> messages;
         for (const store::StoredFile& file : store::StoredMessageFiles(app)) {
             if (file.kind != store::StoredKind::Forum || file.latest != latest) continue;
-            mailexport::ReadStoredNotes(file.path, [&](mailexport::StoredNote& note) {
+            mailexport::ReadStoredNotes(file.path, file.key, [&](mailexport::StoredNote& note) {
                 messages[{note.forumId, note.baseNote, note.response}].push_back(note.body);
             });
         }
