@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint64_t kNoLine = std::numeric_limits<std::uint64_t>::max();
 
 // Where the last line of a log ends when it has no line end (a drop cut
-// it), else npos: no line ends there.
+// it); kNoLine when it has one.
 std::uint64_t TornLineEnd(const std::string& path) {
     std::ifstream in(common::FsPath(path), std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
