@@ -86,35 +86,47 @@ bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
         if (m_collecting) endMessage();
         startMessage(window, *header);
     }
+    // Every message is followed, collected or not: where the log came whole.
+    const bool closes = m_end.follow(window.span(0).length);
+    if (closes) m_wholeEnd = window.span(1).offset;
     if (m_collecting && !collect(window, 0)) {
         stop();
         return false;
     }
+    if (closes && m_collecting) m_wholeLength = m_files.select(m_target);
     return true;
 }
 
 void NoteSplit::finish(const LineWindow& window, CaptureEnd end) {
-    if (m_collecting) {
-        // The last line of a whole capture is the terminal's prompt; a cut capture has none.
-        const std::size_t lines = end == CaptureEnd::Whole ? LineWindow::kSize - 1 : LineWindow::kSize;
-        for (std::size_t i = 1; i < lines && !m_end.closed(); ++i) {
-            const bool closes = m_end.follow(window.span(i).length);
-            writeLine(window, i);
-            if (closes) m_wholeLength = m_files.select(m_target);
-        }
-        if (end == CaptureEnd::Cut && !m_end.closed()) {
-            // It never came whole: taken back, for the next patrol to bring.
+    // The last line of a whole capture is the terminal's prompt; a cut capture has none.
+    const std::size_t lines = end == CaptureEnd::Whole ? LineWindow::kSize - 1 : LineWindow::kSize;
+    std::optional<std::uint64_t> wholeEnd = m_wholeEnd;
+    for (std::size_t i = 1; i < lines && !m_end.closed(); ++i) {
+        const bool closes = m_end.follow(window.span(i).length);
+        if (m_collecting) writeLine(window, i);
+        if (!closes) continue;
+        wholeEnd = i + 1 < LineWindow::kSize ? std::optional(window.span(i + 1).offset) : std::nullopt;
+        if (m_collecting) m_wholeLength = m_files.select(m_target);
+    }
+    if (end == CaptureEnd::Cut && !m_end.closed()) {
+        // The last message never came whole: taken back, for the next patrol to bring.
+        m_result.wholeLength = m_messageOffset;
+        if (m_collecting) {
             m_files.truncate(m_messageStart);
             m_readCheck.forgetLast();
-        } else {
-            endMessage();
         }
+    } else {
+        if (end == CaptureEnd::Cut) m_result.wholeLength = wholeEnd;
+        if (m_collecting) endMessage();
     }
     m_files.close();
     m_readCheck.end();
 }
 
 void NoteSplit::startMessage(const LineWindow& window, const HeaderLines& lines) {
+    m_end.start(HeaderBytes(lines[3]));
+    m_messageOffset = window.span(0).offset;
+    m_wholeEnd.reset();
     const std::string forumId = HeaderForumId(lines[0]);
     const long long number = ReadNoteLine(lines[0]).number;
     const std::string date = HeaderDate(lines[3]);
@@ -154,7 +166,6 @@ void NoteSplit::startMessage(const LineWindow& window, const HeaderLines& lines)
         ++count.skipped;
         return;
     }
-    m_end.start(HeaderBytes(lines[3]));
 }
 
 // Whether the target holds the base note of the header in the window
@@ -180,17 +191,9 @@ ForumSplitCount& NoteSplit::countOf(const std::string& forumId) {
     return CountOf(forums, forumId);
 }
 
-// Line i of the window joins the message.
+// Line i of the window joins the message: into the block being filled while
+// it has room, else closing it; past the 99th block, dropped.
 bool NoteSplit::collect(const LineWindow& window, std::size_t i) {
-    const bool closes = m_end.follow(window.span(i).length);
-    const bool goOn = fill(window, i);
-    if (closes) m_wholeLength = m_files.select(m_target);
-    return goOn;
-}
-
-// Line i goes into the block being filled while it has room, else closes it;
-// past the 99th block, it is dropped.
-bool NoteSplit::fill(const LineWindow& window, std::size_t i) {
     if (m_blockChars.belowLimit()) {
         writeLine(window, i);
         return true;

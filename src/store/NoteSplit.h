@@ -5,6 +5,7 @@
 // Lines stay CP932 bytes from the capture to the file, and each message goes
 // to its file as it is read: memory does not grow with a message or a line.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -59,6 +60,9 @@ struct ForumSplitCount {
 struct SplitResult {
     std::vector<ForumSplitCount> forums;
     bool stopped = false;  // the user ended it at the long-message question
+    // Of a cut capture whose end did not come whole (an incomplete message,
+    // a partial header): the length of the part before that end.
+    std::optional<std::uint64_t> wholeLength;
 };
 
 // The count of a forum, added at the end when it is not there yet.
@@ -89,7 +93,6 @@ private:
     bool storedBefore(const LineWindow& window);
     ForumSplitCount& countOf(const std::string& forumId);
     bool collect(const LineWindow& window, std::size_t i);
-    bool fill(const LineWindow& window, std::size_t i);
     void writeLine(const LineWindow& window, std::size_t i);
     void write(std::string_view bytes);
     void endMessage();
@@ -111,7 +114,11 @@ private:
     std::string m_folder;       // that folder; "" for a forum without files
     std::string m_target;
     std::uint64_t m_messageStart = 0;  // the target's length before the message
+    // The message met last, collected or not: how far it came, where it
+    // begins in the log and where the line after its closing line does.
     MessageEnd m_end;
+    std::uint64_t m_messageOffset = 0;
+    std::optional<std::uint64_t> m_wholeEnd;
     std::uint64_t m_wholeLength = 0;  // the target's length after the message's closing line
     PastLogFiles m_files;
     // Per past-log file, the header lines of the base notes it holds, as

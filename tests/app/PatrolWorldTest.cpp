@@ -108,6 +108,19 @@ TEST_P(PatrolWorldTest, EveryMessageComesHomeOnceWholeUnderItsOwnNumber) {
     for (const auto& [key, bodies] : messages)
         EXPECT_TRUE(expected.contains(key)) << std::get<0>(key) << " " << std::get<1>(key) << "/" << std::get<2>(key);
 
+    // The latest captures, copies of what was filed, hold no message torn
+    // (a capture's last message runs on to its prompts, as the capture does).
+    const std::map<Key, std::vector<std::string>> latest = stored(true);
+    for (const auto& [key, bodies] : latest) {
+        const auto found = expected.find(key);
+        ASSERT_NE(found, expected.end()) << std::get<0>(key) << " " << std::get<1>(key) << "/" << std::get<2>(key);
+        for (std::string body : bodies) {
+            body.erase(std::min(body.find("\nMENU>>"), body.size()));
+            body.erase(body.find_last_not_of('\n') + 1);
+            EXPECT_EQ(body + "\n", found->second) << std::get<0>(key);
+        }
+    }
+
     for (const store::ForumRecord& forum : store::ReadForums(app))
         EXPECT_EQ(forum.title, titles[forum.id]) << forum.id << ": registered under its own title";
 
@@ -133,7 +146,6 @@ TEST_P(PatrolWorldTest, EveryMessageComesHomeOnceWholeUnderItsOwnNumber) {
 
     // The search finds a message's line once in the past logs (and perhaps
     // in the latest capture): one line of a message of each forum.
-    const std::map<Key, std::vector<std::string>> latest = stored(true);
     for (const std::string& forum : forums) {
         const auto message = expected.lower_bound({forum, 0, 0});
         if (message == expected.end() || std::get<0>(message->first) != forum) continue;

@@ -131,6 +131,10 @@ TEST_F(LogSplitterTest, ACutMessageIsNeverStoredTornNorTwice) {
     Lines lastHeader = Header("FPC", "通信", 5, 2, "04/14/97");
     lastHeader[3] = "Bytes:   100  Date : Mon Apr 04/14/97 12:00  Author:QLB00003 (まさ(仮)31)";
     const Lines last = ServiceMessage(lastHeader, {"三つ目の一行目", "三つ目の二行目"});
+    writeLines(log("whole.log"), Join({{"MENU>> read FPC"}, base, first}));
+    const std::size_t beforeLast = readFile(log("whole.log")).size();
+    writeLines(log("whole.log"), Join({{"MENU>> read FPC"}, base, first, last}));
+    const std::size_t withLast = readFile(log("whole.log")).size();
     writeLines(log("whole.log"), Join({{"MENU>> read FPC"}, base, first, last, {"MENU>> "}}));
     const std::string whole = readFile(log("whole.log"));
 
@@ -138,16 +142,17 @@ TEST_F(LogSplitterTest, ACutMessageIsNeverStoredTornNorTwice) {
         const char* what;
         const char* cutAfter;  // its last occurrence in the capture
         bool lastStored;
+        bool tornEnd;  // something after the last message that came whole
     } cases[] = {
-        {"inside a line of the body", "三つ目の一", false},
-        {"between lines of the body", "三つ目の一行目\r\n", false},
-        {"before the closing empty line", "三つ目の二行目\r\n", false},
-        {"after the closing empty line", "三つ目の二行目\r\n\r\n", true},
-        {"inside header line 1", " Note 5 通", false},
-        {"after header line 2", "[ RESPONSE: 2 of 2 ]\r\n", false},
-        {"inside header line 4, after a parenthesis of the handle", "(まさ(仮)", false},
-        {"after the whole header", "(まさ(仮)31)\r\n", false},
-        {"inside the closing prompt", "MENU>", true},
+        {"inside a line of the body", "三つ目の一", false, true},
+        {"between lines of the body", "三つ目の一行目\r\n", false, true},
+        {"before the closing empty line", "三つ目の二行目\r\n", false, true},
+        {"after the closing empty line", "三つ目の二行目\r\n\r\n", true, false},
+        {"inside header line 1", " Note 5 通", false, true},
+        {"after header line 2", "[ RESPONSE: 2 of 2 ]\r\n", false, true},
+        {"inside header line 4, after a parenthesis of the handle", "(まさ(仮)", false, true},
+        {"after the whole header", "(まさ(仮)31)\r\n", false, true},
+        {"inside the closing prompt", "MENU>", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,8 +160,12 @@ TEST_F(LogSplitterTest, ACutMessageIsNeverStoredTornNorTwice) {
         std::filesystem::create_directories(programDir());
         const std::string cut = common::EncodeCp932(c.cutAfter);
         writeFile(log("cut.log"), whole.substr(0, whole.rfind(cut) + cut.size()));
-        SplitCapturedLog(app, log("cut.log"), CaptureEnd::Cut);
+        const std::optional<SplitResult> result = SplitCapturedLog(app, log("cut.log"), CaptureEnd::Cut);
+        ASSERT_TRUE(result);
         EXPECT_EQ(app.errorFlag, 0);
+        EXPECT_EQ(result->wholeLength,
+                  c.tornEnd ? std::optional<std::uint64_t>(c.lastStored ? withLast : beforeLast) : std::nullopt)
+            << "the capture's part that came whole";
         EXPECT_EQ(lines(data("FPC/%0059704.log")), c.lastStored ? Blocks({base, first, last}) : Blocks({base, first}))
             << "the messages before the cut exactly as sent";
         EXPECT_EQ(lines(data("FPC/nnncheck.dat")),
