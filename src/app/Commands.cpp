@@ -73,7 +73,7 @@ const Command kCommands[] = {
      RunInstall},
     {"settings", "settings             load the settings as start-up does and print them", ShowSettings},
     {"split",
-     "split [--incomplete] CAPTURE...  split forum captures into the store as after a patrol; --incomplete: cut by a dropped line, the last message of each stays unread",
+     "split [--incomplete] [--forum ID] CAPTURE...  split forum captures into the store as after a patrol; --incomplete: cut by a dropped line, the last message of each is stored only when it came whole; --forum: captures of that forum, other forums' headers are text",
      WithSettings<store::RunSplit>},
     {"register-log", "register-log FILE... register the forums and messages of log files",
      WithSettings<store::RunRegisterLog>},

@@ -70,7 +70,7 @@ long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSi
             if (file.kind == store::StoredKind::Mail)
                 ReadStoredMail(file.path, [&](StoredMail& mail) { keep(MailLogMessage(mail, month)); });
             else
-                ReadStoredNotes(file.path, [&](StoredNote& note) { keep(NoteMessage(note, month)); });
+                ReadStoredNotes(file.path, file.key, [&](StoredNote& note) { keep(NoteMessage(note, month)); });
             return messages;
         };
     };

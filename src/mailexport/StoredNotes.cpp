@@ -20,7 +20,7 @@ public:
     void start(const store::HeaderLines& header) {
         finish();
         m_note.forumId = store::HeaderForumId(header[0]);
-        m_note.baseNote = store::NoteNumber(header[0]);
+        m_note.baseNote = store::ReadNoteLine(header[0]).number;
         m_note.response = common::NumericValue(store::ResponseNumber(header[1]));
         m_note.title = store::MessageTitle(header[2]);
         m_note.authorId = store::AuthorId(header[3]);
@@ -64,7 +64,8 @@ private:
 
 }  // namespace
 
-void ReadStoredNotes(const std::string& path, const std::function<void(StoredNote&)>& onNote) {
+void ReadStoredNotes(const std::string& path, const std::string& forumId,
+                     const std::function<void(StoredNote&)>& onNote) {
     common::LineReader reader(path);
     store::HeaderTest headers = store::HeaderTest::Fixed();
     store::LineWindow window(path);
@@ -74,7 +75,8 @@ void ReadStoredNotes(const std::string& path, const std::function<void(StoredNot
         const common::LineSpan whole{0, line.size()};
         window.push(line, whole);  // `line` is now the line that left the window
         if (++read > store::LineWindow::kSize) collector.line(line);
-        if (const store::HeaderLines* header = headers.match(window)) collector.start(*header);
+        const store::HeaderLines* header = headers.match(window);
+        if (header && store::OfForum((*header)[0], forumId)) collector.start(*header);
     }
     for (std::size_t i = store::LineWindow::kSize - std::min(read, store::LineWindow::kSize);
          i < store::LineWindow::kSize; ++i)

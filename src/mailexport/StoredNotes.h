@@ -20,9 +20,12 @@ struct StoredNote {
     std::string body;        // UTF-8, each line ended by LF, without the blank lines around it
 };
 
-// Calls `onNote` for every message of the log, of any forum, in log order;
-// throws common::FileError when the log cannot be read.
-void ReadStoredNotes(const std::string& path, const std::function<void(StoredNote&)>& onNote);
+// Calls `onNote` for every message of the log of the forum `forumId`, in log
+// order: a header of another forum in it is text of a message (every forum's
+// headers count when `forumId` is empty). Throws common::FileError when the
+// log cannot be read.
+void ReadStoredNotes(const std::string& path, const std::string& forumId,
+                     const std::function<void(StoredNote&)>& onNote);
 
 // "3.1.FCOMM@forum.invalid": response 1 of base note 3 of the forum FCOMM
 // (response 0 the base note itself).

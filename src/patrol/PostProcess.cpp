@@ -10,6 +10,7 @@
 #include "patrol/Instructions.h"
 #include "patrol/PastLogArchiving.h"
 #include "patrol/RunMark.h"
+#include "platform/AppendFile.h"
 #include "profile/ProfileFiles.h"
 #include "store/Arrivals.h"
 #include "store/IndexFile.h"
@@ -39,8 +40,9 @@ std::string ForumIdOf(const std::string& options) {
     return blank == std::string::npos ? text : text.substr(blank + 1);
 }
 
-// Each capture of tovforum.txt split into the store, filed under its forum
-// and the forum's next patrol date moved on, whatever the split found.
+// Each capture of tovforum.txt split into the store as a capture of its
+// forum's messages, filed under that forum and the forum's next patrol date
+// moved on, whatever the split found.
 void FileForums(settings::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress,
                 PatrolReport& report) {
     const std::string instructions = UploadPath(app, kForumInstructions);
@@ -62,8 +64,11 @@ void FileForums(settings::App& app, RunMark& mark, store::CaptureEnd end, const 
         mark.step("forum line " + std::to_string(number), [&] {
             store::EnsureFolder(app.dataPath(logName));
             app.errorFlag = kNotRegistered;
-            if (const auto split = store::SplitCapturedLog(app, capture, end))
+            if (const auto split = store::SplitCapturedLog(app, capture, end, forumId)) {
                 store::AddCounts(report.forums, split->forums);
+                // The store copy holds what was filed, not a cut capture's torn end.
+                if (app.errorFlag == 0 && split->wholeLength) platform::TruncateFile(capture, *split->wholeLength);
+            }
             if (app.errorFlag == 0) {
                 store::StoreArrival(app, forumId, capture, JoinPath(app.dataPath(logName), captureName));
             } else if (app.errorFlag == store::kNoNoteHeader && store::SaysNothingNew(capture)) {

@@ -27,9 +27,9 @@ struct PatrolReport {
 // Shown for each step, as the progress window's label does.
 using Progress = std::function<void(const std::string& step)>;
 
-// The whole post-processing in its order. Captures that a dropped line cut
-// are split and filed as Cut, so that their last message or mail, which the
-// service sends again, is read again next time.
+// The whole post-processing in its order. Captures that a dropped line may
+// have cut are split and filed as Cut: their last message or mail is filed
+// only when it came whole, else read again next time.
 // Each step is one transaction (a capture with its filing, the mail, the
 // information, the profiles), and the run is marked in the program directory
 // until it has ended: a step stopped half-way by a kill is rolled back and,

@@ -86,7 +86,7 @@ Headers FirstPass(settings::App& app, LogView& view) {
             return true;
         }
         const bool baseNote = store::IsBaseNoteLine((*h)[1]);
-        const long long note = store::NoteNumber((*h)[0]);
+        const long long note = store::ReadNoteLine((*h)[0]).number;
         const bool titles = titled.insert(note).second || baseNote;
         marks.push_back({.line = first,
                          .note = note,
@@ -239,12 +239,6 @@ LogView::LogView(settings::App& app, std::string id, std::string title, std::str
       texts(app.settings.tovdir, app.settings.logmemorycheck == 1) {}
 
 std::string LogView::forumCaption() const { return forumTitle + "(" + forumId + ")"; }
-
-long long HeaderBytes(std::string_view line4) {
-    if (!line4.starts_with("Bytes:")) return 0;
-    const std::string_view rest = line4.substr(std::min(line4.find_first_not_of(' ', 6), line4.size()));
-    return common::NumericValue(rest.substr(0, rest.find(' ')));
-}
 
 bool BuildView(settings::App& app, LogView& view, const BuildProgress& progress) {
     Headers headers = FirstPass(app, view);

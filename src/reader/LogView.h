@@ -17,6 +17,7 @@
 #include "reader/MessageTexts.h"
 #include "reader/ResponseSummary.h"
 #include "settings/App.h"
+#include "store/NoteHeader.h"
 
 namespace reader {
 
@@ -50,8 +51,8 @@ struct LogView {
     std::string forumCaption() const;
 };
 
-// The byte count of header line 4: the number after "Bytes:", 0 without it.
-long long HeaderBytes(std::string_view line4);
+// The byte count of header line 4, as the splitter reads it.
+using store::HeaderBytes;
 
 struct BuildProgress {
     std::function<void(long built, long counted)> onResponse;

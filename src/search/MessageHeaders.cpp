@@ -36,7 +36,7 @@ public:
         if (!h) return std::nullopt;
         const store::HeaderLines& l = *h;
         return MessageInfo{.forumId = store::HeaderForumId(l[0]),
-                           .baseNote = store::NoteNumber(l[0]),
+                           .baseNote = store::ReadNoteLine(l[0]).number,
                            .response = common::Trim(store::ResponseNumber(l[1])),
                            .authorId = store::AuthorId(l[3]),
                            .handle = store::AuthorHandle(l[3]),

@@ -80,7 +80,7 @@ void LogForumChooser::onLoad() {
             const std::string id = lines ? HeaderForumId((*lines)[0]) : std::string();
             if (!id.empty() && std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end()) {
                 m_ids.push_back(id);
-                m_titles.push_back(HeaderForumTitle((*lines)[0]));
+                m_titles.emplace_back(ReadNoteLine((*lines)[0]).forumTitle);
             }
             return true;
         });

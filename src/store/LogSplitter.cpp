@@ -1,6 +1,10 @@
 #include "store/LogSplitter.h"
 
+#include <fstream>
+#include <limits>
+
 #include "common/FileJournal.h"
+#include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/HeaderTest.h"
@@ -10,7 +14,24 @@
 
 namespace store {
 
-std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end) {
+namespace {
+
+constexpr std::uint64_t kNoLine = std::numeric_limits<std::uint64_t>::max();
+
+// Where the last line of a log ends when it has no line end (a drop cut
+// it); kNoLine when it has one.
+std::uint64_t TornLineEnd(const std::string& path) {
+    std::ifstream in(common::FsPath(path), std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size <= 0) return kNoLine;
+    in.seekg(size - 1);
+    return in.get() == '\n' ? kNoLine : static_cast<std::uint64_t>(size);
+}
+
+}  // namespace
+
+std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end,
+                                            const std::string& forumId) {
     ui::BusyPointer busy(app.host);
     app.errorFlag = kNoNoteHeader;
     try {
@@ -28,7 +49,10 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         HeaderTest headers = HeaderTest::Fixed();
         LineWindow window;
         bool splitting = true;
+        const std::uint64_t torn = end == CaptureEnd::Cut ? TornLineEnd(path) : kNoLine;
         ScanLog(app, path, headers, window, [&](const LineWindow& w, const HeaderLines* header) {
+            if (header && !OfForum((*header)[0], forumId)) header = nullptr;
+            if (header && w.span(3).offset + w.span(3).length == torn) header = nullptr;
             if (header) registration.header(*header);
             if (splitting) splitting = split.line(w, header);
             return true;

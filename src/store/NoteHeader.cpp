@@ -16,9 +16,21 @@ constexpr std::string_view kFixedLeading[4] = {" Note", "[ ", "Title:", "Bytes:"
 
 bool Contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
 
-bool IsDigitColumn(std::string_view line, std::size_t column) {
-    const std::string c = common::Columns(line, column, 1);
-    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+// Where column `column` (1-based) of the line begins; the line's end when it is shorter.
+std::size_t ColumnOffset(std::string_view line, std::size_t column) {
+    std::size_t pos = 0;
+    for (std::size_t at = 1; at < column && pos < line.size();) {
+        const std::size_t begin = pos;
+        common::NextCodePoint(line, pos);
+        at += common::ColumnWidth(line.substr(begin, pos - begin));
+    }
+    return pos;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -49,6 +61,10 @@ std::string HeaderForumId(std::string_view line) {
     return id;
 }
 
+bool OfForum(std::string_view line1, std::string_view forumId) {
+    return forumId.empty() || common::SameText(HeaderForumId(line1), forumId);
+}
+
 bool NoteHeaderFixed(const HeaderLines& lines) {
     for (std::size_t i = 0; i < 4; ++i) {
         if (!common::StartsWith(lines[i], kFixedLeading[i])) return false;
@@ -70,19 +86,15 @@ bool NoteHeaderKeywords(const settings::Settings& settings, const HeaderLines& l
     return true;
 }
 
-long long NoteNumber(std::string_view line1) {
-    for (std::size_t count : {4, 3, 2}) {
-        const long long value = common::NumericValue(common::Columns(line1, 7, count));
-        if (value != 0) return value;
-    }
-    return 0;
-}
-
-std::string HeaderForumTitle(std::string_view line1) {
-    const std::size_t start = ForumIdStart(line1);
-    const std::string_view before = line1.substr(0, start == npos ? line1.size() : start - 1);
-    const std::size_t from = IsDigitColumn(line1, 9) ? (IsDigitColumn(line1, 10) ? 11 : 10) : 9;
-    return common::Trim(common::Columns(before, from));
+NoteLine ReadNoteLine(std::string_view line1) {
+    const std::size_t idStart = ForumIdStart(line1);
+    const std::string_view beforeId = line1.substr(0, idStart == npos ? line1.size() : idStart - 1);
+    const std::size_t number = ColumnOffset(line1, 7);
+    const std::size_t blank = number < line1.size() ? line1.find(' ', number + 1) : npos;
+    NoteLine note;
+    note.number = common::NumericValue(line1.substr(number, blank == npos ? npos : blank - number));
+    if (blank != npos && blank < beforeId.size()) note.forumTitle = TrimBlanks(beforeId.substr(blank + 1));
+    return note;
 }
 
 bool IsBaseNoteLine(std::string_view line2) { return Mid(line2, 3, 8) == "BASENOTE"; }
@@ -119,6 +131,12 @@ std::string AuthorHandle(std::string_view line4) {
     const std::size_t close = line4.rfind(')', date == npos ? npos : date);
     if (close == npos || close <= open) return {};
     return std::string(line4.substr(open + 1, close - open - 1));
+}
+
+long long HeaderBytes(std::string_view line4) {
+    if (!line4.starts_with("Bytes:")) return 0;
+    const std::string_view rest = line4.substr(std::min(line4.find_first_not_of(' ', 6), line4.size()));
+    return common::NumericValue(rest.substr(0, rest.find(' ')));
 }
 
 std::string HeaderDate(std::string_view line4) {

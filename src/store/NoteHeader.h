@@ -31,14 +31,26 @@ std::size_t ForumIdStart(std::string_view line);
 // the ID read back from forum.dat matches. "" when there is none.
 std::string HeaderForumId(std::string_view line);
 
+// Whether header line 1 belongs in a capture or store file of the forum
+// `forumId`, which holds that forum's messages only (a header of another
+// forum in it is text of a message); any forum's when `forumId` is empty.
+bool OfForum(std::string_view line1, std::string_view forumId);
+
 // The fixed patterns of the splitter.
 bool NoteHeaderFixed(const HeaderLines& lines);
 // The configurable keywords of the settings (line i checked when its switch is 1).
 bool NoteHeaderKeywords(const settings::Settings& settings, const HeaderLines& lines);
 
-long long NoteNumber(std::string_view line1);
-// Line 1 from column 9, 10 or 11 (after the number) up to the "(" of the forum ID, trimmed.
-std::string HeaderForumTitle(std::string_view line1);
+// Line 1 of a header cut into its number and forum title. The number runs
+// from column 7 up to the first blank after it (a title may begin with a
+// digit: " Note 1 9人の会 (F9)" is base note 1 of 9人の会); the title runs
+// from that blank up to the "(" of the forum ID, trimmed. The forum ID is
+// HeaderForumId's.
+struct NoteLine {
+    long long number = 0;
+    std::string_view forumTitle;  // into the line
+};
+NoteLine ReadNoteLine(std::string_view line1);
 bool IsBaseNoteLine(std::string_view line2);
 // The text between "[ RESPONSE:" and "of"; "0" when line 2 has no such part.
 std::string ResponseNumber(std::string_view line2);
@@ -49,6 +61,9 @@ std::string AuthorId(std::string_view line4);
 // From the "(" after "Author:" and the ID to the last ")" (before the date
 // when the date follows): a handle may hold parentheses of its own.
 std::string AuthorHandle(std::string_view line4);
+// The byte count of line 4: the number after "Bytes:", 0 without it. The
+// body's CP932 bytes with CR LF per line; works on the raw line as well.
+long long HeaderBytes(std::string_view line4);
 // mm/dd/yy as the header shows it; "" without "Date :".
 std::string HeaderDate(std::string_view line4);
 // hh:mm after that date; "" when line 4 has none there.

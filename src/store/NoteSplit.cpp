@@ -12,7 +12,49 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Whether the first `length` bytes of the file hold `text`.
+bool FileHolds(const std::string& path, std::uint64_t length, std::string_view text) {
+    std::string seen;  // the end of what was read, then a piece
+    bool found = false;
+    common::ReadSpan(path, {0, length}, [&](std::string_view piece) {
+        if (found) return;
+        seen += piece;
+        found = seen.find(text) != std::string::npos;
+        if (seen.size() >= text.size()) seen.erase(0, seen.size() - text.size() + 1);
+    });
+    return found;
+}
+
 }  // namespace
+
+void MessageEnd::start(long long bodyBytes) {
+    m_state = bodyBytes >= 0 ? State::Header : State::Broken;
+    m_lines = 0;
+    m_expected = static_cast<std::uint64_t>(bodyBytes);
+    m_body = 0;
+}
+
+bool MessageEnd::follow(std::uint64_t length) {
+    const long long line = m_lines++;
+    switch (m_state) {
+        case State::Header:
+            // Lines 1 to 4, then the empty line before the body.
+            if (line == 4) m_state = length == 0 ? State::Body : State::Broken;
+            return false;
+        case State::Body:
+            if (m_body == m_expected && length == 0) {
+                m_state = State::Closed;
+                return true;
+            }
+            m_body += length + kLineEnd.size();
+            if (m_body > m_expected) m_state = State::Broken;
+            return false;
+        case State::Closed:
+        case State::Broken:
+            return false;
+    }
+    return false;
+}
 
 ForumSplitCount& CountOf(std::vector<ForumSplitCount>& forums, const std::string& forumId) {
     for (ForumSplitCount& count : forums) {
@@ -42,29 +84,51 @@ NoteSplit::NoteSplit(settings::App& app, const LogNameTable& logNames)
 bool NoteSplit::line(const LineWindow& window, const HeaderLines* header) {
     if (header) {
         if (m_collecting) endMessage();
-        startMessage(*header);
+        startMessage(window, *header);
     }
+    // Every message is followed, collected or not: where the log came whole.
+    const bool closes = m_end.follow(window.span(0).length);
+    if (closes) m_wholeEnd = window.span(1).offset;
     if (m_collecting && !collect(window, 0)) {
         stop();
         return false;
     }
+    if (closes && m_collecting) m_wholeLength = m_files.select(m_target);
     return true;
 }
 
 void NoteSplit::finish(const LineWindow& window, CaptureEnd end) {
-    if (m_collecting) {
-        writeLine(window, 1);
-        writeLine(window, 2);
-        endMessage();
+    // The last line of a whole capture is the terminal's prompt; a cut capture has none.
+    const std::size_t lines = end == CaptureEnd::Whole ? LineWindow::kSize - 1 : LineWindow::kSize;
+    std::optional<std::uint64_t> wholeEnd = m_wholeEnd;
+    for (std::size_t i = 1; i < lines && !m_end.closed(); ++i) {
+        const bool closes = m_end.follow(window.span(i).length);
+        if (m_collecting) writeLine(window, i);
+        if (!closes) continue;
+        wholeEnd = i + 1 < LineWindow::kSize ? std::optional(window.span(i + 1).offset) : std::nullopt;
+        if (m_collecting) m_wholeLength = m_files.select(m_target);
+    }
+    if (end == CaptureEnd::Cut && !m_end.closed()) {
+        // The last message never came whole: taken back, for the next patrol to bring.
+        m_result.wholeLength = m_messageOffset;
+        if (m_collecting) {
+            m_files.truncate(m_messageStart);
+            m_readCheck.forgetLast();
+        }
+    } else {
+        if (end == CaptureEnd::Cut) m_result.wholeLength = wholeEnd;
+        if (m_collecting) endMessage();
     }
     m_files.close();
-    if (end == CaptureEnd::Cut) m_readCheck.forgetLast();
     m_readCheck.end();
 }
 
-void NoteSplit::startMessage(const HeaderLines& lines) {
+void NoteSplit::startMessage(const LineWindow& window, const HeaderLines& lines) {
+    m_end.start(HeaderBytes(lines[3]));
+    m_messageOffset = window.span(0).offset;
+    m_wholeEnd.reset();
     const std::string forumId = HeaderForumId(lines[0]);
-    const long long number = NoteNumber(lines[0]);
+    const long long number = ReadNoteLine(lines[0]).number;
     const std::string date = HeaderDate(lines[3]);
     if (forumId.empty()) {
         m_collecting = false;
@@ -97,6 +161,27 @@ void NoteSplit::startMessage(const HeaderLines& lines) {
     }
     m_target = common::JoinPath(m_folder, name);
     m_messageStart = m_files.select(m_target);
+    if (m_baseNote && storedBefore(window)) {
+        m_collecting = false;
+        ++count.skipped;
+        return;
+    }
+}
+
+// Whether the target holds the base note of the header in the window
+// already, as an earlier split or this one stored it. Noted as stored when not.
+bool NoteSplit::storedBefore(const LineWindow& window) {
+    std::string header;
+    for (std::size_t i = 0; i < LineWindow::kSize; ++i) {
+        header += kLineEnd;
+        header += window[i];
+    }
+    header += kLineEnd;
+    std::unordered_set<std::size_t>& held = m_baseNotes[m_target];
+    const std::size_t hash = std::hash<std::string>{}(header);
+    if (held.count(hash) > 0) return true;
+    held.insert(hash);
+    return m_files.lengthBefore() > 0 && FileHolds(m_target, m_files.lengthBefore(), header);
 }
 
 // Most headers belong to the forum of the message before.
@@ -141,7 +226,10 @@ void NoteSplit::write(std::string_view bytes) {
     m_blockChars.add(bytes);
 }
 
+// A message that came whole ends with its closing line: what followed it
+// before the next header (a prompt, the next command) is not its text.
 void NoteSplit::endMessage() {
+    if (m_end.closed() && m_files.select(m_target) > m_wholeLength) m_files.truncate(m_wholeLength);
     m_files.append(kLineEnd);
     ForumSplitCount& count = m_result.forums[m_countIndex];
     ++(m_baseNote ? count.baseNotes : count.responses);

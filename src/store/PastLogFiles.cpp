@@ -101,7 +101,7 @@ PastLogFiles::Known& PastLogFiles::meet(const std::string& path, platform::Appen
         return known;
     }
     known.existed = true;
-    known.length = handle.size();
+    known.length = known.before = handle.size();
     if (journal) journal->beforeAppend(path, static_cast<long long>(known.length));
     endsInsideLine = !handle.endsWithLineFeed();
     return known;

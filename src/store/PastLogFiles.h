@@ -32,6 +32,8 @@ public:
     // this split has appended; a file that ends inside a line gets a line
     // end first, so that blocks start on a line.
     std::uint64_t select(const std::string& path);
+    // The selected file's length before this split met it; 0 for a file it creates.
+    std::uint64_t lengthBefore() const { return m_selected->known->before; }
     void append(std::string_view bytes);
     // Takes back what was appended to the selected file after `length`; a
     // file that the split created goes when nothing is left of it.
@@ -43,7 +45,8 @@ private:
     // What the split knows of a file it has met.
     struct Known {
         std::uint64_t length = 0;
-        bool existed = false;  // before the split met it
+        std::uint64_t before = 0;  // the length when the split met it
+        bool existed = false;      // before the split met it
     };
     struct Folder {
         std::unordered_set<std::string> listed;  // the names of its files when it was met, not met yet

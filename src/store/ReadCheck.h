@@ -34,9 +34,9 @@ public:
     bool check(std::string_view forumId, long long number, std::string_view date, std::string_view response);
     // A response the state cannot take: stored, and the state stays as it was.
     void passUnrecorded() { m_undo.reset(); }
-    // Takes back what the last check recorded, when it let a response in: the
-    // message of a capture cut by a dropped line is stored, but the next
-    // patrol's whole copy must not be taken for one stored already.
+    // Takes back what the last check recorded, when it let a response in: a
+    // message that a dropped line cut is not stored, and the next patrol's
+    // whole copy must not be taken for one stored already.
     void forgetLast();
     // The state written to the forum's nnncheck.dat. The next check reads the
     // file again, so that a reset by the base-note index in between counts.

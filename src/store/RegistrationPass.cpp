@@ -38,9 +38,10 @@ void RegistrationPass::header(const HeaderLines& lines) {
     }
     // Only what each header needs is cut out; titles only when they are stored.
     const std::string forumId = HeaderForumId(lines[0]);
-    const long long number = NoteNumber(lines[0]);
+    const NoteLine line1 = ReadNoteLine(lines[0]);
+    const long long number = line1.number;
     if (forumId != m_forum) {
-        enterForum(forumId, HeaderForumTitle(lines[0]));
+        enterForum(forumId, std::string(line1.forumTitle));
         processBaseNote(number, lines);
     } else if (number != m_baseNote) {
         processBaseNote(number, lines);

@@ -17,7 +17,7 @@ constexpr int kUsageError = 2;
 void PrintSummary(const std::vector<ForumSplitCount>& forums, std::ostream& out) {
     for (const ForumSplitCount& count : forums) {
         out << count.forumId << ": " << count.baseNotes << " base notes and " << count.responses
-            << " responses stored, " << count.skipped << " responses skipped as already read\n";
+            << " responses stored, " << count.skipped << " messages skipped as stored before\n";
     }
 }
 
@@ -47,13 +47,21 @@ int ForEachFile(const std::vector<std::string>& args, std::ostream& err, Work wo
 int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files = args;
     CaptureEnd end = CaptureEnd::Whole;
-    if (files.size() > 1 && files[1] == "--incomplete") {
-        files.erase(files.begin() + 1);
-        end = CaptureEnd::Cut;
+    std::string forumId;
+    for (bool options = true; options && files.size() > 1;) {
+        if (files[1] == "--incomplete") {
+            end = CaptureEnd::Cut;
+            files.erase(files.begin() + 1);
+        } else if (files[1] == "--forum" && files.size() > 2) {
+            forumId = files[2];
+            files.erase(files.begin() + 1, files.begin() + 3);
+        } else {
+            options = false;
+        }
     }
     std::vector<ForumSplitCount> summary;
     const int status = ForEachFile(files, err, [&](const std::string& path) {
-        const std::optional<SplitResult> result = SplitCapturedLog(app, path, end);
+        const std::optional<SplitResult> result = SplitCapturedLog(app, path, end, forumId);
         if (!result) return false;  // the file error was reported
         AddCounts(summary, result->forums);
         if (app.errorFlag == 0) return true;

@@ -95,7 +95,9 @@ TEST_F(KilledConnectionTest, ACaptureCutByAKillIsFiledAtTheNextStartAndNeverAdde
     EXPECT_FALSE(FileExists(log("tov.txt"))) << "no running terminal holds it";
     EXPECT_FALSE(patrol::PostProcessInterrupted(app));
     EXPECT_FALSE(FileExists(log("FCOMM.log"))) << "filed before anything else runs";
-    EXPECT_EQ(readFile(data("FCOMM/FCOMM.log")), cutCapture);
+    // Filed as cut: the store copy is the capture up to its last whole message.
+    const std::string filed = readFile(data("FCOMM/FCOMM.log"));
+    EXPECT_TRUE(common::StartsWith(cutCapture, filed) && filed.size() < cutCapture.size());
     EXPECT_NE(readFile(data("newrept.dat")).find("\"FCOMM\""), std::string::npos);
 
     ASSERT_TRUE(patrol::PreparePatrol(app, fcomm()));
@@ -103,9 +105,9 @@ TEST_F(KilledConnectionTest, ACaptureCutByAKillIsFiledAtTheNextStartAndNeverAdde
     EXPECT_EQ(result.end, patrol::PatrolEnd::Completed);
     // The new capture went to the store copy after the cut one, whole and from its first line.
     const std::string stored = readFile(data("FCOMM/FCOMM.log"));
-    ASSERT_TRUE(common::StartsWith(stored, cutCapture));
-    EXPECT_TRUE(common::StartsWith(stored.substr(cutCapture.size()), "MENU>> read FCOMM\r\n"))
-        << stored.substr(cutCapture.size(), 200);
+    ASSERT_TRUE(common::StartsWith(stored, filed));
+    EXPECT_TRUE(common::StartsWith(stored.substr(filed.size()), "MENU>> read FCOMM\r\n"))
+        << stored.substr(filed.size(), 200);
     for (const std::string& line : storedMessageLines()) {
         EXPECT_FALSE(common::StartsWith(line, "MENU>>")) << "a prompt filed as message text: " << line;
     }
@@ -120,7 +122,9 @@ TEST_F(KilledConnectionTest, AConnectionOfAnotherKindFilesTheKilledPatrolFirst) 
     // A library query, say, before any new start: the same script would read the forums again.
     EXPECT_TRUE(terminal::RunConnection(app, terminal::ConnectionStartFailure()));
     EXPECT_FALSE(FileExists(log("FCOMM.log")));
-    EXPECT_EQ(readFile(data("FCOMM/FCOMM.log")), cutCapture) << "nothing added to the killed capture";
+    const std::string filed = readFile(data("FCOMM/FCOMM.log"));
+    EXPECT_TRUE(common::StartsWith(cutCapture, filed) && filed.size() < cutCapture.size())
+        << "filed as cut, nothing added to the killed capture";
     EXPECT_FALSE(patrol::PostProcessInterrupted(app));
 }
 

@@ -19,7 +19,7 @@ TEST_F(StoredMessagesTest, ReadsTheMessagesThatTheSplitStored) {
     std::vector<StoredNote> notes;
     const std::string folder = data("FCOMM");
     for (const std::string& name : common::FileNamesMatching(folder, "%*.log"))
-        ReadStoredNotes(common::JoinPath(folder, name), [&](StoredNote& note) { notes.push_back(note); });
+        ReadStoredNotes(common::JoinPath(folder, name), "", [&](StoredNote& note) { notes.push_back(note); });
     ASSERT_EQ(notes.size(), 3u);
     StoredNote& response = notes[0];  // %0030504.log sorts first
     EXPECT_EQ(response.forumId, "FCOMM");
@@ -43,6 +43,24 @@ TEST_F(StoredMessagesTest, ReadsTheMessagesThatTheSplitStored) {
     EXPECT_EQ(message.date, (common::DateTime{{2005, 4, 12}, 9, 5, 0}));
     EXPECT_EQ(message.from.handle, "ま(こ)と");
     EXPECT_EQ(NoteMessage(base, {1990, 1, 1}).inReplyTo, "");
+}
+
+TEST_F(StoredMessagesTest, AForumsFileHoldsThatForumsMessagesOnly) {
+    const std::vector<std::string> forged = testsupport::Header("../../../PWNED", "偽", 1, 1, "04/14/97", "QLB09999");
+    std::vector<std::string> post = testsupport::Header("FCOMM", "通信", 7, 0, "04/14/97");
+    post.insert(post.end(), {"", "引用:"});
+    post.insert(post.end(), forged.begin(), forged.end());
+    post.insert(post.end(), {"", "偽の返事", ""});
+    std::vector<std::string> block{""};
+    block.insert(block.end(), post.begin(), post.end());
+    writeLines(data("FCOMM/%0079704.log"), block);
+
+    std::vector<StoredNote> notes;
+    ReadStoredNotes(data("FCOMM/%0079704.log"), "FCOMM", [&](StoredNote& note) { notes.push_back(note); });
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].authorId, "QLB00001");
+    EXPECT_EQ(notes[0].body.find("引用:\n" + forged[0] + "\n"), 0u) << "the other forum's header is its text";
+    EXPECT_NE(notes[0].body.find("偽の返事"), std::string::npos);
 }
 
 TEST(MessageTimeTest, ReadsTheServiceDateWithItsCenturyAndFallsBackOnTheFileMonth) {

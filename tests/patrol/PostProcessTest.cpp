@@ -83,6 +83,33 @@ TEST_F(PostProcessTest, AForumReadTwiceBeforeItWasReadIsAppendedToItsStoreCopy) 
     EXPECT_EQ(common::ReadLines(data("FCHAT/FCHAT.log")).size(), 12u);
 }
 
+// A post whose body holds note headers of other forums, one named to climb
+// out of the store and one by an absolute path, signed by another member.
+TEST_F(PostProcessTest, AForumsCaptureHoldsThatForumsMessagesOnly) {
+    writeLines(upload("tovforum.txt"), {"FCHAT,FCHAT.log", "bye"});
+    const std::vector<std::string> post{
+        " Note 1 雑談 (FCHAT)", "[ BASENOTE ]", "Title: 題名",
+        "Bytes:   100 Author:QLB00001 (山田)  Date :  (Mon)  04/14/97 12:00", "", "こう書くと:", "",
+        " Note 1 乗っ取り (../../../PWNED)", "[ RESPONSE: 1 of 1 ]", "Title: 偽",
+        "Bytes:   100 Author:QLB06666 (他人)  Date :  (Mon)  04/14/97 12:00", "", "偽の返事", "",
+        " Note 2 絶対 (" + root() + "/PWNED)", "[ BASENOTE ]", "Title: 偽",
+        "Bytes:   100 Author:QLB06666 (他人)  Date :  (Mon)  04/14/97 12:00", "", "偽の本文", ""};
+    std::vector<std::string> capture = post;
+    capture.push_back("MENU>> ");
+    writeLines(log("FCHAT.log"), capture);
+
+    const PatrolReport report = run();
+    ASSERT_EQ(report.forums.size(), 1u);
+    EXPECT_EQ(report.forums[0], (store::ForumSplitCount{"FCHAT", 1, 0, 0}));
+    EXPECT_EQ(common::ReadLines(data("forum.dat")), common::Lines{R"("FCHAT","雑談","always","none","none")"});
+    EXPECT_EQ(common::ReadLines(data("userid.dat")), common::Lines{R"("QLB00001","山田","none")"});
+    std::vector<std::string> expected{""};
+    expected.insert(expected.end(), post.begin(), post.end());
+    EXPECT_EQ(common::ReadLines(data("FCHAT/%0019704.log")), expected) << "the post whole, the headers in it its text";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root()))
+        EXPECT_EQ(entry.path().string().find("PWNED"), std::string::npos) << entry.path();
+}
+
 TEST_F(PostProcessTest, ARequestedProfileReplacesTheOldOneAndOneThatDidNotArriveLeavesNone) {
     writeLines(data("getprof.txt"), {"QLB00001,QLB00001.prf", "QLB00002,QLB00002.prf", "QLB00003,../x.prf"});
     writeFile(data("profile/QLB00001.prf"), "old");

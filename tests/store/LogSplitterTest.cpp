@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "common/Cp932.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "store/LineWindow.h"
@@ -64,12 +65,12 @@ TEST_F(LogSplitterTest, TheResultCountsWhatWasStoredAndSkippedPerForum) {
 
     const std::optional<SplitResult> again = SplitCapturedLog(app, log("FPC.log"));
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->forums, (std::vector<ForumSplitCount>{{"FPC", 1, 0, 2}, {"MAC", 1, 0, 0}}))
-        << "base notes are stored again, responses read before are not";
+    EXPECT_EQ(again->forums, (std::vector<ForumSplitCount>{{"FPC", 0, 0, 3}, {"MAC", 0, 0, 1}}))
+        << "neither base notes nor responses stored before are stored again";
 
     std::vector<ForumSplitCount> total = first->forums;
     AddCounts(total, again->forums);
-    EXPECT_EQ(total, (std::vector<ForumSplitCount>{{"FPC", 2, 2, 2}, {"MAC", 2, 0, 0}}));
+    EXPECT_EQ(total, (std::vector<ForumSplitCount>{{"FPC", 1, 2, 3}, {"MAC", 1, 0, 1}}));
 }
 
 TEST_F(LogSplitterTest, ACaptureLeavesTheStoreByteForByte) {
@@ -97,13 +98,98 @@ TEST_F(LogSplitterTest, ResponsesReadAgainAreNotStoredTwice) {
     const Lines second = Message(Header("FPC", "通信", 12, 2, "04/15/97"), {"二"});
     split(Join({base, first}));
     split(Join({base, first, second}), "FPC2.log");
-    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({base, first, base, second}))
-        << "the base note is stored each time, response 1 once";
+    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({base, first, second})) << "the base note and response 1 once";
 
     const Lines firstLater = Message(Header("FPC", "通信", 12, 1, "04/16/97"), {"一 改"});
     split(firstLater, "FPC3.log");
-    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({base, first, base, second, firstLater}))
+    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({base, first, second, firstLater}))
         << "the same response number with a later date is stored again";
+}
+
+TEST_F(LogSplitterTest, ABaseNoteIsStoredOnceInTheFileOfTheMonthItWasRead) {
+    const Lines base = Message(Header("FPC", "通信", 12, 0, "03/30/97"), {"本文"});
+    Lines retitled = base;
+    retitled[2] = "Title: 新しい題";
+    split(Join({base, base}));
+    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({base})) << "met twice in one capture";
+    split(Join({base, retitled}), "FPC2.log");
+    EXPECT_EQ(lines(data("FPC/%0129704.log")), Blocks({base, retitled})) << "another header is another message";
+
+    writeLines(data("FPC/%0129705.log"), {"", "前の月の別の発言"});
+    app.clock = common::Clock::Fixed({{1997, 5, 2}});
+    split(base, "FPC3.log");
+    EXPECT_EQ(lines(data("FPC/%0129705.log")), Join({{"", "前の月の別の発言"}, Blocks({base})}))
+        << "a month's file of its own begins with the base note again";
+}
+
+// A capture of base note 5 and two responses, as the service prints it, cut
+// by a dropped line at every kind of place; the next patrol reads all three again.
+TEST_F(LogSplitterTest, ACutMessageIsNeverStoredTornNorTwice) {
+    using testsupport::ServiceMessage;
+    const Lines base = ServiceMessage(Header("FPC", "通信", 5, 0, "04/14/97"), {"本文", "", "二段落目"});
+    const Lines first = ServiceMessage(Header("FPC", "通信", 5, 1, "04/14/97", "QLB00002", "鈴木"), {"一つ目"});
+    Lines lastHeader = Header("FPC", "通信", 5, 2, "04/14/97");
+    lastHeader[3] = "Bytes:   100  Date : Mon Apr 04/14/97 12:00  Author:QLB00003 (まさ(仮)31)";
+    const Lines last = ServiceMessage(lastHeader, {"三つ目の一行目", "三つ目の二行目"});
+    writeLines(log("whole.log"), Join({{"MENU>> read FPC"}, base, first}));
+    const std::size_t beforeLast = readFile(log("whole.log")).size();
+    writeLines(log("whole.log"), Join({{"MENU>> read FPC"}, base, first, last}));
+    const std::size_t withLast = readFile(log("whole.log")).size();
+    writeLines(log("whole.log"), Join({{"MENU>> read FPC"}, base, first, last, {"MENU>> "}}));
+    const std::string whole = readFile(log("whole.log"));
+
+    const struct {
+        const char* what;
+        const char* cutAfter;  // its last occurrence in the capture
+        bool lastStored;
+        bool tornEnd;  // something after the last message that came whole
+    } cases[] = {
+        {"inside a line of the body", "三つ目の一", false, true},
+        {"between lines of the body", "三つ目の一行目\r\n", false, true},
+        {"before the closing empty line", "三つ目の二行目\r\n", false, true},
+        {"after the closing empty line", "三つ目の二行目\r\n\r\n", true, false},
+        {"inside header line 1", " Note 5 通", false, true},
+        {"after header line 2", "[ RESPONSE: 2 of 2 ]\r\n", false, true},
+        {"inside header line 4, after a parenthesis of the handle", "(まさ(仮)", false, true},
+        {"after the whole header", "(まさ(仮)31)\r\n", false, true},
+        {"inside the closing prompt", "MENU>", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(programDir());
+        std::filesystem::create_directories(programDir());
+        const std::string cut = common::EncodeCp932(c.cutAfter);
+        writeFile(log("cut.log"), whole.substr(0, whole.rfind(cut) + cut.size()));
+        const std::optional<SplitResult> result = SplitCapturedLog(app, log("cut.log"), CaptureEnd::Cut);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(app.errorFlag, 0);
+        EXPECT_EQ(result->wholeLength,
+                  c.tornEnd ? std::optional<std::uint64_t>(c.lastStored ? withLast : beforeLast) : std::nullopt)
+            << "the capture's part that came whole";
+        EXPECT_EQ(lines(data("FPC/%0059704.log")), c.lastStored ? Blocks({base, first, last}) : Blocks({base, first}))
+            << "the messages before the cut exactly as sent";
+        EXPECT_EQ(lines(data("FPC/nnncheck.dat")),
+                  Lines{c.lastStored ? R"(" 5"," 2","04/14/97")" : R"(" 5"," 1","04/14/97")"});
+        for (const std::string& user : lines(data("userid.dat")))
+            EXPECT_EQ(user.find("まさ(仮\""), std::string::npos) << "no handle cut short: " << user;
+
+        SplitCapturedLog(app, log("whole.log"));
+        EXPECT_EQ(lines(data("FPC/%0059704.log")), Blocks({base, first, last})) << "each message once, whole";
+        EXPECT_EQ(lines(data("FPC/nnncheck.dat")), Lines{R"(" 5"," 2","04/14/97")"});
+    }
+}
+
+// A capture named twice in one run holds two readings, prompts between them.
+TEST_F(LogSplitterTest, AMessageThatCameWholeEndsWithItsClosingLine) {
+    using testsupport::ServiceMessage;
+    const Lines one = ServiceMessage(Header("FPC", "通信", 5, 1, "04/14/97"), {"一つ目", ""});
+    const Lines two = ServiceMessage(Header("FPC", "通信", 6, 1, "04/14/97"), {"二つ目"});
+    Lines noisy = ServiceMessage(Header("FPC", "通信", 7, 1, "04/14/97"), {"三つ目"});
+    noisy[5] += "x";  // no longer its byte count: stored up to the next header, as it came
+    split(Join({{"MENU>> read FPC"}, one, {"MENU>> ", "MENU>> read -s 6 -e 7 -n FPC"}, two, noisy, {"MENU>> "}}));
+    EXPECT_EQ(lines(data("FPC/%0059704.log")), Blocks({one}));
+    EXPECT_EQ(lines(data("FPC/%0069704.log")), Blocks({two}));
+    EXPECT_EQ(lines(data("FPC/%0079704.log")), Blocks({Join({noisy, {"MENU>> "}})}));
 }
 
 TEST_F(LogSplitterTest, AHeaderQuotedInAPostDoesNotMoveTheReadState) {

@@ -83,10 +83,18 @@ TEST(NoteHeaderTest, FieldsOfLineOne) {
         {" Note 1234 大きな番号 (BIG)", 1234, "大きな番号"},
         {" Note 12 (12)の会 (NUM)", 12, "(12)の会"},
         {" Note xx 番号なし (X)", 0, "番号なし"},
+        // A title beginning with a digit: the number ends at the first blank.
+        {" Note 1 9人のプログラミングフォーラム (FGEN0017)", 1, "9人のプログラミングフォーラム"},
+        {" Note 10 9人の部屋 (F9)", 10, "9人の部屋"},
+        {" Note 109 9人の部屋 (F9)", 109, "9人の部屋"},
+        {" Note 5 12 3 (DIGITS)", 5, "12 3"},
+        {" Note 3600 1999年 (BIG)", 3600, "1999年"},
+        {" Note 7(F7)", 7, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NoteNumber(c.line), c.number) << c.line;
-        EXPECT_EQ(HeaderForumTitle(c.line), c.title) << c.line;
+        const NoteLine line = ReadNoteLine(c.line);
+        EXPECT_EQ(line.number, c.number) << c.line;
+        EXPECT_EQ(line.forumTitle, c.title) << c.line;
     }
 }
 
@@ -109,7 +117,7 @@ TEST(NoteHeaderTest, TheForumIdIsInTheLastParentheses) {
     for (const auto& c : cases) {
         EXPECT_EQ(HeaderForumId(c.line), c.id) << c.line;
         if (c.title) {
-            EXPECT_EQ(HeaderForumTitle(c.line), c.title) << c.line;
+            EXPECT_EQ(ReadNoteLine(c.line).forumTitle, c.title) << c.line;
         }
     }
 }

@@ -24,6 +24,12 @@ protected:
         writeLines(log(name), lines);
     }
 
+    static Lines Join(std::initializer_list<Lines> parts) {
+        Lines all;
+        for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }
+
     std::ostringstream out, err;
 };
 
@@ -36,8 +42,8 @@ TEST_F(StoreCommandsTest, SplitSucceedsWhenEveryCaptureHadAHeader) {
     EXPECT_TRUE(common::FileExists(data("BBB/%0019704.log")));
     EXPECT_TRUE(common::FileExists(log("a.log"))) << "the capture stays";
     EXPECT_EQ(out.str(),
-              "AAA: 1 base notes and 0 responses stored, 0 responses skipped as already read\n"
-              "BBB: 1 base notes and 0 responses stored, 0 responses skipped as already read\n");
+              "AAA: 1 base notes and 0 responses stored, 0 messages skipped as stored before\n"
+              "BBB: 1 base notes and 0 responses stored, 0 messages skipped as stored before\n");
 }
 
 TEST_F(StoreCommandsTest, SplitFailsOnAFileItCannotReadOrACaptureWithoutHeaders) {
@@ -47,20 +53,35 @@ TEST_F(StoreCommandsTest, SplitFailsOnAFileItCannotReadOrACaptureWithoutHeaders)
     EXPECT_EQ(err.str(), log("none.log") + ": no such file\n" + logDir() + ": not a file\n" + log("noise.log") +
                              ": no note header\n");
     EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log"))) << "the other files are split all the same";
-    EXPECT_EQ(out.str(), "AAA: 1 base notes and 0 responses stored, 0 responses skipped as already read\n");
+    EXPECT_EQ(out.str(), "AAA: 1 base notes and 0 responses stored, 0 messages skipped as stored before\n");
     EXPECT_EQ(RunSplit(app, {"split"}, out, err), 2);
 }
 
-TEST_F(StoreCommandsTest, SplitIncompleteLeavesTheLastResponseOfEachCaptureUnread) {
-    Lines cut = Header("AAA", "題", 1, 1, "04/14/97");
+TEST_F(StoreCommandsTest, SplitIncompleteLeavesACutMessageForTheNextPatrol) {
+    const Lines first = testsupport::ServiceMessage(Header("AAA", "題", 1, 1, "04/14/97"), {"一つ目"});
+    Lines cut = first;
+    for (const std::string& line : Header("AAA", "題", 1, 2, "04/14/97")) cut.push_back(line);
+    cut.push_back("");
     cut.push_back("途中まで");
-    cut.push_back("NO CARRIER");
     writeLines(log("a.log"), cut);
     EXPECT_EQ(RunSplit(app, {"split", "--incomplete", log("a.log")}, out, err), 0);
-    EXPECT_TRUE(common::FileExists(data("AAA/%0019704.log"))) << "the cut message is stored";
-    EXPECT_FALSE(common::FileExists(data("AAA/nnncheck.dat"))) << "and not recorded as read";
-    EXPECT_EQ(RunSplit(app, {"split", log("a.log")}, out, err), 0);
-    EXPECT_EQ(lines(data("AAA/nnncheck.dat")), Lines{R"(" 1"," 1","04/14/97")"});
+    EXPECT_EQ(lines(data("AAA/%0019704.log")), Join({{""}, first})) << "the cut message is not stored";
+    EXPECT_EQ(lines(data("AAA/nnncheck.dat")), Lines{R"(" 1"," 1","04/14/97")"}) << "nor recorded as read";
+    EXPECT_EQ(out.str(), "AAA: 0 base notes and 1 responses stored, 0 messages skipped as stored before\n");
+}
+
+TEST_F(StoreCommandsTest, SplitOfOneForumsCaptureTakesOtherForumsHeadersForText) {
+    Lines forged = Header("../../../PWNED", "偽", 1, 3, "04/14/97", "QLB09999", "他人");
+    const Lines absolute = Header("/tmp/abs", "偽", 1, 4, "04/14/97", "QLB09999", "他人");
+    forged.insert(forged.end(), absolute.begin(), absolute.end());
+    forged.push_back("偽の本文");
+    const Lines post = testsupport::ServiceMessage(Header("AAA", "題", 1, 1, "04/14/97"), forged);
+    writeLines(log("a.log"), Join({post, {"MENU>> "}}));
+    EXPECT_EQ(RunSplit(app, {"split", "--forum", "AAA", log("a.log")}, out, err), 0) << err.str();
+    EXPECT_EQ(lines(data("forum.dat")), Lines{R"("AAA","題","always","none","none")"});
+    EXPECT_EQ(lines(data("userid.dat")), Lines{R"("QLB00001","山田","none")"}) << "no forged author";
+    EXPECT_EQ(lines(data("AAA/%0019704.log")), Join({{""}, post})) << "the post with its text whole";
+    EXPECT_EQ(storeFiles(), (Lines{"AAA.dat", "AAA/%0019704.log", "AAA/nnncheck.dat", "forum.dat", "userid.dat"}));
 }
 
 TEST_F(StoreCommandsTest, SplitThatCannotWriteNamesTheFileAndNothingElse) {
@@ -80,7 +101,7 @@ TEST_F(StoreCommandsTest, RegisterLogRegistersEachFile) {
     EXPECT_EQ(host.messages(), (std::vector<ui::Message>{{"フォーラム登録情報の作成が完了しました。", "TOVからの報告",
                                                           ui::Icon::Information}}));
     EXPECT_EQ(lines(data("forum.dat")), Lines{R"("OLD","題","always","none","none")"});
-    EXPECT_EQ(out.str(), "OLD: 1 base notes and 0 responses stored, 0 responses skipped as already read\n");
+    EXPECT_EQ(out.str(), "OLD: 1 base notes and 0 responses stored, 0 messages skipped as stored before\n");
     EXPECT_EQ(RunRegisterLog(app, {"register-log"}, out, err), 2);
 }
 

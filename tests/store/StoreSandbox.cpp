@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/Cp932.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
 
@@ -49,6 +50,19 @@ std::vector<std::string> Header(const std::string& forumId, const std::string& f
                                  : "[ RESPONSE: " + std::to_string(response) + " of " + std::to_string(response) + " ]";
     return {" Note " + std::to_string(number) + " " + forumTitle + " (" + forumId + ")", kind, "Title: " + title,
             "Bytes:   100 Author:" + author + " (" + handle + ")  Date :  (Mon)  " + date + " 12:00"};
+}
+
+std::vector<std::string> ServiceMessage(std::vector<std::string> header, const std::vector<std::string>& body) {
+    std::size_t bytes = 0;
+    for (const std::string& line : body) bytes += common::EncodeCp932(line).size() + 2;
+    std::string count = std::to_string(bytes);
+    count.insert(0, count.size() < 6 ? 6 - count.size() : 0, ' ');
+    const std::size_t number = header[3].find_first_not_of(' ', 6);
+    header[3] = "Bytes:" + count + header[3].substr(header[3].find(' ', number));
+    header.push_back("");
+    header.insert(header.end(), body.begin(), body.end());
+    header.push_back("");
+    return header;
 }
 
 }  // namespace testsupport

@@ -34,5 +34,8 @@ protected:
 std::vector<std::string> Header(const std::string& forumId, const std::string& forumTitle, int number, int response,
                                 const std::string& date, const std::string& author = "QLB00001",
                                 const std::string& handle = "山田", const std::string& title = "題名");
+// A whole message as the service prints it: the header (as Header gives it)
+// with the body's byte count, an empty line, the body and an empty line.
+std::vector<std::string> ServiceMessage(std::vector<std::string> header, const std::vector<std::string>& body);
 
 }  // namespace testsupport
