@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "common/Path.h"
+#include "common/ShownOutput.h"
 #include "reader/ReaderSandbox.h"
 #include "reader/ViewCommand.h"
 
@@ -290,8 +291,12 @@ std::vector<std::string> RandomCapture(Writer& w) {
 class LogViewModelTest : public testsupport::ReaderSandbox {
 protected:
     std::string view(const std::string& log) {
+        // As the command line prints it: each character as it is shown.
         std::ostringstream out, err;
-        EXPECT_EQ(RunView(app, {"view", log, kForum, "--text"}, out, err), 0) << log << ": " << err.str();
+        {
+            common::ShownOutput shown(out);
+            EXPECT_EQ(RunView(app, {"view", log, kForum, "--text"}, shown, err), 0) << log << ": " << err.str();
+        }
         return out.str();
     }
 };
@@ -313,9 +318,8 @@ TEST_F(LogViewModelTest, TheModelShowsWhatTheServiceWrote) {
     EXPECT_EQ(Shown("\xEE\xE0\xFB\xFC\x80\x82 \xA0"), "髙髙\uFFFD\uFFFD \uFFFD");
 }
 
-// Fails today: duplicate codes show as escape code points, and bytes that are
-// no CP932 as other escape code points, instead of their characters and U+FFFD.
-TEST_F(LogViewModelTest, DISABLED_RandomLogsWithDuplicateCodesAndDamagedBytesShowAsTheModelShowsThem) {
+// Duplicate codes show as their characters, bytes that are no CP932 as U+FFFD.
+TEST_F(LogViewModelTest, RandomLogsWithDuplicateCodesAndDamagedBytesShowAsTheModelShowsThem) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         Writer writer(seed);
         const std::vector<std::string> capture = RandomCapture(writer);

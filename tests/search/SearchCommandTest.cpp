@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/Cp932.h"
+#include "common/ShownOutput.h"
 #include "search/SearchSandbox.h"
 
 namespace search {
@@ -17,7 +18,9 @@ protected:
         args.insert(args.begin(), "search");
         out.str("");
         err.str("");
-        return RunSearch(app, args, out, err);
+        // As the command line prints it: each character as it is shown.
+        common::ShownOutput shown(out);
+        return RunSearch(app, args, shown, err);
     }
     std::ostringstream out, err;
 };
@@ -57,10 +60,10 @@ TEST_F(SearchCommandTest, PrintsOneLinePerHitAndExitsAsGrep) {
     }
 }
 
-// Fails today: the search matches the codes the text was written with, and
 // 0xEEE0 (the NEC-selected IBM code of 髙, as machines of the time wrote it)
-// is not 0xFBFC, the code the search text is encoded to.
-TEST_F(SearchCommandTest, DISABLED_FindsACharacterWhateverCodeItWasWrittenWith) {
+// is not 0xFBFC, the code the search text is encoded to: the search matches
+// characters, not codes, and prints the character.
+TEST_F(SearchCommandTest, FindsACharacterWhateverCodeItWasWrittenWith) {
     std::string log = "\r\n";
     for (const std::string& line :
          testsupport::Header("FCOMM", "通信ソフト", 4, 0, "04/13/97", "QLB00004", "けんじ", "挨拶"))
