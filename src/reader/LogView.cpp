@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <unordered_set>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/HeaderTest.h"
+#include "store/LogName.h"
 #include "store/NoteHeader.h"
 
 namespace reader {
@@ -26,6 +28,16 @@ ViewBaseNote NewBaseNote(long long number) {
     ViewBaseNote note;
     note.number = number;
     return note;
+}
+
+// Whether the file lies in the forum's store folder.
+bool IsStoredFileOf(const settings::App& app, const std::string& forumId, const std::string& path) {
+    const std::string logName = store::LogName(app, forumId);
+    if (!store::IsUsableLogName(logName)) return false;
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code error;
+    return std::filesystem::equivalent(folder, store::StoreFolderPath(app, logName), error);
 }
 
 long long Limit(const settings::Settings& s) {
@@ -80,6 +92,7 @@ Headers FirstPass(settings::App& app, LogView& view) {
     store::ScanLog(app, view.logPath, headers, window, [&](const store::LineWindow&, const store::HeaderLines* h) {
         // The window holds the header's four lines (at the log's start, empty ones before them).
         const std::uint64_t first = ++read > store::LineWindow::kSize ? read - store::LineWindow::kSize : 0;
+        if (h && view.forumFile && !store::OfForum((*h)[0], view.forumId)) h = nullptr;
         if (!h) return true;
         if (store::HeaderForumId((*h)[0]) != view.forumId) {
             if (!marks.empty() && marks.back().kind != HeaderMark::Kind::Other) marks.push_back({.line = first});
@@ -236,6 +249,7 @@ LogView::LogView(settings::App& app, std::string id, std::string title, std::str
     : forumId(std::move(id)),
       forumTitle(std::move(title)),
       logPath(std::move(path)),
+      forumFile(IsStoredFileOf(app, forumId, logPath)),
       texts(app.settings.tovdir, app.settings.logmemorycheck == 1) {}
 
 std::string LogView::forumCaption() const { return forumTitle + "(" + forumId + ")"; }

@@ -41,6 +41,10 @@ struct LogView {
     LogView(settings::App& app, std::string forumId, std::string forumTitle, std::string logPath);
 
     std::string forumId, forumTitle, logPath;
+    // The log is one of the forum's stored files, in its store folder: those
+    // hold that forum's messages only, and a header of another forum in one
+    // is text of a message. In any other log it begins another forum's message.
+    bool forumFile = false;
     std::vector<ViewBaseNote> baseNotes;
     std::vector<ViewResponse> responses;
     MessageTexts texts;  // response i is message i + 1

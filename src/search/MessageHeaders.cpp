@@ -18,8 +18,9 @@ std::string ServiceDate(std::string_view text) { return common::Trim(text).subst
 
 class NoteHeaderReader : public HeaderReader {
 public:
-    explicit NoteHeaderReader(const settings::Settings& settings)
-        : m_test(store::HeaderTest::Keywords(settings)),
+    NoteHeaderReader(const settings::Settings& settings, const std::string& forumId)
+        : m_forumId(forumId),
+          m_test(store::HeaderTest::Keywords(settings)),
           m_leading(settings.linecheckon[0] == 1 ? common::EncodeCp932(settings.lineleftcheck[0]) : std::string()) {}
 
     // The test's own first check, before any line is copied.
@@ -33,7 +34,7 @@ public:
             m_window.push(m_kept, common::LineSpan{0, line.size()});
         }
         const store::HeaderLines* h = m_test.match(m_window);
-        if (!h) return std::nullopt;
+        if (!h || !store::OfForum((*h)[0], m_forumId)) return std::nullopt;
         const store::HeaderLines& l = *h;
         return MessageInfo{.forumId = store::HeaderForumId(l[0]),
                            .baseNote = store::ReadNoteLine(l[0]).number,
@@ -55,6 +56,7 @@ public:
     }
 
 private:
+    std::string m_forumId;
     store::HeaderTest m_test;
     std::string m_leading;  // CP932 bytes header line 1 begins with
     store::LineWindow m_window;
@@ -88,7 +90,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<HeaderReader> HeaderReader::For(store::StoredKind kind, const settings::Settings& settings) {
+std::unique_ptr<HeaderReader> HeaderReader::For(store::StoredKind kind, const settings::Settings& settings,
+                                                const std::string& forumId) {
     switch (kind) {
         case store::StoredKind::Bulletins:
             return std::make_unique<BulletinHeaderReader>();
@@ -96,7 +99,7 @@ std::unique_ptr<HeaderReader> HeaderReader::For(store::StoredKind kind, const se
         case store::StoredKind::Forum:
             break;
     }
-    return std::make_unique<NoteHeaderReader>(settings);
+    return std::make_unique<NoteHeaderReader>(settings, forumId);
 }
 
 }  // namespace search

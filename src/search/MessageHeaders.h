@@ -33,7 +33,10 @@ class HeaderReader {
 public:
     // The reader of a forum log or of bulletins; a forum log's uses the log-splitting
     // keywords of the settings, as the log view does, which must outlive it.
-    static std::unique_ptr<HeaderReader> For(store::StoredKind kind, const settings::Settings& settings);
+    // A forum's stored files hold that forum's messages only: a header of
+    // another forum in one is text of a message (store::OfForum).
+    static std::unique_ptr<HeaderReader> For(store::StoredKind kind, const settings::Settings& settings,
+                                             const std::string& forumId);
     virtual ~HeaderReader() = default;
 
     // Whether a header may begin with this line: false rules one out cheaply.

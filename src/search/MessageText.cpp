@@ -28,7 +28,7 @@ std::string MessageText(const settings::Settings& settings, const Hit& hit) {
         bytes += line.size() + 2;
         lines.push_back(std::move(line));
     }
-    const auto headers = HeaderReader::For(hit.kind, settings);
+    const auto headers = HeaderReader::For(hit.kind, settings, hit.forumId);
     const auto at = [&](std::size_t i) { return i < lines.size() ? std::string_view(lines[i]) : std::string_view(); };
     std::size_t end = 1;
     while (end < lines.size() && !headers->read({at(end), at(end + 1), at(end + 2), at(end + 3)})) ++end;

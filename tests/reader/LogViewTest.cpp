@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/Cp932.h"
 #include "common/Path.h"
 #include "common/Text.h"
@@ -182,6 +184,40 @@ TEST_F(LogViewTest, OtherForumsAndTheLimitBetweenTheForumsMessages) {
     EXPECT_EQ(shown(*view, 1), "\r\nr1") << "another forum's messages end the text";
     EXPECT_EQ(shown(*view, 3), "\r\nr5");
     EXPECT_TRUE(view->limitReached);
+}
+
+TEST_F(LogViewTest, AForumsStoredFileHoldsThatForumsMessagesOnly) {
+    // A response quotes a header of another forum, signed by another member.
+    const std::vector<LogMessage> messages{
+        {.baseNote = 1, .response = 1, .body = {"引用:"}},
+        {.baseNote = 1, .response = 1, .author = "QLB09999", .body = {"偽の返事"}, .forumId = "../../../PWNED"},
+        {.baseNote = 1, .response = 2, .body = {"r2"}},
+    };
+    std::string forged;
+    for (const std::string& line : testsupport::HeaderLines(messages[1])) forged += "\r\n" + line;
+    const std::string capture = writeLog(messages);
+    const std::string stored = data("FCOMM/%0019704.log");
+    std::filesystem::create_directories(data("FCOMM"));
+    std::filesystem::copy_file(capture, stored);
+    const struct {
+        std::string log;
+        std::vector<std::string> shown;  // of each response
+    } cases[] = {
+        {stored, {"\r\n引用:" + forged + "\r\n偽の返事", "\r\nr2"}},
+        // A log of the log folder may hold many forums: there the header begins a message of its forum.
+        {capture, {"\r\n引用:", "\r\nr2"}},
+    };
+    for (const auto& c : cases) {
+        const auto view = BuildLogView(app, "FCOMM", "通信ソフト", c.log);
+        ASSERT_TRUE(view) << c.log;
+        std::vector<std::string> shown, authors;
+        for (std::size_t r = 0; r < view->responses.size(); ++r) {
+            shown.push_back(this->shown(*view, r + 1));
+            authors.push_back(view->responses[r].authorId);
+        }
+        EXPECT_EQ(shown, c.shown) << c.log;
+        EXPECT_EQ(authors, (std::vector<std::string>{"QLB00001", "QLB00001"})) << c.log;
+    }
 }
 
 TEST_F(LogViewTest, EveryLineOfEveryMessageShowsAndNoPrompt) {

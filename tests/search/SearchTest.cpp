@@ -146,6 +146,29 @@ TEST_F(SearchTest, AMessageStoredAgainIsFoundOnce) {
     EXPECT_EQ(run(Q("文字化け").forum("FCOMM")).size(), 3u) << "a title once per message";
 }
 
+TEST_F(SearchTest, AForumsFileHoldsThatForumsMessagesOnly) {
+    // A response that quotes a header of another forum, signed by another
+    // member: in FCOMM's file that header is text of the response.
+    const Lines forged = Header("../../../PWNED", "偽", 1, 1, "04/14/97", "QLB09999", "偽者", "偽の題");
+    writeLines(data("FCOMM/%0039704.log"),
+               Join({{""},
+                     Header("FCOMM", "通信ソフト", 3, 1, "04/12/97", "QLB00001", "さくら", "Re:文字化け"),
+                     {"", "引用します:"},
+                     forged,
+                     {"", "偽の返事です。", ""}}));
+    const std::string response = "FCOMM\t3\t1\tQLB00001\tさくら\t1997-04-12\t";
+    EXPECT_EQ(run(Q("偽")), (Lines{response + forged[0], response + forged[2], response + forged[3], response + "偽の返事です。"}))
+        << "the forged header's lines are lines of the response";
+    EXPECT_EQ(run(Q("偽の返事").author("QLB09999")), Lines{});
+
+    Hit found;
+    SearchStore(app, Q("偽の返事").query, [&](const Hit& hit) { return found = hit, false; });
+    EXPECT_EQ(MessageText(app.settings, found),
+              "\r\n\r\n引用します:\r\n" + forged[0] + "\r\n" + forged[1] + "\r\n" + forged[2] + "\r\n" +
+                  forged[3] + "\r\n\r\n偽の返事です。\r\n")
+        << "the message window shows the whole response";
+}
+
 TEST_F(SearchTest, DamagedBytesHideNoLaterHit) {
     // A lone lead byte at a line end, bytes CP932 does not have, a NUL, and a
     // header torn by line noise: the hits after them are all found.
