@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -85,6 +86,7 @@ Headers FirstPass(settings::App& app, LogView& view) {
     Headers found;
     std::vector<HeaderMark>& marks = found.marks;
     std::unordered_set<long long> known, titled;
+    std::set<std::pair<long long, long long>> met;  // messages by base note and response, 0 for the base note
     long long responses = 0;
     std::uint64_t read = 0;
     store::HeaderTest headers = store::HeaderTest::Keywords(app.settings);
@@ -94,12 +96,18 @@ Headers FirstPass(settings::App& app, LogView& view) {
         const std::uint64_t first = ++read > store::LineWindow::kSize ? read - store::LineWindow::kSize : 0;
         if (h && view.forumFile && !store::OfForum((*h)[0], view.forumId)) h = nullptr;
         if (!h) return true;
-        if (store::HeaderForumId((*h)[0]) != view.forumId) {
+        const bool baseNote = store::IsBaseNoteLine((*h)[1]);
+        const long long note = store::ReadNoteLine((*h)[0]).number;
+        // A response the log holds again (a capture that repeats what an
+        // earlier one of the latest log brought) shows once, as first met; a
+        // base note met again is counted once.
+        const long long response = baseNote ? 0 : common::NumericValue(store::ResponseNumber((*h)[1]));
+        const bool other = store::HeaderForumId((*h)[0]) != view.forumId;
+        const bool again = !other && (baseNote || response > 0) && !met.insert({note, response}).second;
+        if (other || (again && !baseNote)) {
             if (!marks.empty() && marks.back().kind != HeaderMark::Kind::Other) marks.push_back({.line = first});
             return true;
         }
-        const bool baseNote = store::IsBaseNoteLine((*h)[1]);
-        const long long note = store::ReadNoteLine((*h)[0]).number;
         const bool titles = titled.insert(note).second || baseNote;
         marks.push_back({.line = first,
                          .note = note,
@@ -109,7 +117,7 @@ Headers FirstPass(settings::App& app, LogView& view) {
             found.titles.push_back(
                 {store::MessageTitle((*h)[2]), store::AuthorId((*h)[3]), store::AuthorHandle((*h)[3])});
         if (!baseNote) view.responses.push_back(ResponseFields(*h));
-        if (view.counted <= limit) {
+        if (view.counted <= limit && !again) {
             if (known.insert(note).second) view.baseNotes.push_back(NewBaseNote(note));
             ++view.counted;
         }

@@ -220,6 +220,39 @@ TEST_F(LogViewTest, AForumsStoredFileHoldsThatForumsMessagesOnly) {
     }
 }
 
+TEST_F(LogViewTest, AResponseTheLatestLogHoldsAgainShowsOnce) {
+    // The copy of a capture cut after response 2, then the next patrol's
+    // capture, which repeats the session and brings response 3 whole.
+    std::vector<std::string> log{"MENU>> read FCOMM"};
+    const auto add = [&log](int response, const std::string& body) {
+        const auto header = testsupport::HeaderLines({.baseNote = 1, .response = response});
+        log.insert(log.end(), header.begin(), header.end());
+        log.insert(log.end(), {"", body, ""});
+    };
+    add(0, "b1");
+    add(1, "r1");
+    add(2, "r2");
+    log.push_back("MENU>> read FCOMM");
+    add(0, "b1");
+    add(1, "r1");
+    add(2, "r2");
+    add(3, "r3");
+    log.push_back("MENU>> ");
+    const std::string path = data("FCOMM/FCOMM.log");
+    std::filesystem::create_directories(data("FCOMM"));
+    common::WriteLines(path, log);
+    const auto view = BuildLogView(app, "FCOMM", "通信ソフト", path);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->baseNotes.size(), 1u);
+    EXPECT_EQ(view->baseNotes[0].responses, 3);
+    EXPECT_EQ(view->baseNotes[0].text, "\r\n\r\nb1\r\n");
+    std::vector<std::string> responses;
+    for (std::size_t r = 0; r < view->responses.size(); ++r)
+        responses.push_back(view->responses[r].number + shown(*view, r + 1));
+    EXPECT_EQ(responses, (std::vector<std::string>{" 1 \r\n\r\nr1\r\n", " 2 \r\n\r\nr2\r\n", " 3 \r\n\r\nr3\r\n"}));
+    EXPECT_EQ(view->counted, 4);
+}
+
 TEST_F(LogViewTest, EveryLineOfEveryMessageShowsAndNoPrompt) {
     using Lines = std::vector<std::string>;
     const auto message = [](int response, const Lines& body) {
