@@ -44,21 +44,30 @@ public:
             m_item.title = TitleOf(leaving);
             return true;
         }
-        if (!m_inside) return true;
-        if (m_item.title.empty()) m_item.title = TitleOf(leaving);
-        return append(leaving);
+        return text(leaving);
     }
 
+    // The lines still in the window at the end of the log, after the one read last.
     std::vector<InformationItem> finish(const InformationWindow& window) {
-        if (m_inside) {
-            // The log's last line is the prompt after the bulletins; a cut text stays cut.
-            if (!m_full) m_item.text += "\r\n" + window.lines()[1] + "\r\n" + window.lines()[2];
-            store();
-        }
+        for (std::size_t i = 1; i < window.lines().size(); ++i)
+            if (!text(window.lines()[i])) break;
+        if (m_inside) store();
         return std::move(m_items);
     }
 
 private:
+    // A line that begins no header. False when the user chose to stop reading.
+    bool text(const std::string& line) {
+        if (!m_inside) return true;
+        if (EndsBulletins(line)) {
+            store();
+            m_inside = false;
+            return true;
+        }
+        if (m_item.title.empty()) m_item.title = TitleOf(line);
+        return append(line);
+    }
+
     bool append(const std::string& line) {
         if (m_full) return true;
         if (m_length >= static_cast<std::size_t>(std::max(0LL, m_limit))) {
@@ -90,6 +99,11 @@ private:
 };
 
 }  // namespace
+
+bool EndsBulletins(std::string_view line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
+    return line == "MENU>>" || common::SameText(line, "MENU>> info");
+}
 
 void InformationWindow::push(std::string line) {
     for (std::size_t i = 0; i + 1 < m_lines.size(); ++i) m_lines[i] = std::move(m_lines[i + 1]);

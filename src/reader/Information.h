@@ -29,6 +29,12 @@ private:
     std::array<std::string, 4> m_lines;
 };
 
+// Whether the line ends the bulletins of a capture: the prompt after them, or
+// the info command that begins the next capture. The lines from it up to the
+// next header (such as the service's reply when there is no new information)
+// belong to no bulletin.
+bool EndsBulletins(std::string_view line);
+
 struct InformationItem {
     std::string title;
     std::string text;  // lines joined with CR LF, each preceded by one

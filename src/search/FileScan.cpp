@@ -72,6 +72,7 @@ void FileScan::run(const std::string& path, HeaderReader& headers, const std::fu
     m_floor = 0;
     m_message.reset();
     m_messageOffset = 0;
+    m_ended = false;
     m_bookkeeping.clear();
     for (bool atEnd = false; !atEnd;) {
         if (m_length == m_capacity) grow();
@@ -129,8 +130,11 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
 
 void FileScan::lookBack(std::size_t at) {
     const std::string_view block = this->block();
+    bool ended = false;  // an end of text lies among the lines looked at, after the header found
+    bool found = false;
     for (std::size_t line = at; line >= m_floor;) {
-        if (m_headers->mayBegin(LineFrom(block, line))) {
+        const std::string_view bytes = LineFrom(block, line);
+        if (m_headers->mayBegin(bytes)) {
             if (auto info = m_headers->read(linesAt(line))) {
                 m_message = std::move(info);
                 m_messageOffset = m_offset + line;
@@ -139,16 +143,20 @@ void FileScan::lookBack(std::size_t at) {
                     m_bookkeeping.push_back(m_offset + start);
                     start = NextLine(block, start);
                 }
+                found = true;
                 break;
             }
         }
+        ended = ended || m_headers->endsText(bytes);
         if (line == 0) break;
         line = LineStart(block, line - 1);
     }
+    m_ended = ended || (m_ended && !found);
     m_floor = NextLine(block, at);
 }
 
 bool FileScan::isMessageHit(std::size_t at) const {
+    if (m_ended) return false;
     const auto line = std::find(m_bookkeeping.begin(), m_bookkeeping.end(), m_offset + at);
     if (line == m_bookkeeping.end()) return true;
     const std::string_view bytes = LineFrom(block(), at);

@@ -35,7 +35,7 @@ public:
     // Every line of the file that holds the text, in file order, with the
     // messages that `headers` finds; returning false stops. Of a header's
     // bookkeeping lines only the title line is a hit, when its title holds
-    // the text. A file that cannot be read throws common::FileError. One scan
+    // the text; lines after the end of a message's text are none. A file that cannot be read throws common::FileError. One scan
     // serves many files.
     void run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit);
 
@@ -45,7 +45,8 @@ private:
     // The header in effect at the line starting at `at`.
     void lookBack(std::size_t at);
     // Whether a hit on the line starting at `at` is one: a header's
-    // bookkeeping is none, and in its title line only the title counts.
+    // bookkeeping is none, and in its title line only the title counts; a
+    // line after its message's text ended is none.
     bool isMessageHit(std::size_t at) const;
     RawLines linesAt(std::size_t at) const;
 
@@ -61,6 +62,7 @@ private:
     std::size_t m_floor = 0;     // lines below this were looked at already
     std::optional<MessageInfo> m_message;
     std::uint64_t m_messageOffset = 0;
+    bool m_ended = false;  // its text ended before the line looked at last
     // Where each of its header's bookkeeping lines begins.
     std::vector<std::uint64_t> m_bookkeeping;
 };

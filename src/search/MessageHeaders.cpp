@@ -80,6 +80,8 @@ public:
         return info;
     }
 
+    bool endsText(std::string_view line) const override { return reader::EndsBulletins(line); }
+
     // The "Title:" line and the "Bytes:" line.
     std::size_t bookkeepingLines() const override { return 2; }
     std::size_t titleStart(std::size_t line, std::string_view bytes) const override {

@@ -44,6 +44,13 @@ public:
     // The header of the message whose first line is lines[0], if it begins one.
     virtual std::optional<MessageInfo> read(const RawLines& lines) = 0;
 
+    // Whether the line ends the text of the message before it: the lines from
+    // it up to the next header belong to no message.
+    virtual bool endsText(std::string_view line) const {
+        (void)line;
+        return false;
+    }
+
     // How many lines of a header are bookkeeping, not text of the message: 0
     // when they are text too.
     virtual std::size_t bookkeepingLines() const { return 0; }

@@ -31,7 +31,9 @@ std::string MessageText(const settings::Settings& settings, const Hit& hit) {
     const auto headers = HeaderReader::For(hit.kind, settings, hit.forumId);
     const auto at = [&](std::size_t i) { return i < lines.size() ? std::string_view(lines[i]) : std::string_view(); };
     std::size_t end = 1;
-    while (end < lines.size() && !headers->read({at(end), at(end + 1), at(end + 2), at(end + 3)})) ++end;
+    while (end < lines.size() && !headers->endsText(lines[end]) &&
+           !headers->read({at(end), at(end + 1), at(end + 2), at(end + 3)}))
+        ++end;
     std::string text;
     for (std::size_t i = hit.kind == store::StoredKind::Forum ? 4 : 0; i < end; ++i) {
         text += "\r\n";

@@ -96,6 +96,23 @@ TEST_F(InformationTest, TheDocumentedBulletinsAreListed) {
     EXPECT_TRUE(host.messages().empty());
 }
 
+TEST_F(InformationTest, OnlyBulletinsAreItemText) {
+    // An archive of patrols with no new information around one with bulletins.
+    Lines log = examples.at("bulletins-none");
+    log.insert(log.end(), examples.at("bulletins").begin(), examples.at("bulletins").end());
+    log.insert(log.end(), examples.at("bulletins-none").begin(), examples.at("bulletins-none").end());
+    log.pop_back();  // a capture cut before its prompt
+    writeLines(archive("%97-04.log"), log);
+    const auto items = ReadInformationList(app, archive("%97-04.log"));
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 3u);
+    for (const InformationItem& item : *items) {
+        EXPECT_EQ(item.text.find("MENU>>"), std::string::npos) << item.text;
+        EXPECT_EQ(item.text.find("新しいインフォメーション"), std::string::npos) << item.text;
+    }
+    EXPECT_TRUE((*items)[2].text.ends_with("お早めにダウンロードしてください。\r\n")) << (*items)[2].text;
+}
+
 TEST_F(InformationTest, AnItemWithoutItsTitleOnTheHeaderTakesTheNextTitleLine) {
     writeLines(archive("%97-04.log"), kTwoItems);
     const auto items = ReadInformationList(app, archive("%97-04.log"));
@@ -112,17 +129,21 @@ TEST_F(InformationTest, AnItemPastTheLimitAsksWhetherToGoOn) {
     const struct {
         ui::Answer answer;
         std::size_t items;
-    } kCases[] = {{ui::Answer::Yes, 2}, {ui::Answer::No, 1}};
+        Messages messages;
+    } kCases[] = {{ui::Answer::Yes, 2, {question, question}}, {ui::Answer::No, 1, {question}}};
     writeLines(archive("%97-04.log"), kTwoItems);
     app.settings.logmaxline = 10;
     for (const auto& c : kCases) {
         host.clearMessages();
         host.answer(c.answer);
+        if (c.items == 2) host.answer(c.answer);
         const auto items = ReadInformationList(app, archive("%97-04.log"));
         ASSERT_TRUE(items);
-        EXPECT_EQ(host.messages(), Messages{question});
+        EXPECT_EQ(host.messages(), c.messages) << "the last item has the limit too";
         ASSERT_EQ(items->size(), c.items);
-        EXPECT_EQ((*items)[0].text, "\r\nBytes:    10  Date: 04/01/97 10:00  No.2") << "the rest is dropped";
+        for (const InformationItem& item : *items)
+            EXPECT_TRUE(item.text.starts_with("\r\nBytes:") && item.text.find("本文") == std::string::npos)
+                << "the rest is dropped: " << item.text;
     }
 }
 

@@ -169,6 +169,39 @@ TEST_F(SearchTest, AForumsFileHoldsThatForumsMessagesOnly) {
         << "the message window shows the whole response";
 }
 
+TEST_F(SearchTest, OnlyBulletinsAreBulletinText) {
+    // Patrols with no new information before and after one with a bulletin.
+    const Lines none{"MENU>> info", "新しいインフォメーションはありません。", "MENU>> "};
+    writeLines(data("sysinfo/%97-05.log"),
+               Join({none,
+                     {"MENU>> info", "Title:料金改定", "Bytes:    52  Date: 05/10/97 10:00  No.3", "",
+                      "夜間の料金を改定します。", "新しいインフォメーションは毎月出ます。", "", "MENU>> "},
+                     none}));
+    const std::string bulletin = "sysinfo\t0\t0\t\t\t1997-05-10\t";
+    EXPECT_EQ(run(Q("インフォメーション")), Lines{bulletin + "新しいインフォメーションは毎月出ます。"});
+    EXPECT_EQ(run(Q("MENU")), Lines{});
+    EXPECT_EQ(run(Q("info")), Lines{});
+
+    Hit found;
+    SearchStore(app, Q("夜間").query, [&](const Hit& hit) { return found = hit, false; });
+    EXPECT_EQ(MessageText(app.settings, found),
+              "\r\nTitle:料金改定\r\nBytes:    52  Date: 05/10/97 10:00  No.3\r\n\r\n夜間の料金を改定します。\r\n"
+              "新しいインフォメーションは毎月出ます。\r\n")
+        << "the message window shows the bulletin up to its prompt";
+
+    // A bulletin longer than a block: its end is kept from block to block.
+    Lines body(FileScan::kBlockBytes / 20, "長い本文の一行です。");
+    writeLines(data("sysinfo/%97-05.log"),
+               Join({{"MENU>> info", "Title:長文", "Bytes:    52  Date: 05/11/97 10:00  No.4", ""},
+                     body,
+                     {"", "MENU>> "},
+                     body,
+                     none,
+                     {"Title:次", "Bytes:    52  Date: 05/12/97 10:00  No.5", "", "長い本文の一行です。", ""}}));
+    EXPECT_EQ(run(Q("長い本文").forum("sysinfo")).size(), body.size() + 1);
+    EXPECT_EQ(run(Q("インフォメーション")), Lines{});
+}
+
 TEST_F(SearchTest, DamagedBytesHideNoLaterHit) {
     // A lone lead byte at a line end, bytes CP932 does not have, a NUL, and a
     // header torn by line noise: the hits after them are all found.
