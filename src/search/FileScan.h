@@ -35,8 +35,8 @@ public:
     // Every line of the file that holds the text, in file order, with the
     // messages that `headers` finds; returning false stops. Of a header's
     // bookkeeping lines only the title line is a hit, when its title holds
-    // the text; lines after the end of a message's text are none. A file that cannot be read throws common::FileError. One scan
-    // serves many files.
+    // the text; lines after the end of a message's text are none. A file
+    // that cannot be read throws common::FileError. One scan serves many files.
     void run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit);
 
 private:

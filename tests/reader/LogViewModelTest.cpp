@@ -166,8 +166,9 @@ std::string ModelView(const std::vector<std::string>& byteLines) {
                     const std::size_t p = window[1].find("[ RESPONSE:"), q = window[1].find("of");
                     m.number = std::to_string(NumericValue(window[1].substr(p + 11, q - p - 11)));
                     // A response the log holds again shows once, as first met.
-                    const bool again = m.number != "0" && std::any_of(current->responses.begin(), current->responses.end(),
-                                                   [&](const ModelMessage& r) { return r.number == m.number; });
+                    const bool again =
+                        m.number != "0" && std::any_of(current->responses.begin(), current->responses.end(),
+                                                       [&](const ModelMessage& r) { return r.number == m.number; });
                     if (!again) {
                         if (!current->header) current->header = m;
                         current->responses.push_back(m);

@@ -157,15 +157,15 @@ TEST_F(SearchTest, AForumsFileHoldsThatForumsMessagesOnly) {
                      forged,
                      {"", "偽の返事です。", ""}}));
     const std::string response = "FCOMM\t3\t1\tQLB00001\tさくら\t1997-04-12\t";
-    EXPECT_EQ(run(Q("偽")), (Lines{response + forged[0], response + forged[2], response + forged[3], response + "偽の返事です。"}))
+    EXPECT_EQ(run(Q("偽")),
+              (Lines{response + forged[0], response + forged[2], response + forged[3], response + "偽の返事です。"}))
         << "the forged header's lines are lines of the response";
     EXPECT_EQ(run(Q("偽の返事").author("QLB09999")), Lines{});
 
     Hit found;
     SearchStore(app, Q("偽の返事").query, [&](const Hit& hit) { return found = hit, false; });
-    EXPECT_EQ(MessageText(app.settings, found),
-              "\r\n\r\n引用します:\r\n" + forged[0] + "\r\n" + forged[1] + "\r\n" + forged[2] + "\r\n" +
-                  forged[3] + "\r\n\r\n偽の返事です。\r\n")
+    EXPECT_EQ(MessageText(app.settings, found), "\r\n\r\n引用します:\r\n" + forged[0] + "\r\n" + forged[1] + "\r\n" +
+                                                    forged[2] + "\r\n" + forged[3] + "\r\n\r\n偽の返事です。\r\n")
         << "the message window shows the whole response";
 }
 
