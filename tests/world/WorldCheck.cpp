@@ -56,15 +56,25 @@ std::string IsoTime(const common::DateTime& at) {
            TwoDigits(at.hour) + ":" + TwoDigits(at.minute) + ":00+09:00";
 }
 
-// A body as a mail program shows it: its lines, without the empty lines
-// around it (which the service's listing puts around every body anyway).
-std::string Body(const common::Lines& lines) {
-    auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
-    auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return !l.empty(); }).base();
+// A body as a mail program shows it: its lines, each ended by LF.
+std::string Body(common::Lines::const_iterator first, common::Lines::const_iterator last) {
     std::string body;
     for (auto line = first; line < last; ++line) body += *line + "\n";
     return body;
 }
+
+// A message's or bulletin's body without the empty lines around it: in a
+// capture, where a body ends among the empty lines before the next header
+// cannot be told.
+std::string Body(const common::Lines& lines) {
+    auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+    auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return !l.empty(); }).base();
+    return Body(first, std::max(first, last));
+}
+
+// A mail's body as the service sent it: its listing puts exactly one empty
+// line around each body, so an empty line of the body's own is kept.
+std::string MailBody(const common::Lines& lines) { return Body(lines.begin(), lines.end()); }
 
 struct ReadBefore {
     std::map<std::pair<std::string, int>, int> notes;  // (forum, base note) -> last response read
@@ -114,7 +124,15 @@ WorldCheck::WorldCheck() : m_serviceDir("QUILLBAY_SERVICE_DIR", JoinPath(root(),
     writeFile(JoinPath(terminalDir(), "variable.txt"), "ASCIINETID=QLB12345\r\n");
 }
 
-WorldCheck::~WorldCheck() { endTerminalsLeftRunning(); }
+WorldCheck::~WorldCheck() {
+    endTerminalsLeftRunning();
+    const char* keep = std::getenv("QUILLBAY_WORLD_KEEP");
+    if (keep && ::testing::Test::HasFailure()) {
+        const std::string copy = JoinPath(keep, ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(root(), copy, std::filesystem::copy_options::recursive);
+    }
+}
 
 std::string WorldCheck::serviceDir() const { return JoinPath(root(), "service"); }
 
@@ -192,7 +210,7 @@ std::string WorldCheck::worldJson() const {
         out << (first ? "" : ",\n") << "{\"author\": " << Json(m.from)
             << ", \"handle\": " << Json(member ? member->handle : "ASCII net")
             << ", \"date\": " << Json(IsoTime(m.sent)) << ", \"subject\": " << Json(m.subject)
-            << ", \"body\": " << Json(Body(m.body)) << ", \"required\": " << (m.opened ? "false" : "true") << "}";
+            << ", \"body\": " << Json(MailBody(m.body)) << ", \"required\": " << (m.opened ? "false" : "true") << "}";
         first = false;
     }
     out << "],\n\"bulletins\": [\n";
@@ -219,6 +237,26 @@ void WorldCheck::checkForumTitles() const {
     }
     for (const standin::Forum& forum : standin::ServiceState(serviceDir()).forums())
         EXPECT_EQ(registered[forum.id], forum.title) << forum.id << ": the forum's title";
+}
+
+void WorldCheck::registerForums(Capture where) const {
+    // A member registers the forums before patrolling them. Registration is a
+    // connection of its own and brings the new mail and bulletins home too;
+    // when the first patrol's fault is to strike in its mail capture, the
+    // world's new mail arrives after registration.
+    const standin::ServiceState state(serviceDir());
+    const std::vector<standin::Mail> mail = state.mail();
+    if (where == Capture::Mail) {
+        std::vector<standin::Mail> earlier;
+        for (const standin::Mail& m : mail) {
+            if (m.to != standin::kDemoMemberId || m.opened) earlier.push_back(m);
+        }
+        state.saveMail(earlier);
+    }
+    std::vector<std::string> add{"forums", "add"};
+    for (const standin::Forum& forum : state.forums()) add.push_back(forum.id);
+    EXPECT_EQ(quillbay("register", add), 0) << output("register.out") << output("register.err");
+    if (where == Capture::Mail) state.saveMail(mail);
 }
 
 void WorldCheck::endTerminalsLeftRunning() const {
@@ -262,6 +300,7 @@ void WorldCheck::check(const WorldSize& size, const std::string& fault, Capture 
 
     ASSERT_EQ(quillbay("install", {"install", "--from", QUILLBAY_RELEASE_DIR, "--to", programDir()}), 0)
         << output("install.err");
+    registerForums(where);
     std::string faults, struck;
     if (!fault.empty()) {
         const StrikePlace place = PlaceOf(fault);

@@ -1,7 +1,8 @@
 #pragma once
 // The world check: a generated world of the simulated service patrolled by
 // the program itself (the release's quillbay and hideterm, run as a member
-// runs them), once with a fault of the line and once clean, and the store
+// runs them): its forums registered through `quillbay forums add`, then
+// patrolled once with a fault of the line and once clean, and the store
 // read back through `quillbay export` and `quillbay search`. What comes back
 // is compared, by tests/world/check_world.py, with the generator's own state
 // of the world: every message and mail the member had not read comes back
@@ -9,8 +10,9 @@
 //
 // A world of a few thousand messages takes a few seconds; set
 // QUILLBAY_WORLD_NOTES to patrol bigger ones (30000 take about 20 s a case):
-//   QUILLBAY_WORLD_NOTES=30000 build/tests/test_world --gtest_also_run_disabled_tests
-// The checker's report names each message that is missing, doubled or torn.
+//   QUILLBAY_WORLD_NOTES=30000 build/tests/test_world
+// The checker's report names each message that is missing, doubled or torn;
+// QUILLBAY_WORLD_KEEP=DIR keeps the sandbox of a failed case in DIR/CASE.
 #include <string>
 #include <vector>
 
@@ -59,6 +61,8 @@ private:
     std::string output(const std::string& name) const;
     // The world as the service holds it before the patrols, as JSON for the checker.
     std::string worldJson() const;
+    // `forums add` of every forum of the world, before the first patrol.
+    void registerForums(Capture where) const;
     // Every forum title registered as the service has it.
     void checkForumTitles() const;
     // Ends a hung terminal that the patrol left behind.
