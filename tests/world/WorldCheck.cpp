@@ -155,6 +155,11 @@ std::vector<CapturedMessage> WorldCheck::capturedMessages(Capture capture) const
     long long line = 0;
     for (const standin::Forum& forum : state.forums()) {
         const auto messages = state.messages(forum);
+        if (capture == Capture::RegistrationMail) {
+            // The registration fetches each forum's index: the command, the index, the prompt.
+            line += 2 + static_cast<long long>(standin::IndexLines(forum, messages).size());
+            continue;
+        }
         const long long command = ++line;
         for (const auto& m : messages) {
             if (!Unread(read, forum.id, m)) continue;
@@ -178,7 +183,7 @@ std::vector<CapturedMessage> WorldCheck::capturedMessages(Capture capture) const
     for (std::size_t i = 0; i < mail.size(); ++i) {
         const auto lines =
             standin::MailLines(mail[i], static_cast<int>(i + 1), static_cast<int>(mail.size()), handleOf);
-        if (capture == Capture::Mail)
+        if (capture != Capture::Forum)
             captured.push_back({line + 1, static_cast<long long>(lines.size() - mail[i].body.size() - 1),
                                 mail[i].body.size(), "mail " + mail[i].from + " " + mail[i].subject});
         line += static_cast<long long>(lines.size());
@@ -239,7 +244,7 @@ void WorldCheck::checkForumTitles() const {
         EXPECT_EQ(registered[forum.id], forum.title) << forum.id << ": the forum's title";
 }
 
-void WorldCheck::registerForums(Capture where) const {
+void WorldCheck::registerForums(Capture where, const std::string& faults) const {
     // A member registers the forums before patrolling them. Registration is a
     // connection of its own and brings the new mail and bulletins home too;
     // when the first patrol's fault is to strike in its mail capture, the
@@ -255,7 +260,8 @@ void WorldCheck::registerForums(Capture where) const {
     }
     std::vector<std::string> add{"forums", "add"};
     for (const standin::Forum& forum : state.forums()) add.push_back(forum.id);
-    EXPECT_EQ(quillbay("register", add), 0) << output("register.out") << output("register.err");
+    // A line that drops in the mail capture leaves every index whole.
+    EXPECT_EQ(quillbay("register", add, faults), 0) << output("register.out") << output("register.err");
     if (where == Capture::Mail) state.saveMail(mail);
 }
 
@@ -300,7 +306,6 @@ void WorldCheck::check(const WorldSize& size, const std::string& fault, Capture 
 
     ASSERT_EQ(quillbay("install", {"install", "--from", QUILLBAY_RELEASE_DIR, "--to", programDir()}), 0)
         << output("install.err");
-    registerForums(where);
     std::string faults, struck;
     if (!fault.empty()) {
         const StrikePlace place = PlaceOf(fault);
@@ -312,10 +317,13 @@ void WorldCheck::check(const WorldSize& size, const std::string& fault, Capture 
         faults = fault + "=" + std::to_string(m.start - 1 + (place.inHeader ? place.headerLines : m.headerLines + 1));
         struck = " (" + m.name + (place.inHeader ? ", in its header)" : ", after its first line)");
     }
+    const bool inRegistration = where == Capture::RegistrationMail;
+    registerForums(where, inRegistration ? faults : "");
+    std::string transcript = readFile(JoinPath(terminalDir(), "standin.log"));
     const std::string maildir = JoinPath(root(), "Maildir");
-    const int first = quillbay("patrol1", patrol, faults);
-    EXPECT_EQ(first, fault.empty() ? 0 : 1) << output("patrol1.err");
-    const std::string transcript = readFile(JoinPath(terminalDir(), "standin.log"));
+    const int first = quillbay("patrol1", patrol, inRegistration ? "" : faults);
+    EXPECT_EQ(first, fault.empty() || inRegistration ? 0 : 1) << output("patrol1.err");
+    if (!inRegistration) transcript = readFile(JoinPath(terminalDir(), "standin.log"));
     if (!fault.empty()) {
         // The fault struck in the capture it was meant for.
         const std::string duty = where == Capture::Forum ? "> read-forums" : "> read-mail";
@@ -343,7 +351,8 @@ void WorldCheck::check(const WorldSize& size, const std::string& fault, Capture 
                                 " " + Quoted(JoinPath(root(), "mail.out")) + " 2>" +
                                 Quoted(JoinPath(root(), "check.txt"));
     EXPECT_EQ(std::system(command.c_str()), 0)
-        << "first patrol" << (faults.empty() ? "" : " with " + faults + struck) << ", then a clean one:\n"
+        << (inRegistration ? "registration with " + faults + struck + ", then two clean patrols:\n"
+                           : "first patrol" + (faults.empty() ? "" : " with " + faults + struck) + ", then a clean one:\n")
         << output("check.txt");
 }
 

@@ -28,8 +28,11 @@ struct WorldSize {
     int notes = 3000;
 };
 
-// The capture the first patrol's fault strikes in.
-enum class Capture { Forum, Mail };
+// The capture the fault strikes in: a forum or the mail capture of the first
+// patrol, or the mail capture of the forums' registration (then both patrols
+// are clean). The world's new mail arrives after registration when the first
+// patrol's mail capture is struck.
+enum class Capture { Forum, Mail, RegistrationMail };
 
 // A message, or a mail, in the captures of a connection.
 struct CapturedMessage {
@@ -44,16 +47,17 @@ protected:
     WorldCheck();
     ~WorldCheck() override;
 
-    // Generates the world, patrols it with the fault switch `fault` ("" for
-    // none; "drop", "drop-in-line", "drop-in-char", "crash", "hang" or
-    // "full", given the number of capture lines after which it strikes), then
-    // clean, and checks the store.
+    // Generates the world, registers its forums and patrols it with the
+    // fault switch `fault` ("" for none; "drop", "drop-in-line",
+    // "drop-in-char", "crash", "hang" or "full", given the number of capture
+    // lines after which it strikes in `where`), then clean, and checks the store.
     void check(const WorldSize& size, const std::string& fault, Capture where = Capture::Forum);
 
 private:
     std::string serviceDir() const;
-    // The messages of the first patrol's forum captures, or of its mail
-    // capture, where the captures of its connection place them.
+    // The messages of the first patrol's forum captures, or of the mail
+    // capture of the first patrol or of the registration, where the captures
+    // of that connection place them.
     std::vector<CapturedMessage> capturedMessages(Capture capture) const;
     // Runs build/release/quillbay in the program directory; its output goes
     // to <root>/NAME.out and NAME.err. Returns the exit status.
@@ -61,8 +65,8 @@ private:
     std::string output(const std::string& name) const;
     // The world as the service holds it before the patrols, as JSON for the checker.
     std::string worldJson() const;
-    // `forums add` of every forum of the world, before the first patrol.
-    void registerForums(Capture where) const;
+    // `forums add` of every forum of the world, with the fault switch `faults`.
+    void registerForums(Capture where, const std::string& faults) const;
     // Every forum title registered as the service has it.
     void checkForumTitles() const;
     // Ends a hung terminal that the patrol left behind.

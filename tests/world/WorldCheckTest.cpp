@@ -24,6 +24,16 @@ TEST_F(WorldCheck, ElevenForumsCrashInAForumCapture) { check(kEleven, "crash", C
 TEST_F(WorldCheck, ElevenForumsCrashInAMailCapture) { check(kEleven, "crash", Capture::Mail); }
 TEST_F(WorldCheck, ElevenForumsFullInAForumCapture) { check(kEleven, "full", Capture::Forum); }
 TEST_F(WorldCheck, ElevenForumsFullInAMailCapture) { check(kEleven, "full", Capture::Mail); }
+// The registration's connection brings the mail home too; a line that drops there.
+TEST_F(WorldCheck, ElevenForumsDropInTheRegistrationsMailCapture) { check(kEleven, "drop", Capture::RegistrationMail); }
+TEST_F(WorldCheck, ElevenForumsDropInLineInTheRegistrationsMailCapture) {
+    check(kEleven, "drop-in-line", Capture::RegistrationMail);
+}
+TEST_F(WorldCheck, ElevenForumsDropInCharInTheRegistrationsMailCapture) {
+    check(kEleven, "drop-in-char", Capture::RegistrationMail);
+}
+TEST_F(WorldCheck, ElevenForumsCrashInTheRegistrationsMailCapture) { check(kEleven, "crash", Capture::RegistrationMail); }
+TEST_F(WorldCheck, ElevenForumsFullInTheRegistrationsMailCapture) { check(kEleven, "full", Capture::RegistrationMail); }
 TEST_F(WorldCheck, TwelveForumsClean) { check(kTwelve, ""); }
 TEST_F(WorldCheck, TwelveForumsDropInAForumCapture) { check(kTwelve, "drop", Capture::Forum); }
 TEST_F(WorldCheck, TwelveForumsDropInAMailCapture) { check(kTwelve, "drop", Capture::Mail); }
