@@ -1,6 +1,7 @@
-// Whole patrols of two generated worlds, clean and with each fault of the
-// line in a forum capture and in a mail capture, each followed by a clean
-// patrol (WorldCheck.h).
+// Whole patrols of generated worlds, clean and with each fault of the line in
+// a forum capture and in a mail capture, each followed by a clean patrol, and
+// with the line failing in the mail capture of the forums' registration
+// (WorldCheck.h).
 #include "world/WorldCheck.h"
 
 namespace world {
@@ -35,6 +36,8 @@ TEST_F(WorldCheck, ElevenForumsDropInCharInTheRegistrationsMailCapture) {
 TEST_F(WorldCheck, ElevenForumsCrashInTheRegistrationsMailCapture) { check(kEleven, "crash", Capture::RegistrationMail); }
 TEST_F(WorldCheck, ElevenForumsFullInTheRegistrationsMailCapture) { check(kEleven, "full", Capture::RegistrationMail); }
 TEST_F(WorldCheck, TwelveForumsClean) { check(kTwelve, ""); }
+// The world's new mail arrives after registration: the clean patrol's own capture holds it all.
+TEST_F(WorldCheck, TwelveForumsCleanWithTheMailArrivingAfterRegistration) { check(kTwelve, "", Capture::Mail); }
 TEST_F(WorldCheck, TwelveForumsDropInAForumCapture) { check(kTwelve, "drop", Capture::Forum); }
 TEST_F(WorldCheck, TwelveForumsDropInAMailCapture) { check(kTwelve, "drop", Capture::Mail); }
 TEST_F(WorldCheck, TwelveForumsDropInLineInAForumCapture) { check(kTwelve, "drop-in-line", Capture::Forum); }
