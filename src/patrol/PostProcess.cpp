@@ -5,6 +5,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "outbox/MailLog.h"
+#include "outbox/MailLogReader.h"
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
 #include "patrol/Instructions.h"
@@ -212,6 +213,28 @@ PatrolReport RunSteps(settings::App& app, RunMark& mark, store::CaptureEnd end, 
     return report;
 }
 
+// A connection that was no patrol (a forum registration, a profile transfer,
+// a library run) runs the whole script, so its mail and information captures
+// stay in the log directory. Those that hold a mail or a bulletin are filed,
+// as after a dropped line, before the next connection appends its own
+// captures to a torn last line; one with nothing in it may take them.
+void FileLeftMailAndInformation(settings::App& app) {
+    const std::string mail = LogPath(app, outbox::kMailCapture);
+    const std::string information = LogPath(app, kInformationCapture);
+    const bool mails = FileExists(mail) && !outbox::MailsOf(common::ReadLines(mail)).empty();
+    const bool bulletins = FileExists(information) && CountBulletins(information) > 0;
+    if (!mails && !bulletins) return;
+    RunMark mark(app);
+    mark.begin(store::CaptureEnd::Cut);
+    // Taken up after a kill, the run does nothing else: this connection carried no outbox and asked for no profiles.
+    for (const char* step : {"profiles", "states", "clean-up", "indexes"}) mark.step(step, [] {});
+    PatrolReport report;
+    const Progress none = [](const std::string&) {};
+    if (mails) FileMail(app, mark, store::CaptureEnd::Cut, none, report);
+    if (bulletins) FileInformation(app, mark, none, report);
+    mark.end();
+}
+
 }  // namespace
 
 PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progress& progress) {
@@ -228,10 +251,12 @@ bool FinishInterruptedPostProcess(settings::App& app) {
         if (terminal::ConnectionMarkerHeld(app)) return false;
         common::RemoveFile(marker);  // its terminal was killed: nothing writes the captures any more
     }
-    if (!RunMark::Present(app)) return true;
-    RunMark mark(app);
-    const store::CaptureEnd end = mark.resume();
-    RunSteps(app, mark, end, [](const std::string&) {});
+    if (RunMark::Present(app)) {
+        RunMark mark(app);
+        const store::CaptureEnd end = mark.resume();
+        RunSteps(app, mark, end, [](const std::string&) {});
+    }
+    FileLeftMailAndInformation(app);
     return true;
 }
 

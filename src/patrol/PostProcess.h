@@ -42,7 +42,9 @@ bool PostProcessInterrupted(const settings::App& app);
 // done. A patrol killed during its connection is marked too: its captures are
 // filed as after a dropped line. A connection marker that no running terminal
 // holds is removed first. False, with nothing done, while a running terminal
-// holds the marker: it may still be writing the captures.
+// holds the marker: it may still be writing the captures. Mail and
+// information captures that a connection other than a patrol left are filed
+// too, as after a dropped line, when they hold a mail or a bulletin.
 bool FinishInterruptedPostProcess(settings::App& app);
 
 }  // namespace patrol

@@ -150,6 +150,8 @@ bool RunConnection(settings::App& app, const ui::Message& startFailure) {
     if (!process.started()) return false;
     // An abnormal end is reported by the wait; what did arrive still counts.
     WaitForConnection(app, process);
+    // The mail and information it brought are filed now, for the member to read.
+    app.open.fileEarlierConnection(app);
     return true;
 }
 

@@ -49,8 +49,9 @@ using ConnectionPoll = std::function<bool(ConnectionPhase)>;
 // the terminal and its marker alone.
 ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal, const ConnectionPoll& poll = {});
 
-// A whole connection: starts the terminal as StartConnection does and waits for
-// the connection as WaitForConnection does. False when it could not be started.
+// A whole connection that is no patrol: starts the terminal as StartConnection
+// does, waits for the connection as WaitForConnection does and then files what
+// it brought (app.open.fileEarlierConnection). False when it could not be started.
 bool RunConnection(settings::App& app, const ui::Message& startFailure);
 
 }  // namespace terminal

@@ -11,7 +11,9 @@ namespace testsupport {
 using common::JoinPath;
 
 AppSandbox::AppSandbox() : app(host, systemDir()) {
+    // Filing what an earlier connection brought registers its information too.
     app.open.fileEarlierConnection = app::ProgramOpeners().fileEarlierConnection;
+    app.open.registerInformation = app::ProgramOpeners().registerInformation;
     for (const std::string& name : app::InstallationFileNames(app)) writeFile(JoinPath(programDir(), name), name);
     writeFile(JoinPath(programDir(), "quillbay.hlp"), "@topic 3000 説明\r\n");
     writeFile(JoinPath(terminalDir(), std::string(platform::kTerminalFileName)), "terminal");

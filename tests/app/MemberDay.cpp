@@ -133,6 +133,9 @@ void MemberDayTest::registerForums() {
     EXPECT_EQ(lines(data("forum.dat")), (Lines{R"("FCOMM","通信ソフトとモデムのフォーラム",1,"none","1997-04-15")",
                                                R"("FCHAT","なんでも雑談フォーラム",1,"none","1997-04-15")"}));
     EXPECT_TRUE(FileExists(data("FCOMM.dat"))) << "the forum's base-note index";
+    // The registration's connection brought the new mail and bulletins home: they are filed at once.
+    EXPECT_NE(text(data("mail/%97-04.log")).find("オフ会の件"), std::string::npos);
+    EXPECT_EQ(lines(data("newrept.dat")), arrivals({"mail", "sysinfo"}));
     EXPECT_EQ(FilesUnder(uploadDir()), Lines{});
     host.clearMessages();
 }
@@ -198,11 +201,13 @@ void MemberDayTest::patrol(std::deque<std::string> arrivalsToRead) {
 
 void MemberDayTest::readAndAnswer() {
     patrol({"(FCOMM)", "(mail)"});
-    EXPECT_EQ(messageTexts(), Lines{"TOVからの報告: フォーラム登録情報の作成が完了しました。"});
+    // The mail and bulletins came with the registration: the patrol finds none new.
+    EXPECT_EQ(messageTexts(), (Lines{": 電子メールが０件です。", ": インフォメーションが０件です。",
+                                     "TOVからの報告: フォーラム登録情報の作成が完了しました。"}));
     EXPECT_EQ(main->lblcount.caption(), "未送信数　1 発言 / 1 電子メール");
 
     // What was read is off the list of new arrivals; the rest waits.
-    EXPECT_EQ(lines(data("newrept.dat")), arrivals({"FCHAT", "sysinfo"}));
+    EXPECT_EQ(lines(data("newrept.dat")), arrivals({"sysinfo", "FCHAT"}));
     EXPECT_EQ(lines(data("forum.dat")),
               (Lines{R"("FCOMM","通信ソフトとモデムのフォーラム",1,"1997-04-15","1997-04-15")",
                      R"("FCHAT","なんでも雑談フォーラム",1,"1997-04-15","1997-04-15")"}));
@@ -307,7 +312,7 @@ void MemberDayTest::readOwnResponse() {
     EXPECT_TRUE(toRead.empty());
     EXPECT_NE(shown.find(kResponseText), std::string::npos) << shown;
     EXPECT_EQ(messageTexts(), Lines{});
-    EXPECT_EQ(lines(data("newrept.dat")), arrivals({"FCHAT", "sysinfo", "mail"}));
+    EXPECT_EQ(lines(data("newrept.dat")), arrivals({"sysinfo", "FCHAT", "mail"}));
 }
 
 }  // namespace app

@@ -207,7 +207,7 @@ TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
                "quillbay/tovpool.txt", "quillbay/userid.dat",
                // The settings.
                "windows/hideterm.ini", "windows/hideterm.old", "windows/quillbay.ini"}));
-    EXPECT_EQ(lines(data("newrept.dat")), arrivals({"FCHAT", "sysinfo", "mail"}));
+    EXPECT_EQ(lines(data("newrept.dat")), arrivals({"sysinfo", "FCHAT", "mail"}));
     EXPECT_EQ(lines(data("forum.dat")),
               (Lines{R"("FCOMM","通信ソフトとモデムのフォーラム",1,"1997-05-01","1997-05-01")",
                      R"("FCHAT","なんでも雑談フォーラム",1,"1997-05-01","1997-05-01")"}));

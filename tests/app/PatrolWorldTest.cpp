@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -20,7 +19,6 @@
 #include "standin/Generator.h"
 #include "standin/SectionFile.h"
 #include "store/ForumRegistry.h"
-#include "store/LogName.h"
 #include "store/StoredFiles.h"
 
 namespace app {
@@ -40,10 +38,7 @@ protected:
             if (s.fields[0] == standin::kDemoMemberId && s.fields[1] != standin::kInfoArea)
                 readBefore[{s.fields[1], std::stoll(s.fields[2])}] = std::stoll(s.fields[3]);
         }
-        std::set<std::string> logNames;
         for (const standin::Forum& forum : state.forums()) {
-            // Forums whose log names collide share a capture today; they are left out.
-            if (!logNames.insert(store::LogName(app, forum.id)).second) continue;
             forums.push_back(forum.id);
             titles[forum.id] = forum.title;
             // As a member registers a forum before patrolling it; the title comes again with each header.

@@ -12,6 +12,8 @@
 #include "PatrolSandbox.h"
 #include "common/Path.h"
 #include "common/Record.h"
+#include "outbox/MailLog.h"
+#include "outbox/MailLogReader.h"
 #include "platform/FileLock.h"
 #include "settings/SettingsFile.h"
 
@@ -157,6 +159,28 @@ TEST_F(PostProcessTest, APatrolKilledDuringItsConnectionIsFiledOnceNoTerminalHol
     EXPECT_FALSE(PostProcessInterrupted(app));
 }
 
+// A forum registration (or a profile transfer, a library run) runs the whole
+// script, so the mail comes home into the log directory. When its line
+// dropped inside a mail, the next connection's capture would be appended to
+// the torn line: the mail is filed before, as after a dropped line, the torn
+// mail left for the next connection to bring whole.
+TEST_F(PostProcessTest, MailThatAConnectionOtherThanAPatrolLeftIsFiledBeforeTheNextConnection) {
+    writeLines(log("ascmail.log"), {"MENU>> mail", "Mail 1/2 From: QLB00001",
+                                    "From: QLB00001 (さくら)  To: QLB12345 (ひろし)", "Date: 04/13/97 22:10",
+                                    "Subject: 一通目", "", "届きました。", "", "Mail 2/2 From: QLB00002",
+                                    "From: QLB00002 (たろう)  To: QLB12345 (ひろし)", "Date: 04/14/97 08:00",
+                                    "Subject: 二通目", "", "途中"});
+    std::filesystem::resize_file(log("ascmail.log"), std::filesystem::file_size(log("ascmail.log")) - 2);
+
+    EXPECT_TRUE(FinishInterruptedPostProcess(app));
+    EXPECT_FALSE(common::FileExists(log("ascmail.log")));
+    EXPECT_FALSE(PostProcessInterrupted(app));
+    const auto mails = outbox::ReadMailLog(data("mail/" + outbox::MonthLogName(app.clock.today())));
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].subject, " 一通目");
+    EXPECT_EQ(mails[0].body, common::Lines{"届きました。"});
+}
+
 // A run killed at an instant (the process ends there, as on SIGKILL) is
 // finished by the next start: what came home is filed once, nothing is lost.
 TEST_F(PostProcessTest, ARunKilledHalfWayIsFinishedByTheNextStartWithNothingLostOrDoubled) {
@@ -181,10 +205,11 @@ TEST_F(PostProcessTest, ARunKilledHalfWayIsFinishedByTheNextStartWithNothingLost
             kill(child && point == KillPoint::FilingAForum);
             common::AppendLines(data("moved.txt"), {id});
         };
-        // Registered but found empty: the capture stays, as with "インフォメーションが０件です。".
+        // Registered but found empty: the capture is removed, as with "インフォメーションが０件です。".
         app.open.registerInformation = [&](settings::App&) {
             common::AppendLines(data("bulletins.txt"), {"registered"});
             kill(child && point == KillPoint::RegisteringTheInformation);
+            common::RemoveFile(log("ascinfo.log"));
         };
         const pid_t pid = ::fork();
         if (pid == 0) {
@@ -207,8 +232,7 @@ TEST_F(PostProcessTest, ARunKilledHalfWayIsFinishedByTheNextStartWithNothingLost
         EXPECT_EQ(common::ReadLines(data("moved.txt")), common::Lines{"FCHAT"});
         EXPECT_EQ(common::ReadLines(data("bulletins.txt")), common::Lines{"registered"});
         EXPECT_EQ(readFile(data("profile/QLB00001.prf")), "new");
-        for (const char* name : {"FCHAT.log", "QLB00001.prf"}) EXPECT_FALSE(common::FileExists(log(name)));
-        common::RemoveFile(log("ascinfo.log"));
+        for (const char* name : {"FCHAT.log", "QLB00001.prf", "ascinfo.log"}) EXPECT_FALSE(common::FileExists(log(name)));
     }
 }
 

@@ -56,15 +56,25 @@ std::string IsoTime(const common::DateTime& at) {
            TwoDigits(at.hour) + ":" + TwoDigits(at.minute) + ":00+09:00";
 }
 
-// A body as a mail program shows it: its lines, without the empty lines
-// around it (which the service's listing puts around every body anyway).
-std::string Body(const common::Lines& lines) {
-    auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
-    auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return !l.empty(); }).base();
+// A body as a mail program shows it: its lines, each ended by LF.
+std::string Body(common::Lines::const_iterator first, common::Lines::const_iterator last) {
     std::string body;
     for (auto line = first; line < last; ++line) body += *line + "\n";
     return body;
 }
+
+// A message's or bulletin's body without the empty lines around it: in a
+// capture, where a body ends among the empty lines before the next header
+// cannot be told.
+std::string Body(const common::Lines& lines) {
+    auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+    auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return !l.empty(); }).base();
+    return Body(first, std::max(first, last));
+}
+
+// A mail's body as the service sent it: its listing puts exactly one empty
+// line around each body, so an empty line of the body's own is kept.
+std::string MailBody(const common::Lines& lines) { return Body(lines.begin(), lines.end()); }
 
 struct ReadBefore {
     std::map<std::pair<std::string, int>, int> notes;  // (forum, base note) -> last response read
@@ -114,7 +124,15 @@ WorldCheck::WorldCheck() : m_serviceDir("QUILLBAY_SERVICE_DIR", JoinPath(root(),
     writeFile(JoinPath(terminalDir(), "variable.txt"), "ASCIINETID=QLB12345\r\n");
 }
 
-WorldCheck::~WorldCheck() { endTerminalsLeftRunning(); }
+WorldCheck::~WorldCheck() {
+    endTerminalsLeftRunning();
+    const char* keep = std::getenv("QUILLBAY_WORLD_KEEP");
+    if (keep && ::testing::Test::HasFailure()) {
+        const std::string copy = JoinPath(keep, ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(root(), copy, std::filesystem::copy_options::recursive);
+    }
+}
 
 std::string WorldCheck::serviceDir() const { return JoinPath(root(), "service"); }
 
@@ -137,6 +155,11 @@ std::vector<CapturedMessage> WorldCheck::capturedMessages(Capture capture) const
     long long line = 0;
     for (const standin::Forum& forum : state.forums()) {
         const auto messages = state.messages(forum);
+        if (capture == Capture::RegistrationMail) {
+            // The registration fetches each forum's index: the command, the index, the prompt.
+            line += 2 + static_cast<long long>(standin::IndexLines(forum, messages).size());
+            continue;
+        }
         const long long command = ++line;
         for (const auto& m : messages) {
             if (!Unread(read, forum.id, m)) continue;
@@ -160,7 +183,7 @@ std::vector<CapturedMessage> WorldCheck::capturedMessages(Capture capture) const
     for (std::size_t i = 0; i < mail.size(); ++i) {
         const auto lines =
             standin::MailLines(mail[i], static_cast<int>(i + 1), static_cast<int>(mail.size()), handleOf);
-        if (capture == Capture::Mail)
+        if (capture != Capture::Forum)
             captured.push_back({line + 1, static_cast<long long>(lines.size() - mail[i].body.size() - 1),
                                 mail[i].body.size(), "mail " + mail[i].from + " " + mail[i].subject});
         line += static_cast<long long>(lines.size());
@@ -192,7 +215,7 @@ std::string WorldCheck::worldJson() const {
         out << (first ? "" : ",\n") << "{\"author\": " << Json(m.from)
             << ", \"handle\": " << Json(member ? member->handle : "ASCII net")
             << ", \"date\": " << Json(IsoTime(m.sent)) << ", \"subject\": " << Json(m.subject)
-            << ", \"body\": " << Json(Body(m.body)) << ", \"required\": " << (m.opened ? "false" : "true") << "}";
+            << ", \"body\": " << Json(MailBody(m.body)) << ", \"required\": " << (m.opened ? "false" : "true") << "}";
         first = false;
     }
     out << "],\n\"bulletins\": [\n";
@@ -219,6 +242,27 @@ void WorldCheck::checkForumTitles() const {
     }
     for (const standin::Forum& forum : standin::ServiceState(serviceDir()).forums())
         EXPECT_EQ(registered[forum.id], forum.title) << forum.id << ": the forum's title";
+}
+
+void WorldCheck::registerForums(Capture where, const std::string& faults) const {
+    // A member registers the forums before patrolling them. Registration is a
+    // connection of its own and brings the new mail and bulletins home too;
+    // when the first patrol's fault is to strike in its mail capture, the
+    // world's new mail arrives after registration.
+    const standin::ServiceState state(serviceDir());
+    const std::vector<standin::Mail> mail = state.mail();
+    if (where == Capture::Mail) {
+        std::vector<standin::Mail> earlier;
+        for (const standin::Mail& m : mail) {
+            if (m.to != standin::kDemoMemberId || m.opened) earlier.push_back(m);
+        }
+        state.saveMail(earlier);
+    }
+    std::vector<std::string> add{"forums", "add"};
+    for (const standin::Forum& forum : state.forums()) add.push_back(forum.id);
+    // A line that drops in the mail capture leaves every index whole.
+    EXPECT_EQ(quillbay("register", add, faults), 0) << output("register.out") << output("register.err");
+    if (where == Capture::Mail) state.saveMail(mail);
 }
 
 void WorldCheck::endTerminalsLeftRunning() const {
@@ -273,10 +317,13 @@ void WorldCheck::check(const WorldSize& size, const std::string& fault, Capture 
         faults = fault + "=" + std::to_string(m.start - 1 + (place.inHeader ? place.headerLines : m.headerLines + 1));
         struck = " (" + m.name + (place.inHeader ? ", in its header)" : ", after its first line)");
     }
+    const bool inRegistration = where == Capture::RegistrationMail;
+    registerForums(where, inRegistration ? faults : "");
+    std::string transcript = readFile(JoinPath(terminalDir(), "standin.log"));
     const std::string maildir = JoinPath(root(), "Maildir");
-    const int first = quillbay("patrol1", patrol, faults);
-    EXPECT_EQ(first, fault.empty() ? 0 : 1) << output("patrol1.err");
-    const std::string transcript = readFile(JoinPath(terminalDir(), "standin.log"));
+    const int first = quillbay("patrol1", patrol, inRegistration ? "" : faults);
+    EXPECT_EQ(first, fault.empty() || inRegistration ? 0 : 1) << output("patrol1.err");
+    if (!inRegistration) transcript = readFile(JoinPath(terminalDir(), "standin.log"));
     if (!fault.empty()) {
         // The fault struck in the capture it was meant for.
         const std::string duty = where == Capture::Forum ? "> read-forums" : "> read-mail";
@@ -304,7 +351,8 @@ void WorldCheck::check(const WorldSize& size, const std::string& fault, Capture 
                                 " " + Quoted(JoinPath(root(), "mail.out")) + " 2>" +
                                 Quoted(JoinPath(root(), "check.txt"));
     EXPECT_EQ(std::system(command.c_str()), 0)
-        << "first patrol" << (faults.empty() ? "" : " with " + faults + struck) << ", then a clean one:\n"
+        << (inRegistration ? "registration with " + faults + struck + ", then two clean patrols:\n"
+                           : "first patrol" + (faults.empty() ? "" : " with " + faults + struck) + ", then a clean one:\n")
         << output("check.txt");
 }
 

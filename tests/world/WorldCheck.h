@@ -1,7 +1,8 @@
 #pragma once
 // The world check: a generated world of the simulated service patrolled by
 // the program itself (the release's quillbay and hideterm, run as a member
-// runs them), once with a fault of the line and once clean, and the store
+// runs them): its forums registered through `quillbay forums add`, then
+// patrolled once with a fault of the line and once clean, and the store
 // read back through `quillbay export` and `quillbay search`. What comes back
 // is compared, by tests/world/check_world.py, with the generator's own state
 // of the world: every message and mail the member had not read comes back
@@ -9,8 +10,9 @@
 //
 // A world of a few thousand messages takes a few seconds; set
 // QUILLBAY_WORLD_NOTES to patrol bigger ones (30000 take about 20 s a case):
-//   QUILLBAY_WORLD_NOTES=30000 build/tests/test_world --gtest_also_run_disabled_tests
-// The checker's report names each message that is missing, doubled or torn.
+//   QUILLBAY_WORLD_NOTES=30000 build/tests/test_world
+// The checker's report names each message that is missing, doubled or torn;
+// QUILLBAY_WORLD_KEEP=DIR keeps the sandbox of a failed case in DIR/CASE.
 #include <string>
 #include <vector>
 
@@ -26,8 +28,11 @@ struct WorldSize {
     int notes = 3000;
 };
 
-// The capture the first patrol's fault strikes in.
-enum class Capture { Forum, Mail };
+// The capture the fault strikes in: a forum or the mail capture of the first
+// patrol, or the mail capture of the forums' registration (then both patrols
+// are clean). The world's new mail arrives after registration when the first
+// patrol's mail capture is struck.
+enum class Capture { Forum, Mail, RegistrationMail };
 
 // A message, or a mail, in the captures of a connection.
 struct CapturedMessage {
@@ -42,16 +47,17 @@ protected:
     WorldCheck();
     ~WorldCheck() override;
 
-    // Generates the world, patrols it with the fault switch `fault` ("" for
-    // none; "drop", "drop-in-line", "drop-in-char", "crash", "hang" or
-    // "full", given the number of capture lines after which it strikes), then
-    // clean, and checks the store.
+    // Generates the world, registers its forums and patrols it with the
+    // fault switch `fault` ("" for none; "drop", "drop-in-line",
+    // "drop-in-char", "crash", "hang" or "full", given the number of capture
+    // lines after which it strikes in `where`), then clean, and checks the store.
     void check(const WorldSize& size, const std::string& fault, Capture where = Capture::Forum);
 
 private:
     std::string serviceDir() const;
-    // The messages of the first patrol's forum captures, or of its mail
-    // capture, where the captures of its connection place them.
+    // The messages of the first patrol's forum captures, or of the mail
+    // capture of the first patrol or of the registration, where the captures
+    // of that connection place them.
     std::vector<CapturedMessage> capturedMessages(Capture capture) const;
     // Runs build/release/quillbay in the program directory; its output goes
     // to <root>/NAME.out and NAME.err. Returns the exit status.
@@ -59,6 +65,8 @@ private:
     std::string output(const std::string& name) const;
     // The world as the service holds it before the patrols, as JSON for the checker.
     std::string worldJson() const;
+    // `forums add` of every forum of the world, with the fault switch `faults`.
+    void registerForums(Capture where, const std::string& faults) const;
     // Every forum title registered as the service has it.
     void checkForumTitles() const;
     // Ends a hung terminal that the patrol left behind.
