@@ -28,12 +28,6 @@ import sys
 
 SHOWN_PER_KIND = 25
 
-# Faults known and mended elsewhere, not counted as problems here until that
-# mend is merged: then the entry goes. The search takes the service's reply
-# after the last bulletin of a capture (an information capture with nothing
-# new, appended to the month's log) as text of that bulletin.
-KNOWN_LEFTOVERS = {("sysinfo", "新しいインフォメーションはありません。")}
-
 
 def note_name(n):
     return f"{n['forum']} {n['base']}/{n['response']}"
@@ -201,8 +195,7 @@ def check_search(report, tsv, world):
         if area == "mail":
             hits[("mail", author, date)].append((handle, text))
         elif area == "sysinfo":
-            if ("sysinfo", text) not in KNOWN_LEFTOVERS:
-                hits[("sysinfo", date)].append(text)
+            hits[("sysinfo", date)].append(text)
         else:
             hits[(area, base, response)].append((author, handle, date, text))
 
