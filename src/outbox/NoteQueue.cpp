@@ -1,5 +1,6 @@
 #include "outbox/NoteQueue.h"
 
+#include "common/FileJournal.h"
 #include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
@@ -115,14 +116,17 @@ bool DeleteQueuedNote(settings::App& app, const OutgoingNoteRecord& chosen) {
         ReportNothingToDelete(app.host);
         return false;
     }
-    RewriteRecordLines(path, kept);
-    // Also from the copy an unfinished patrol left in the upload directory, which the next connection would post.
-    for (const std::string& path : {app.dataPath(kUploadFile), UploadCopyPath(app, kUploadFile)})
-        RemoveUploadRequest(path, common::Trim(chosen.bodyFile));
-    if (app.settings.deleteflg == 1) {
-        RemoveBodyFile(app, chosen.bodyFile);
-        RemoveBodyFile(app, chosen.attachedResponse);
-    }
+    // All or nothing: a request left in an upload list would be posted after the record is gone.
+    common::AsOneTransaction(app.journalPath(), [&] {
+        RewriteRecordLines(path, kept);
+        // Also from the copy an unfinished patrol left in the upload directory, which the next connection would post.
+        for (const std::string& list : {app.dataPath(kUploadFile), UploadCopyPath(app, kUploadFile)})
+            RemoveUploadRequest(list, common::Trim(chosen.bodyFile));
+        if (app.settings.deleteflg == 1) {
+            RemoveBodyFile(app, chosen.bodyFile);
+            RemoveBodyFile(app, chosen.attachedResponse);
+        }
+    });
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "common/TextFile.h"
 #include "store/BaseNoteList.h"
 #include "store/ForumRegistry.h"
+#include "support/PermissionsEnforced.h"
 
 namespace app {
 namespace {
@@ -115,6 +116,34 @@ TEST_F(OutboxCommandsTest, QueuesAMailAndListsAndDeletesWhatWaits) {
 
     EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "base1.txt"}, out, err), 1);
     EXPECT_EQ(host.messages().back().text, "削除対象のデータが発見できませんでした。処理を中止します。");
+}
+
+// A delete changes the outbox records and every upload list together: when one
+// of them cannot be changed (here the copy an unfinished patrol left in the
+// upload directory, unreadable), none is, so the item still waits and the
+// delete can be run again, instead of leaving the outbox while still being sent.
+TEST_F(OutboxCommandsTest, ADeleteThatCannotReachEveryCopyChangesNothing) {
+    ASSERT_EQ(queue({"queue", "base", "FPC", "題名", body}), 0);
+    ASSERT_EQ(queue({"queue", "mail", "QLB00001", "件名", body}), 0);
+    const std::vector<std::string> copies = {common::JoinPath(app.settings.uploaddir, "upload.txt"),
+                                             common::JoinPath(app.settings.uploaddir, "sendmail.txt")};
+    fs::copy_file(data("upload.txt"), copies[0]);
+    fs::copy_file(data("sendmail.txt"), copies[1]);
+    const auto before = programFiles();
+    for (const std::string& copy : copies) fs::permissions(copy, fs::perms::none);
+    {
+        testsupport::PermissionsEnforced enforced;
+        for (const char* bodyFile : {"base1.txt", "mail1.txt"}) {
+            EXPECT_THROW(RunOutbox(app, {"outbox", "delete", bodyFile}, out, err), common::FileError) << bodyFile;
+            EXPECT_TRUE(programFiles() == before) << bodyFile << ": an outbox file changed";
+        }
+    }
+    for (const std::string& copy : copies) fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "base1.txt"}, out, err), 0);
+    EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "mail1.txt"}, out, err), 0);
+    for (const std::string& copy : copies) EXPECT_FALSE(common::FileExists(copy)) << copy;
+    EXPECT_FALSE(common::FileExists(data("upload.txt")));
+    EXPECT_FALSE(common::FileExists(data("sendmail.txt")));
 }
 
 struct RefusalCase {
