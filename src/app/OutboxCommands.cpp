@@ -1,5 +1,6 @@
 #include "app/OutboxCommands.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -37,7 +38,7 @@ int Usage(std::ostream& err, const char* synopsis) {
 
 bool CheckTitle(const std::string& title, std::ostream& err) {
     if (title.find(',') == std::string::npos) return true;
-    err << title << ": a title cannot hold a comma\n";
+    err << title << ": タイトルにコンマ(,)は使えません。何も登録していません。\n";
     return false;
 }
 
@@ -99,7 +100,8 @@ int QueueResponse(settings::App& app, const Args& args, std::istream& in, std::o
     if (!store::CheckRegistered(app, order.forumId, err)) return kRefused;
     order.baseTitle = store::BaseNoteTitle(app, order.forumId, order.baseNumber);
     if (order.baseTitle.empty()) {
-        err << order.forumId << ": no base note " << order.baseNumber << " in the store\n";
+        err << order.forumId << ": ベースノート " << order.baseNumber
+            << " が保存されていません(quillbay view で番号を確かめられます)。何も登録していません。\n";
         return kRefused;
     }
     std::optional<std::string> body = ReadBodyText(args[4], in, err);
@@ -185,14 +187,25 @@ std::optional<std::string> ReadBodyText(const std::string& path, std::istream& i
     } else {
         std::ifstream file(common::FsPath(path), std::ios::binary);
         if (!file) {
-            err << path << ": cannot read\n";
+            err << path
+                << (common::FileExists(path) ? ": 本文のファイルを読めません。" : ": 本文のファイルがありません。")
+                << "何も登録していません。\n";
             return std::nullopt;
         }
         text.assign(std::istreambuf_iterator<char>(file), {});
     }
     if (const std::optional<common::UnwritableCharacter> at = common::FirstUnwritable(text)) {
-        err << path << ":" << at->line << ":" << at->column
-            << ": a character Shift-JIS cannot hold; nothing was queued\n";
+        err << path << ": " << at->line << "行目、" << at->column << "文字目";
+        if (at->cp == U'\uFFFD') {
+            err << "にUTF-8として読めないバイトがあります。本文のファイルはUTF-8で書きます。";
+        } else {
+            std::string character;
+            common::AppendUtf8(character, common::ShownCodePoint(at->cp));
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(common::ShownCodePoint(at->cp)));
+            err << "の「" << character << "」(" << code << ")はシフトJISで書けない文字です。別の文字に直してください。";
+        }
+        err << "何も登録していません。\n";
         return std::nullopt;
     }
     if (!text.empty() && text.back() == '\n') text.pop_back();

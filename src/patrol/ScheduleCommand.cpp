@@ -121,7 +121,8 @@ int AddForums(settings::App& app, const std::vector<std::string>& args, std::ost
     const std::vector<std::string> ids(args.begin() + 2, args.end());
     for (const std::string& id : ids) {
         if (!common::IsPlainFileName(id) || id.find_first_of(",\"") != std::string::npos) {
-            err << id << ": not a forum ID\n";
+            err << id
+                << ": フォーラムIDではありません(ファイル名にできない文字やコンマ、引用符は使えません)。何も登録していません。\n";
             return kUsageError;
         }
     }

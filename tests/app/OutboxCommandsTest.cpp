@@ -159,6 +159,8 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
     const std::string euro = writeBody("euro.txt", "一行目\r\n価格€です\r\n");
     const std::string blank = writeBody("blank.txt", "  \n\n");
     const std::string noise = writeBody("noise.txt", "a\xff");
+    const std::string locked = writeBody("locked.txt", "本文\n");
+    fs::permissions(locked, fs::perms::none);
     const std::string seventeen =
         "QLB00001 QLB00002 QLB00003 QLB00004 QLB00005 QLB00006 QLB00007 QLB00008 "
         "QLB00009 QLB00010 QLB00011 QLB00012 QLB00013 QLB00014 QLB00015 QLB00016 QLB00017";
@@ -166,17 +168,20 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
         {"a character Shift-JIS cannot hold",
          {"queue", "base", "FPC", "題", euro},
          1,
-         euro + ":2:3: a character Shift-JIS cannot hold; nothing was queued\n",
+         euro +
+             ": 2行目、3文字目の「€」(U+20AC)はシフトJISで書けない文字です。別の文字に直してください。何も登録していません。\n",
          ""},
         {"in the response of a base note",
          {"queue", "base", "FPC", "題", body, "--response", euro},
          1,
-         euro + ":2:3: a character Shift-JIS cannot hold; nothing was queued\n",
+         euro +
+             ": 2行目、3文字目の「€」(U+20AC)はシフトJISで書けない文字です。別の文字に直してください。何も登録していません。\n",
          ""},
         {"bytes that are no UTF-8",
          {"queue", "mail", "QLB00001", "題", noise},
          1,
-         noise + ":1:2: a character Shift-JIS cannot hold; nothing was queued\n",
+         noise +
+             ": 1行目、2文字目にUTF-8として読めないバイトがあります。本文のファイルはUTF-8で書きます。何も登録していません。\n",
          ""},
         {"a title Shift-JIS cannot hold",
          {"queue", "base", "FPC", "森鷗外", body},
@@ -207,12 +212,12 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
         {"a title with a comma",
          {"queue", "base", "FPC", "題,名", body},
          1,
-         "題,名: a title cannot hold a comma\n",
+         "題,名: タイトルにコンマ(,)は使えません。何も登録していません。\n",
          ""},
         {"a mail title with a comma",
          {"queue", "mail", "QLB00001", "a,b", body},
          1,
-         "a,b: a title cannot hold a comma\n",
+         "a,b: タイトルにコンマ(,)は使えません。何も登録していません。\n",
          ""},
         {"an unregistered forum",
          {"queue", "base", "NOSUCH", "題", body},
@@ -222,7 +227,7 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
         {"a base note not in the store",
          {"queue", "res", "FPC", "13", body},
          1,
-         "FPC: no base note 13 in the store\n",
+         "FPC: ベースノート 13 が保存されていません(quillbay view で番号を確かめられます)。何も登録していません。\n",
          ""},
         {"an ID of 7 characters", {"queue", "mail", "QLB0001 QLB00002", "題", body}, 1, "", "ユーザーIDが不正です。"},
         {"an ID in small letters", {"queue", "mail", "QLB00001 qlb00002", "題", body}, 1, "", "ユーザーIDが不正です。"},
@@ -235,7 +240,12 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
         {"a missing body file",
          {"queue", "mail", "QLB00001", "題", "/no/such/file"},
          1,
-         "/no/such/file: cannot read\n",
+         "/no/such/file: 本文のファイルがありません。何も登録していません。\n",
+         ""},
+        {"an unreadable body file",
+         {"queue", "res", "FPC", "12", locked},
+         1,
+         locked + ": 本文のファイルを読めません。何も登録していません。\n",
          ""},
         {"a base note number that is no number",
          {"queue", "res", "FPC", "x1", body},
@@ -251,6 +261,7 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
     };
     const auto before = programFiles();
     const long long counters = app.settings.basecount + app.settings.rescount + app.settings.mailcount;
+    const testsupport::PermissionsEnforced enforced;
     for (const RefusalCase& c : cases) {
         err.str("");
         host.clearMessages();

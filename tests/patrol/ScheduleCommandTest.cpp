@@ -107,5 +107,21 @@ TEST_F(ScheduleCommandTest, SetRefusesAnUnregisteredForumAndWordsThatAreNoSchedu
     EXPECT_TRUE(host.messages().empty());
 }
 
+// An ID that no instruction file or folder name can carry is refused before any connection.
+TEST_F(ScheduleCommandTest, ForumsAddRefusesWhatIsNoForumId) {
+    writeLines(data("forum.dat"), {R"("FCOMM","通信","always","none","none")"});
+    for (const std::string& id :
+         std::vector<std::string>{"..", "../FX", "F/X", "F,X", "F\"X", "", std::string(300, 'F')}) {
+        err.str("");
+        EXPECT_EQ(RunForums(app, {"forums", "add", "FOK", id}, out, err), 2) << id;
+        EXPECT_EQ(
+            err.str(),
+            id +
+                ": フォーラムIDではありません(ファイル名にできない文字やコンマ、引用符は使えません)。何も登録していません。\n");
+    }
+    EXPECT_EQ(common::ReadLines(data("forum.dat")), common::Lines{R"("FCOMM","通信","always","none","none")"});
+    EXPECT_TRUE(host.messages().empty()) << "no connection was tried";
+}
+
 }  // namespace
 }  // namespace patrol
