@@ -1,8 +1,11 @@
 #include "app/PatrolCommand.h"
 
+#include <map>
 #include <ostream>
 
 #include "common/Text.h"
+#include "outbox/MailQueue.h"
+#include "outbox/NoteQueue.h"
 #include "patrol/PatrolRun.h"
 #include "patrol/PatrolStart.h"
 #include "store/ForumRegistry.h"
@@ -38,6 +41,31 @@ std::optional<PatrolArgs> ParseArgs(const std::vector<std::string>& args, std::o
     return parsed;
 }
 
+// What waits in the outbox: each body file with what it is ("base notes", "responses", "mails").
+std::map<std::string, const char*> WaitingItems(const settings::App& app) {
+    std::map<std::string, const char*> items;
+    for (const outbox::OutgoingNoteRecord& note :
+         outbox::ListUnsentNotes(app).value_or(std::vector<outbox::OutgoingNoteRecord>{})) {
+        items[common::Trim(note.bodyFile)] = note.isBase() ? "base notes" : "responses";
+        if (note.isBase() && !common::Trim(note.attachedResponse).empty())
+            items[common::Trim(note.attachedResponse)] = "responses";
+    }
+    for (const outbox::MailRecord& mail : outbox::ListUnsentMails(app).value_or(std::vector<outbox::MailRecord>{}))
+        items[common::Trim(mail.bodyFile)] = "mails";
+    return items;
+}
+
+// "sent: 1 base notes, 1 responses, 1 mails": what waited before the patrol and waits no more.
+void PrintSent(const std::map<std::string, const char*>& before, const std::map<std::string, const char*>& after,
+               std::ostream& out) {
+    std::map<std::string, int> sent{{"base notes", 0}, {"responses", 0}, {"mails", 0}};
+    for (const auto& [bodyFile, kind] : before)
+        if (after.count(bodyFile) == 0) ++sent[kind];
+    if (sent["base notes"] + sent["responses"] + sent["mails"] == 0) return;
+    out << "sent: " << sent["base notes"] << " base notes, " << sent["responses"] << " responses, " << sent["mails"]
+        << " mails\n";
+}
+
 void PrintReport(const patrol::PatrolReport& report, std::ostream& out) {
     for (const store::ForumSplitCount& forum : report.forums) {
         out << forum.forumId << ": " << forum.baseNotes << " new base notes, " << forum.responses << " new responses\n";
@@ -71,9 +99,11 @@ int RunPatrol(settings::App& app, const std::vector<std::string>& args, std::ost
     patrol::PatrolRunOptions options;
     options.progress = [&err](const std::string& step) { err << "patrol: " << step << '\n'; };
     options.stallTimeout = parsed->timeout;
+    const std::map<std::string, const char*> waiting = WaitingItems(app);
     const patrol::PatrolResult result = patrol::RunPreparedPatrol(app, options);
     if (result.end == patrol::PatrolEnd::NotStarted) return 1;
     PrintReport(result.report, out);
+    PrintSent(waiting, WaitingItems(app), out);
     return result.end == patrol::PatrolEnd::Completed && result.report.unreadable.empty() ? 0 : 1;
 }
 

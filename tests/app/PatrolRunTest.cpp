@@ -249,12 +249,14 @@ TEST_F(PatrolCommandTest, PrintsWhatArrivedAndTheStepsOnTheWay) {
     EXPECT_NE(out.str().find(" new base notes, "), std::string::npos);
     EXPECT_NE(out.str().find("mail: 2\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("base-note index: FBOOK\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("sent: 0 base notes, 1 responses, 1 mails\n"), std::string::npos) << out.str();
     EXPECT_NE(err.str().find("patrol: 取得したﾛｸﾞを整理しています(FCHAT)\n"), std::string::npos) << err.str();
 
     forum("FGAME", "0");  // registered, not patrolled: named, it is patrolled all the same
     EXPECT_EQ(patrolCommand({"patrol", "--forum", "FGAME"}), 0) << err.str();
     EXPECT_EQ(out.str().find("FCOMM: "), std::string::npos) << "only the named forum";
     EXPECT_NE(out.str().find("FGAME: "), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("sent: "), std::string::npos) << "nothing was waiting";
 }
 
 TEST_F(PatrolCommandTest, AForumThatIsNotRegisteredIsRefusedBeforeAnyConnection) {
