@@ -36,10 +36,17 @@ int Usage(std::ostream& err, const char* synopsis) {
     return kUsageError;
 }
 
+// A title is one field of one line in the upload lists: no comma, no line break.
 bool CheckTitle(const std::string& title, std::ostream& err) {
-    if (title.find(',') == std::string::npos) return true;
-    err << title << ": タイトルにコンマ(,)は使えません。何も登録していません。\n";
-    return false;
+    if (title.find(',') != std::string::npos) {
+        err << title << ": タイトルにコンマ(,)は使えません。何も登録していません。\n";
+        return false;
+    }
+    if (title.find_first_of("\r\n") != std::string::npos) {
+        err << title << ": タイトルに改行は使えません。何も登録していません。\n";
+        return false;
+    }
+    return true;
 }
 
 // What a waiting item is, as a person reads it.
