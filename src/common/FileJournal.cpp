@@ -196,7 +196,10 @@ void JournalFlush() {
 
 FileJournal::FileJournal(std::string path) : m_path(std::move(path)), m_lock(std::make_unique<JournalLock>(m_path)) {
     if (g_active) throw std::logic_error("a file journal is open already");
-    if (!m_lock->held()) Fail(m_path, "another run of the program is changing these files");
+    if (!m_lock->held())
+        Fail(
+            m_path,
+            "別のQuillbayがこのフォルダーのファイルを書き換えているところです。終わってから、もう一度行ってください。");
     RecoverLocked(m_path);
     g_active = this;
     m_active = true;

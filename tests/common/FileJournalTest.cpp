@@ -154,7 +154,15 @@ TEST_F(KilledRunTest, ARunStillGoingIsNeitherRolledBackNorJoined) {
     ASSERT_EQ(::read(ready[0], &done, 1), 1);
     const Tree during = tree();
     EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::InUse);
-    EXPECT_THROW(FileJournal{journal()}, FileError);
+    try {
+        FileJournal second(journal());
+        ADD_FAILURE() << "joined the run";
+    } catch (const FileError& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            journal() +
+                ": 別のQuillbayがこのフォルダーのファイルを書き換えているところです。終わってから、もう一度行ってください。");
+    }
     EXPECT_EQ(tree(), during);
     ::kill(child, SIGKILL);
     int status = 0;
