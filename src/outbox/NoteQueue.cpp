@@ -90,16 +90,19 @@ std::string QueueResponse(settings::App& app, const std::optional<ResponseOrder>
     return bodyFile;
 }
 
-std::optional<std::vector<OutgoingNoteRecord>> ListUnsentNotes(const settings::App& app) {
+std::optional<std::vector<OutgoingNoteRecord>> ReadNotes(const settings::App& app) {
     const std::string path = app.dataPath(kCommentFile);
     if (!common::FileExists(path)) return std::nullopt;
-    std::vector<OutgoingNoteRecord> unsent;
-    for (const RecordLine& line : ReadRecordLines(path, kNoteFields)) {
-        if (!line.fields) continue;
-        OutgoingNoteRecord record = ParseNote(*line.fields);
-        if (IsWaiting(record)) unsent.push_back(std::move(record));
-    }
-    return unsent;
+    std::vector<OutgoingNoteRecord> notes;
+    for (const RecordLine& line : ReadRecordLines(path, kNoteFields))
+        if (line.fields) notes.push_back(ParseNote(*line.fields));
+    return notes;
+}
+
+std::optional<std::vector<OutgoingNoteRecord>> ListUnsentNotes(const settings::App& app) {
+    std::optional<std::vector<OutgoingNoteRecord>> notes = ReadNotes(app);
+    if (notes) std::erase_if(*notes, [](const OutgoingNoteRecord& r) { return !IsWaiting(r); });
+    return notes;
 }
 
 bool DeleteQueuedNote(settings::App& app, const OutgoingNoteRecord& chosen) {
