@@ -20,6 +20,7 @@
 #include "store/BaseNoteList.h"
 #include "store/ForumRegistry.h"
 #include "store/StoreCommands.h"
+#include "terminal/Terminal.h"
 
 namespace app {
 
@@ -159,6 +160,12 @@ std::string NoteText(const outbox::OutgoingNoteRecord& note) {
 }
 
 int DeleteWaiting(settings::App& app, const std::string& bodyFile, std::ostream& out, std::ostream& err) {
+    // A connected terminal posts from the upload directory: what it has taken goes whatever is deleted now.
+    if (terminal::ConnectionMarkerHeld(app)) {
+        err << bodyFile
+            << ": 秀termがASCII netに接続して送信しているところなので、削除しませんでした。接続が終わってから、もう一度削除してください。\n";
+        return kRefused;
+    }
     const auto deleted = [&](bool done, const std::string& what) {
         if (done) out << bodyFile << ": " << what << "を送信待ちから削除しました。\n";
         return done ? 0 : kRefused;

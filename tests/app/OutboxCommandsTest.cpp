@@ -11,8 +11,10 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "store/BaseNoteList.h"
+#include "platform/FileLock.h"
 #include "store/ForumRegistry.h"
 #include "support/PermissionsEnforced.h"
+#include "terminal/Terminal.h"
 
 namespace app {
 namespace {
@@ -144,6 +146,22 @@ TEST_F(OutboxCommandsTest, ADeleteThatCannotReachEveryCopyChangesNothing) {
     for (const std::string& copy : copies) EXPECT_FALSE(common::FileExists(copy)) << copy;
     EXPECT_FALSE(common::FileExists(data("upload.txt")));
     EXPECT_FALSE(common::FileExists(data("sendmail.txt")));
+}
+
+// While a terminal is connected (it holds tov.txt) it may be posting what waits:
+// a delete then is refused, and nothing changes.
+TEST_F(OutboxCommandsTest, NoDeleteWhileTheTerminalIsConnected) {
+    ASSERT_EQ(queue({"queue", "base", "FPC", "題名", body}), 0);
+    const auto before = programFiles();
+    platform::FileLock connected = platform::FileLock::OnFile(terminal::ConnectionMarkerPath(app));
+    ASSERT_TRUE(connected.held());
+    EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "base1.txt"}, out, err), 1);
+    EXPECT_EQ(
+        err.str(),
+        "base1.txt: 秀termがASCII netに接続して送信しているところなので、削除しませんでした。接続が終わってから、もう一度削除してください。\n");
+    EXPECT_TRUE(programFiles() == before);
+    connected.removeFile();
+    EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "base1.txt"}, out, err), 0);
 }
 
 struct RefusalCase {
