@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "outbox/UserIdTable.h"
 #include "ui/PresetInputHost.h"
 
 namespace app {
@@ -25,6 +26,11 @@ int RunInstall(settings::App& app, const std::vector<std::string>& args, std::os
             return kUsageExit;
         }
         *value = args[++i];
+    }
+    // The ID is written into quillbay.ini as one line: nothing else may come with it.
+    if (!userId.empty() && !outbox::IsUserId(userId)) {
+        err << "install: " << userId << ": ユーザーIDではありません（英大文字3字と数字5字、例えば QLB12345）。\n";
+        return kUsageExit;
     }
     if (common::FileExists(app.iniPath())) {
         err << "install: " << app.iniPath() << " exists: Quillbay is installed already\n";

@@ -18,13 +18,13 @@ namespace {
 using Args = std::vector<std::string>;
 
 int Failed(library::StepResult result, const std::string& what, std::ostream& err) {
-    if (result == library::StepResult::NothingArrived) err << what << " did not arrive\n";
+    if (result == library::StepResult::NothingArrived) err << what << "がASCII netから届きませんでした。\n";
     return 1;  // a terminal that did not start has been reported by the run
 }
 
 int ListLibraries(settings::App& app, std::ostream& out, std::ostream& err) {
     const library::StepResult result = library::FetchPool(app);
-    if (result != library::StepResult::Done) return Failed(result, "the library list", err);
+    if (result != library::StepResult::Done) return Failed(result, "ライブラリーの一覧", err);
     for (const std::string& name : library::ReadPool(app)) {
         if (!name.empty()) out << name << '\n';
     }
@@ -48,12 +48,12 @@ const char* DownloadWord(library::Download download) {
 // are named, and the others fetched.
 int GetFiles(settings::App& app, const std::string& name, const Args& files, std::ostream& out, std::ostream& err) {
     if (!common::IsPlainFileName(name)) {
-        err << "not a library name: " << name << '\n';
+        err << name << ": ライブラリー名ではありません(ファイル名にできない名前です)。\n";
         return kUsageExit;
     }
     if (!common::FileExists(library::LibraryFilePath(app, name, ".lib"))) {
         const library::StepResult result = library::FetchListing(app, name, {});
-        if (result != library::StepResult::Done) return Failed(result, "the listing of " + name, err);
+        if (result != library::StepResult::Done) return Failed(result, name + " のファイルの一覧", err);
     }
     const library::Listing listing = library::ReadListing(app, name);
     if (listing.tooMany) library::TellListingCut(app);

@@ -1,5 +1,6 @@
 #include "app/OutboxCommands.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -19,6 +20,7 @@
 #include "store/BaseNoteList.h"
 #include "store/ForumRegistry.h"
 #include "store/StoreCommands.h"
+#include "terminal/Terminal.h"
 
 namespace app {
 
@@ -35,10 +37,17 @@ int Usage(std::ostream& err, const char* synopsis) {
     return kUsageError;
 }
 
+// A title is one field of one line in the upload lists: no comma, no line break.
 bool CheckTitle(const std::string& title, std::ostream& err) {
-    if (title.find(',') == std::string::npos) return true;
-    err << title << ": a title cannot hold a comma\n";
-    return false;
+    if (title.find(',') != std::string::npos) {
+        err << title << ": タイトルにコンマ(,)は使えません。何も登録していません。\n";
+        return false;
+    }
+    if (title.find_first_of("\r\n") != std::string::npos) {
+        err << title << ": タイトルに改行は使えません。何も登録していません。\n";
+        return false;
+    }
+    return true;
 }
 
 // What a waiting item is, as a person reads it.
@@ -99,7 +108,8 @@ int QueueResponse(settings::App& app, const Args& args, std::istream& in, std::o
     if (!store::CheckRegistered(app, order.forumId, err)) return kRefused;
     order.baseTitle = store::BaseNoteTitle(app, order.forumId, order.baseNumber);
     if (order.baseTitle.empty()) {
-        err << order.forumId << ": no base note " << order.baseNumber << " in the store\n";
+        err << order.forumId << ": ベースノート " << order.baseNumber
+            << " が保存されていません(quillbay view で番号を確かめられます)。何も登録していません。\n";
         return kRefused;
     }
     std::optional<std::string> body = ReadBodyText(args[4], in, err);
@@ -150,6 +160,12 @@ std::string NoteText(const outbox::OutgoingNoteRecord& note) {
 }
 
 int DeleteWaiting(settings::App& app, const std::string& bodyFile, std::ostream& out, std::ostream& err) {
+    // A connected terminal posts from the upload directory: what it has taken goes whatever is deleted now.
+    if (terminal::ConnectionMarkerHeld(app)) {
+        err << bodyFile
+            << ": 秀termがASCII netに接続して送信しているところなので、削除しませんでした。接続が終わってから、もう一度削除してください。\n";
+        return kRefused;
+    }
     const auto deleted = [&](bool done, const std::string& what) {
         if (done) out << bodyFile << ": " << what << "を送信待ちから削除しました。\n";
         return done ? 0 : kRefused;
@@ -185,14 +201,25 @@ std::optional<std::string> ReadBodyText(const std::string& path, std::istream& i
     } else {
         std::ifstream file(common::FsPath(path), std::ios::binary);
         if (!file) {
-            err << path << ": cannot read\n";
+            err << path
+                << (common::FileExists(path) ? ": 本文のファイルを読めません。" : ": 本文のファイルがありません。")
+                << "何も登録していません。\n";
             return std::nullopt;
         }
         text.assign(std::istreambuf_iterator<char>(file), {});
     }
     if (const std::optional<common::UnwritableCharacter> at = common::FirstUnwritable(text)) {
-        err << path << ":" << at->line << ":" << at->column
-            << ": a character Shift-JIS cannot hold; nothing was queued\n";
+        err << path << ": " << at->line << "行目、" << at->column << "文字目";
+        if (at->cp == U'\uFFFD') {
+            err << "にUTF-8として読めないバイトがあります。本文のファイルはUTF-8で書きます。";
+        } else {
+            std::string character;
+            common::AppendUtf8(character, common::ShownCodePoint(at->cp));
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(common::ShownCodePoint(at->cp)));
+            err << "の「" << character << "」(" << code << ")はシフトJISで書けない文字です。別の文字に直してください。";
+        }
+        err << "何も登録していません。\n";
         return std::nullopt;
     }
     if (!text.empty() && text.back() == '\n') text.pop_back();

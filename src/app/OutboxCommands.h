@@ -10,8 +10,8 @@
 //                             the latest one, mail/ascmail.log, after filing a new capture in it
 // BODY and RESBODY name a UTF-8 text file, "-" standard input; each queues as
 // the composition window's 登録 does with that text typed in. A character
-// Shift-JIS cannot hold is refused with its line and column, before anything
-// is written.
+// Shift-JIS cannot hold, or a byte that is no UTF-8, is refused with its line
+// and column (and the character), before anything is written.
 #include <iosfwd>
 #include <optional>
 #include <string>

@@ -93,8 +93,17 @@ void Undo(const std::string& journal, std::string_view entry) {
         const long long n = Number(number);
         const std::string copy = SavedPath(journal, n);
         if (n > 0 && fs::is_regular_file(FsPath(copy), ec)) {
-            fs::rename(FsPath(copy), FsPath(std::string(path)), ec);
-            Check(ec, std::string(path), "cannot restore it from " + copy);
+            const std::string file(path);
+            fs::rename(FsPath(copy), FsPath(file), ec);
+            if (ec == std::errc::cross_device_link) {
+                // On another file system: copied beside the file, then renamed over it.
+                const std::string beside = file + ".jtmp";
+                ec.clear();
+                fs::copy_file(FsPath(copy), FsPath(beside), fs::copy_options::overwrite_existing, ec);
+                if (!ec) fs::rename(FsPath(beside), FsPath(file), ec);
+                if (!ec) fs::remove(FsPath(copy), ec);
+            }
+            Check(ec, file, "cannot restore it from " + copy);
         }
     } else if (kind == "folder") {
         fs::remove_all(FsPath(std::string(rest)), ec);  // with the files this run made in it
@@ -196,7 +205,10 @@ void JournalFlush() {
 
 FileJournal::FileJournal(std::string path) : m_path(std::move(path)), m_lock(std::make_unique<JournalLock>(m_path)) {
     if (g_active) throw std::logic_error("a file journal is open already");
-    if (!m_lock->held()) Fail(m_path, "another run of the program is changing these files");
+    if (!m_lock->held())
+        Fail(
+            m_path,
+            "別のQuillbayがこのフォルダーのファイルを書き換えているところです。終わってから、もう一度行ってください。");
     RecoverLocked(m_path);
     g_active = this;
     m_active = true;

@@ -12,6 +12,8 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -250,9 +252,51 @@ void SyncFile(const std::string& path) {
 #endif
 }
 
+namespace {
+
+// A lock on a companion, held from before it is written until it has replaced
+// its target: programs that rewrite files sharing one companion ("forum.dat"
+// and "forum.sch" both write "forum.new") take turns instead of writing into
+// each other's. Where the folder takes no locks, the rewrite goes on without.
+class CompanionLock {
+public:
+    explicit CompanionLock(const std::string& companion) {
+#ifndef _WIN32
+        for (;;) {
+            m_fd = ::open(companion.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+            if (m_fd < 0) return;  // the writer names the failure
+            if (::flock(m_fd, LOCK_EX) != 0) return;
+            struct stat held {
+            }, named{};
+            if (::fstat(m_fd, &held) == 0 && ::stat(companion.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                held.st_ino == named.st_ino)
+                return;
+            // The holder has renamed it over its target meanwhile: lock the companion made now.
+            ::close(m_fd);
+        }
+#else
+        (void)companion;
+#endif
+    }
+    ~CompanionLock() {
+#ifndef _WIN32
+        if (m_fd >= 0) ::close(m_fd);
+#endif
+    }
+    CompanionLock(const CompanionLock&) = delete;
+    CompanionLock& operator=(const CompanionLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+}  // namespace
+
 void RewriteFile(const std::string& target, const std::function<void(LineWriter&)>& write,
                  const std::string& companionSuffix, const std::string& keepOldSuffix) {
     const std::string companion = CompanionPath(target, companionSuffix);
+    JournalBeforeReplace(companion);  // noted as it is before the lock makes it
+    const CompanionLock lock(companion);
     try {
         LineWriter writer(companion);
         write(writer);

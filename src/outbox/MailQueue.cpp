@@ -4,6 +4,7 @@
 #include <functional>
 #include <unordered_set>
 
+#include "common/FileJournal.h"
 #include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
@@ -131,13 +132,16 @@ bool DeleteQueuedMail(settings::App& app, const MailRecord& chosen) {
         ReportNothingToDelete(app.host);
         return false;
     }
-    RewriteRecordLines(path, kept);
-    // Also from the copy an unfinished patrol left in the upload directory, which the next connection would send.
-    for (const std::string& path : {app.dataPath(kSendMailFile), UploadCopyPath(app, kSendMailFile)})
-        RemoveSendRequest(path, bodyFile);
-    // Only the first recipient: the others of a mail to several users keep their state.
-    if (waitingToThem == 1) SetUserMailState(app, common::Left(recipients, kUserIdLength), "none");
-    if (app.settings.deleteflg == 1) RemoveBodyFile(app, bodyFile);
+    // All or nothing: a request left in a send list would be sent after the record is gone.
+    common::AsOneTransaction(app.journalPath(), [&] {
+        RewriteRecordLines(path, kept);
+        // Also from the copy an unfinished patrol left in the upload directory, which the next connection would send.
+        for (const std::string& list : {app.dataPath(kSendMailFile), UploadCopyPath(app, kSendMailFile)})
+            RemoveSendRequest(list, bodyFile);
+        // Only the first recipient: the others of a mail to several users keep their state.
+        if (waitingToThem == 1) SetUserMailState(app, common::Left(recipients, kUserIdLength), "none");
+        if (app.settings.deleteflg == 1) RemoveBodyFile(app, bodyFile);
+    });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "outbox/NoteQueue.h"
 
+#include "common/FileJournal.h"
 #include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
@@ -89,16 +90,19 @@ std::string QueueResponse(settings::App& app, const std::optional<ResponseOrder>
     return bodyFile;
 }
 
-std::optional<std::vector<OutgoingNoteRecord>> ListUnsentNotes(const settings::App& app) {
+std::optional<std::vector<OutgoingNoteRecord>> ReadNotes(const settings::App& app) {
     const std::string path = app.dataPath(kCommentFile);
     if (!common::FileExists(path)) return std::nullopt;
-    std::vector<OutgoingNoteRecord> unsent;
-    for (const RecordLine& line : ReadRecordLines(path, kNoteFields)) {
-        if (!line.fields) continue;
-        OutgoingNoteRecord record = ParseNote(*line.fields);
-        if (IsWaiting(record)) unsent.push_back(std::move(record));
-    }
-    return unsent;
+    std::vector<OutgoingNoteRecord> notes;
+    for (const RecordLine& line : ReadRecordLines(path, kNoteFields))
+        if (line.fields) notes.push_back(ParseNote(*line.fields));
+    return notes;
+}
+
+std::optional<std::vector<OutgoingNoteRecord>> ListUnsentNotes(const settings::App& app) {
+    std::optional<std::vector<OutgoingNoteRecord>> notes = ReadNotes(app);
+    if (notes) std::erase_if(*notes, [](const OutgoingNoteRecord& r) { return !IsWaiting(r); });
+    return notes;
 }
 
 bool DeleteQueuedNote(settings::App& app, const OutgoingNoteRecord& chosen) {
@@ -115,14 +119,17 @@ bool DeleteQueuedNote(settings::App& app, const OutgoingNoteRecord& chosen) {
         ReportNothingToDelete(app.host);
         return false;
     }
-    RewriteRecordLines(path, kept);
-    // Also from the copy an unfinished patrol left in the upload directory, which the next connection would post.
-    for (const std::string& path : {app.dataPath(kUploadFile), UploadCopyPath(app, kUploadFile)})
-        RemoveUploadRequest(path, common::Trim(chosen.bodyFile));
-    if (app.settings.deleteflg == 1) {
-        RemoveBodyFile(app, chosen.bodyFile);
-        RemoveBodyFile(app, chosen.attachedResponse);
-    }
+    // All or nothing: a request left in an upload list would be posted after the record is gone.
+    common::AsOneTransaction(app.journalPath(), [&] {
+        RewriteRecordLines(path, kept);
+        // Also from the copy an unfinished patrol left in the upload directory, which the next connection would post.
+        for (const std::string& list : {app.dataPath(kUploadFile), UploadCopyPath(app, kUploadFile)})
+            RemoveUploadRequest(list, common::Trim(chosen.bodyFile));
+        if (app.settings.deleteflg == 1) {
+            RemoveBodyFile(app, chosen.bodyFile);
+            RemoveBodyFile(app, chosen.attachedResponse);
+        }
+    });
     return true;
 }
 

@@ -64,6 +64,8 @@ std::string QueueResponse(settings::App& app, const std::optional<ResponseOrder>
 
 // The records waiting to be posted, in file order; nullopt when comment.dat is missing.
 std::optional<std::vector<OutgoingNoteRecord>> ListUnsentNotes(const settings::App& app);
+// Every record of comment.dat, waiting or sent; nullopt when the file is missing.
+std::optional<std::vector<OutgoingNoteRecord>> ReadNotes(const settings::App& app);
 // Removes the records and the upload.txt line of the chosen record's body file
 // (and with deleteflg= its body files). False, after the message, when no record had it.
 bool DeleteQueuedNote(settings::App& app, const OutgoingNoteRecord& chosen);

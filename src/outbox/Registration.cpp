@@ -116,10 +116,12 @@ bool RewriteBody(settings::App& app, BodyKind kind, const std::string& bodyFile,
     if (!CheckBody(app, kind, body)) return false;
     FormatWhenAsked(app, body);
     const common::Lines lines = TextLines(body);
-    WriteBodyFile(app, bodyFile, lines);
-    // The copy an unfinished patrol left for the next connection is the one that is sent.
-    const std::string copy = UploadCopyPath(app, bodyFile);
-    if (!copy.empty() && common::FileExists(copy)) common::RewriteLines(copy, lines);
+    common::AsOneTransaction(app.journalPath(), [&] {
+        WriteBodyFile(app, bodyFile, lines);
+        // The copy an unfinished patrol left for the next connection is the one that is sent.
+        const std::string copy = UploadCopyPath(app, bodyFile);
+        if (!copy.empty() && common::FileExists(copy)) common::RewriteLines(copy, lines);
+    });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "patrol/PatrolDates.h"
 
+#include "common/FileJournal.h"
 #include "patrol/MonthDaysFile.h"
 
 namespace patrol {
@@ -27,11 +28,14 @@ bool StoreSchedule(settings::App& app, store::ForumRecord& forum, const Schedule
     const bool patrolled = schedule.kind != ScheduleKind::None;
     const std::optional<common::Date> next = FirstPatrolDay(schedule, app.clock.today());
     if (patrolled && !next) return false;
-    if (schedule.kind == ScheduleKind::Monthly) WriteMonthDays(app, forum.id, forum.title, schedule.days);
     forum.schedule = std::to_string(ScheduleValue(schedule));
     // A forum that is not patrolled is never due, which "" would be.
     forum.nextPatrol = patrolled ? common::DateText(*next) : "none";
-    store::UpdateForum(app, forum);
+    // The days and the record together: days without their record would move the next date wrongly.
+    common::AsOneTransaction(app.journalPath(), [&] {
+        if (schedule.kind == ScheduleKind::Monthly) WriteMonthDays(app, forum.id, forum.title, schedule.days);
+        store::UpdateForum(app, forum);
+    });
     return true;
 }
 

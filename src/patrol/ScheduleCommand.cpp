@@ -121,15 +121,22 @@ int AddForums(settings::App& app, const std::vector<std::string>& args, std::ost
     const std::vector<std::string> ids(args.begin() + 2, args.end());
     for (const std::string& id : ids) {
         if (!common::IsPlainFileName(id) || id.find_first_of(",\"") != std::string::npos) {
-            err << id << ": not a forum ID\n";
+            err << id
+                << ": フォーラムIDではありません(ファイル名にできない文字やコンマ、引用符は使えません)。何も登録していません。\n";
             return kUsageError;
         }
     }
+    std::vector<std::string> registered;
+    for (const std::string& id : ids)
+        if (store::IsRegistered(app, id)) registered.push_back(id);
     const std::optional<std::vector<std::string>> failed = store::RegisterForumsOnline(app, ids);
     if (!failed) return kRefused;
     for (const std::string& id : ids) {
         if (std::find(failed->begin(), failed->end(), id) != failed->end()) {
             out << id << ": ASCII netからフォーラム情報が届かなかったので、登録できませんでした。\n";
+        } else if (std::find(registered.begin(), registered.end(), id) != registered.end()) {
+            out << id << ": " << store::ForumTitle(app, id)
+                << " は登録済みです。ベースノートの一覧を新しくしました(巡回の予定はそのままです)。\n";
         } else if (store::IsRegistered(app, id)) {
             out << id << ": " << store::ForumTitle(app, id) << " を登録しました。巡回の予定は quillbay schedule set "
                 << id << " daily などで決めます。\n";

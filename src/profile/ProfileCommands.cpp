@@ -39,7 +39,7 @@ int RunProfile(settings::App& app, const std::vector<std::string>& args, std::os
         return 0;
     }
     if (HasProfileRequest(app, userId)) {
-        out << userId << ": requested already; the next patrol fetches it\n";
+        out << userId << ": プロフィールの取得はもう頼んであります。次の巡回(quillbay patrol)で取得します。\n";
         return 0;
     }
     AddProfileRequest(app, userId);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/FileJournal.h"
 #include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
@@ -150,8 +151,11 @@ std::optional<std::vector<std::string>> RegisterForumsOnline(settings::App& app,
             failed.push_back(fields.empty() ? line : fields[0]);
             continue;
         }
-        RegisterIndexFile(app, path);
-        common::RemoveFile(path);
+        // One change per forum: stopped half-way, no base-note list or folder is left to take its log name.
+        common::AsOneTransaction(app.journalPath(), [&] {
+            RegisterIndexFile(app, path);
+            common::RemoveFile(path);
+        });
     }
     common::RemoveFile(instructions);
     return failed;

@@ -71,7 +71,7 @@ TEST_F(FirstStartTest, TheInstallCommandAnswersFromItsOptions) {
         {ui::ConsoleHost::Reply::None, {}, kUsageExit, "", "(no answer given: run again with --yes or --no)\n"},
         // nor has the program directory, nor the user ID the terminal does not hold: each names its option
         {ui::ConsoleHost::Reply::Yes,
-         {"--user-id", "QLB1"},
+         {"--user-id", "QLB00001"},
          kUsageExit,
          "",
          "コマンドラインでは --to DIR で指定してください。\n"},
@@ -81,8 +81,19 @@ TEST_F(FirstStartTest, TheInstallCommandAnswersFromItsOptions) {
          "",
          "ユーザーIDを入力して下さい。\nコマンドラインでは --user-id ID で指定してください。\n"},
         {ui::ConsoleHost::Reply::Yes, {"--nonsense"}, kUsageExit, "", ""},
+        // what is no user ID (here with a line of its own for quillbay.ini) is refused before anything is written
         {ui::ConsoleHost::Reply::Yes,
-         {"--to", JoinPath(root(), "quillbay"), "--user-id", "QLB1"},
+         {"--to", JoinPath(root(), "quillbay"), "--user-id", "QLB00001\r\ntovdir=/elsewhere"},
+         kUsageExit,
+         "",
+         ""},
+        {ui::ConsoleHost::Reply::Yes,
+         {"--to", JoinPath(root(), "quillbay"), "--user-id", "../../ab"},
+         kUsageExit,
+         "",
+         ""},
+        {ui::ConsoleHost::Reply::Yes,
+         {"--to", JoinPath(root(), "quillbay"), "--user-id", "QLB00001"},
          0,
          JoinPath(root(), "quillbay"),
          ""},
@@ -106,7 +117,7 @@ TEST_F(FirstStartTest, TheInstallCommandAnswersFromItsOptions) {
         if (c.tovdir.empty()) continue;
         settings::LoadSettings(app);
         EXPECT_EQ(app.settings.tovdir, c.tovdir);
-        EXPECT_EQ(app.settings.userid, "QLB1");
+        EXPECT_EQ(app.settings.userid, "QLB00001");
         EXPECT_EQ(out.str(), "installed into " + c.tovdir + "\n");
         EXPECT_EQ(RunCommand(app, args, out, err), 1) << "installed already";
     }

@@ -59,5 +59,14 @@ TEST_F(LibraryGetTest, UnknownNamesAreNamedAndTheKnownFetched) {
     EXPECT_EQ(out.str(), "");
 }
 
+TEST_F(LibraryGetTest, ANameThatIsNoLibraryIsRefusedBeforeAnyConnection) {
+    for (const std::string name : {"../PCSOFT", "PC/SOFT", ".."}) {
+        err.str("");
+        EXPECT_EQ(RunLibrary(app, {"library", "get", name, "F1.TXT"}, out, err), 2) << name;
+        EXPECT_EQ(err.str(), name + ": ライブラリー名ではありません(ファイル名にできない名前です)。\n");
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
 }  // namespace
 }  // namespace app

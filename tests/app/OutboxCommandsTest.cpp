@@ -11,7 +11,10 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "store/BaseNoteList.h"
+#include "platform/FileLock.h"
 #include "store/ForumRegistry.h"
+#include "support/PermissionsEnforced.h"
+#include "terminal/Terminal.h"
 
 namespace app {
 namespace {
@@ -117,6 +120,50 @@ TEST_F(OutboxCommandsTest, QueuesAMailAndListsAndDeletesWhatWaits) {
     EXPECT_EQ(host.messages().back().text, "削除対象のデータが発見できませんでした。処理を中止します。");
 }
 
+// A delete changes the outbox records and every upload list together: when one
+// of them cannot be changed (here the copy an unfinished patrol left in the
+// upload directory, unreadable), none is, so the item still waits and the
+// delete can be run again, instead of leaving the outbox while still being sent.
+TEST_F(OutboxCommandsTest, ADeleteThatCannotReachEveryCopyChangesNothing) {
+    ASSERT_EQ(queue({"queue", "base", "FPC", "題名", body}), 0);
+    ASSERT_EQ(queue({"queue", "mail", "QLB00001", "件名", body}), 0);
+    const std::vector<std::string> copies = {common::JoinPath(app.settings.uploaddir, "upload.txt"),
+                                             common::JoinPath(app.settings.uploaddir, "sendmail.txt")};
+    fs::copy_file(data("upload.txt"), copies[0]);
+    fs::copy_file(data("sendmail.txt"), copies[1]);
+    const auto before = programFiles();
+    for (const std::string& copy : copies) fs::permissions(copy, fs::perms::none);
+    {
+        testsupport::PermissionsEnforced enforced;
+        for (const char* bodyFile : {"base1.txt", "mail1.txt"}) {
+            EXPECT_THROW(RunOutbox(app, {"outbox", "delete", bodyFile}, out, err), common::FileError) << bodyFile;
+            EXPECT_TRUE(programFiles() == before) << bodyFile << ": an outbox file changed";
+        }
+    }
+    for (const std::string& copy : copies) fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "base1.txt"}, out, err), 0);
+    EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "mail1.txt"}, out, err), 0);
+    for (const std::string& copy : copies) EXPECT_FALSE(common::FileExists(copy)) << copy;
+    EXPECT_FALSE(common::FileExists(data("upload.txt")));
+    EXPECT_FALSE(common::FileExists(data("sendmail.txt")));
+}
+
+// While a terminal is connected (it holds tov.txt) it may be posting what waits:
+// a delete then is refused, and nothing changes.
+TEST_F(OutboxCommandsTest, NoDeleteWhileTheTerminalIsConnected) {
+    ASSERT_EQ(queue({"queue", "base", "FPC", "題名", body}), 0);
+    const auto before = programFiles();
+    platform::FileLock connected = platform::FileLock::OnFile(terminal::ConnectionMarkerPath(app));
+    ASSERT_TRUE(connected.held());
+    EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "base1.txt"}, out, err), 1);
+    EXPECT_EQ(
+        err.str(),
+        "base1.txt: 秀termがASCII netに接続して送信しているところなので、削除しませんでした。接続が終わってから、もう一度削除してください。\n");
+    EXPECT_TRUE(programFiles() == before);
+    connected.removeFile();
+    EXPECT_EQ(RunOutbox(app, {"outbox", "delete", "base1.txt"}, out, err), 0);
+}
+
 struct RefusalCase {
     const char* name;
     Args args;
@@ -130,6 +177,8 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
     const std::string euro = writeBody("euro.txt", "一行目\r\n価格€です\r\n");
     const std::string blank = writeBody("blank.txt", "  \n\n");
     const std::string noise = writeBody("noise.txt", "a\xff");
+    const std::string locked = writeBody("locked.txt", "本文\n");
+    fs::permissions(locked, fs::perms::none);
     const std::string seventeen =
         "QLB00001 QLB00002 QLB00003 QLB00004 QLB00005 QLB00006 QLB00007 QLB00008 "
         "QLB00009 QLB00010 QLB00011 QLB00012 QLB00013 QLB00014 QLB00015 QLB00016 QLB00017";
@@ -137,17 +186,20 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
         {"a character Shift-JIS cannot hold",
          {"queue", "base", "FPC", "題", euro},
          1,
-         euro + ":2:3: a character Shift-JIS cannot hold; nothing was queued\n",
+         euro +
+             ": 2行目、3文字目の「€」(U+20AC)はシフトJISで書けない文字です。別の文字に直してください。何も登録していません。\n",
          ""},
         {"in the response of a base note",
          {"queue", "base", "FPC", "題", body, "--response", euro},
          1,
-         euro + ":2:3: a character Shift-JIS cannot hold; nothing was queued\n",
+         euro +
+             ": 2行目、3文字目の「€」(U+20AC)はシフトJISで書けない文字です。別の文字に直してください。何も登録していません。\n",
          ""},
         {"bytes that are no UTF-8",
          {"queue", "mail", "QLB00001", "題", noise},
          1,
-         noise + ":1:2: a character Shift-JIS cannot hold; nothing was queued\n",
+         noise +
+             ": 1行目、2文字目にUTF-8として読めないバイトがあります。本文のファイルはUTF-8で書きます。何も登録していません。\n",
          ""},
         {"a title Shift-JIS cannot hold",
          {"queue", "base", "FPC", "森鷗外", body},
@@ -178,12 +230,22 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
         {"a title with a comma",
          {"queue", "base", "FPC", "題,名", body},
          1,
-         "題,名: a title cannot hold a comma\n",
+         "題,名: タイトルにコンマ(,)は使えません。何も登録していません。\n",
          ""},
         {"a mail title with a comma",
          {"queue", "mail", "QLB00001", "a,b", body},
          1,
-         "a,b: a title cannot hold a comma\n",
+         "a,b: タイトルにコンマ(,)は使えません。何も登録していません。\n",
+         ""},
+        {"a title with a line break",
+         {"queue", "base", "FPC", "題\n二行目", body},
+         1,
+         "題\n二行目: タイトルに改行は使えません。何も登録していません。\n",
+         ""},
+        {"a mail title with a line break",
+         {"queue", "mail", "QLB00001", "件名\r\nQLB00002 ", body},
+         1,
+         "件名\r\nQLB00002 : タイトルに改行は使えません。何も登録していません。\n",
          ""},
         {"an unregistered forum",
          {"queue", "base", "NOSUCH", "題", body},
@@ -193,7 +255,7 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
         {"a base note not in the store",
          {"queue", "res", "FPC", "13", body},
          1,
-         "FPC: no base note 13 in the store\n",
+         "FPC: ベースノート 13 が保存されていません(quillbay view で番号を確かめられます)。何も登録していません。\n",
          ""},
         {"an ID of 7 characters", {"queue", "mail", "QLB0001 QLB00002", "題", body}, 1, "", "ユーザーIDが不正です。"},
         {"an ID in small letters", {"queue", "mail", "QLB00001 qlb00002", "題", body}, 1, "", "ユーザーIDが不正です。"},
@@ -206,7 +268,12 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
         {"a missing body file",
          {"queue", "mail", "QLB00001", "題", "/no/such/file"},
          1,
-         "/no/such/file: cannot read\n",
+         "/no/such/file: 本文のファイルがありません。何も登録していません。\n",
+         ""},
+        {"an unreadable body file",
+         {"queue", "res", "FPC", "12", locked},
+         1,
+         locked + ": 本文のファイルを読めません。何も登録していません。\n",
          ""},
         {"a base note number that is no number",
          {"queue", "res", "FPC", "x1", body},
@@ -222,6 +289,7 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
     };
     const auto before = programFiles();
     const long long counters = app.settings.basecount + app.settings.rescount + app.settings.mailcount;
+    const testsupport::PermissionsEnforced enforced;
     for (const RefusalCase& c : cases) {
         err.str("");
         host.clearMessages();

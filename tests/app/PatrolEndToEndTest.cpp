@@ -163,6 +163,15 @@ TEST_F(PatrolEndToEndTest, ForumsAddRegistersForumsOnlineAndNamesThoseThatAreNot
     EXPECT_FALSE(common::FileExists(JoinPath(uploadDir(), "tovinit.txt")));
     for (const char* index : {"#1.ini", "#2.ini"}) EXPECT_FALSE(common::FileExists(capture(index))) << "taken";
     EXPECT_EQ(patrol::RunForums(app, {"forums", "add", "F/../X"}, out, err), 2);
+
+    // Added again, a forum keeps its schedule, and the line says so.
+    store::UpdateForum(app, {"FCOMM", forums[0].title, "1", "none", "1997-04-15"});
+    out.str("");
+    EXPECT_EQ(patrol::RunForums(app, {"forums", "add", "FCOMM"}, out, err), 0) << err.str();
+    EXPECT_EQ(
+        out.str(),
+        "FCOMM: 通信ソフトとモデムのフォーラム は登録済みです。ベースノートの一覧を新しくしました(巡回の予定はそのままです)。\n");
+    EXPECT_EQ(store::ReadForums(app)[0].schedule, "1");
 }
 
 TEST_F(PatrolEndToEndTest, AMailCutByADroppedLineIsFiledOnceAndWholeAfterTheNextPatrol) {

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "app/Commands.h"
 #include "app/MainWindow.h"
@@ -249,12 +251,49 @@ TEST_F(PatrolCommandTest, PrintsWhatArrivedAndTheStepsOnTheWay) {
     EXPECT_NE(out.str().find(" new base notes, "), std::string::npos);
     EXPECT_NE(out.str().find("mail: 2\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("base-note index: FBOOK\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("sent: 0 base notes, 1 responses, 1 mails\n"), std::string::npos) << out.str();
     EXPECT_NE(err.str().find("patrol: 取得したﾛｸﾞを整理しています(FCHAT)\n"), std::string::npos) << err.str();
 
     forum("FGAME", "0");  // registered, not patrolled: named, it is patrolled all the same
     EXPECT_EQ(patrolCommand({"patrol", "--forum", "FGAME"}), 0) << err.str();
     EXPECT_EQ(out.str().find("FCOMM: "), std::string::npos) << "only the named forum";
     EXPECT_NE(out.str().find("FGAME: "), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("sent: "), std::string::npos) << "nothing was waiting";
+}
+
+// A stream that runs an action once a line holding a text has been written to it.
+class TriggerBuffer : public std::stringbuf {
+public:
+    TriggerBuffer(std::string text, std::function<void()> action)
+        : m_text(std::move(text)), m_action(std::move(action)) {}
+
+protected:
+    int sync() override {
+        if (m_action && str().find(m_text) != std::string::npos) std::exchange(m_action, nullptr)();
+        return 0;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const std::streamsize written = std::stringbuf::xsputn(s, n);
+        sync();
+        return written;
+    }
+
+private:
+    std::string m_text;
+    std::function<void()> m_action;
+};
+
+// What the outbox sent is what it recorded as sent: an item deleted while the
+// connection ran (by another program) is not told as sent.
+TEST_F(PatrolCommandTest, WhatIsDeletedDuringThePatrolIsNotToldAsSent) {
+    TriggerBuffer progress("patrol: ASCII netからログを取得しています", [this] {
+        const auto mails = outbox::ListUnsentMails(app);
+        ASSERT_TRUE(mails && mails->size() == 1u);
+        EXPECT_TRUE(outbox::DeleteQueuedMail(app, mails->front()));
+    });
+    std::ostream watched(&progress);
+    EXPECT_EQ(RunCommand(app, {"patrol"}, out, watched), 0) << progress.str();
+    EXPECT_NE(out.str().find("sent: 0 base notes, 1 responses, 0 mails\n"), std::string::npos) << out.str();
 }
 
 TEST_F(PatrolCommandTest, AForumThatIsNotRegisteredIsRefusedBeforeAnyConnection) {

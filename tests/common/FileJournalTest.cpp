@@ -6,6 +6,7 @@
 #include <map>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,29 @@ TEST_F(FileJournalTest, ARunThatIsNotCommittedLeavesEverythingAsBefore) {
         EXPECT_NE(tree(), before);
     }
     EXPECT_EQ(tree(), before);
+}
+
+// A file on another file system than the journal (the terminal's folders on
+// another drive) is restored too, though its saved copy cannot be renamed back.
+TEST_F(FileJournalTest, AFileOnAnotherFileSystemIsRolledBack) {
+    struct stat here {
+    }, there{};
+    if (::stat(programDir().c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    const std::string folder = "/dev/shm/quillbay-journal-test-" + std::to_string(::getpid());
+    fs::create_directories(folder);
+    const std::string elsewhere = folder + "/upload.txt";
+    writeFile(elsewhere, "FPC,R,12,res1.txt\r\n");
+    {
+        FileJournal run(journal());
+        RewriteLines(elsewhere, {"FPC,R,12,res2.txt"});
+        RemoveFile(file("gone.dat"));
+    }
+    const std::string restored = readFile(elsewhere);
+    fs::remove_all(folder);
+    EXPECT_EQ(restored, "FPC,R,12,res1.txt\r\n");
+    EXPECT_TRUE(FileExists(file("gone.dat"))) << "the other files are rolled back too";
+    EXPECT_FALSE(fs::exists(journal()));
 }
 
 TEST_F(FileJournalTest, ACommittedRunKeepsItsChangesAndNothingElse) {
@@ -154,7 +178,15 @@ TEST_F(KilledRunTest, ARunStillGoingIsNeitherRolledBackNorJoined) {
     ASSERT_EQ(::read(ready[0], &done, 1), 1);
     const Tree during = tree();
     EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::InUse);
-    EXPECT_THROW(FileJournal{journal()}, FileError);
+    try {
+        FileJournal second(journal());
+        ADD_FAILURE() << "joined the run";
+    } catch (const FileError& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            journal() +
+                ": 別のQuillbayがこのフォルダーのファイルを書き換えているところです。終わってから、もう一度行ってください。");
+    }
     EXPECT_EQ(tree(), during);
     ::kill(child, SIGKILL);
     int status = 0;

@@ -6,9 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <thread>
+
+#ifdef __linux__
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace common {
 namespace {
@@ -285,6 +294,60 @@ TEST_F(TextFileTest, AWriteThatFillsTheDiskLeavesTheTargetAsItWas) {
         for (const char* left : {"data.dat.tmp", "data.new"}) EXPECT_FALSE(FileExists(file(left))) << left;
     }
 }
+
+#ifdef __linux__
+// True when a program waits for a lock on the file with inode `inode`
+// (/proc/locks lists a waiter with "->").
+bool SomeoneWaitsForTheLockOn(ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    const std::string id = ":" + std::to_string(inode) + " ";
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("->") != std::string::npos && line.find(id) != std::string::npos) return true;
+    return false;
+}
+
+// Two programs rewriting files that share a companion ("forum.sch" and
+// "forum.dat" both write "forum.new") take turns: neither writes into the
+// other's companion, so each file gets its own lines.
+TEST_F(TextFileTest, TwoProgramsRewritingThroughOneCompanionTakeTurns) {
+    const std::string sch = file("forum.sch"), dat = file("forum.dat"), companion = file("forum.new");
+    writeFile(dat, "old\r\n");
+    int inside[2], go[2];
+    ASSERT_EQ(::pipe(inside), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The other program: half-way through its companion, it waits for the go.
+        RewriteFile(sch, [&](LineWriter& out) {
+            out.write("sch 1");
+            char byte = 'x';
+            if (::write(inside[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) ::_exit(3);
+            out.write("sch 2");
+        });
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(inside[0], &byte, 1), 1);
+    struct stat held {};
+    ASSERT_EQ(::stat(companion.c_str(), &held), 0);
+    std::atomic<bool> done = false;
+    std::thread rewrite([&] {
+        RewriteLines(dat, {"dat"});
+        done = true;
+    });
+    // The go once this rewrite is finished or waits for the other's turn to end.
+    while (!done && !SomeoneWaitsForTheLockOn(held.st_ino)) std::this_thread::yield();
+    ASSERT_EQ(::write(go[1], &byte, 1), 1);
+    rewrite.join();
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program's rewrite failed";
+    EXPECT_EQ(readFile(dat), "dat\r\n");
+    EXPECT_EQ(readFile(sch), "sch 1\r\nsch 2\r\n");
+    EXPECT_FALSE(FileExists(companion));
+    for (int fd : {inside[0], inside[1], go[0], go[1]}) ::close(fd);
+}
+#endif
 
 TEST(CompanionPath, ReplacesTheExtension) {
     EXPECT_EQ(CompanionPath("/d/forum.dat", ".new"), "/d/forum.new");

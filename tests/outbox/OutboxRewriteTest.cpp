@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "OutboxSandbox.h"
+#include "common/FileJournal.h"
+#include "common/Path.h"
 #include "common/Record.h"
 #include "common/TextFile.h"
 #include "outbox/MailQueue.h"
@@ -50,6 +52,21 @@ TEST_F(OutboxRewriteTest, AFailedRewriteLeavesTheOldFileWhole) {
 
     blockCompanion("email.dat");
     EXPECT_THROW(DeleteQueuedMail(app, {"QLB00001", "mail1.txt", "一", "nosend", "1997-04-15"}), common::FileError);
+    EXPECT_EQ(files(), before);
+}
+
+// A change of a body reaches the copy an unfinished patrol left in the upload
+// directory together with the body file, or neither: the next patrol never posts
+// a body that the outbox no longer shows.
+TEST_F(OutboxRewriteTest, AChangeThatCannotReachTheUploadCopyLeavesTheBodyAsItWas) {
+    const std::string copy = common::JoinPath(app.settings.uploaddir, "res2.txt");
+    writeFiles({{"tov/comment/res2.txt", Crlf({"元の本文"})}});
+    common::CopyFile(data("comment/res2.txt"), copy);
+    const FileTexts before = files();
+    std::filesystem::create_directory(common::CompanionPath(copy, ".new"));
+    std::string body = "新しい本文";
+    EXPECT_THROW(RewriteBody(app, BodyKind::Response, "res2.txt", body), common::FileError);
+    common::FileJournal::Recover(app.journalPath());  // as the next start does
     EXPECT_EQ(files(), before);
 }
 

@@ -4,7 +4,9 @@
 
 #include <sstream>
 
+#include "common/FileJournal.h"
 #include "common/TextFile.h"
+#include "support/FileSizeLimit.h"
 #include "store/StoreSandbox.h"
 
 namespace patrol {
@@ -105,6 +107,43 @@ TEST_F(ScheduleCommandTest, SetRefusesAnUnregisteredForumAndWordsThatAreNoSchedu
     }
     EXPECT_EQ(common::ReadLines(data("forum.dat")), common::Lines{record}) << "nothing changed";
     EXPECT_TRUE(host.messages().empty());
+}
+
+// forum.sch and forum.dat change together: a failure after the days are written
+// (here a disk that fills at forum.dat) leaves both as they were.
+TEST_F(ScheduleCommandTest, ASetThatFailsHalfWayChangesNeitherFile) {
+    const common::Lines forums = {R"("FCOMM","通信",256,"1997-04-01","1997-05-01")",
+                                  R"("FCHAT","雑談フォーラム",1,"1997-04-01","1997-04-15")",
+                                  R"("FBOOK","本と雑誌のフォーラム",1,"1997-04-01","1997-04-15")"};
+    writeLines(data("forum.dat"), forums);
+    const common::Lines days = {"FCOMM,通信,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"};
+    writeLines(data("forum.sch"), days);
+    ASSERT_LT(readFile(data("forum.sch")).size(), 100u);
+    ASSERT_GT(readFile(data("forum.dat")).size(), 100u);
+    host.answer(ui::Answer::Yes);  // the fatal-error question: stop
+    try {
+        testsupport::FileSizeLimit full(100);
+        RunSchedule(app, {"schedule", "set", "FCOMM", "monthly", "15"}, out, err);
+    } catch (const ui::ProgramEnd&) {}
+    common::FileJournal::Recover(app.journalPath());  // as the next start does
+    EXPECT_EQ(common::ReadLines(data("forum.sch")), days);
+    EXPECT_EQ(common::ReadLines(data("forum.dat")), forums);
+}
+
+// An ID that no instruction file or folder name can carry is refused before any connection.
+TEST_F(ScheduleCommandTest, ForumsAddRefusesWhatIsNoForumId) {
+    writeLines(data("forum.dat"), {R"("FCOMM","通信","always","none","none")"});
+    for (const std::string& id :
+         std::vector<std::string>{"..", "../FX", "F/X", "F,X", "F\"X", "", std::string(300, 'F')}) {
+        err.str("");
+        EXPECT_EQ(RunForums(app, {"forums", "add", "FOK", id}, out, err), 2) << id;
+        EXPECT_EQ(
+            err.str(),
+            id +
+                ": フォーラムIDではありません(ファイル名にできない文字やコンマ、引用符は使えません)。何も登録していません。\n");
+    }
+    EXPECT_EQ(common::ReadLines(data("forum.dat")), common::Lines{R"("FCOMM","通信","always","none","none")"});
+    EXPECT_TRUE(host.messages().empty()) << "no connection was tried";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(ProfileCommandsTest, RequestsOnceThenShowsWhatCameHome) {
     EXPECT_EQ(run({"profile", "QLB00002"}), 0);
     EXPECT_EQ(out.str(), "QLB00002(花子)のプロフィールを次回ASCII netに接続した時に取得します。\n");
     EXPECT_EQ(run({"profile", "QLB00002"}), 0);
-    EXPECT_EQ(out.str(), "QLB00002: requested already; the next patrol fetches it\n");
+    EXPECT_EQ(out.str(), "QLB00002: プロフィールの取得はもう頼んであります。次の巡回(quillbay patrol)で取得します。\n");
     EXPECT_EQ(common::ReadLines(RequestsPath(app)), common::Lines{"QLB00002,QLB00002.prf"});
 
     common::WriteLines(common::JoinPath(logDir(), "QLB00002.prf"),

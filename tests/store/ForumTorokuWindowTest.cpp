@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/FileJournal.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "store/LogName.h"
 #include "store/StoreSandbox.h"
+#include "support/PermissionsEnforced.h"
 #include "terminal/Terminal.h"
 
 namespace store {
@@ -115,6 +120,28 @@ TEST_F(ForumTorokuWindowTest, FailedIndexesStayInTheList) {
     EXPECT_TRUE(window.isOpen());
     EXPECT_FALSE(patrolSettingsOpened);
     EXPECT_FALSE(common::FileExists(common::JoinPath(uploadDir(), "tovinit.txt")));
+}
+
+// A forum's registration (its base-note list, its folder, its record) is one
+// change: stopped half-way (here forum.dat cannot be written) it leaves nothing,
+// so the next registration gives the forum its own log name again.
+TEST_F(ForumTorokuWindowTest, ARegistrationStoppedHalfWayLeavesNothingBehind) {
+    namespace fs = std::filesystem;
+    const Lines registry = lines(data("forum.dat"));
+    fs::permissions(data("forum.dat"), fs::perms::owner_read);
+    {
+        testsupport::PermissionsEnforced enforced;
+        EXPECT_THROW(RegisterForumsOnline(app, {"NEW"}), common::FileError);
+    }
+    common::FileJournal::Recover(app.journalPath());  // as the next start does
+    EXPECT_FALSE(fs::exists(data("NEW.dat")));
+    EXPECT_FALSE(fs::exists(data("NEW")));
+    EXPECT_EQ(lines(data("forum.dat")), registry);
+
+    fs::permissions(data("forum.dat"), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(RegisterForumsOnline(app, {"NEW"}), std::vector<std::string>{});
+    EXPECT_EQ(LogNameTable(app).logName("NEW"), "NEW");
+    EXPECT_TRUE(fs::exists(data("NEW.dat")));
 }
 
 TEST_F(ForumTorokuWindowTest, ATerminalThatDoesNotStart) {
