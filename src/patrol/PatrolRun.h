@@ -1,13 +1,11 @@
 #pragma once
 // One patrol from start to end: the instruction files written, the terminal
 // started and followed through its marker, and what came home filed.
-#include <chrono>
-#include <functional>
-
 #include "patrol/Instructions.h"
 #include "patrol/PostProcess.h"
 #include "platform/Process.h"
 #include "settings/App.h"
+#include "terminal/StallWatch.h"
 
 namespace patrol {
 
@@ -23,14 +21,9 @@ struct PatrolResult {
     PatrolReport report;
 };
 
-struct PatrolRunOptions {
-    Progress progress = [](const std::string&) {};
-    // A terminal that keeps its marker and brings nothing into the log
-    // directory for this long is ended.
-    std::chrono::milliseconds stallTimeout = std::chrono::minutes(5);
-    // Asked on every poll of the wait; true stops it (the progress window's cancel button).
-    std::function<bool()> stopRequested = [] { return false; };
-};
+// What shows the wait's steps, how long a silent terminal is waited for, and
+// the member's stop.
+using PatrolRunOptions = terminal::WatchOptions;
 
 // The choice written into the upload directory with the outbox carried along.
 // A FileError, and nothing prepared, when the program directory could not

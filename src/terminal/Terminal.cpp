@@ -7,6 +7,7 @@
 #include "common/TextFile.h"
 #include "platform/FileLock.h"
 #include "platform/ProgramFiles.h"
+#include "terminal/StallWatch.h"
 
 namespace terminal {
 
@@ -146,10 +147,15 @@ ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal,
 }
 
 bool RunConnection(settings::App& app, const ui::Message& startFailure) {
+    return RunWatchedConnection(app, startFailure, WatchOptions{});
+}
+
+bool RunWatchedConnection(settings::App& app, const ui::Message& startFailure, const WatchOptions& watch) {
     platform::Process process = StartConnection(app, startFailure);
     if (!process.started()) return false;
-    // An abnormal end is reported by the wait; what did arrive still counts.
-    WaitForConnection(app, process);
+    // An abnormal end is reported by the wait, a hung terminal is ended; what
+    // did arrive still counts.
+    WatchConnection(app, process, watch);
     // The mail and information it brought are filed now, for the member to read.
     app.open.fileEarlierConnection(app);
     return true;

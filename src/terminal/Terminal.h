@@ -49,9 +49,14 @@ using ConnectionPoll = std::function<bool(ConnectionPhase)>;
 // the terminal and its marker alone.
 ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal, const ConnectionPoll& poll = {});
 
+struct WatchOptions;
+
 // A whole connection that is no patrol: starts the terminal as StartConnection
-// does, waits for the connection as WaitForConnection does and then files what
-// it brought (app.open.fileEarlierConnection). False when it could not be started.
+// does, waits for the connection under the watch of `watch` (a terminal that
+// stops answering is ended, as in a patrol) and then files what it brought
+// (app.open.fileEarlierConnection). False when it could not be started.
+// RunConnection watches with the patrol's defaults.
 bool RunConnection(settings::App& app, const ui::Message& startFailure);
+bool RunWatchedConnection(settings::App& app, const ui::Message& startFailure, const WatchOptions& watch);
 
 }  // namespace terminal

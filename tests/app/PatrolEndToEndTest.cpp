@@ -22,6 +22,7 @@
 #include "store/LogName.h"
 #include "store/LogSplitter.h"
 #include "terminal/HostEntry.h"
+#include "terminal/StallWatch.h"
 #include "terminal/Terminal.h"
 
 namespace app {
@@ -219,6 +220,19 @@ TEST_F(PatrolEndToEndTest, ATerminalThatCrashesDoesNotLeaveTheWaitHanging) {
     EXPECT_FALSE(common::FileExists(capture("tov.txt"))) << "the marker the crash left is removed";
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
+}
+
+// A connection that is no patrol (a registration, a library run) ends a hung
+// terminal as a patrol does, instead of waiting for ever.
+TEST_F(PatrolEndToEndTest, AConnectionOfAnotherKindEndsAHungTerminal) {
+    app::ConnectOpeners(app);
+    EnvOverride faults("QUILLBAY_STANDIN_FAULTS", "hang");
+    terminal::WatchOptions watch;
+    watch.stallTimeout = std::chrono::seconds(1);
+    EXPECT_TRUE(terminal::RunWatchedConnection(app, terminal::ConnectionStartFailure(), watch));
+    EXPECT_FALSE(common::FileExists(capture("tov.txt"))) << "the hung terminal's marker is removed";
+    ASSERT_FALSE(host.messages().empty());
+    EXPECT_EQ(host.messages()[0].text, "秀termから応答がなくなったので、接続を打ち切りました。届いた分のログは取り込みます。");
 }
 
 TEST_F(PatrolEndToEndTest, AChangedPasswordIsTheOneTheServiceThenRequires) {
