@@ -63,7 +63,9 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
             return 1;
         }
     }
-    const auto application = qtfront::StartApplication(argc, argv);
+    const auto application = qtfront::StartApplication(
+        argc, argv,
+        "quillbay: there is no display to show the desktop program on (DISPLAY is not set or cannot be reached).\nTo draw the main window into a picture instead: QT_QPA_PLATFORM=offscreen quillbay --screenshot FILE.png\nTo work without windows, use one of the commands that quillbay --help lists.\n");
     qtfront::QtHost host;
     // No one looks at a screenshot run: it must not wait for an answer.
     if (!line.screenshot.empty()) host.neverWait(std::cerr);

@@ -16,7 +16,7 @@ namespace qtfront {
 namespace {
 
 QtMessageHandler g_qtHandler = nullptr;  // Qt's own, for what passes the filter below
-bool g_starting = false;                 // while the application is being made
+const char* g_noDisplay = nullptr;       // set while the application is being made
 
 // Qt's own debug, information and warning messages say nothing a member can act
 // on (a session without XDG_RUNTIME_DIR, a raise the offscreen platform cannot
@@ -25,9 +25,8 @@ bool g_starting = false;                 // while the application is being made
 // a fatal message; while the application starts the only one is that no
 // platform (no display) could be opened.
 void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg && g_starting) {
-        std::cerr
-            << "quillbay: there is no display to show the desktop program on (DISPLAY is not set or cannot be reached).\nTo draw the main window into a picture instead: QT_QPA_PLATFORM=offscreen quillbay --screenshot FILE.png\nTo work without windows, use one of the commands that quillbay --help lists.\n";
+    if (type == QtFatalMsg && g_noDisplay) {
+        std::cerr << g_noDisplay;
         std::cerr.flush();
         std::_Exit(1);
     }
@@ -38,11 +37,11 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const char* noDisplay) {
     g_qtHandler = qInstallMessageHandler(FilterQtMessages);
-    g_starting = true;
+    g_noDisplay = noDisplay;
     auto application = std::make_unique<QApplication>(argc, argv);
-    g_starting = false;
+    g_noDisplay = nullptr;
     return application;
 }
 

@@ -15,11 +15,13 @@ namespace qtfront {
 
 class QtHost;
 
-// The application object. When Qt finds no display to start on, which would
-// abort the program, it says so, names the ways that need none, and ends the
-// program with exit status 1. Qt's own warnings are kept from the member's
-// terminal (QUILLBAY_QT_WARNINGS shows them).
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
+// The application object of either program with windows (quillbay, the stand-in
+// terminal). When Qt finds no display to start on, which would abort the
+// program, it prints `noDisplay` (the program's own words: what is missing, the
+// ways that need no display) to standard error and ends the program with exit
+// status 1. Qt's own warnings are kept from the member's terminal
+// (QUILLBAY_QT_WARNINGS shows them).
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const char* noDisplay);
 
 // With QUILLBAY_REPORT_SHOWN set, prints "main window shown at N" (N the
 // system time in nanoseconds) to `err` once the event loop has shown the main

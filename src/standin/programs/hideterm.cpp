@@ -12,6 +12,7 @@
 #include "standin/Interactive.h"
 #include "standin/Terminal.h"
 #include "standin/window/SessionWindow.h"
+#include "qt/Desktop.h"
 #include "qt/QtHost.h"
 
 #include <cstdlib>
@@ -59,7 +60,9 @@ bool WantsWindow() {
 }
 
 int RunWindow(int argc, char** argv, const std::string& serviceDir, const common::Clock& clock) {
-    QApplication application(argc, argv);
+    const auto application = qtfront::StartApplication(
+        argc, argv,
+        "hideterm: there is no display to open the terminal window on (DISPLAY is not set or cannot be reached).\nFor a session on a terminal instead, start hideterm from one.\n");
     qtfront::QtHost host;
     standin::ServiceState state = standin::OpenService(serviceDir);
     standin::SessionWindow window(state, clock);
