@@ -62,12 +62,12 @@ DirectorySettingsWindow::DirectorySettingsWindow(settings::App& app) : AppWindow
 
 std::array<DirectorySettingsWindow::Row, 5> DirectorySettingsWindow::rows() {
     using terminal::TerminalFolders;
-    return {{{lbltovdir, TOVDIRSET, swseltovdir, &Settings::tovdir, Kind::Program, nullptr},
-             {lbllogdir, logdirtxt, swsellogdir, &Settings::logdir, Kind::Log, &TerminalFolders::logPath},
-             {lblmaildir, maildirtxt, swselmaildir, &Settings::uploaddir, Kind::Upload, &TerminalFolders::uploadPath},
-             {lblhidedir, hidedirtxt, swhidedirset, &Settings::hidetermdir, Kind::Terminal, &TerminalFolders::exeDir},
-             {lbldowndir, txtdowndir, swdowndir, &Settings::downloaddir, Kind::Download,
-              &TerminalFolders::downloadPath}}};
+    return {
+        {{lbltovdir, TOVDIRSET, swseltovdir, &Settings::tovdir, Kind::Program, nullptr},
+         {lbllogdir, logdirtxt, swsellogdir, &Settings::logdir, Kind::Log, &TerminalFolders::logPath},
+         {lblmaildir, maildirtxt, swselmaildir, &Settings::uploaddir, Kind::Upload, &TerminalFolders::uploadPath},
+         {lblhidedir, hidedirtxt, swhidedirset, &Settings::hidetermdir, Kind::Terminal, &TerminalFolders::exeDir},
+         {lbldowndir, txtdowndir, swdowndir, &Settings::downloaddir, Kind::Download, &TerminalFolders::downloadPath}}};
 }
 
 void DirectorySettingsWindow::onLoad() {

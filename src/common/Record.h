@@ -40,7 +40,7 @@ std::string FormatRecord(const std::vector<RecordField>& fields);
 // How a damaged record file is repaired: what its valid lines are, and the
 // names of the companion files of the rewrite.
 struct RecordRepair {
-    std::size_t fields = 0;  // of every record kept
+    std::size_t fields = 0;  // of every record kept (after the head, when there is one)
     // A first line of its own kind (a base-note list's head), with this many
     // fields; 0 when the first line is a record like the others.
     std::size_t headFields = 0;

@@ -148,11 +148,13 @@ HostSettings ReadHostSection(const Lines& ini) {
 
 }  // namespace
 
-TerminalIni::TerminalIni(Lines lines) : m_lines(std::move(lines)) { take(); }
+TerminalIni::TerminalIni(Lines lines) : m_lines(std::move(lines)) { readValues(); }
 
 // The text codec gives back the bytes it decoded, so lines the program leaves
 // alone are written as the terminal wrote them.
-TerminalIni TerminalIni::Read(const settings::App& app) { return TerminalIni(common::ReadLines(app.terminalIniPath())); }
+TerminalIni TerminalIni::Read(const settings::App& app) {
+    return TerminalIni(common::ReadLines(app.terminalIniPath()));
+}
 
 TerminalIni TerminalIni::ReadIfPresent(const settings::App& app) {
     try {
@@ -163,7 +165,7 @@ TerminalIni TerminalIni::ReadIfPresent(const settings::App& app) {
     }
 }
 
-void TerminalIni::take() {
+void TerminalIni::readValues() {
     m_folders = {common::FindKeyValue(m_lines, "ExeDir="), common::FindKeyValue(m_lines, "LogPath="),
                  common::FindKeyValue(m_lines, "UploadPath="), common::FindKeyValue(m_lines, "DownloadPath="),
                  common::FindKeyValue(m_lines, "ScriptPath=")};
@@ -176,13 +178,13 @@ void TerminalIni::take() {
 
 void TerminalIni::addHostEntry() {
     m_lines = AddHostEntry(m_lines);
-    take();
+    readValues();
 }
 
 void TerminalIni::storeHostSettings(const HostSettings& host) {
     if (!FindHostSection(m_lines).found) m_lines = AddHostEntry(m_lines);
     m_lines = UpdateHostSection(m_lines, host);
-    take();
+    readValues();
 }
 
 void TerminalIni::write(const settings::App& app) const {

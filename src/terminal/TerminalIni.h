@@ -60,7 +60,7 @@ public:
 
 private:
     explicit TerminalIni(common::Lines lines);
-    void take();
+    void readValues();
 
     common::Lines m_lines;
     TerminalFolders m_folders;

@@ -10,8 +10,8 @@ namespace {
 class TerminalIniTest : public terminaltest::TerminalSandbox {};
 
 TEST_F(TerminalIniTest, TakesTheFirstLineOfEachKeyInAnyCase) {
-    writeIni({"[Environment]", "EXEDIR=C:\\HIDETERM\\", "LogPath=C:\\LOG", "UploadPath=", "[HOSTA]", "LogPath=C:\\OTHER",
-              "[HostList]", "TOVASCII=1 tovascii", "[TovAscii]"});
+    writeIni({"[Environment]", "EXEDIR=C:\\HIDETERM\\", "LogPath=C:\\LOG", "UploadPath=", "[HOSTA]",
+              "LogPath=C:\\OTHER", "[HostList]", "TOVASCII=1 tovascii", "[TovAscii]"});
     const TerminalIni ini = TerminalIni::Read(app);
     EXPECT_EQ(ini.folders().exeDir, "C:\\HIDETERM\\") << "as written";
     EXPECT_EQ(ini.folders().logPath, "C:\\LOG");
@@ -38,7 +38,8 @@ TEST_F(TerminalIniTest, ARewriteKeepsTheBytesOfEveryOtherLine) {
     ini.write(app);
     EXPECT_TRUE(testsupport::SameBytes(
         readFile(iniPath()),
-        head + "[TOVASCII]\r\nDialNo=0334510201\r\nDialNo2=0334510102\r\nBaudrate=38400\r\n[_NewHost]\r\nTOVASCII=1\r\n"));
+        head +
+            "[TOVASCII]\r\nDialNo=0334510201\r\nDialNo2=0334510102\r\nBaudrate=38400\r\n[_NewHost]\r\nTOVASCII=1\r\n"));
 }
 
 }  // namespace
