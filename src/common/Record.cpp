@@ -71,9 +71,9 @@ std::string FormatRecord(const std::vector<RecordField>& fields) {
 
 std::size_t RepairRecordFile(const std::string& path, const RecordRepair& repair) {
     if (!FileExists(path)) return 0;
-    // Raw bytes are safe to split: no CP932 trail byte is a comma or a double quote.
     bool headDamaged = false;
     // Calls `keep` with each line the repair keeps; returns the number of lines dropped.
+    // Raw bytes are safe to split: no CP932 trail byte is a comma or a double quote.
     const auto filter = [&](const std::function<void(const std::string&)>& keep) {
         LineReader reader(path);
         std::string bytes;
