@@ -28,9 +28,9 @@ void CheckRepair(std::string_view bytes) {
     std::vector<std::string> valid;
     for (const std::string& line : RawLines(path))
         if (common::IsValidRecord(line, kRepairFields)) valid.push_back(line);
-    common::RepairRecordFile(path, kRepairFields);
+    common::RepairRecordFile(path, {.fields = kRepairFields});
     if (RawLines(path) != valid) std::abort();
-    if (common::RepairRecordFile(path, kRepairFields) != 0) std::abort();
+    if (common::RepairRecordFile(path, {.fields = kRepairFields}) != 0) std::abort();
 }
 
 // What QuoteText keeps of a text.

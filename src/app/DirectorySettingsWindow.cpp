@@ -4,7 +4,8 @@
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
 #include "terminal/Terminal.h"
-#include "terminal/TerminalSettings.h"
+#include "terminal/TerminalIni.h"
+#include "ui/FatalError.h"
 #include "ui/Host.h"
 #include "ui/Layout.h"
 
@@ -60,21 +61,30 @@ DirectorySettingsWindow::DirectorySettingsWindow(settings::App& app) : AppWindow
 }
 
 std::array<DirectorySettingsWindow::Row, 5> DirectorySettingsWindow::rows() {
-    return {{{lbltovdir, TOVDIRSET, swseltovdir, &Settings::tovdir, Kind::Program, nullptr},
-             {lbllogdir, logdirtxt, swsellogdir, &Settings::logdir, Kind::Log, "LogPath="},
-             {lblmaildir, maildirtxt, swselmaildir, &Settings::uploaddir, Kind::Upload, "UploadPath="},
-             {lblhidedir, hidedirtxt, swhidedirset, &Settings::hidetermdir, Kind::Terminal, "ExeDir="},
-             {lbldowndir, txtdowndir, swdowndir, &Settings::downloaddir, Kind::Download, "DownloadPath="}}};
+    using terminal::TerminalFolders;
+    return {
+        {{lbltovdir, TOVDIRSET, swseltovdir, &Settings::tovdir, Kind::Program, nullptr},
+         {lbllogdir, logdirtxt, swsellogdir, &Settings::logdir, Kind::Log, &TerminalFolders::logPath},
+         {lblmaildir, maildirtxt, swselmaildir, &Settings::uploaddir, Kind::Upload, &TerminalFolders::uploadPath},
+         {lblhidedir, hidedirtxt, swhidedirset, &Settings::hidetermdir, Kind::Terminal, &TerminalFolders::exeDir},
+         {lbldowndir, txtdowndir, swdowndir, &Settings::downloaddir, Kind::Download, &TerminalFolders::downloadPath}}};
 }
 
 void DirectorySettingsWindow::onLoad() {
     for (const Row& row : rows()) row.text.setText(m_app.settings.*row.setting);
     check();
+    terminal::TerminalFolders terminalFolders;
+    try {
+        terminalFolders = terminal::TerminalIni::ReadIfPresent(m_app).folders();
+    } catch (const common::FileError& error) {
+        // Every row stays open to change, as without the terminal's settings.
+        ui::ReportFatalError(m_app.host, error);
+    }
     for (const Row& row : rows()) {
-        if (!row.terminalKey) continue;
-        const std::string own = terminal::ReadTerminalSetting(m_app, row.terminalKey);
+        if (!row.terminalFolder) continue;
+        const std::optional<std::string>& own = terminalFolders.*row.terminalFolder;
         // The terminal's own setting rules.
-        if (m_app.errorFlag == 0 && common::SamePath(own, m_app.settings.*row.setting)) row.button.setEnabled(false);
+        if (own && common::SamePath(*own, m_app.settings.*row.setting)) row.button.setEnabled(false);
     }
 }
 

@@ -4,9 +4,12 @@
 // picker; 終了 is enabled only when all five are right. A row whose directory
 // the terminal's own settings give is not changed here.
 #include <array>
+#include <optional>
+#include <string>
 
 #include "settings/AppWindow.h"
 #include "settings/DirectoryPicker.h"
+#include "terminal/TerminalIni.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
@@ -48,7 +51,8 @@ private:
         ui::Button& button;
         std::string settings::Settings::*setting;
         settings::DirectoryPickerKind picker;
-        const char* terminalKey;  // the terminal's own setting of it, or nullptr
+        // The terminal's own setting of it, or nullptr.
+        std::optional<std::string> terminal::TerminalFolders::*terminalFolder;
     };
     std::array<Row, 5> rows();
     void check();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/InstallationFiles.h"
 #include "common/Path.h"
@@ -10,6 +11,7 @@
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
+#include "terminal/TerminalIni.h"
 
 namespace app {
 
@@ -154,17 +156,16 @@ private:
     }
 
     void readTerminalSettings() {
-        const std::string ini = m_app.terminalIniPath();
-        if (!common::FileExists(ini)) {
-            m_host.message(
-                "秀termがインストールされていないように見えます。もし、すでにインストールされているなら、秀termのディレクトリにあるhideterm.iniというファイルをwindowsのディレクトリに移動して下さい。とりあえず、処理を中断します。",
-                "TOVからの通告", Icon::Question);
-            throw ui::ProgramEnd{1};
-        }
-        common::Lines lines;
+        std::optional<terminal::TerminalIni> ini;
         try {
-            lines = common::ReadLines(ini);
+            ini = terminal::TerminalIni::Read(m_app);
         } catch (const common::FileError& error) {
+            if (error.kind() == common::FileError::Kind::NotFound) {
+                m_host.message(
+                    "秀termがインストールされていないように見えます。もし、すでにインストールされているなら、秀termのディレクトリにあるhideterm.iniというファイルをwindowsのディレクトリに移動して下さい。とりあえず、処理を中断します。",
+                    "TOVからの通告", Icon::Question);
+                throw ui::ProgramEnd{1};
+            }
             m_host.message(
                 std::string(
                     "秀termの環境ﾌｧｲﾙが正しいﾄﾞﾗｲﾌﾞを指定していません。恐らくhideterm.iniを直接編集したか、別の端末のhideterm.iniをｺﾋﾟｰしてきたと思われます。秀termを起動して正しいﾃﾞｨﾚｸﾄﾘｰを設定してから、Quillbayを再起動してください。") +
@@ -172,19 +173,16 @@ private:
                 "TOVからのお願い", Icon::Question);
             throw ui::ProgramEnd{1};
         }
-        for (const std::string& line : lines) {
-            takeValue(line, "ExeDir=", m_s.hidetermdir);
-            takeValue(line, "LogPath=", m_s.logdir);
-            takeValue(line, "UploadPath=", m_s.uploaddir);
-            takeValue(line, "DownloadPath=", m_s.downloaddir);
-            takeValue(line, "ScriptPath=", m_scriptDir);
-            m_hostCount += (line.find("TOVASCII") != std::string::npos) + (line.find("tovascii") != std::string::npos);
-        }
-    }
-
-    static void takeValue(const std::string& line, const std::string& key, std::string& value) {
-        const std::size_t at = line.find(key);
-        if (at != std::string::npos) value = common::StripTrailingSeparator(line.substr(at + key.size()));
+        const terminal::TerminalFolders& folders = ini->folders();
+        const auto take = [](const std::optional<std::string>& value, std::string& setting) {
+            if (value) setting = common::StripTrailingSeparator(*value);
+        };
+        take(folders.exeDir, m_s.hidetermdir);
+        take(folders.logPath, m_s.logdir);
+        take(folders.uploadPath, m_s.uploaddir);
+        take(folders.downloadPath, m_s.downloaddir);
+        take(folders.scriptPath, m_scriptDir);
+        m_hostCount = ini->hostNameCount();
     }
 
     void findTerminalProgram() {

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "common/KeyFile.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
+#include "terminal/TerminalIni.h"
 #include "ui/FatalError.h"
 
 namespace app {
@@ -94,9 +94,8 @@ void CopyInstallationFiles(settings::App& app) {
     }
     ui::ReportingFileErrors(app.host, [&] {
         CopyReleaseFiles(app, source);
-        const common::Lines ini = common::ReadLines(app.terminalIniPath());
-        InstallPatrolScript(source,
-                            common::StripTrailingSeparator(common::FindKeyValue(ini, "ScriptPath=").value_or("")));
+        const terminal::TerminalIni ini = terminal::TerminalIni::Read(app);
+        InstallPatrolScript(source, common::StripTrailingSeparator(ini.folders().scriptPath.value_or("")));
     });
 }
 

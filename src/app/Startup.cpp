@@ -32,6 +32,7 @@
 #include "terminal/CommunicationSettings.h"
 #include "terminal/HostEntry.h"
 #include "terminal/Terminal.h"
+#include "terminal/TerminalIni.h"
 #include "terminal/TerminalSettings.h"
 #include "ui/FatalError.h"
 
@@ -58,11 +59,11 @@ void CheckHelpFile(settings::App& app) {
 bool DisagreesWithTerminal(settings::App& app) {
     const settings::Settings& s = app.settings;
     if (!terminal::TerminalProgramPresent(app)) return true;
-    std::string exeDir = terminal::ReadTerminalSetting(app, "ExeDir=");
-    if (app.errorFlag == 0 && !common::SamePath(exeDir, s.hidetermdir)) return true;
-    return !common::SamePath(terminal::ReadTerminalSetting(app, "UploadPath="), s.uploaddir) ||
-           !common::SamePath(terminal::ReadTerminalSetting(app, "LogPath="), s.logdir) ||
-           !common::SamePath(terminal::ReadTerminalSetting(app, "DownloadPath="), s.downloaddir);
+    const terminal::TerminalFolders own = terminal::TerminalIni::ReadIfPresent(app).folders();
+    if (own.exeDir && !common::SamePath(*own.exeDir, s.hidetermdir)) return true;
+    return !common::SamePath(own.uploadPath.value_or(""), s.uploaddir) ||
+           !common::SamePath(own.logPath.value_or(""), s.logdir) ||
+           !common::SamePath(own.downloadPath.value_or(""), s.downloaddir);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "common/Record.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/TextFile.h"
 
@@ -68,23 +69,42 @@ std::string FormatRecord(const std::vector<RecordField>& fields) {
     return line;
 }
 
-std::size_t RepairRecordFile(const std::string& path, std::size_t n) {
+std::size_t RepairRecordFile(const std::string& path, const RecordRepair& repair) {
     if (!FileExists(path)) return 0;
+    bool headDamaged = false;
+    // Calls `keep` with each line the repair keeps; returns the number of lines dropped.
     // Raw bytes are safe to split: no CP932 trail byte is a comma or a double quote.
-    std::size_t dropped = 0;
-    {
+    const auto filter = [&](const std::function<void(const std::string&)>& keep) {
         LineReader reader(path);
         std::string bytes;
-        while (reader.nextBytes(bytes)) dropped += IsValidRecord(bytes, n) ? 0 : 1;
-    }
-    if (dropped == 0) return 0;
-    RewriteFile(path, [&](LineWriter& writer) {
-        LineReader reader(path);
-        std::string bytes;
-        while (reader.nextBytes(bytes)) {
-            if (IsValidRecord(bytes, n)) writer.writeBytes(bytes);
+        std::size_t dropped = 0;
+        if (repair.headFields > 0) {
+            const bool hasHead = reader.nextBytes(bytes);
+            headDamaged = !hasHead || !IsValidRecord(bytes, repair.headFields);
+            if (headDamaged) {
+                // The whole file gives way to the replacement head.
+                for (dropped = hasHead ? 1 : 0; reader.nextBytes(bytes);) ++dropped;
+                return dropped;
+            }
+            keep(bytes);
         }
-    });
+        while (reader.nextBytes(bytes)) {
+            if (IsValidRecord(bytes, repair.fields))
+                keep(bytes);
+            else
+                ++dropped;
+        }
+        return dropped;
+    };
+    const std::size_t dropped = filter([](const std::string&) {});
+    if (dropped == 0 && !headDamaged) return 0;
+    RewriteFile(
+        path,
+        [&](LineWriter& writer) {
+            filter([&writer](const std::string& bytes) { writer.writeBytes(bytes); });
+            if (headDamaged) writer.write(repair.headWhenDamaged);
+        },
+        repair.companionSuffix, repair.keepOldSuffix);
     return dropped;
 }
 

@@ -37,8 +37,22 @@ struct RecordField {
 std::string QuoteText(std::string_view text);
 std::string FormatRecord(const std::vector<RecordField>& fields);
 
-// Keeps only the valid lines of n fields, rewriting through ".new" when any
-// line was dropped. Returns the number of lines dropped; nothing when missing.
-std::size_t RepairRecordFile(const std::string& path, std::size_t n);
+// How a damaged record file is repaired: what its valid lines are, and the
+// names of the companion files of the rewrite.
+struct RecordRepair {
+    std::size_t fields = 0;  // of every record kept (after the head, when there is one)
+    // A first line of its own kind (a base-note list's head), with this many
+    // fields; 0 when the first line is a record like the others.
+    std::size_t headFields = 0;
+    // The whole content when the first line is no valid head, or missing.
+    std::string headWhenDamaged{};
+    std::string companionSuffix = ".new";
+    std::string keepOldSuffix{};  // the previous file kept as its companion of this suffix (".old"); "" for none
+};
+
+// Keeps only the valid lines, rewriting the file through its companion when
+// any line goes (or the head is replaced); a sound file keeps its bytes.
+// Returns the number of lines dropped; nothing when the file is missing.
+std::size_t RepairRecordFile(const std::string& path, const RecordRepair& repair);
 
 }  // namespace common

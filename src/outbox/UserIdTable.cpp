@@ -94,16 +94,7 @@ void RepairUserIdFile(settings::App& app, int errorNumber) {
     const std::string path = app.dataPath(kUserIdFile);
     if (!common::FileExists(path)) return;
     app.host.message("ユーザーID情報不正につき修正中します" + std::to_string(errorNumber), "", ui::Icon::None);
-    const std::string old = app.dataPath("userid.old");
-    common::RemoveFile(old);
-    common::CopyFile(path, old);
-    common::RewriteFile(path, [&path](common::LineWriter& out) {
-        common::LineReader reader(path);
-        // Raw bytes: no CP932 trail byte is a comma or a double quote.
-        for (std::string bytes; reader.nextBytes(bytes);) {
-            if (common::IsValidRecord(bytes, kFields)) out.writeBytes(bytes);
-        }
-    });
+    common::RepairRecordFile(path, {.fields = kFields, .keepOldSuffix = ".old"});
 }
 
 }  // namespace outbox

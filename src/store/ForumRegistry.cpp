@@ -186,16 +186,7 @@ void DeleteForum(settings::App& app, std::string_view forumId) {
 
 void RepairForumFile(settings::App& app) {
     app.host.message("フォーラム情報不正につき修正中します" + std::to_string(kInputPastEndError), "", ui::Icon::None);
-    const std::string path = app.dataPath(kForumFile);
-    const std::string old = app.dataPath(kForumOldFile);
-    common::RemoveFile(old);
-    common::CopyFile(path, old);
-    common::RewriteFile(path, [&path](common::LineWriter& out) {
-        common::LineReader reader(path);
-        for (std::string bytes; reader.nextBytes(bytes);) {
-            if (common::IsValidRecord(bytes, kFields)) out.writeBytes(bytes);
-        }
-    });
+    common::RepairRecordFile(app.dataPath(kForumFile), {.fields = kFields, .keepOldSuffix = ".old"});
 }
 
 }  // namespace store

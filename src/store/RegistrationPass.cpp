@@ -159,23 +159,12 @@ long RunRegistrationPass(settings::App& app, const std::string& path, const Regi
 void RepairBaseNoteList(settings::App& app, const std::string& path, std::string_view forumTitle) {
     app.host.message(path + "フォーラム情報不正につき修正します" + std::to_string(kInputPastEndError), "",
                      ui::Icon::None);
-    common::RewriteFile(
-        path,
-        [&](common::LineWriter& out) {
-            common::LineReader reader(path);
-            std::string bytes;
-            if (reader.nextBytes(bytes) && common::IsValidRecord(bytes, 2)) {
-                out.writeBytes(bytes);
-                while (reader.nextBytes(bytes)) {
-                    if (common::IsValidRecord(bytes, 4)) out.writeBytes(bytes);
-                }
-                return;
-            }
-            // Quoted rather than bare: a title with a comma would
-            // otherwise be damaged again at the next reading.
-            out.write(common::QuoteText(forumTitle) + "," + kBaseNoteMakeOk);
-        },
-        ".dum");
+    // The title quoted rather than bare: one with a comma would otherwise be
+    // damaged again at the next reading.
+    common::RepairRecordFile(path, {.fields = 4,
+                                    .headFields = 2,
+                                    .headWhenDamaged = common::QuoteText(forumTitle) + "," + kBaseNoteMakeOk,
+                                    .companionSuffix = ".dum"});
 }
 
 }  // namespace store

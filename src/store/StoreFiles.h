@@ -8,7 +8,6 @@ namespace store {
 
 inline constexpr const char* kForumFile = "forum.dat";
 inline constexpr const char* kForumChangeFile = "forum.chg";
-inline constexpr const char* kForumOldFile = "forum.old";
 inline constexpr const char* kReadCheckFile = "nnncheck.dat";
 inline constexpr const char* kArrivalFile = "newrept.dat";
 inline constexpr const char* kForumListFile = "frmlist.txt";

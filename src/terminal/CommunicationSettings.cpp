@@ -183,8 +183,15 @@ bool CommunicationSettingsWindow::registerSettings() {
             "TOVからの指摘", Icon::Exclamation);
         return false;
     }
-    const std::string scriptDir = common::StripTrailingSeparator(ReadTerminalSetting(m_app, "ScriptPath="));
-    if (m_app.errorFlag != 0 || !common::DirectoryExists(scriptDir)) {
+    std::optional<std::string> scriptPath;
+    try {
+        scriptPath = TerminalIni::ReadIfPresent(m_app).folders().scriptPath;
+    } catch (const common::FileError& error) {
+        ui::ReportFatalError(m_app.host, error);
+        return false;
+    }
+    const std::string scriptDir = common::StripTrailingSeparator(scriptPath.value_or(""));
+    if (!scriptPath || !common::DirectoryExists(scriptDir)) {
         m_app.host.message(
             "秀termのスクリプトのディレクトリー(ScriptPath=)が見つかりません。秀termの設定は変更していません。秀termの環境設定を確認してください。",
             "TOVからの指摘", Icon::Exclamation);

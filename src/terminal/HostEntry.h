@@ -1,21 +1,10 @@
 #pragma once
-// The service's host entry in the terminal's hideterm.ini:
-//   [HostList]   ... TOVASCII=<n>   the host's place in the terminal's host list
-//   [_NewHost]   TOVASCII=1
-//   [TOVASCII]   Baudrate=, DialNo=, DialNo2=, ..., ScriptFile=QUILBAY.SCR
-// Every rewrite goes through hideterm.new and keeps the previous file as
-// hideterm.old, both in the system directory. File errors throw common::FileError.
-#include <string>
-
+// The service's host entry in the terminal's hideterm.ini (see TerminalIni.h).
+// File errors throw common::FileError.
 #include "settings/App.h"
+#include "terminal/TerminalIni.h"
 
 namespace terminal {
-
-struct HostSettings {
-    std::string dialNo;
-    std::string dialNo2;
-    long long baudrate = 0;
-};
 
 // The values of the host section; empty (0) for what it does not hold.
 HostSettings ReadHostSettings(settings::App& app);

@@ -23,23 +23,16 @@ std::string ReadKey(settings::App& app, const std::string& path, std::string_vie
 
 }  // namespace
 
-std::string ReadTerminalSetting(settings::App& app, std::string_view key) {
-    return ReadKey(app, app.terminalIniPath(), key);
-}
-
 std::string ReadScriptVariable(settings::App& app, std::string_view key) {
     const std::string& dir = app.settings.hidetermdir;  // empty: no variables, not the current folder's
     return ReadKey(app, dir.empty() ? std::string() : common::JoinPath(dir, "variable.txt"), key);
 }
 
-bool HostEntryPresent(settings::App& app) {
-    ReadTerminalSetting(app, std::string("[") + kHostName);
-    return app.errorFlag == 0;
-}
+bool HostEntryPresent(settings::App& app) { return TerminalIni::ReadIfPresent(app).hostSection(); }
 
 bool PatrolScriptInstalled(settings::App& app) {
-    const std::string folder = common::StripTrailingSeparator(ReadTerminalSetting(app, "ScriptPath="));
-    return app.errorFlag == 0 && common::FileExists(common::JoinPath(folder, "quilbay.scr"));
+    const std::optional<std::string> folder = TerminalIni::ReadIfPresent(app).folders().scriptPath;
+    return folder && common::FileExists(common::JoinPath(common::StripTrailingSeparator(*folder), "quilbay.scr"));
 }
 
 void CheckHostEntry(settings::App& app) {

@@ -1,17 +1,18 @@
 #pragma once
-// Readers of the terminal program's files: hideterm.ini in the system directory
-// and its script variables in variable.txt. Both set the shared error flag: 0
-// when the key was found, 1 when the file or the key is missing (value "").
+// The terminal program's settings as start-up checks them: hideterm.ini in the
+// system directory (TerminalIni) and its script variables in variable.txt.
+// An unreadable hideterm.ini throws common::FileError; a missing one has no
+// host entry.
 #include <string>
 #include <string_view>
 
 #include "settings/App.h"
+#include "terminal/TerminalIni.h"
 
 namespace terminal {
 
-inline constexpr const char* kHostName = "TOVASCII";
-
-std::string ReadTerminalSetting(settings::App& app, std::string_view key);
+// The value of a script variable. Sets the shared error flag: 0 when the key
+// was found, 1 when the file or the key is missing (value "").
 std::string ReadScriptVariable(settings::App& app, std::string_view key);
 
 // True when hideterm.ini has a line containing "[TOVASCII" (any case).

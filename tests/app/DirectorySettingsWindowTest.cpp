@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/AppSandbox.h"
 #include "app/Startup.h"
 #include "common/Path.h"
 #include "common/Text.h"
+#include "common/TextFile.h"
 #include "settings/DirectoryPicker.h"
 #include "settings/SettingsFile.h"
 
@@ -46,6 +49,21 @@ TEST_F(DirectorySettingsWindowTest, RightDirectoriesAreGreyedAndTheTerminalsOwnA
         EXPECT_FALSE(w.isOpen());
     });
     EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(DirectorySettingsWindowTest, AnUnreadableTerminalSettingsFileIsReportedAndRulesNothing) {
+    common::RemoveFile(terminalIni());
+    std::filesystem::create_directory(common::FsPath(terminalIni()));
+    host.answer(ui::Answer::No);  // go on
+    run([&](Window& w) {
+        for (ui::Button* open : {&w.swseltovdir, &w.swsellogdir, &w.swselmaildir, &w.swhidedirset, &w.swdowndir})
+            EXPECT_TRUE(open->enabled()) << open->name();
+        w.swdirsetend.click();
+    });
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find("\r\n" + terminalIni() + ": not a file"), std::string::npos)
+        << host.messages()[0].text;
 }
 
 // The command line opens no window: it says which directories stay, flags a wrong one, and where they are changed.

@@ -232,6 +232,16 @@ TEST_F(InstallationTest, AMissingTerminalEndsTheInstallation) {
     EXPECT_EQ(host.messages().back().text, "秀termのプログラムが見つからないので、インストールを中止します。");
 }
 
+TEST_F(InstallationTest, AnUnreadableTerminalSettingsFileIsNoMissingTerminal) {
+    common::RemoveFile(terminalIni());
+    std::filesystem::create_directory(common::FsPath(terminalIni()));
+    host.answer(Answer::Cancel);
+    EXPECT_THROW(Install(app), ui::ProgramEnd);
+    EXPECT_EQ(host.messages().back().title, "TOVからのお願い");
+    EXPECT_NE(host.messages().back().text.find("\r\n" + terminalIni() + ": not a file"), std::string::npos)
+        << host.messages().back().text;
+}
+
 TEST_F(InstallationTest, TheTerminalPickerFindsAMovedTerminal) {
     const std::string moved = JoinPath(root(), "moved");
     const std::string program(platform::kTerminalFileName);

@@ -146,6 +146,21 @@ TEST_F(StartupTest, MissingHostEntryIsOfferedForRegistration) {
     EXPECT_EQ(titles(), (std::vector<std::string>{"TOVからの通告", "TOVからの作業指示"})) << "declining goes on";
 }
 
+TEST_F(StartupTest, AnUnreadableTerminalSettingsFileIsReportedNotTakenForAMissingHost) {
+    common::RemoveFile(terminalIni());
+    std::filesystem::create_directory(common::FsPath(terminalIni()));
+    ConnectOpeners(app);
+    app.open.registerHost = [this](settings::App&) { ++registrations; };
+    host.answer(ui::Answer::No);  // go on
+    StartUp(app);
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
+    EXPECT_NE(host.messages()[0].text.find("\r\n" + terminalIni() + ": not a file"), std::string::npos)
+        << host.messages()[0].text;
+    EXPECT_EQ(host.messages()[1].title, "TOVからの推奨");
+    EXPECT_EQ(registrations, 0);
+}
+
 TEST_F(StartupTest, TerminalDirectoriesMustAgree) {
     // Without ExeDir= alone there is nothing to complain about.
     const std::string scriptPath = "\r\nScriptPath=" + terminalDir();

@@ -90,7 +90,7 @@ TEST_F(RepairRecordFileTest, KeepsOnlyLinesWithTheFieldCount) {
     const std::string good2 = "\"a,b\",\"\",2";
     writeFile(path(), good1 + "\r\n" + "\"cut\r\n" + good2 + "\r\n" + "\r\n" + "1,2,3,4\r\n" + "\"a\",\"b\"\",c\r\n");
 
-    EXPECT_EQ(RepairRecordFile(path(), 3), 4u) << "the last line has three fields but an odd quote";
+    EXPECT_EQ(RepairRecordFile(path(), {.fields = 3}), 4u) << "the last line has three fields but an odd quote";
     EXPECT_EQ(readFile(path()), good1 + "\r\n" + good2 + "\r\n");
     EXPECT_FALSE(FileExists(CompanionPath(path(), ".new")));
 }
@@ -98,12 +98,47 @@ TEST_F(RepairRecordFileTest, KeepsOnlyLinesWithTheFieldCount) {
 TEST_F(RepairRecordFileTest, LeavesASoundFileAlone) {
     const std::string bytes = "\"a\",1\r\n\"b\",2";  // not even the missing line end is added
     writeFile(path(), bytes);
-    EXPECT_EQ(RepairRecordFile(path(), 2), 0u);
+    EXPECT_EQ(RepairRecordFile(path(), {.fields = 2}), 0u);
     EXPECT_EQ(readFile(path()), bytes);
 }
 
+TEST_F(RepairRecordFileTest, KeepsThePreviousFileUnderTheNamesGiven) {
+    const std::string bytes = "\"a\",1\r\n\"b\"\r\n";
+    writeFile(path(), bytes);
+    writeFile(CompanionPath(path(), ".old"), "older");
+    EXPECT_EQ(RepairRecordFile(path(), {.fields = 2, .companionSuffix = ".dum", .keepOldSuffix = ".old"}), 1u);
+    EXPECT_EQ(readFile(path()), "\"a\",1\r\n");
+    EXPECT_EQ(readFile(CompanionPath(path(), ".old")), bytes);
+    EXPECT_FALSE(FileExists(CompanionPath(path(), ".dum")));
+    EXPECT_FALSE(FileExists(CompanionPath(path(), ".new")));
+}
+
+TEST_F(RepairRecordFileTest, AHeadOfItsOwnKind) {
+    const RecordRepair repair{.fields = 4, .headFields = 2, .headWhenDamaged = "\"題\",basemakeok"};
+    const std::string head = "\"\x91\xe8\",\"basemakeok\"";  // 題 in CP932
+    const std::string entry = "\"5\",\"t\",\"none\",\"QLB00005\"";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t dropped;
+        std::string repaired;
+    } cases[] = {
+        {"a sound list", head + "\r\n" + entry + "\r\n", 0, head + "\r\n" + entry + "\r\n"},
+        {"a damaged entry", head + "\r\n\"6\",\"cut\r\n" + entry + "\r\n", 1, head + "\r\n" + entry + "\r\n"},
+        {"a head of four fields", entry + "\r\n" + entry + "\r\n", 2, "\"\x91\xe8\",basemakeok\r\n"},
+        {"a head with an odd quote", "\"\x91\xe8,\"basemakeok\"\r\n" + entry + "\r\n", 2,
+         "\"\x91\xe8\",basemakeok\r\n"},
+        {"an empty file", "", 0, "\"\x91\xe8\",basemakeok\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile(path(), c.bytes);
+        EXPECT_EQ(RepairRecordFile(path(), repair), c.dropped) << c.what;
+        EXPECT_EQ(readFile(path()), c.repaired) << c.what;
+    }
+}
+
 TEST_F(RepairRecordFileTest, MissingFileIsNothing) {
-    EXPECT_EQ(RepairRecordFile(path(), 2), 0u);
+    EXPECT_EQ(RepairRecordFile(path(), {.fields = 2}), 0u);
     EXPECT_FALSE(FileExists(path()));
 }
 
