@@ -42,7 +42,7 @@ bool IsStoredFileOf(const settings::App& app, const std::string& forumId, const 
 }
 
 long long Limit(const settings::Settings& s) {
-    return s.logmemorycheck == 1 ? s.highspeedrescount : s.lowspeedrescount;
+    return s.logmemorycheck ? s.highspeedrescount : s.lowspeedrescount;
 }
 
 // What a header gives its base note: the base note's own header, or the
@@ -258,7 +258,7 @@ LogView::LogView(settings::App& app, std::string id, std::string title, std::str
       forumTitle(std::move(title)),
       logPath(std::move(path)),
       forumFile(IsStoredFileOf(app, forumId, logPath)),
-      texts(app.settings.tovdir, app.settings.logmemorycheck == 1) {}
+      texts(app.settings.tovdir, app.settings.logmemorycheck) {}
 
 std::string LogView::forumCaption() const { return forumTitle + "(" + forumId + ")"; }
 

@@ -124,10 +124,10 @@ void LogEnvironmentWindow::show() {
     const Settings& s = m_app.settings;
     m_showing = true;
     for (const KeywordList& keyword : keywordLists()) keyword.list.setText(ShownKeyword(keyword.setting));
-    for (std::size_t line = 0; line < 4; ++line) lineChecks()[line]->setChecked(s.linecheckon[line] != 0);
+    for (std::size_t line = 0; line < 4; ++line) lineChecks()[line]->setChecked(s.linecheckon[line]);
     logline.setText(std::to_string(s.logmaxline));
-    loghardcheck.setChecked(s.logcommentonly != 0);
-    chkmemory.setChecked(s.logmemorycheck != 0);
+    loghardcheck.setChecked(s.logcommentonly);
+    chkmemory.setChecked(s.logmemorycheck);
     m_showing = false;
     sweditor.setEnabled(loghardcheck.checked());
     lbleditor.setCaption(s.editor);
@@ -195,10 +195,10 @@ bool LogEnvironmentWindow::confirm() {
     }
     Settings& s = m_app.settings;
     for (const KeywordList& keyword : keywordLists()) keyword.setting = StoredKeyword(keyword.list.text());
-    s.logmemorycheck = chkmemory.checked() ? 1 : 0;
-    s.logcommentonly = loghardcheck.checked() ? 1 : 0;
+    s.logmemorycheck = chkmemory.checked();
+    s.logcommentonly = loghardcheck.checked();
     s.logmaxline = std::stoll(text);
-    for (std::size_t line = 0; line < 4; ++line) s.linecheckon[line] = lineChecks()[line]->checked() ? 1 : 0;
+    for (std::size_t line = 0; line < 4; ++line) s.linecheckon[line] = lineChecks()[line]->checked();
     responseLimit() = scrrescnt.value();
     SaveSettings(m_app);
     m_confirmed = true;

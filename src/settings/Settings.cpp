@@ -9,10 +9,10 @@ LastSaved TakeLastSaved(const Settings& s) {
 void ResetLogEnvironmentDefaults(Settings& s) {
     s.lineleftcheck = {" Note", "[ ", "Title:", "Bytes:"};
     s.linecheck = {{{"(", ")", "", ""}, {"]", "", "", ""}, {"", "", "", ""}, {"Author:", "Date :", "(", ")"}}};
-    s.logmemorycheck = 0;
-    s.logcommentonly = 0;
+    s.logmemorycheck = false;
+    s.logcommentonly = false;
     s.logmaxline = 20000;
-    s.linecheckon = {1, 1, 1, 1};
+    s.linecheckon = {true, true, true, true};
     s.windowsbackcount = 0;
     s.fontsize = "13.8";
     s.lowspeedrescount = 512;

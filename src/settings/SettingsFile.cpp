@@ -33,11 +33,7 @@ std::string DecodeFailureMessage(const Settings& s) {
 void ClearKeys(Settings& s) {
     for (const SettingsKey& key : SettingsKeys()) {
         SettingsKey::Field field = key.field(s);
-        if (key.kind == SettingsKey::Kind::Number) {
-            *std::get<long long*>(field) = 0;
-        } else {
-            std::get<std::string*>(field)->clear();
-        }
+        std::visit([](auto* value) { *value = {}; }, field);
     }
 }
 
@@ -47,6 +43,28 @@ void ClearFooters(Settings& s) {
     s.footermail.clear();
 }
 
+// A choice's value out of its range is the first choice (none).
+template <class Choice>
+Choice ChoiceOf(long long value, Choice last) {
+    return value >= 0 && value <= static_cast<long long>(last) ? static_cast<Choice>(value) : Choice{};
+}
+
+// A number key's value: a flag is on only at 1, as everything that reads it tests.
+void SetNumber(SettingsKey::Field field, const std::string& text) {
+    const long long value = common::NumericValue(text);
+    if (auto* number = std::get_if<long long*>(&field)) **number = value;
+    if (auto* flag = std::get_if<bool*>(&field)) **flag = value == 1;
+    if (auto* handling = std::get_if<PastLogHandling*>(&field)) **handling = ChoiceOf(value, PastLogHandling::Copy);
+    if (auto* packing = std::get_if<PastLogPacking*>(&field)) **packing = ChoiceOf(value, PastLogPacking::CommentDate);
+}
+
+std::string NumberText(SettingsKey::Field field) {
+    if (auto* number = std::get_if<long long*>(&field)) return std::to_string(**number);
+    if (auto* flag = std::get_if<bool*>(&field)) return **flag ? "1" : "0";
+    if (auto* handling = std::get_if<PastLogHandling*>(&field)) return std::to_string(static_cast<int>(**handling));
+    return std::to_string(static_cast<int>(*std::get<PastLogPacking*>(field)));
+}
+
 void ApplyLine(App& app, const SettingsKey& key, const std::string& value) {
     SettingsKey::Field field = key.field(app.settings);
     switch (key.kind) {
@@ -54,7 +72,7 @@ void ApplyLine(App& app, const SettingsKey& key, const std::string& value) {
             *std::get<std::string*>(field) = value;
             break;
         case SettingsKey::Kind::Number:
-            *std::get<long long*>(field) = common::NumericValue(value);
+            SetNumber(field, value);
             break;
         case SettingsKey::Kind::Footer:
             *std::get<std::string*>(field) += value + "\r\n";
@@ -258,7 +276,7 @@ common::Lines FormatSettings(const App& app, bool maskPassword) {
                 lines.push_back(key.key + *std::get<std::string*>(field));
                 break;
             case SettingsKey::Kind::Number:
-                lines.push_back(key.key + std::to_string(*std::get<long long*>(field)));
+                lines.push_back(key.key + NumberText(field));
                 break;
             case SettingsKey::Kind::Password: {
                 const std::string& password = *std::get<std::string*>(field);

@@ -9,8 +9,9 @@
 namespace settings {
 
 struct SettingsKey {
+    // Number: written in decimal; the field is a number, a flag (1 or 0) or a choice.
     enum class Kind { Text, Number, Password, Footer };
-    using Field = std::variant<std::string*, long long*>;
+    using Field = std::variant<std::string*, long long*, bool*, PastLogHandling*, PastLogPacking*>;
 
     const char* key;  // "tovver=" ...
     Kind kind;
