@@ -34,8 +34,7 @@ common::Lines ComposeBody(const settings::App& app, BodyKind kind, std::string_v
                                                                  : s.footermail;
         for (std::string& line : TextLines(footer)) lines.push_back(std::move(line));
     }
-    if (kind == BodyKind::Response && s.tovadvok)
-        lines.push_back("              Presented by " + app.programVersion);
+    if (kind == BodyKind::Response && s.tovadvok) lines.push_back("              Presented by " + app.programVersion);
     return lines;
 }
 

@@ -139,7 +139,9 @@ void PatrolEnvironmentWindow::registerSettings() {
     s.logmovemonth = chknow.checked() ? 0 : std::max(0, cmbmonth.listIndex());
     s.logmovedir = txtview.text();
     using Packing = settings::PastLogPacking;
-    s.logmovecmp = !chkcmpress.checked() ? Packing::None : optdate.value() ? Packing::CreationDate : Packing::CommentDate;
+    s.logmovecmp = !chkcmpress.checked() ? Packing::None
+                   : optdate.value()     ? Packing::CreationDate
+                                         : Packing::CommentDate;
     settings::SaveSettings(m_app);
     m_app.cancelFlag = 0;
     close();

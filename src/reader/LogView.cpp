@@ -41,9 +41,7 @@ bool IsStoredFileOf(const settings::App& app, const std::string& forumId, const 
     return std::filesystem::equivalent(folder, store::StoreFolderPath(app, logName), error);
 }
 
-long long Limit(const settings::Settings& s) {
-    return s.logmemorycheck ? s.highspeedrescount : s.lowspeedrescount;
-}
+long long Limit(const settings::Settings& s) { return s.logmemorycheck ? s.highspeedrescount : s.lowspeedrescount; }
 
 // What a header gives its base note: the base note's own header, or the
 // first header of a base note whose own the log does not hold.

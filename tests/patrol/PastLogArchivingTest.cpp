@@ -146,8 +146,12 @@ TEST_P(PastLogArchivingModes, HandlesTheOldLogsOfEveryForumFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, PastLogArchivingModes,
     ::testing::Values(
-        ModeCase{
-            "move", Handling::Move, Packing::None, "過去のログを移動しています(", {"F1/%0019703.log", "F1/%1239512.log", "F2/%0029702.log"}, {}},
+        ModeCase{"move",
+                 Handling::Move,
+                 Packing::None,
+                 "過去のログを移動しています(",
+                 {"F1/%0019703.log", "F1/%1239512.log", "F2/%0029702.log"},
+                 {}},
         ModeCase{"move packed by creation date",
                  Handling::Move,
                  Packing::CreationDate,
@@ -161,8 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"F1/C9512.lzh", "F1/C9703.lzh", "F2/C9702.lzh"},
                  {{"F1/C9703.lzh", {"%0019703.log"}}, {"F1/C9512.lzh", {"%1239512.log"}}}},
         ModeCase{"delete", Handling::Delete, Packing::CreationDate, "過去のログを削除しています(", {}, {}},
-        ModeCase{
-            "copy", Handling::Copy, Packing::None, "過去のログを複写しています(", {"F1/%0019703.log", "F1/%1239512.log", "F2/%0029702.log"}, {}},
+        ModeCase{"copy",
+                 Handling::Copy,
+                 Packing::None,
+                 "過去のログを複写しています(",
+                 {"F1/%0019703.log", "F1/%1239512.log", "F2/%0029702.log"},
+                 {}},
         ModeCase{"copy packed by creation date",
                  Handling::Copy,
                  Packing::CreationDate,
