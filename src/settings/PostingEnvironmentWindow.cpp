@@ -80,7 +80,7 @@ PostingEnvironmentWindow::PostingEnvironmentWindow(App& app) : AppWindow(app, "e
         };
     }
     hsseikei.onChange = [this] {
-        m_app.settings.limitline = hsseikei.value();
+        m_edited.limitline = hsseikei.value();
         lblseikei.setCaption(std::to_string(hsseikei.value()));
     };
     chktovadv.onClick = [this] {
@@ -106,8 +106,8 @@ PostingEnvironmentWindow::PostingEnvironmentWindow(App& app) : AppWindow(app, "e
 }
 
 void PostingEnvironmentWindow::onLoad() {
-    const Settings& s = m_app.settings;
-    m_confirmed = false;
+    m_edited = m_app.settings;
+    const Settings& s = m_edited;
     m_showing = true;
     chkhead.setChecked(s.header);
     cmbheadres.setText(ShownGreeting(s.headerres));
@@ -131,13 +131,8 @@ void PostingEnvironmentWindow::onLoad() {
     enableFooter();
 }
 
-void PostingEnvironmentWindow::onUnload() {
-    // The slider changed the record directly.
-    if (!m_confirmed) LoadSettings(m_app);
-}
-
 std::string& PostingEnvironmentWindow::footerShown() {
-    Settings& s = m_app.settings;
+    Settings& s = m_edited;
     if (m_footerShown == &optres) return s.footerres;
     if (m_footerShown == &optmail) return s.footermail;
     return s.footerbase;
@@ -161,7 +156,7 @@ void PostingEnvironmentWindow::enableFooter() {
 }
 
 void PostingEnvironmentWindow::confirm() {
-    Settings& s = m_app.settings;
+    Settings& s = m_edited;
     footerShown() = txtfootbase.text();
     s.editseikei = chkseikei.checked();
     s.header = chkhead.checked();
@@ -174,8 +169,8 @@ void PostingEnvironmentWindow::confirm() {
     s.footer = chkfoot.checked();
     s.tovadvok = chktovadv.checked();
     s.deleteflg = editorchk.checked();
+    m_app.settings = m_edited;
     SaveSettings(m_app);
-    m_confirmed = true;
     m_app.cancelFlag = 0;
     close();
 }

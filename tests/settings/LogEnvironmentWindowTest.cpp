@@ -133,14 +133,14 @@ TEST_F(LogEnvironmentWindowTest, SwitchingTheMemoryModeKeepsBothLimits) {
         EXPECT_EQ(w.lblrescount.caption(), "5000");
         w.swenvcan.click();
     });
-    EXPECT_EQ(app.settings.lowspeedrescount, 512) << "取消 reloads the file";
+    EXPECT_EQ(app.settings.lowspeedrescount, 512) << "取消 stores nothing";
     EXPECT_EQ(app.settings.highspeedrescount, 4096);
 }
 
-TEST_F(LogEnvironmentWindowTest, ThePriorityChangesAtOnceAndCancelUndoesIt) {
+TEST_F(LogEnvironmentWindowTest, ThePriorityIsStoredOnConfirmOnlyAndCancelLeavesIt) {
     run([&](Window& w) {
         w.winprtyScroll.setValue(40);
-        EXPECT_EQ(app.settings.windowsbackcount, 40);
+        EXPECT_EQ(app.settings.windowsbackcount, 0) << "the window edits a copy";
         EXPECT_EQ(w.winprtycnt.caption(), "40 / 100");
         w.swfirstsetting.click();
         EXPECT_EQ(w.winprtycnt.caption(), "0 / 100");
@@ -151,6 +151,20 @@ TEST_F(LogEnvironmentWindowTest, ThePriorityChangesAtOnceAndCancelUndoesIt) {
         w.swenvcan.click();
     });
     EXPECT_EQ(app.settings.windowsbackcount, 0);
+}
+
+// 取消 leaves the record as it was, without reading quillbay.ini again: a
+// value not saved yet (the main window's place) is kept.
+TEST_F(LogEnvironmentWindowTest, CancelNeitherChangesNorRereadsTheSettings) {
+    app.settings.ileft = " 600";
+    run([&](Window& w) {
+        w.winprtyScroll.setValue(40);
+        w.line1check.setChecked(false);
+        w.swenvcan.click();
+    });
+    EXPECT_EQ(app.settings.ileft, " 600");
+    EXPECT_EQ(app.settings.windowsbackcount, 0);
+    EXPECT_TRUE(app.settings.linecheckon[0]);
 }
 
 TEST_F(LogEnvironmentWindowTest, ResetThenCancelLeavesTheFileSettings) {

@@ -119,7 +119,7 @@ TEST_F(SettingsFileTest, UpgradeRunsOnceEvenWhenItsRewriteFails) {
     EXPECT_EQ(app.olderVersion, "Quillbay ver0.95");
 
     host.clearMessages();
-    LoadSettings(app);  // as a cancel button reloads
+    LoadSettings(app);  // loaded again in the same run
     EXPECT_TRUE(host.messages().empty()) << "not again in the same run";
 }
 
