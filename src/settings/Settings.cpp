@@ -14,7 +14,7 @@ void ResetLogEnvironmentDefaults(Settings& s) {
     s.logmaxline = 20000;
     s.linecheckon = {true, true, true, true};
     s.windowsbackcount = 0;
-    s.fontsize = "13.8";
+    s.fontsize = 13.8;
     s.lowspeedrescount = 512;
     s.highspeedrescount = 4096;
 }

@@ -48,7 +48,7 @@ struct Settings {
     std::string footerres;
     std::string footermail;
     bool tovadvok = true;
-    std::string fontsize = "13.8";
+    double fontsize = 13.8;  // points
     bool deleteflg = false;
     bool junkaionce = false;
     bool junkaiedit = false;
@@ -58,7 +58,7 @@ struct Settings {
     long long limitline = 60;
     long long libralylisttype = 0;
     std::string fonttype;
-    std::string centerscreen;
+    bool centerscreen = false;  // "on": every window opens centred
     std::string itop = "0";
     std::string ileft = "0";
     PastLogHandling logmoveflg = PastLogHandling::None;

@@ -10,8 +10,9 @@ namespace settings {
 
 struct SettingsKey {
     // Number: written in decimal; the field is a number, a flag (1 or 0) or a choice.
-    enum class Kind { Text, Number, Password, Footer };
-    using Field = std::variant<std::string*, long long*, bool*, PastLogHandling*, PastLogPacking*>;
+    // OnOff: a flag written as "on" or "off".
+    enum class Kind { Text, Number, OnOff, Password, Footer };
+    using Field = std::variant<std::string*, long long*, double*, bool*, PastLogHandling*, PastLogPacking*>;
 
     const char* key;  // "tovver=" ...
     Kind kind;

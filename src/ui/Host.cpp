@@ -53,13 +53,13 @@ void Host::open(Window& window) {
 DisplayFont Host::displayFont() const {
     DisplayFont font;
     if (m_settings.fonttype && !common::SameText(*m_settings.fonttype, "system")) font.family = *m_settings.fonttype;
-    if (m_settings.fontsize) font.pointSize = std::strtod(m_settings.fontsize->c_str(), nullptr);
+    if (m_settings.fontsize) font.pointSize = *m_settings.fontsize;
     return font;
 }
 
 void Host::placeWindow(Window& window) const {
     if (!m_settings.centerscreen) return;
-    if (*m_settings.centerscreen == "on") {
+    if (*m_settings.centerscreen) {
         if (window.state() != WindowState::Normal) return;
         ScreenSize screen = screenSize();
         window.setPosition((screen.width - window.width()) / 2, (screen.height - window.height()) / 2);

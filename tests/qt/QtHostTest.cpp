@@ -116,7 +116,8 @@ TEST(QtHostModal, UserEndsTheRunThroughTheModel) {
 
 TEST(QtHostModal, WindowPlaceIsAppliedAndTheUsersMoveIsRemembered) {
     qtfront::QtHost host;
-    std::string center = "off", left = " 1500", top = " 750";
+    bool center = false;
+    std::string left = " 1500", top = " 750";
     host.setWindowSettings(ui::WindowSettings{&center, &left, &top, nullptr, nullptr});
     AskWindow w;
     WhenModal([&](QWidget& dialog) {
