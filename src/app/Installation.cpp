@@ -42,8 +42,6 @@ public:
         if (restoreBackup(m_source)) return;
         m_s = settings::Settings{};  // nothing of an earlier attempt carries over
         m_s.hndl.clear();
-        m_s.itop = "0";
-        m_s.ileft = "0";
         chooseProgramDirectory();
         if (m_copying) guarded([&] { copyReleaseFiles(); });
         readTerminalSettings();

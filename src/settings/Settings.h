@@ -1,6 +1,7 @@
 #pragma once
 // The in-memory record of every key of quillbay.ini, one field per key.
 #include <array>
+#include <optional>
 #include <string>
 
 namespace settings {
@@ -59,8 +60,9 @@ struct Settings {
     long long libralylisttype = 0;
     std::string fonttype;
     bool centerscreen = false;  // "on": every window opens centred
-    std::string itop = "0";
-    std::string ileft = "0";
+    // The main window's top and left edge in twips; none until a place is remembered.
+    std::optional<long long> itop;
+    std::optional<long long> ileft;
     PastLogHandling logmoveflg = PastLogHandling::None;
     long long logmoveyear = 0;
     long long logmovemonth = 0;

@@ -70,6 +70,11 @@ void SetValue(const SettingsKey& key, SettingsKey::Field field, const std::strin
         *std::get<bool*>(field) = text == "on";
         return;
     }
+    if (key.kind == SettingsKey::Kind::Place) {
+        auto& place = *std::get<std::optional<long long>*>(field);
+        place = text.empty() || text == "0" ? std::nullopt : std::optional(common::NumericValue(text));
+        return;
+    }
     if (auto* size = std::get_if<double*>(&field)) {
         **size = text.empty() ? kRepairedFontSize : DecimalValue(text);
         return;
@@ -79,6 +84,12 @@ void SetValue(const SettingsKey& key, SettingsKey::Field field, const std::strin
     if (auto* flag = std::get_if<bool*>(&field)) **flag = value == 1;
     if (auto* handling = std::get_if<PastLogHandling*>(&field)) **handling = ChoiceOf(value, PastLogHandling::Copy);
     if (auto* packing = std::get_if<PastLogPacking*>(&field)) **packing = ChoiceOf(value, PastLogPacking::CommentDate);
+}
+
+// As number-to-text conversion writes it: a leading blank when not negative.
+std::string PlaceText(const std::optional<long long>& twips) {
+    if (!twips) return "0";
+    return (*twips >= 0 ? " " : "") + std::to_string(*twips);
 }
 
 std::string NumberText(SettingsKey::Field field) {
@@ -108,6 +119,7 @@ void ApplyLine(App& app, const SettingsKey& key, const std::string& value) {
         case SettingsKey::Kind::Text:
         case SettingsKey::Kind::Number:
         case SettingsKey::Kind::OnOff:
+        case SettingsKey::Kind::Place:
             SetValue(key, field, value);
             break;
         case SettingsKey::Kind::Footer:
@@ -130,8 +142,8 @@ void Upgrade(App& app, const std::string& storedVersion) {
     app.host.message(
         "環境設定ファイルのバージョンが異なります。プログラムのバージョンが正しいものと看過します。次回環境設定時は、最新のバージョンで環境設定がなされます。なお、Quillbay ver0.8xのログはメニューの設定で変換する事ができます。",
         "TOVからの警告", Icon::Exclamation);
-    app.settings.itop = "0";
-    app.settings.ileft = "0";
+    app.settings.itop.reset();
+    app.settings.ileft.reset();
     std::string current = app.programVersion;
     app.programVersion = storedVersion;
     LoadSettings(app);
@@ -162,8 +174,6 @@ void ReadSettingsFile(App& app) {
 
 void ApplyRepairs(Settings& s) {
     if (s.fonttype.empty()) s.fonttype = "system";
-    if (s.itop.empty()) s.itop = "0";
-    if (s.ileft.empty()) s.ileft = "0";
     if (s.limitline < 20) s.limitline = 40;
     if (s.lowspeedrescount < 10) s.lowspeedrescount = 512;
     if (s.highspeedrescount < 10) s.highspeedrescount = 32767;
@@ -314,6 +324,9 @@ common::Lines FormatSettings(const App& app, bool maskPassword) {
                 break;
             case SettingsKey::Kind::OnOff:
                 lines.push_back(std::string(key.key) + (*std::get<bool*>(field) ? "on" : "off"));
+                break;
+            case SettingsKey::Kind::Place:
+                lines.push_back(key.key + PlaceText(*std::get<std::optional<long long>*>(field)));
                 break;
             case SettingsKey::Kind::Password: {
                 const std::string& password = *std::get<std::string*>(field);

@@ -26,8 +26,8 @@ struct Message {
 // The settings every window shares, owned by the settings record.
 struct WindowSettings {
     bool* centerscreen = nullptr;         // windows open centred
-    std::string* ileft = nullptr;         // left and top edge in twips, as text
-    std::string* itop = nullptr;
+    std::optional<long long>* ileft = nullptr;  // left and top edge in twips; none: 0
+    std::optional<long long>* itop = nullptr;
     std::string* fonttype = nullptr;  // display font of message text boxes
     double* fontsize = nullptr;       // points
 };
@@ -115,9 +115,5 @@ public:
 private:
     Host& m_host;
 };
-
-// A number of twips as number-to-text conversion writes it: a leading blank
-// for values of zero and above.
-std::string TwipsText(int twips);
 
 }  // namespace ui

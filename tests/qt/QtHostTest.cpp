@@ -117,7 +117,7 @@ TEST(QtHostModal, UserEndsTheRunThroughTheModel) {
 TEST(QtHostModal, WindowPlaceIsAppliedAndTheUsersMoveIsRemembered) {
     qtfront::QtHost host;
     bool center = false;
-    std::string left = " 1500", top = " 750";
+    std::optional<long long> left = 1500, top = 750;
     host.setWindowSettings(ui::WindowSettings{&center, &left, &top, nullptr, nullptr});
     AskWindow w;
     WhenModal([&](QWidget& dialog) {
@@ -127,8 +127,8 @@ TEST(QtHostModal, WindowPlaceIsAppliedAndTheUsersMoveIsRemembered) {
         w.close();
     });
     host.showModal(w);
-    EXPECT_EQ(left, " 3000");
-    EXPECT_EQ(top, " 1800");
+    EXPECT_EQ(left, 3000);
+    EXPECT_EQ(top, 1800);
 }
 
 void ClickModal(const char* button) {

@@ -156,13 +156,13 @@ TEST_F(LogEnvironmentWindowTest, ThePriorityIsStoredOnConfirmOnlyAndCancelLeaves
 // 取消 leaves the record as it was, without reading quillbay.ini again: a
 // value not saved yet (the main window's place) is kept.
 TEST_F(LogEnvironmentWindowTest, CancelNeitherChangesNorRereadsTheSettings) {
-    app.settings.ileft = " 600";
+    app.settings.ileft = 600;
     run([&](Window& w) {
         w.winprtyScroll.setValue(40);
         w.line1check.setChecked(false);
         w.swenvcan.click();
     });
-    EXPECT_EQ(app.settings.ileft, " 600");
+    EXPECT_EQ(app.settings.ileft, 600);
     EXPECT_EQ(app.settings.windowsbackcount, 0);
     EXPECT_TRUE(app.settings.linecheckon[0]);
 }

@@ -105,7 +105,7 @@ TEST_F(PostingEnvironmentWindowTest, TheLineWidthIsStoredOnConfirmOnlyAndCancelL
 // 取消 leaves the record as it was, without reading quillbay.ini again: a
 // value not saved yet (the main window's place) is kept.
 TEST_F(PostingEnvironmentWindowTest, CancelNeitherChangesNorRereadsTheSettings) {
-    app.settings.itop = " 300";
+    app.settings.itop = 300;
     app.settings.footerbase = "base\r\n";
     run([&](Window& w) {
         w.hsseikei.setValue(72);
@@ -113,7 +113,7 @@ TEST_F(PostingEnvironmentWindowTest, CancelNeitherChangesNorRereadsTheSettings) 
         w.optres.setValue(true);  // keeps the edited base footer in the window
         w.swenvcan.click();
     });
-    EXPECT_EQ(app.settings.itop, " 300");
+    EXPECT_EQ(app.settings.itop, 300);
     EXPECT_EQ(app.settings.footerbase, "base\r\n");
     EXPECT_EQ(app.settings.limitline, 60);
 }

@@ -41,8 +41,8 @@ protected:
         s.footerbase = "--\r\n山田太郎\r\n";
         s.fonttype = "IPAGothic";
         s.centerscreen = false;
-        s.itop = " 1200";
-        s.ileft = " 300";
+        s.itop = 1200;
+        s.ileft = 300;
         s.pastwindows = systemDir();
         return FormatSettings(writer);
     }
@@ -175,6 +175,8 @@ TEST_F(SettingsFileTest, ValuesAreRepairedAndKeysMatchOnlyTheirOwnLines) {
         {"centerscreen=", [](const Settings& s) { return !s.centerscreen; }, "empty centerscreen"},
         {"fontsize=abc", [](const Settings& s) { return s.fontsize == 0; }, "no size: the system's own"},
         {"fontsize= 10.5pt", [](const Settings& s) { return s.fontsize == 10.5; }, "size by its leading number"},
+        {"itop=", [](const Settings& s) { return !s.itop && s.ileft == 300; }, "empty itop: no place"},
+        {"ileft=-1500", [](const Settings& s) { return s.ileft == -1500; }, "a place left of the screen"},
     };
     for (const auto& c : cases) {
         std::string key = std::string(c.line).substr(0, std::string(c.line).find('=') + 1);

@@ -170,7 +170,7 @@ TEST(Placement, CentresOrUsesTheRememberedPlace) {
     };
     for (const auto& c : cases) {
         bool center = c.centerscreen;
-        std::string left = " 1500", top = " 750";
+        std::optional<long long> left = 1500, top = 750;
         ScriptedHost host;
         host.setWindowSettings({&center, &left, &top, nullptr, nullptr});
         Window w("w", "w");
@@ -183,17 +183,17 @@ TEST(Placement, CentresOrUsesTheRememberedPlace) {
     }
 }
 
-TEST(Placement, UnloadRemembersTheWindowPlaceAsTwipsText) {
+TEST(Placement, UnloadRemembersTheWindowPlaceInTwips) {
     bool center = false;
-    std::string left = " 0", top = " 0";
+    std::optional<long long> left = 0, top = 0;
     ScriptedHost host;
     host.setWindowSettings({&center, &left, &top, nullptr, nullptr});
     SampleWindow w;
     host.onWindow("child", [](Window& win) { win.setPosition(20, -3); });
     host.open(w);
     w.swopen.click();
-    EXPECT_EQ(left, " 300");
-    EXPECT_EQ(top, "-45");
+    EXPECT_EQ(left, 300);
+    EXPECT_EQ(top, -45);
 }
 
 TEST(ConsoleHost, PrintsMessagesAndTakesTheGivenReply) {
