@@ -195,7 +195,7 @@ bool LogEnvironmentWindow::confirm() {
     s.logmaxline = std::stoll(text);
     for (std::size_t line = 0; line < 4; ++line) s.linecheckon[line] = lineChecks()[line]->checked();
     responseLimit() = scrrescnt.value();
-    m_app.settings = m_edited;
+    StoreEdited(m_app.settings, m_edited);
     SaveSettings(m_app);
     m_app.cancelFlag = 0;
     return true;

@@ -169,7 +169,7 @@ void PostingEnvironmentWindow::confirm() {
     s.footer = chkfoot.checked();
     s.tovadvok = chktovadv.checked();
     s.deleteflg = editorchk.checked();
-    m_app.settings = m_edited;
+    StoreEdited(m_app.settings, m_edited);
     SaveSettings(m_app);
     m_app.cancelFlag = 0;
     close();

@@ -6,6 +6,13 @@ LastSaved TakeLastSaved(const Settings& s) {
     return {s.tovdir, s.hidetermdir, s.logdir, s.uploaddir, s.userid, s.hndl, s.editor};
 }
 
+void StoreEdited(Settings& live, const Settings& edited) {
+    const std::optional<long long> top = live.itop, left = live.ileft;
+    live = edited;
+    live.itop = top;
+    live.ileft = left;
+}
+
 void ResetLogEnvironmentDefaults(Settings& s) {
     s.lineleftcheck = {" Note", "[ ", "Title:", "Bytes:"};
     s.linecheck = {{{"(", ")", "", ""}, {"]", "", "", ""}, {"", "", "", ""}, {"Author:", "Date :", "(", ")"}}};

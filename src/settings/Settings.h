@@ -83,6 +83,10 @@ struct LastSaved {
 
 LastSaved TakeLastSaved(const Settings& s);
 
+// A settings window's edited copy over the live record. The window place stays
+// as it is: every window that closes meanwhile (a picker) remembers its own.
+void StoreEdited(Settings& live, const Settings& edited);
+
 // Keywords and viewer keys back to their installation values; does not save.
 void ResetLogEnvironmentDefaults(Settings& s);
 

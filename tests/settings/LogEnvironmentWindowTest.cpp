@@ -167,6 +167,22 @@ TEST_F(LogEnvironmentWindowTest, CancelNeitherChangesNorRereadsTheSettings) {
     EXPECT_TRUE(app.settings.linecheckon[0]);
 }
 
+// 決定 stores the edited copy, but not over the place that a picker opened
+// from the window remembered when it closed.
+TEST_F(LogEnvironmentWindowTest, ConfirmKeepsThePlaceAPickerRemembered) {
+    app.open.chooseFiles = [](App& a, const std::string&, const std::vector<std::string>&) {
+        a.settings.ileft = 900;  // as every window does when it closes
+        return std::optional<Names>();
+    };
+    run([&](Window& w) {
+        w.winprtyScroll.setValue(40);
+        w.loghardcheck.setChecked(true);  // no program yet: the picker opens
+        w.swenvok.click();
+    });
+    EXPECT_NE(ini().find("ileft= 900\r\n"), std::string::npos);
+    EXPECT_NE(ini().find("windowsbackcount=40\r\n"), std::string::npos);
+}
+
 TEST_F(LogEnvironmentWindowTest, ResetThenCancelLeavesTheFileSettings) {
     app.settings.logmaxline = 800;
     app.settings.linecheck[0][0] = "";
