@@ -30,12 +30,6 @@ std::string DecodeFailureMessage(const Settings& s) {
     return failed + "\r\n" + reinstall + "\r\n" + contact + sentence;
 }
 
-void ClearFooters(Settings& s) {
-    s.footerbase.clear();
-    s.footerres.clear();
-    s.footermail.clear();
-}
-
 // A choice's value out of its range is the first choice (none).
 template <class Choice>
 Choice ChoiceOf(long long value, Choice last) {
@@ -111,6 +105,12 @@ void ClearKeys(Settings& s) {
             SetValue(key, field, "");
         }
     }
+}
+
+void ClearFooters(Settings& s) {
+    s.footerbase.clear();
+    s.footerres.clear();
+    s.footermail.clear();
 }
 
 void ApplyLine(App& app, const SettingsKey& key, const std::string& value) {
