@@ -44,8 +44,6 @@ public:
         if (restoreBackup(m_source)) return;
         m_s = settings::Settings{};  // nothing of an earlier attempt carries over
         m_s.hndl.clear();
-        m_s.itop = "0";
-        m_s.ileft = "0";
         chooseProgramDirectory();
         if (m_copying) guarded([&] { copyReleaseFiles(); });
         readTerminalSettings();
@@ -262,16 +260,16 @@ private:
 
     void setDefaults() {
         settings::ResetLogEnvironmentDefaults(m_s);
-        m_s.header = 1;
+        m_s.header = true;
         m_s.headerres.clear();
         m_s.headermail.clear();
-        m_s.tovbuster = m_s.tovbusterchan = m_s.tovbustersun = m_s.tovbusterkun = 1;
-        m_s.footer = 0;
+        m_s.tovbuster = m_s.tovbusterchan = m_s.tovbustersun = m_s.tovbusterkun = true;
+        m_s.footer = false;
         m_s.footerbase.clear();
         m_s.footerres.clear();
         m_s.footermail.clear();
-        m_s.tovadvok = 1;
-        m_s.deleteflg = 0;
+        m_s.tovadvok = true;
+        m_s.deleteflg = false;
         m_s.limitline = 60;
     }
 

@@ -5,7 +5,7 @@
 namespace outbox {
 
 std::string OpeningText(const settings::Settings& s, BodyKind kind, std::string_view handle) {
-    if (kind == BodyKind::Base || handle.empty() || s.header != 1) return {};
+    if (kind == BodyKind::Base || handle.empty() || !s.header) return {};
     const std::string& greeting = kind == BodyKind::Response ? s.headerres : s.headermail;
     if (greeting == "(なし)") return {};
     return settings::AddressLine(s, handle) + greeting;
@@ -28,14 +28,13 @@ common::Lines TextLines(std::string_view text) {
 common::Lines ComposeBody(const settings::App& app, BodyKind kind, std::string_view text) {
     const settings::Settings& s = app.settings;
     common::Lines lines = TextLines(text);
-    if (s.footer == 1) {
+    if (s.footer) {
         const std::string& footer = kind == BodyKind::Base       ? s.footerbase
                                     : kind == BodyKind::Response ? s.footerres
                                                                  : s.footermail;
         for (std::string& line : TextLines(footer)) lines.push_back(std::move(line));
     }
-    if (kind == BodyKind::Response && s.tovadvok == 1)
-        lines.push_back("              Presented by " + app.programVersion);
+    if (kind == BodyKind::Response && s.tovadvok) lines.push_back("              Presented by " + app.programVersion);
     return lines;
 }
 

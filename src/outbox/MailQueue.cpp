@@ -140,7 +140,7 @@ bool DeleteQueuedMail(settings::App& app, const MailRecord& chosen) {
             RemoveSendRequest(list, bodyFile);
         // Only the first recipient: the others of a mail to several users keep their state.
         if (waitingToThem == 1) SetUserMailState(app, common::Left(recipients, kUserIdLength), "none");
-        if (app.settings.deleteflg == 1) RemoveBodyFile(app, bodyFile);
+        if (app.settings.deleteflg) RemoveBodyFile(app, bodyFile);
     });
     return true;
 }

@@ -125,7 +125,7 @@ bool DeleteQueuedNote(settings::App& app, const OutgoingNoteRecord& chosen) {
         // Also from the copy an unfinished patrol left in the upload directory, which the next connection would post.
         for (const std::string& list : {app.dataPath(kUploadFile), UploadCopyPath(app, kUploadFile)})
             RemoveUploadRequest(list, common::Trim(chosen.bodyFile));
-        if (app.settings.deleteflg == 1) {
+        if (app.settings.deleteflg) {
             RemoveBodyFile(app, chosen.bodyFile);
             RemoveBodyFile(app, chosen.attachedResponse);
         }

@@ -39,7 +39,7 @@ bool CheckBody(settings::App& app, BodyKind kind, std::string_view body) {
 }
 
 void FormatWhenAsked(const settings::App& app, std::string& body) {
-    if (app.settings.editseikei == 1) body = FormatText(body, app.settings.limitline);
+    if (app.settings.editseikei) body = FormatText(body, app.settings.limitline);
 }
 
 // Where in a text a character lies, as the message names it.

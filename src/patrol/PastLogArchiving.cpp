@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Mode { Move = 1, Delete = 2, Copy = 3 };
-enum class Packing { None = 0, CreationDate = 1, CommentDate = 2 };
+using Mode = settings::PastLogHandling;
+using Packing = settings::PastLogPacking;
 
 fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
 std::string Utf8(const fs::path& path) {
@@ -88,10 +88,8 @@ public:
     Run(settings::App& app, const StatusLine& status)
         : m_app(app),
           m_status(status),
-          m_mode(static_cast<Mode>(app.settings.logmoveflg)),
-          m_packing(app.settings.logmovecmp == 1   ? Packing::CreationDate
-                    : app.settings.logmovecmp == 2 ? Packing::CommentDate
-                                                   : Packing::None),
+          m_mode(app.settings.logmoveflg),
+          m_packing(app.settings.logmovecmp),
           m_today(app.clock.today()),
           m_cutoff(CutoffMonth(m_today, app.settings.logmoveyear, app.settings.logmovemonth)) {}
 
@@ -192,7 +190,7 @@ platform::ArchiverResult AddToArchive(const settings::App& app, const std::strin
 }
 
 bool PastLogArchivingDue(const settings::Settings& s, const common::Date& today) {
-    if (s.logmoveflg < 1 || s.logmoveflg > 3) return false;
+    if (s.logmoveflg == Mode::None) return false;
     std::string last = s.pastlogmove;
     long long year = common::NumericValue(last.substr(0, std::min<std::size_t>(4, last.size())));
     long long month = last.size() > 5 ? common::NumericValue(last.substr(5, 2)) : 0;
@@ -219,7 +217,7 @@ ArchivingReport ArchivePastLogs(settings::App& app, const StatusLine& status) {
     settings::Settings& s = app.settings;
     common::Date today = app.clock.today();
     if (!PastLogArchivingDue(s, today)) return {};
-    if (s.logmoveflg != static_cast<int>(Mode::Delete) && !common::DirectoryExists(s.logmovedir)) {
+    if (s.logmoveflg != Mode::Delete && !common::DirectoryExists(s.logmovedir)) {
         app.host.message("移動・複写先のﾃﾞｨﾚｸﾄﾘ名が不適切です。", "TOVからの文句", ui::Icon::Exclamation);
         return {};
     }

@@ -12,8 +12,9 @@ int RunArchive(settings::App& app, const std::vector<std::string>& args, std::os
         return 2;
     }
     if (!PastLogArchivingDue(app.settings, app.clock.today())) {
-        out << (app.settings.logmoveflg == 0 ? "past-log handling is off (logmoveflg=0)\n"
-                                             : "not due: the last run was on " + app.settings.pastlogmove + "\n");
+        out << (app.settings.logmoveflg == settings::PastLogHandling::None
+                    ? "past-log handling is off (logmoveflg=0)\n"
+                    : "not due: the last run was on " + app.settings.pastlogmove + "\n");
         return 0;
     }
     ArchivingReport report = ArchivePastLogs(app, [&err](const std::string& line) { err << line << '\n'; });

@@ -16,7 +16,7 @@ void MoveNextPatrolDate(settings::App& app, std::string_view forumId) {
         if (forum.id != forumId) continue;
         const common::Date today = app.clock.today();
         forum.lastPatrol = common::DateText(today);
-        forum.nextPatrol = NextPatrolDate(ScheduleOfForum(app, forum), today, app.settings.junkaionce == 1);
+        forum.nextPatrol = NextPatrolDate(ScheduleOfForum(app, forum), today, app.settings.junkaionce);
         store::UpdateForum(app, forum);
         return;
     }
@@ -40,7 +40,7 @@ bool StoreSchedule(settings::App& app, store::ForumRecord& forum, const Schedule
 }
 
 std::optional<common::Date> FirstPatrolUnreadDate(const settings::App& app, const store::ForumRecord& forum) {
-    if (app.settings.junkaiedit != 1 || forum.lastPatrol != "none") return std::nullopt;
+    if (!app.settings.junkaiedit || forum.lastPatrol != "none") return std::nullopt;
     return common::AddMonths(app.clock.today(), -1);
 }
 

@@ -64,22 +64,22 @@ void PatrolEnvironmentWindow::onLoad() {
                        " 9ヶ月", "10ヶ月", "11ヶ月"});
     cmbyear.setListIndex(ListIndexOf(s.logmoveyear, cmbyear.count()));
     cmbmonth.setListIndex(ListIndexOf(s.logmovemonth, cmbmonth.count()));
-    chkfrmonce.setChecked(s.junkaionce == 1);
-    chkfrmcmntjunkai.setChecked(s.junkaiedit == 1);
-    bool on = s.logmoveflg != 0;
+    chkfrmonce.setChecked(s.junkaionce);
+    chkfrmcmntjunkai.setChecked(s.junkaiedit);
+    bool on = s.logmoveflg != settings::PastLogHandling::None;
     chklogmove.setChecked(on);
     frmdate.setEnabled(on);
     frmmvcp.setEnabled(false);
     if (on) {
         chknow.setChecked(s.logmoveyear == 0 && s.logmovemonth == 0);
-        if (s.logmoveflg == 1) optmove.setValue(true);
-        if (s.logmoveflg == 2) optdelete.setValue(true);
-        if (s.logmoveflg == 3) optcopy.setValue(true);
+        if (s.logmoveflg == settings::PastLogHandling::Move) optmove.setValue(true);
+        if (s.logmoveflg == settings::PastLogHandling::Delete) optdelete.setValue(true);
+        if (s.logmoveflg == settings::PastLogHandling::Copy) optcopy.setValue(true);
     }
     txtview.setText(s.logmovedir);
-    chkcmpress.setChecked(s.logmovecmp != 0);
-    if (s.logmovecmp == 1) optdate.setValue(true);
-    if (s.logmovecmp == 2) optcmnt.setValue(true);
+    chkcmpress.setChecked(s.logmovecmp != settings::PastLogPacking::None);
+    if (s.logmovecmp == settings::PastLogPacking::CreationDate) optdate.setValue(true);
+    if (s.logmovecmp == settings::PastLogPacking::CommentDate) optcmnt.setValue(true);
     frmcmp.setEnabled(chkcmpress.checked());
     if (!m_app.archiverAvailable) {
         chkcmpress.setChecked(false);
@@ -128,13 +128,20 @@ bool PatrolEnvironmentWindow::refused() {
 void PatrolEnvironmentWindow::registerSettings() {
     if (refused()) return;
     settings::Settings& s = m_app.settings;
-    s.junkaionce = chkfrmonce.checked() ? 1 : 0;
-    s.junkaiedit = chkfrmcmntjunkai.checked() ? 1 : 0;
-    s.logmoveflg = !chklogmove.checked() ? 0 : optmove.value() ? 1 : optdelete.value() ? 2 : 3;
+    s.junkaionce = chkfrmonce.checked();
+    s.junkaiedit = chkfrmcmntjunkai.checked();
+    using Handling = settings::PastLogHandling;
+    s.logmoveflg = !chklogmove.checked() ? Handling::None
+                   : optmove.value()     ? Handling::Move
+                   : optdelete.value()   ? Handling::Delete
+                                         : Handling::Copy;
     s.logmoveyear = chknow.checked() ? 0 : std::max(0, cmbyear.listIndex());
     s.logmovemonth = chknow.checked() ? 0 : std::max(0, cmbmonth.listIndex());
     s.logmovedir = txtview.text();
-    s.logmovecmp = !chkcmpress.checked() ? 0 : optdate.value() ? 1 : 2;
+    using Packing = settings::PastLogPacking;
+    s.logmovecmp = !chkcmpress.checked() ? Packing::None
+                   : optdate.value()     ? Packing::CreationDate
+                                         : Packing::CommentDate;
     settings::SaveSettings(m_app);
     m_app.cancelFlag = 0;
     close();

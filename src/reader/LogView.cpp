@@ -41,9 +41,7 @@ bool IsStoredFileOf(const settings::App& app, const std::string& forumId, const 
     return std::filesystem::equivalent(folder, store::StoreFolderPath(app, logName), error);
 }
 
-long long Limit(const settings::Settings& s) {
-    return s.logmemorycheck == 1 ? s.highspeedrescount : s.lowspeedrescount;
-}
+long long Limit(const settings::Settings& s) { return s.logmemorycheck ? s.highspeedrescount : s.lowspeedrescount; }
 
 // What a header gives its base note: the base note's own header, or the
 // first header of a base note whose own the log does not hold.
@@ -258,7 +256,7 @@ LogView::LogView(settings::App& app, std::string id, std::string title, std::str
       forumTitle(std::move(title)),
       logPath(std::move(path)),
       forumFile(IsStoredFileOf(app, forumId, logPath)),
-      texts(app.settings.tovdir, app.settings.logmemorycheck == 1) {}
+      texts(app.settings.tovdir, app.settings.logmemorycheck) {}
 
 std::string LogView::forumCaption() const { return forumTitle + "(" + forumId + ")"; }
 

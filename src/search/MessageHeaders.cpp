@@ -21,7 +21,7 @@ public:
     NoteHeaderReader(const settings::Settings& settings, const std::string& forumId)
         : m_forumId(forumId),
           m_test(store::HeaderTest::Keywords(settings)),
-          m_leading(settings.linecheckon[0] == 1 ? common::EncodeCp932(settings.lineleftcheck[0]) : std::string()) {}
+          m_leading(settings.linecheckon[0] ? common::EncodeCp932(settings.lineleftcheck[0]) : std::string()) {}
 
     // The test's own first check, before any line is copied.
     bool mayBegin(std::string_view firstLine) const override { return firstLine.starts_with(m_leading); }

@@ -11,10 +11,9 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 }  // namespace
 
 std::string AddressLine(const Settings& s, std::string_view handle) {
-    bool guarded =
-        s.tovbuster == 1 && common::CharLength(handle) > 3 &&
-        ((EndsWith(handle, "くん") && s.tovbusterkun == 1) || (EndsWith(handle, "さん") && s.tovbustersun == 1) ||
-         (EndsWith(handle, "ちゃん") && s.tovbusterchan == 1));
+    bool guarded = s.tovbuster && common::CharLength(handle) > 3 &&
+                   ((EndsWith(handle, "くん") && s.tovbusterkun) || (EndsWith(handle, "さん") && s.tovbustersun) ||
+                    (EndsWith(handle, "ちゃん") && s.tovbusterchan));
     return std::string(handle) + (guarded ? "、" : "さん、");
 }
 

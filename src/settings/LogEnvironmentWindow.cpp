@@ -60,11 +60,11 @@ LogEnvironmentWindow::LogEnvironmentWindow(App& app) : AppWindow(app, "envirnmen
     sweditor.onClick = [this] { chooseEditor(); };
     scrrescnt.onChange = [this] { lblrescount.setCaption(std::to_string(scrrescnt.value())); };
     winprtyScroll.onChange = [this] {
-        m_app.settings.windowsbackcount = winprtyScroll.value();
+        m_edited.windowsbackcount = winprtyScroll.value();
         winprtycnt.setCaption(std::to_string(winprtyScroll.value()) + " / 100");
     };
     swfirstsetting.onClick = [this] {
-        ResetLogEnvironmentDefaults(m_app.settings);
+        ResetLogEnvironmentDefaults(m_edited);
         show();
     };
     swenvok.setDefault(true);
@@ -92,7 +92,7 @@ LogEnvironmentWindow::LogEnvironmentWindow(App& app) : AppWindow(app, "envirnmen
 }
 
 std::array<LogEnvironmentWindow::KeywordList, 14> LogEnvironmentWindow::keywordLists() {
-    Settings& s = m_app.settings;
+    Settings& s = m_edited;
     auto& c = s.linecheck;
     return {{{line1left, s.lineleftcheck[0]},
              {line2left, s.lineleftcheck[1]},
@@ -111,23 +111,18 @@ std::array<LogEnvironmentWindow::KeywordList, 14> LogEnvironmentWindow::keywordL
 }
 
 void LogEnvironmentWindow::onLoad() {
-    m_confirmed = false;
+    m_edited = m_app.settings;
     show();
 }
 
-void LogEnvironmentWindow::onUnload() {
-    // The sliders and the editor changed the record directly.
-    if (!m_confirmed) LoadSettings(m_app);
-}
-
 void LogEnvironmentWindow::show() {
-    const Settings& s = m_app.settings;
+    const Settings& s = m_edited;
     m_showing = true;
     for (const KeywordList& keyword : keywordLists()) keyword.list.setText(ShownKeyword(keyword.setting));
-    for (std::size_t line = 0; line < 4; ++line) lineChecks()[line]->setChecked(s.linecheckon[line] != 0);
+    for (std::size_t line = 0; line < 4; ++line) lineChecks()[line]->setChecked(s.linecheckon[line]);
     logline.setText(std::to_string(s.logmaxline));
-    loghardcheck.setChecked(s.logcommentonly != 0);
-    chkmemory.setChecked(s.logmemorycheck != 0);
+    loghardcheck.setChecked(s.logcommentonly);
+    chkmemory.setChecked(s.logmemorycheck);
     m_showing = false;
     sweditor.setEnabled(loghardcheck.checked());
     lbleditor.setCaption(s.editor);
@@ -137,7 +132,7 @@ void LogEnvironmentWindow::show() {
 }
 
 long long& LogEnvironmentWindow::responseLimit() {
-    return chkmemory.checked() ? m_app.settings.highspeedrescount : m_app.settings.lowspeedrescount;
+    return chkmemory.checked() ? m_edited.highspeedrescount : m_edited.lowspeedrescount;
 }
 
 void LogEnvironmentWindow::showResponseLimit() {
@@ -149,30 +144,30 @@ void LogEnvironmentWindow::showResponseLimit() {
 void LogEnvironmentWindow::switchMemoryMode() {
     if (m_showing) return;
     // The slider still shows the limit of the mode being left.
-    (chkmemory.checked() ? m_app.settings.lowspeedrescount : m_app.settings.highspeedrescount) = scrrescnt.value();
+    (chkmemory.checked() ? m_edited.lowspeedrescount : m_edited.highspeedrescount) = scrrescnt.value();
     showResponseLimit();
 }
 
 void LogEnvironmentWindow::switchEditorOption() {
     if (m_showing) return;
-    std::string& editor = m_app.settings.editor;
+    std::string& editor = m_edited.editor;
     sweditor.setEnabled(loghardcheck.checked());
     if (loghardcheck.checked()) {
         if (editor.empty() || !common::FileExists(editor)) chooseEditor();
     } else {
-        editor = common::JoinPath(m_app.settings.tovdir, "none");  // names no program
+        editor = common::JoinPath(m_edited.tovdir, "none");  // names no program
     }
     lbleditor.setCaption(editor);
 }
 
 void LogEnvironmentWindow::chooseEditor() {
-    const std::string& editor = m_app.settings.editor;
+    const std::string& editor = m_edited.editor;
     const std::string folder =
-        editor.empty() ? m_app.settings.tovdir : common::PathText(common::FsPath(editor).parent_path());
+        editor.empty() ? m_edited.tovdir : common::PathText(common::FsPath(editor).parent_path());
     if (auto files = m_app.open.chooseFiles(m_app, folder, {"*.*", "*.exe", "*.com"}); files && !files->empty()) {
-        m_app.settings.editor = files->front();
+        m_edited.editor = files->front();
     }
-    lbleditor.setCaption(m_app.settings.editor);
+    lbleditor.setCaption(m_edited.editor);
 }
 
 bool LogEnvironmentWindow::confirm() {
@@ -193,15 +188,15 @@ bool LogEnvironmentWindow::confirm() {
         }
         return false;
     }
-    Settings& s = m_app.settings;
+    Settings& s = m_edited;
     for (const KeywordList& keyword : keywordLists()) keyword.setting = StoredKeyword(keyword.list.text());
-    s.logmemorycheck = chkmemory.checked() ? 1 : 0;
-    s.logcommentonly = loghardcheck.checked() ? 1 : 0;
+    s.logmemorycheck = chkmemory.checked();
+    s.logcommentonly = loghardcheck.checked();
     s.logmaxline = std::stoll(text);
-    for (std::size_t line = 0; line < 4; ++line) s.linecheckon[line] = lineChecks()[line]->checked() ? 1 : 0;
+    for (std::size_t line = 0; line < 4; ++line) s.linecheckon[line] = lineChecks()[line]->checked();
     responseLimit() = scrrescnt.value();
+    StoreEdited(m_app.settings, m_edited);
     SaveSettings(m_app);
-    m_confirmed = true;
     m_app.cancelFlag = 0;
     return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // envirnmentfrm, "ログ動作環境": the keywords that split captured logs, the log
-// viewer's limits and the speed options. Its sliders change the settings at
-// once, so closing it without 決定 reloads quillbay.ini.
+// viewer's limits and the speed options. It edits a copy of the settings and
+// stores it on 決定, so that closing it without 決定 changes nothing.
 #include <array>
 
 #include "settings/AppWindow.h"
+#include "settings/Settings.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
@@ -64,7 +65,6 @@ public:
 
 protected:
     void onLoad() override;
-    void onUnload() override;
 
 private:
     // A keyword list and the cell of the settings it edits.
@@ -84,8 +84,8 @@ private:
     // The limit of the mode shown, which the slider edits.
     long long& responseLimit();
 
+    Settings m_edited;  // stored on 決定
     bool m_showing = false;
-    bool m_confirmed = false;
 };
 
 }  // namespace settings

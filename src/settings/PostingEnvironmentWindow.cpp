@@ -80,7 +80,7 @@ PostingEnvironmentWindow::PostingEnvironmentWindow(App& app) : AppWindow(app, "e
         };
     }
     hsseikei.onChange = [this] {
-        m_app.settings.limitline = hsseikei.value();
+        m_edited.limitline = hsseikei.value();
         lblseikei.setCaption(std::to_string(hsseikei.value()));
     };
     chktovadv.onClick = [this] {
@@ -106,20 +106,20 @@ PostingEnvironmentWindow::PostingEnvironmentWindow(App& app) : AppWindow(app, "e
 }
 
 void PostingEnvironmentWindow::onLoad() {
-    const Settings& s = m_app.settings;
-    m_confirmed = false;
+    m_edited = m_app.settings;
+    const Settings& s = m_edited;
     m_showing = true;
-    chkhead.setChecked(s.header != 0);
+    chkhead.setChecked(s.header);
     cmbheadres.setText(ShownGreeting(s.headerres));
     cmbheadmail.setText(ShownGreeting(s.headermail));
-    chktovb.setChecked(s.tovbuster != 0);
-    chktovc.setChecked(s.tovbusterchan != 0);
-    chktovs.setChecked(s.tovbustersun != 0);
-    chktovk.setChecked(s.tovbusterkun != 0);
-    chkfoot.setChecked(s.footer != 0);
-    chkseikei.setChecked(s.editseikei != 0);
-    editorchk.setChecked(s.deleteflg != 0);
-    chktovadv.setChecked(s.tovadvok != 0);
+    chktovb.setChecked(s.tovbuster);
+    chktovc.setChecked(s.tovbusterchan);
+    chktovs.setChecked(s.tovbustersun);
+    chktovk.setChecked(s.tovbusterkun);
+    chkfoot.setChecked(s.footer);
+    chkseikei.setChecked(s.editseikei);
+    editorchk.setChecked(s.deleteflg);
+    chktovadv.setChecked(s.tovadvok);
     const int line = static_cast<int>(s.limitline);
     hsseikei.setValue(line);
     lblseikei.setCaption(std::to_string(line));
@@ -131,13 +131,8 @@ void PostingEnvironmentWindow::onLoad() {
     enableFooter();
 }
 
-void PostingEnvironmentWindow::onUnload() {
-    // The slider changed the record directly.
-    if (!m_confirmed) LoadSettings(m_app);
-}
-
 std::string& PostingEnvironmentWindow::footerShown() {
-    Settings& s = m_app.settings;
+    Settings& s = m_edited;
     if (m_footerShown == &optres) return s.footerres;
     if (m_footerShown == &optmail) return s.footermail;
     return s.footerbase;
@@ -161,21 +156,21 @@ void PostingEnvironmentWindow::enableFooter() {
 }
 
 void PostingEnvironmentWindow::confirm() {
-    Settings& s = m_app.settings;
+    Settings& s = m_edited;
     footerShown() = txtfootbase.text();
-    s.editseikei = chkseikei.checked() ? 1 : 0;
-    s.header = chkhead.checked() ? 1 : 0;
+    s.editseikei = chkseikei.checked();
+    s.header = chkhead.checked();
     s.headerres = StoredGreeting(cmbheadres.text());
     s.headermail = StoredGreeting(cmbheadmail.text());
-    s.tovbuster = chktovb.checked() ? 1 : 0;
-    s.tovbusterchan = chktovc.checked() ? 1 : 0;
-    s.tovbustersun = chktovs.checked() ? 1 : 0;
-    s.tovbusterkun = chktovk.checked() ? 1 : 0;
-    s.footer = chkfoot.checked() ? 1 : 0;
-    s.tovadvok = chktovadv.checked() ? 1 : 0;
-    s.deleteflg = editorchk.checked() ? 1 : 0;
+    s.tovbuster = chktovb.checked();
+    s.tovbusterchan = chktovc.checked();
+    s.tovbustersun = chktovs.checked();
+    s.tovbusterkun = chktovk.checked();
+    s.footer = chkfoot.checked();
+    s.tovadvok = chktovadv.checked();
+    s.deleteflg = editorchk.checked();
+    StoreEdited(m_app.settings, m_edited);
     SaveSettings(m_app);
-    m_confirmed = true;
     m_app.cancelFlag = 0;
     close();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // editenvironment, "発言動作環境": greetings, footers, the honorific guard and
-// reformatting of new posts. The slider changes the line width at once, so
-// closing the window without 登録 reloads quillbay.ini.
+// reformatting of new posts. It edits a copy of the settings and stores it on
+// 登録, so that closing the window without 登録 changes nothing.
 #include <string>
 
 #include "settings/AppWindow.h"
+#include "settings/Settings.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
@@ -44,7 +45,6 @@ public:
 
 protected:
     void onLoad() override;
-    void onUnload() override;
 
 private:
     std::string& footerShown();
@@ -54,8 +54,8 @@ private:
     void confirm();
 
     ui::OptionButton* m_footerShown = &optbase;
+    Settings m_edited;  // stored on 登録
     bool m_showing = false;
-    bool m_confirmed = false;
 };
 
 }  // namespace settings

@@ -1,5 +1,7 @@
 #include "settings/SettingsFile.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "common/KeyFile.h"
@@ -28,15 +30,79 @@ std::string DecodeFailureMessage(const Settings& s) {
     return failed + "\r\n" + reinstall + "\r\n" + contact + sentence;
 }
 
-// Every key empty or 0, as before anything was read: a key the file lacks
-// then gets its repair value, not the install value.
+// A choice's value out of its range is the first choice (none).
+template <class Choice>
+Choice ChoiceOf(long long value, Choice last) {
+    return value >= 0 && value <= static_cast<long long>(last) ? static_cast<Choice>(value) : Choice{};
+}
+
+constexpr double kRepairedFontSize = 14.4;  // for an empty fontsize=
+
+// The leading decimal number of a text, in any locale; 0 when there is none.
+double DecimalValue(const std::string& text) {
+    const char* begin = text.c_str() + std::min(text.find_first_not_of(' '), text.size());
+    double value = 0;
+    std::from_chars(begin, text.c_str() + text.size(), value, std::chars_format::fixed);
+    return value;
+}
+
+// The shortest decimal text that reads back as the same number: 13.8, 14.
+std::string DecimalText(double value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+// The value of a key that is no password or footer. A flag is on only at 1
+// (or "on"), as everything that reads it tests.
+void SetValue(const SettingsKey& key, SettingsKey::Field field, const std::string& text) {
+    if (key.kind == SettingsKey::Kind::Text) {
+        *std::get<std::string*>(field) = text;
+        return;
+    }
+    if (key.kind == SettingsKey::Kind::OnOff) {
+        *std::get<bool*>(field) = text == "on";
+        return;
+    }
+    if (key.kind == SettingsKey::Kind::Place) {
+        auto& place = *std::get<std::optional<long long>*>(field);
+        place = text.empty() || text == "0" ? std::nullopt : std::optional(common::NumericValue(text));
+        return;
+    }
+    if (auto* size = std::get_if<double*>(&field)) {
+        **size = text.empty() ? kRepairedFontSize : DecimalValue(text);
+        return;
+    }
+    const long long value = common::NumericValue(text);
+    if (auto* number = std::get_if<long long*>(&field)) **number = value;
+    if (auto* flag = std::get_if<bool*>(&field)) **flag = value == 1;
+    if (auto* handling = std::get_if<PastLogHandling*>(&field)) **handling = ChoiceOf(value, PastLogHandling::Copy);
+    if (auto* packing = std::get_if<PastLogPacking*>(&field)) **packing = ChoiceOf(value, PastLogPacking::CommentDate);
+}
+
+// As number-to-text conversion writes it: a leading blank when not negative.
+std::string PlaceText(const std::optional<long long>& twips) {
+    if (!twips) return "0";
+    return (*twips >= 0 ? " " : "") + std::to_string(*twips);
+}
+
+std::string NumberText(SettingsKey::Field field) {
+    if (auto* number = std::get_if<long long*>(&field)) return std::to_string(**number);
+    if (auto* size = std::get_if<double*>(&field)) return DecimalText(**size);
+    if (auto* flag = std::get_if<bool*>(&field)) return **flag ? "1" : "0";
+    if (auto* handling = std::get_if<PastLogHandling*>(&field)) return std::to_string(static_cast<int>(**handling));
+    return std::to_string(static_cast<int>(*std::get<PastLogPacking*>(field)));
+}
+
+// Every key as if its line were empty, as before anything was read: a key
+// the file lacks then gets its repair value, not the install value.
 void ClearKeys(Settings& s) {
     for (const SettingsKey& key : SettingsKeys()) {
         SettingsKey::Field field = key.field(s);
-        if (key.kind == SettingsKey::Kind::Number) {
-            *std::get<long long*>(field) = 0;
-        } else {
+        if (key.kind == SettingsKey::Kind::Password || key.kind == SettingsKey::Kind::Footer) {
             std::get<std::string*>(field)->clear();
+        } else {
+            SetValue(key, field, "");
         }
     }
 }
@@ -51,10 +117,10 @@ void ApplyLine(App& app, const SettingsKey& key, const std::string& value) {
     SettingsKey::Field field = key.field(app.settings);
     switch (key.kind) {
         case SettingsKey::Kind::Text:
-            *std::get<std::string*>(field) = value;
-            break;
         case SettingsKey::Kind::Number:
-            *std::get<long long*>(field) = common::NumericValue(value);
+        case SettingsKey::Kind::OnOff:
+        case SettingsKey::Kind::Place:
+            SetValue(key, field, value);
             break;
         case SettingsKey::Kind::Footer:
             *std::get<std::string*>(field) += value + "\r\n";
@@ -76,8 +142,8 @@ void Upgrade(App& app, const std::string& storedVersion) {
     app.host.message(
         "環境設定ファイルのバージョンが異なります。プログラムのバージョンが正しいものと看過します。次回環境設定時は、最新のバージョンで環境設定がなされます。なお、Quillbay ver0.8xのログはメニューの設定で変換する事ができます。",
         "TOVからの警告", Icon::Exclamation);
-    app.settings.itop = "0";
-    app.settings.ileft = "0";
+    app.settings.itop.reset();
+    app.settings.ileft.reset();
     std::string current = app.programVersion;
     app.programVersion = storedVersion;
     LoadSettings(app);
@@ -107,11 +173,7 @@ void ReadSettingsFile(App& app) {
 }
 
 void ApplyRepairs(Settings& s) {
-    if (s.fontsize.empty()) s.fontsize = "14.4";
     if (s.fonttype.empty()) s.fonttype = "system";
-    if (s.centerscreen.empty()) s.centerscreen = "off";
-    if (s.itop.empty()) s.itop = "0";
-    if (s.ileft.empty()) s.ileft = "0";
     if (s.limitline < 20) s.limitline = 40;
     if (s.lowspeedrescount < 10) s.lowspeedrescount = 512;
     if (s.highspeedrescount < 10) s.highspeedrescount = 32767;
@@ -258,7 +320,13 @@ common::Lines FormatSettings(const App& app, bool maskPassword) {
                 lines.push_back(key.key + *std::get<std::string*>(field));
                 break;
             case SettingsKey::Kind::Number:
-                lines.push_back(key.key + std::to_string(*std::get<long long*>(field)));
+                lines.push_back(key.key + NumberText(field));
+                break;
+            case SettingsKey::Kind::OnOff:
+                lines.push_back(std::string(key.key) + (*std::get<bool*>(field) ? "on" : "off"));
+                break;
+            case SettingsKey::Kind::Place:
+                lines.push_back(key.key + PlaceText(*std::get<std::optional<long long>*>(field)));
                 break;
             case SettingsKey::Kind::Password: {
                 const std::string& password = *std::get<std::string*>(field);

@@ -9,8 +9,12 @@
 namespace settings {
 
 struct SettingsKey {
-    enum class Kind { Text, Number, Password, Footer };
-    using Field = std::variant<std::string*, long long*>;
+    // Number: written in decimal; the field is a number, a flag (1 or 0) or a choice.
+    // OnOff: a flag written as "on" or "off". Place: twips with a leading blank
+    // when not negative, "0" for none.
+    enum class Kind { Text, Number, OnOff, Place, Password, Footer };
+    using Field = std::variant<std::string*, long long*, double*, bool*, PastLogHandling*, PastLogPacking*,
+                               std::optional<long long>*>;
 
     const char* key;  // "tovver=" ...
     Kind kind;

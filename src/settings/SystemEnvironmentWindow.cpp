@@ -45,8 +45,8 @@ SystemEnvironmentWindow::SystemEnvironmentWindow(App& app) : AppWindow(app, "sys
     swok.onClick = [this] {
         Settings& s = m_app.settings;
         s.fonttype = cmbfonttype.text();
-        s.fontsize = cmbfontsize.text();
-        s.centerscreen = optmiddlewindows.value() ? "on" : "off";
+        s.fontsize = PointSize(cmbfontsize.text());
+        s.centerscreen = optmiddlewindows.value();
         SaveSettings(m_app);
         m_app.cancelFlag = 0;
         close();
@@ -71,12 +71,12 @@ void SystemEnvironmentWindow::onLoad() {
     cmbfonttype.setText(s.fonttype);
     int size = 0;
     for (int i = 0; i < cmbfontsize.count(); ++i) {
-        if (PointSize(cmbfontsize.items()[i]) == PointSize(s.fontsize)) size = i;
+        if (PointSize(cmbfontsize.items()[i]) == s.fontsize) size = i;
     }
     cmbfontsize.setListIndex(size);
-    txtsample.setFont(Family(s.fonttype), PointSize(s.fontsize));
+    txtsample.setFont(Family(s.fonttype), s.fontsize);
     txtsample.setText(kSample);
-    (s.centerscreen == "on" ? optmiddlewindows : optpastwindows).setValue(true);
+    (s.centerscreen ? optmiddlewindows : optpastwindows).setValue(true);
 }
 
 void SystemEnvironmentWindow::showSample(const char* text) {

@@ -17,7 +17,7 @@ HeaderTest HeaderTest::Keywords(const settings::Settings& settings) {
     for (std::size_t i = 0; i < 4; ++i) {
         // Decoding goes character by character, so a line that decodes to a
         // text beginning with the keyword begins with its bytes.
-        if (settings.linecheckon[i] == 1) test.m_leading[i] = common::EncodeCp932(settings.lineleftcheck[i]);
+        if (settings.linecheckon[i]) test.m_leading[i] = common::EncodeCp932(settings.lineleftcheck[i]);
     }
     return test;
 }

@@ -76,7 +76,7 @@ bool NoteHeaderFixed(const HeaderLines& lines) {
 
 bool NoteHeaderKeywords(const settings::Settings& settings, const HeaderLines& lines) {
     for (std::size_t i = 0; i < 4; ++i) {
-        if (settings.linecheckon[i] != 1) continue;
+        if (!settings.linecheckon[i]) continue;
         const std::string& leading = settings.lineleftcheck[i];
         if (!leading.empty() && !common::StartsWith(lines[i], leading)) return false;
         for (const std::string& contained : settings.linecheck[i]) {

@@ -53,29 +53,27 @@ void Host::open(Window& window) {
 DisplayFont Host::displayFont() const {
     DisplayFont font;
     if (m_settings.fonttype && !common::SameText(*m_settings.fonttype, "system")) font.family = *m_settings.fonttype;
-    if (m_settings.fontsize) font.pointSize = std::strtod(m_settings.fontsize->c_str(), nullptr);
+    if (m_settings.fontsize) font.pointSize = *m_settings.fontsize;
     return font;
 }
 
 void Host::placeWindow(Window& window) const {
     if (!m_settings.centerscreen) return;
-    if (*m_settings.centerscreen == "on") {
+    if (*m_settings.centerscreen) {
         if (window.state() != WindowState::Normal) return;
         ScreenSize screen = screenSize();
         window.setPosition((screen.width - window.width()) / 2, (screen.height - window.height()) / 2);
     } else {
-        auto pixels = [](const std::string* twips) {
-            return twips ? static_cast<int>(common::NumericValue(*twips) / kTwipsPerPixel) : 0;
+        auto pixels = [](const std::optional<long long>* twips) {
+            return twips ? static_cast<int>(twips->value_or(0) / kTwipsPerPixel) : 0;
         };
         window.setPosition(pixels(m_settings.ileft), pixels(m_settings.itop));
     }
 }
 
 void Host::rememberWindowPlace(const Window& window) {
-    if (m_settings.ileft) *m_settings.ileft = TwipsText(window.left() * kTwipsPerPixel);
-    if (m_settings.itop) *m_settings.itop = TwipsText(window.top() * kTwipsPerPixel);
+    if (m_settings.ileft) *m_settings.ileft = window.left() * kTwipsPerPixel;
+    if (m_settings.itop) *m_settings.itop = window.top() * kTwipsPerPixel;
 }
-
-std::string TwipsText(int twips) { return (twips >= 0 ? " " : "") + std::to_string(twips); }
 
 }  // namespace ui

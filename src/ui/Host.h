@@ -25,11 +25,11 @@ struct Message {
 
 // The settings every window shares, owned by the settings record.
 struct WindowSettings {
-    std::string* centerscreen = nullptr;  // "on": windows open centred
-    std::string* ileft = nullptr;         // left and top edge in twips, as text
-    std::string* itop = nullptr;
+    bool* centerscreen = nullptr;         // windows open centred
+    std::optional<long long>* ileft = nullptr;  // left and top edge in twips; none: 0
+    std::optional<long long>* itop = nullptr;
     std::string* fonttype = nullptr;  // display font of message text boxes
-    std::string* fontsize = nullptr;
+    double* fontsize = nullptr;       // points
 };
 
 struct DisplayFont {
@@ -79,7 +79,7 @@ public:
     void setWindowSettings(const WindowSettings& settings) { m_settings = settings; }
     DisplayFont displayFont() const;
 
-    // On load: centred when centerscreen is "on" and the window is in its
+    // On load: centred when centerscreen is on and the window is in its
     // normal state, otherwise at ileft/itop.
     void placeWindow(Window& window) const;
     // On unload: the window's left and top edges into ileft/itop.
@@ -115,9 +115,5 @@ public:
 private:
     Host& m_host;
 };
-
-// A number of twips as number-to-text conversion writes it: a leading blank
-// for values of zero and above.
-std::string TwipsText(int twips);
 
 }  // namespace ui

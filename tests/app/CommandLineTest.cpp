@@ -69,8 +69,8 @@ class ArchiveCommandTest : public testsupport::AppSandbox {};
 TEST_F(ArchiveCommandTest, PacksOldLogsOnceAMonth) {
     std::string target = common::JoinPath(root(), "old");
     std::filesystem::create_directories(target);
-    app.settings.logmoveflg = 1;
-    app.settings.logmovecmp = 2;
+    app.settings.logmoveflg = settings::PastLogHandling::Move;
+    app.settings.logmovecmp = settings::PastLogPacking::CommentDate;
     app.settings.logmovedir = target;
     settings::SaveSettings(app);
     std::string log = common::JoinPath(programDir(), "F1/%0019603.log");

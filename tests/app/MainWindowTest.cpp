@@ -95,8 +95,8 @@ TEST_F(MainWindowTest, QuittingSavesTheSettingsAndClosesHelp) {
     settings::App reread(host, systemDir());
     settings::LoadSettings(reread);
     EXPECT_EQ(reread.settings.hndl, "はなこ");
-    EXPECT_EQ(reread.settings.ileft, " 600") << "the window place is remembered before saving";
-    EXPECT_EQ(reread.settings.itop, " 300");
+    EXPECT_EQ(reread.settings.ileft, 600) << "the window place is remembered before saving";
+    EXPECT_EQ(reread.settings.itop, 300);
 }
 
 TEST_F(MainWindowTest, AnUnreadableForumListGoesToTheFatalErrorReport) {

@@ -18,21 +18,23 @@ namespace {
 namespace fs = std::filesystem;
 using common::Date;
 using common::JoinPath;
+using Handling = settings::PastLogHandling;
+using Packing = settings::PastLogPacking;
 
 TEST(PastLogArchivingDue, MonthAfterTheLastRun) {
     struct Case {
         const char* last;
-        long long flag;
+        Handling flag;
         Date today;
         bool due;
     } cases[] = {
-        {"", 1, {1997, 4, 15}, true},
-        {"1997-05-20", 1, {1997, 5, 31}, false},
-        {"1997-05-20", 1, {1997, 6, 1}, true},
-        {"1997-05-20", 3, {1997, 7, 9}, true},
-        {"1997-12-03", 2, {1997, 12, 31}, false},
-        {"1997-12-03", 2, {1998, 1, 1}, true},
-        {"1997-03-01", 0, {1997, 9, 1}, false},
+        {"", Handling::Move, {1997, 4, 15}, true},
+        {"1997-05-20", Handling::Move, {1997, 5, 31}, false},
+        {"1997-05-20", Handling::Move, {1997, 6, 1}, true},
+        {"1997-05-20", Handling::Copy, {1997, 7, 9}, true},
+        {"1997-12-03", Handling::Delete, {1997, 12, 31}, false},
+        {"1997-12-03", Handling::Delete, {1998, 1, 1}, true},
+        {"1997-03-01", Handling::None, {1997, 9, 1}, false},
     };
     for (const Case& c : cases) {
         settings::Settings s;
@@ -107,7 +109,8 @@ const std::vector<std::string> kUntouched = {
 
 struct ModeCase {
     const char* label;
-    long long flag, packing;
+    Handling flag;
+    Packing packing;
     const char* action;  // the status text before "(folder/file)"
     std::vector<std::string> targetFiles;
     std::vector<std::pair<std::string, std::vector<std::string>>> archives;
@@ -125,7 +128,7 @@ TEST_P(PastLogArchivingModes, HandlesTheOldLogsOfEveryForumFolder) {
     for (const auto& m : host.messages()) ADD_FAILURE() << m.title << ": " << m.text;
 
     std::vector<std::string> kept = kUntouched;
-    if (c.flag == 3) kept.insert(kept.end(), {"F1/%0019703.log", "F1/%1239512.log", "F2/%0029702.log"});
+    if (c.flag == Handling::Copy) kept.insert(kept.end(), {"F1/%0019703.log", "F1/%1239512.log", "F2/%0029702.log"});
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(Files(programDir()), kept);
     EXPECT_EQ(Files(target), c.targetFiles);
@@ -143,39 +146,47 @@ TEST_P(PastLogArchivingModes, HandlesTheOldLogsOfEveryForumFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, PastLogArchivingModes,
     ::testing::Values(
-        ModeCase{
-            "move", 1, 0, "過去のログを移動しています(", {"F1/%0019703.log", "F1/%1239512.log", "F2/%0029702.log"}, {}},
+        ModeCase{"move",
+                 Handling::Move,
+                 Packing::None,
+                 "過去のログを移動しています(",
+                 {"F1/%0019703.log", "F1/%1239512.log", "F2/%0029702.log"},
+                 {}},
         ModeCase{"move packed by creation date",
-                 1,
-                 1,
+                 Handling::Move,
+                 Packing::CreationDate,
                  "過去のログを作成日の名前で圧縮して移動しています(",
                  {"F1/D199704.lzh", "F2/D199704.lzh"},
                  {{"F1/D199704.lzh", {"%0019703.log", "%1239512.log"}}, {"F2/D199704.lzh", {"%0029702.log"}}}},
         ModeCase{"move packed by comment date",
-                 1,
-                 2,
+                 Handling::Move,
+                 Packing::CommentDate,
                  "過去のログを発言日の名前で圧縮して移動しています(",
                  {"F1/C9512.lzh", "F1/C9703.lzh", "F2/C9702.lzh"},
                  {{"F1/C9703.lzh", {"%0019703.log"}}, {"F1/C9512.lzh", {"%1239512.log"}}}},
-        ModeCase{"delete", 2, 1, "過去のログを削除しています(", {}, {}},
-        ModeCase{
-            "copy", 3, 0, "過去のログを複写しています(", {"F1/%0019703.log", "F1/%1239512.log", "F2/%0029702.log"}, {}},
+        ModeCase{"delete", Handling::Delete, Packing::CreationDate, "過去のログを削除しています(", {}, {}},
+        ModeCase{"copy",
+                 Handling::Copy,
+                 Packing::None,
+                 "過去のログを複写しています(",
+                 {"F1/%0019703.log", "F1/%1239512.log", "F2/%0029702.log"},
+                 {}},
         ModeCase{"copy packed by creation date",
-                 3,
-                 1,
+                 Handling::Copy,
+                 Packing::CreationDate,
                  "過去のログを作成日の名前で圧縮して複写しています(",
                  {"F1/D199704.lzh", "F2/D199704.lzh"},
                  {{"F1/D199704.lzh", {"%0019703.log", "%1239512.log"}}}},
         ModeCase{"copy packed by comment date",
-                 3,
-                 2,
+                 Handling::Copy,
+                 Packing::CommentDate,
                  "過去のログを発言日の名前で圧縮して複写しています(",
                  {"F1/C9512.lzh", "F1/C9703.lzh", "F2/C9702.lzh"},
                  {{"F2/C9702.lzh", {"%0029702.log"}}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(PastLogArchivingTest, RecordsTheDayOfTheRunInTheSettingsFile) {
-    app.settings.logmoveflg = 2;
+    app.settings.logmoveflg = Handling::Delete;
     EXPECT_TRUE(run().ran);
     EXPECT_EQ(app.settings.pastlogmove, "1997-04-15");
     EXPECT_NE(readFile(app.iniPath()).find("pastlogmove=1997-04-15\r\n"), std::string::npos);
@@ -186,7 +197,7 @@ TEST_F(PastLogArchivingTest, RecordsTheDayOfTheRunInTheSettingsFile) {
 }
 
 TEST_F(PastLogArchivingTest, AtOnceIncludesTheCurrentMonth) {
-    app.settings.logmoveflg = 2;
+    app.settings.logmoveflg = Handling::Delete;
     app.settings.logmovemonth = 0;
     EXPECT_EQ(run().handled, 4);
     EXPECT_FALSE(common::FileExists(tov("F1/%0019704.log")));
@@ -195,16 +206,16 @@ TEST_F(PastLogArchivingTest, AtOnceIncludesTheCurrentMonth) {
 TEST_F(PastLogArchivingTest, TwoDigitYearsOfTheNextCentury) {
     app.clock = common::Clock::Fixed({{2001, 2, 10}});
     for (const char* file : {"F3/%0019912.log", "F3/%0010101.log", "F3/%0010102.log"}) writeFile(tov(file), "x");
-    app.settings.logmoveflg = 1;
-    app.settings.logmovecmp = 2;
+    app.settings.logmoveflg = Handling::Move;
+    app.settings.logmovecmp = Packing::CommentDate;
     run();
     EXPECT_EQ(Files(old("F3")), (std::vector<std::string>{"C0101.lzh", "C9912.lzh"}));
     EXPECT_TRUE(common::FileExists(tov("F3/%0010102.log")));
 }
 
 TEST_F(PastLogArchivingTest, CopiesAgainAtTheNextMonthlyRun) {
-    app.settings.logmoveflg = 3;
-    app.settings.logmovecmp = 1;
+    app.settings.logmoveflg = Handling::Copy;
+    app.settings.logmovecmp = Packing::CreationDate;
     app.settings.logmoveyear = 1;  // nothing this year; 1995 only
     run();
     app.clock = common::Clock::Fixed({{1997, 5, 1}});
@@ -216,7 +227,7 @@ TEST_F(PastLogArchivingTest, CopiesAgainAtTheNextMonthlyRun) {
 }
 
 TEST_F(PastLogArchivingTest, AMissingTargetFolderIsReportedAndTheRunWaits) {
-    app.settings.logmoveflg = 1;
+    app.settings.logmoveflg = Handling::Move;
     app.settings.logmovedir = JoinPath(root(), "nowhere");
     EXPECT_FALSE(run().ran);
     ASSERT_EQ(host.messages().size(), 1u);
@@ -236,8 +247,8 @@ TEST_F(PastLogArchivingTest, ALogWhoseArchiveFailsStaysWhereItIs) {
         host.clearMessages();
         app.settings.pastlogmove = "";
         app.archiverAvailable = c.archiver;
-        app.settings.logmoveflg = 1;
-        app.settings.logmovecmp = 2;
+        app.settings.logmoveflg = Handling::Move;
+        app.settings.logmovecmp = Packing::CommentDate;
         writeFile(old("F1/C9512.lzh"), "not an archive");
         ArchivingReport report = run();
         ASSERT_EQ(report.failures.size(), c.archiver ? 1u : 3u) << c.label;
@@ -251,7 +262,7 @@ TEST_F(PastLogArchivingTest, ALogWhoseArchiveFailsStaysWhereItIs) {
 }
 
 TEST_F(PastLogArchivingTest, AForumFolderThatCannotBeMadeInTheTargetIsToldInJapanese) {
-    app.settings.logmoveflg = 1;
+    app.settings.logmoveflg = Handling::Move;
     writeFile(old("F1"), "a file where the folder goes");
     const ArchivingReport report = run();
     ASSERT_EQ(report.failures.size(), 1u);
@@ -263,7 +274,7 @@ TEST_F(PastLogArchivingTest, ATargetFolderInsideTheProgramFolderIsNoForum) {
     app.settings.logmovedir = tov("archive");
     fs::create_directories(app.settings.logmovedir);
     writeFile(tov("archive/%0019501.log"), "x");
-    app.settings.logmoveflg = 1;
+    app.settings.logmoveflg = Handling::Move;
     run();
     EXPECT_TRUE(common::FileExists(tov("archive/%0019501.log")));
     EXPECT_FALSE(fs::exists(tov("archive/archive")));

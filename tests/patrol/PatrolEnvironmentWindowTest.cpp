@@ -45,11 +45,11 @@ protected:
 TEST_F(PatrolEnvironmentWindowTest, OpensWithTheSettings) {
     settings::Settings& s = app.settings;
     s.junkaionce = 1;
-    s.logmoveflg = 2;
+    s.logmoveflg = settings::PastLogHandling::Delete;
     s.logmoveyear = 1;
     s.logmovemonth = 10;
     s.logmovedir = target;
-    s.logmovecmp = 2;
+    s.logmovecmp = settings::PastLogPacking::CommentDate;
     open([&](Window& w) {
         EXPECT_EQ(w.caption(), "巡回設定");
         EXPECT_TRUE(w.chkfrmonce.checked());
@@ -75,12 +75,12 @@ TEST_F(PatrolEnvironmentWindowTest, OpensWithTheSettings) {
         w.swjunkaican.click();
     });
     EXPECT_EQ(app.cancelFlag, 1);
-    EXPECT_EQ(s.logmoveflg, 2) << "取消 stores nothing";
+    EXPECT_EQ(s.logmoveflg, settings::PastLogHandling::Delete) << "取消 stores nothing";
 }
 
 TEST_F(PatrolEnvironmentWindowTest, OffAndWithoutAnArchiver) {
     app.archiverAvailable = false;
-    app.settings.logmovecmp = 1;
+    app.settings.logmovecmp = settings::PastLogPacking::CreationDate;
     open([&](Window& w) {
         EXPECT_FALSE(w.chklogmove.checked());
         EXPECT_FALSE(w.frmdate.enabled());
@@ -114,11 +114,11 @@ TEST_F(PatrolEnvironmentWindowTest, RegisterStoresAndSaves) {
     EXPECT_EQ(app.cancelFlag, 0);
     EXPECT_EQ(s.junkaionce, 0);
     EXPECT_EQ(s.junkaiedit, 1);
-    EXPECT_EQ(s.logmoveflg, 1);
+    EXPECT_EQ(s.logmoveflg, settings::PastLogHandling::Move);
     EXPECT_EQ(s.logmoveyear, 2);
     EXPECT_EQ(s.logmovemonth, 3);
     EXPECT_EQ(s.logmovedir, target);
-    EXPECT_EQ(s.logmovecmp, 1);
+    EXPECT_EQ(s.logmovecmp, settings::PastLogPacking::CreationDate);
     std::string ini = readFile(app.iniPath());
     for (const char* line : {"logmoveflg=1\r\n", "logmoveyear=2\r\n", "logmovemonth=3\r\n", "logmovecmp=1\r\n"})
         EXPECT_NE(ini.find(line), std::string::npos) << line;
@@ -199,7 +199,7 @@ TEST_F(PatrolEnvironmentWindowTest, RegisterRefusesIncompleteChoices) {
         EXPECT_EQ(host.messages()[0].text, c.message) << c.what;
         EXPECT_EQ(host.messages()[0].title, c.title) << c.what;
         EXPECT_EQ(host.messages()[0].icon, ui::Icon::Exclamation) << c.what;
-        EXPECT_EQ(app.settings.logmoveflg, 0) << c.what;
+        EXPECT_EQ(app.settings.logmoveflg, settings::PastLogHandling::None) << c.what;
     }
 }
 

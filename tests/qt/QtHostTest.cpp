@@ -116,7 +116,8 @@ TEST(QtHostModal, UserEndsTheRunThroughTheModel) {
 
 TEST(QtHostModal, WindowPlaceIsAppliedAndTheUsersMoveIsRemembered) {
     qtfront::QtHost host;
-    std::string center = "off", left = " 1500", top = " 750";
+    bool center = false;
+    std::optional<long long> left = 1500, top = 750;
     host.setWindowSettings(ui::WindowSettings{&center, &left, &top, nullptr, nullptr});
     AskWindow w;
     WhenModal([&](QWidget& dialog) {
@@ -126,8 +127,8 @@ TEST(QtHostModal, WindowPlaceIsAppliedAndTheUsersMoveIsRemembered) {
         w.close();
     });
     host.showModal(w);
-    EXPECT_EQ(left, " 3000");
-    EXPECT_EQ(top, " 1800");
+    EXPECT_EQ(left, 3000);
+    EXPECT_EQ(top, 1800);
 }
 
 void ClickModal(const char* button) {

@@ -70,7 +70,6 @@
 #include "settings/LogFilePicker.h"
 #include "settings/PasswordWindow.h"
 #include "settings/PostingEnvironmentWindow.h"
-#include "settings/SettingsFile.h"
 #include "settings/SystemEnvironmentWindow.h"
 #include "store/BaseNoteChooser.h"
 #include "store/BaseNoteList.h"
@@ -219,20 +218,13 @@ protected:
     void onActivate() override {}
 };
 
-// Windows that reload quillbay.ini when they close without storing need one.
-template <class W>
-std::unique_ptr<ui::Window> Saved() {
-    settings::SaveSettings(SampleApp());
-    return std::make_unique<W>(SampleApp());
-}
-
 // The footers on, with a footer of two lines.
 std::unique_ptr<ui::Window> SamplePostingEnvironment() {
     settings::Settings& s = SampleApp().settings;
     s.footer = 1;
     s.footerbase = "------------------------------\r\nQLB12345 ひろし\r\n";
     s.headerres = "よろしく。";
-    return Saved<settings::PostingEnvironmentWindow>();
+    return std::make_unique<settings::PostingEnvironmentWindow>(SampleApp());
 }
 
 std::function<std::unique_ptr<ui::Window>()> DirectoryPicker(settings::DirectoryPickerKind kind) {
@@ -356,7 +348,7 @@ const WindowCase kWindows[] = {
          return std::make_unique<settings::FilePicker>(SampleApp(), SamplerFolder(),
                                                        std::vector<std::string>{"*.log;*.txt", "*.*"});
      }},
-    {"envirnmentfrm", Saved<settings::LogEnvironmentWindow>},
+    {"envirnmentfrm", [] { return std::make_unique<settings::LogEnvironmentWindow>(SampleApp()); }},
     {"editenvironment", SamplePostingEnvironment},
     {"systemenvironment", [] { return std::make_unique<settings::SystemEnvironmentWindow>(SampleApp()); }},
     {"passwordchg", [] { return std::make_unique<settings::PasswordWindow>(SampleApp()); }},

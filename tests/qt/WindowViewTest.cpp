@@ -74,7 +74,8 @@ TEST_F(ViewSync, TextBoxFollowsTheModelAndTypingReachesIt) {
 
 TEST_F(ViewSync, MultiLineTextKeepsCrLfInTheModelAndUsesTheDisplayFont) {
     auto* area = find<QPlainTextEdit>("txtmsg");
-    std::string family = "IPAMincho", size = "12";
+    std::string family = "IPAMincho";
+    double size = 12;
     host.setWindowSettings(ui::WindowSettings{nullptr, nullptr, nullptr, &family, &size});
     sampler.txtmsg.setText("一行目\r\n二行目");
     EXPECT_EQ(area->toPlainText(), "一行目\n二行目");
@@ -101,7 +102,8 @@ TEST_F(ViewSync, TextShowsTheCharactersWrittenAndAnEditKeepsTheirCodes) {
 
 TEST_F(ViewSync, ListBoxSwitchesToTheDisplayFont) {
     auto* list = find<QListWidget>("lstforum");
-    std::string family = "IPAMincho", size = "12";
+    std::string family = "IPAMincho";
+    double size = 12;
     host.setWindowSettings(ui::WindowSettings{nullptr, nullptr, nullptr, &family, &size});
     sampler.lstforum.setMessageFont(true);
     EXPECT_EQ(list->font().family(), "IPAMincho");

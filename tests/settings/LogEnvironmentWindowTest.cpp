@@ -133,14 +133,14 @@ TEST_F(LogEnvironmentWindowTest, SwitchingTheMemoryModeKeepsBothLimits) {
         EXPECT_EQ(w.lblrescount.caption(), "5000");
         w.swenvcan.click();
     });
-    EXPECT_EQ(app.settings.lowspeedrescount, 512) << "取消 reloads the file";
+    EXPECT_EQ(app.settings.lowspeedrescount, 512) << "取消 stores nothing";
     EXPECT_EQ(app.settings.highspeedrescount, 4096);
 }
 
-TEST_F(LogEnvironmentWindowTest, ThePriorityChangesAtOnceAndCancelUndoesIt) {
+TEST_F(LogEnvironmentWindowTest, ThePriorityIsStoredOnConfirmOnlyAndCancelLeavesIt) {
     run([&](Window& w) {
         w.winprtyScroll.setValue(40);
-        EXPECT_EQ(app.settings.windowsbackcount, 40);
+        EXPECT_EQ(app.settings.windowsbackcount, 0) << "the window edits a copy";
         EXPECT_EQ(w.winprtycnt.caption(), "40 / 100");
         w.swfirstsetting.click();
         EXPECT_EQ(w.winprtycnt.caption(), "0 / 100");
@@ -151,6 +151,36 @@ TEST_F(LogEnvironmentWindowTest, ThePriorityChangesAtOnceAndCancelUndoesIt) {
         w.swenvcan.click();
     });
     EXPECT_EQ(app.settings.windowsbackcount, 0);
+}
+
+// 取消 leaves the record as it was, without reading quillbay.ini again: a
+// value not saved yet (the main window's place) is kept.
+TEST_F(LogEnvironmentWindowTest, CancelNeitherChangesNorRereadsTheSettings) {
+    app.settings.ileft = 600;
+    run([&](Window& w) {
+        w.winprtyScroll.setValue(40);
+        w.line1check.setChecked(false);
+        w.swenvcan.click();
+    });
+    EXPECT_EQ(app.settings.ileft, 600);
+    EXPECT_EQ(app.settings.windowsbackcount, 0);
+    EXPECT_TRUE(app.settings.linecheckon[0]);
+}
+
+// 決定 stores the edited copy, but not over the place that a picker opened
+// from the window remembered when it closed.
+TEST_F(LogEnvironmentWindowTest, ConfirmKeepsThePlaceAPickerRemembered) {
+    app.open.chooseFiles = [](App& a, const std::string&, const std::vector<std::string>&) {
+        a.settings.ileft = 900;  // as every window does when it closes
+        return std::optional<Names>();
+    };
+    run([&](Window& w) {
+        w.winprtyScroll.setValue(40);
+        w.loghardcheck.setChecked(true);  // no program yet: the picker opens
+        w.swenvok.click();
+    });
+    EXPECT_NE(ini().find("ileft= 900\r\n"), std::string::npos);
+    EXPECT_NE(ini().find("windowsbackcount=40\r\n"), std::string::npos);
 }
 
 TEST_F(LogEnvironmentWindowTest, ResetThenCancelLeavesTheFileSettings) {

@@ -91,14 +91,30 @@ TEST_F(PostingEnvironmentWindowTest, KeepsTheFooterOfEachKind) {
     EXPECT_NE(ini().find("footerres=res\r\n"), std::string::npos);
 }
 
-TEST_F(PostingEnvironmentWindowTest, TheLineWidthChangesAtOnceAndCancelUndoesIt) {
+TEST_F(PostingEnvironmentWindowTest, TheLineWidthIsStoredOnConfirmOnlyAndCancelLeavesIt) {
     run([&](Window& w) {
         EXPECT_EQ(w.lblseikei.caption(), "60");
         w.hsseikei.setValue(72);
-        EXPECT_EQ(app.settings.limitline, 72);
+        EXPECT_EQ(app.settings.limitline, 60) << "the window edits a copy";
         EXPECT_EQ(w.lblseikei.caption(), "72");
         w.swenvcan.click();
     });
+    EXPECT_EQ(app.settings.limitline, 60);
+}
+
+// 取消 leaves the record as it was, without reading quillbay.ini again: a
+// value not saved yet (the main window's place) is kept.
+TEST_F(PostingEnvironmentWindowTest, CancelNeitherChangesNorRereadsTheSettings) {
+    app.settings.itop = 300;
+    app.settings.footerbase = "base\r\n";
+    run([&](Window& w) {
+        w.hsseikei.setValue(72);
+        w.txtfootbase.setText("edited\r\n");
+        w.optres.setValue(true);  // keeps the edited base footer in the window
+        w.swenvcan.click();
+    });
+    EXPECT_EQ(app.settings.itop, 300);
+    EXPECT_EQ(app.settings.footerbase, "base\r\n");
     EXPECT_EQ(app.settings.limitline, 60);
 }
 

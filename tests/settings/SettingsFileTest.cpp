@@ -40,9 +40,9 @@ protected:
         ResetLogEnvironmentDefaults(s);
         s.footerbase = "--\r\n山田太郎\r\n";
         s.fonttype = "IPAGothic";
-        s.centerscreen = "off";
-        s.itop = " 1200";
-        s.ileft = " 300";
+        s.centerscreen = false;
+        s.itop = 1200;
+        s.ileft = 300;
         s.pastwindows = systemDir();
         return FormatSettings(writer);
     }
@@ -84,6 +84,27 @@ TEST_F(SettingsFileTest, CurrentFileLoadsSilentlyAndIsWrittenBackUnchanged) {
         << "the previous file is kept as quillbay.old";
 }
 
+// Every flag, choice and number in each of its forms reads back to the same bytes.
+TEST_F(SettingsFileTest, TypedValuesAreWrittenBackAsTheyWereRead) {
+    const std::vector<std::vector<std::string>> variants = {
+        {"logmemorycheck=1", "line1check=0", "line3check=0", "header=0", "tovbusterkun=0", "footer=1", "tovadvok=0",
+         "deleteflg=1", "junkaionce=1", "junkaiedit=1", "editseikei=1", "logmoveflg=1", "logmovecmp=1",
+         "centerscreen=on", "fontsize=13.8", "itop=0", "ileft=-45"},
+        {"logmoveflg=2", "logmovecmp=2", "fontsize=8", "itop= 0", "ileft= 0"},
+        {"logmoveflg=3", "logmovecmp=0", "fontsize=14.4", "centerscreen=off"},
+    };
+    for (const auto& lines : variants) {
+        Lines file = currentFile();
+        for (const std::string& line : lines) file = Replace(file, line.substr(0, line.find('=') + 1), line);
+        writeIni(file);
+        App fresh(host, systemDir());
+        LoadSettings(fresh);
+        SaveSettings(fresh);
+        EXPECT_EQ(iniText(), Joined(file)) << lines.front();
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
 TEST_F(SettingsFileTest, OlderVersionIsUpgradedOnceKeepingEveryValue) {
     Lines file = currentFile();
     writeIni(Replace(file, "tovver=", "tovver=Quillbay ver0.95"));
@@ -119,7 +140,7 @@ TEST_F(SettingsFileTest, UpgradeRunsOnceEvenWhenItsRewriteFails) {
     EXPECT_EQ(app.olderVersion, "Quillbay ver0.95");
 
     host.clearMessages();
-    LoadSettings(app);  // as a cancel button reloads
+    LoadSettings(app);  // loaded again in the same run
     EXPECT_TRUE(host.messages().empty()) << "not again in the same run";
 }
 
@@ -134,7 +155,7 @@ TEST_F(SettingsFileTest, ValuesAreRepairedAndKeysMatchOnlyTheirOwnLines) {
         {"limitline=19", [](const Settings& s) { return s.limitline == 40; }, "limitline below 20"},
         {"limitline=20", [](const Settings& s) { return s.limitline == 20; }, "limitline 20 stays"},
         {"highspeedrescount=9", [](const Settings& s) { return s.highspeedrescount == 32767; }, "highspeed below 10"},
-        {"fontsize=", [](const Settings& s) { return s.fontsize == "14.4"; }, "empty fontsize"},
+        {"fontsize=", [](const Settings& s) { return s.fontsize == 14.4; }, "empty fontsize"},
         {"logmaxline=", [](const Settings& s) { return s.logmaxline == 20000; }, "empty logmaxline"},
         {"logmaxline=99", [](const Settings& s) { return s.logmaxline == 20000; }, "logmaxline below 100"},
         {"logmaxline=100", [](const Settings& s) { return s.logmaxline == 100; }, "logmaxline 100 stays"},
@@ -144,6 +165,18 @@ TEST_F(SettingsFileTest, ValuesAreRepairedAndKeysMatchOnlyTheirOwnLines) {
          [](const Settings& s) { return s.pastpassword == "1997-01-02" && s.password == "ab12CD34"; },
          "pastpassword never touches password"},
         {"basecount= 12x", [](const Settings& s) { return s.basecount == 12; }, "numbers by their leading digits"},
+        // Values out of their range mean what every reader of them took them for.
+        {"header=2", [](const Settings& s) { return !s.header; }, "a flag is on at 1 only"},
+        {"line2check=-1", [](const Settings& s) { return !s.linecheckon[1] && s.linecheckon[0]; }, "line flag"},
+        {"logmoveflg=4", [](const Settings& s) { return s.logmoveflg == PastLogHandling::None; }, "handling 4"},
+        {"logmoveflg=-1", [](const Settings& s) { return s.logmoveflg == PastLogHandling::None; }, "handling -1"},
+        {"logmovecmp=3", [](const Settings& s) { return s.logmovecmp == PastLogPacking::None; }, "packing 3"},
+        {"centerscreen=ON", [](const Settings& s) { return !s.centerscreen; }, "centred only at on"},
+        {"centerscreen=", [](const Settings& s) { return !s.centerscreen; }, "empty centerscreen"},
+        {"fontsize=abc", [](const Settings& s) { return s.fontsize == 0; }, "no size: the system's own"},
+        {"fontsize= 10.5pt", [](const Settings& s) { return s.fontsize == 10.5; }, "size by its leading number"},
+        {"itop=", [](const Settings& s) { return !s.itop && s.ileft == 300; }, "empty itop: no place"},
+        {"ileft=-1500", [](const Settings& s) { return s.ileft == -1500; }, "a place left of the screen"},
     };
     for (const auto& c : cases) {
         std::string key = std::string(c.line).substr(0, std::string(c.line).find('=') + 1);
@@ -166,7 +199,7 @@ TEST_F(SettingsFileTest, KeysTheFileLacksTakeTheirRepairValues) {
     }
     writeIni(file);
     LoadSettings(app);
-    EXPECT_EQ(app.settings.fontsize, "14.4");
+    EXPECT_EQ(app.settings.fontsize, 14.4);
     EXPECT_EQ(app.settings.highspeedrescount, 32767);
     EXPECT_EQ(app.settings.limitline, 40);
     EXPECT_EQ(app.settings.tovadvok, 0) << "a key without a repair value is empty";

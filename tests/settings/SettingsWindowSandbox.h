@@ -1,6 +1,5 @@
 #pragma once
-// An application on a sandbox whose quillbay.ini holds the current settings,
-// so that windows that reload it on 取消 find what was saved.
+// An application on a sandbox whose quillbay.ini holds the current settings.
 #include <functional>
 #include <string>
 

@@ -18,9 +18,9 @@ protected:
 };
 
 TEST_F(SystemEnvironmentWindowTest, AnUnlistedSizeShowsAsTheFirstAndIsStoredSo) {
-    app.settings.fontsize = "13.8";
+    app.settings.fontsize = 13.8;
     app.settings.fonttype = "IPAGothic";
-    app.settings.centerscreen = "on";
+    app.settings.centerscreen = true;
     run([](Window& w) {
         EXPECT_EQ(w.cmbfonttype.items(), (std::vector<std::string>{"IPAGothic", "system"}));
         EXPECT_EQ(w.cmbfonttype.text(), "IPAGothic");
@@ -33,13 +33,13 @@ TEST_F(SystemEnvironmentWindowTest, AnUnlistedSizeShowsAsTheFirstAndIsStoredSo) 
         EXPECT_TRUE(w.optmiddlewindows.value());
         w.swok.click();
     });
-    EXPECT_EQ(app.settings.fontsize, "8");
-    EXPECT_EQ(app.settings.centerscreen, "on");
+    EXPECT_EQ(app.settings.fontsize, 8);
+    EXPECT_TRUE(app.settings.centerscreen);
     EXPECT_NE(ini().find("fontsize=8\r\n"), std::string::npos);
 }
 
 TEST_F(SystemEnvironmentWindowTest, TheSampleFollowsTheChoice) {
-    app.settings.fontsize = "14";
+    app.settings.fontsize = 14;
     run([](Window& w) {
         EXPECT_EQ(w.cmbfontsize.text(), "14");
         w.cmbfonttype.setListIndex(0);
@@ -52,8 +52,8 @@ TEST_F(SystemEnvironmentWindowTest, TheSampleFollowsTheChoice) {
         w.swok.click();
     });
     EXPECT_EQ(app.settings.fonttype, "IPAGothic");
-    EXPECT_EQ(app.settings.fontsize, "12");
-    EXPECT_EQ(app.settings.centerscreen, "off");
+    EXPECT_EQ(app.settings.fontsize, 12);
+    EXPECT_FALSE(app.settings.centerscreen);
 }
 
 TEST_F(SystemEnvironmentWindowTest, AFontTheScreenDoesNotOfferIsKept) {
@@ -72,7 +72,7 @@ TEST_F(SystemEnvironmentWindowTest, CancelStoresNothing) {
         w.cmbfontsize.setListIndex(5);
         w.swcan.click();
     });
-    EXPECT_EQ(app.settings.fontsize, "13.8");
+    EXPECT_EQ(app.settings.fontsize, 13.8);
     EXPECT_EQ(ini(), before);
     EXPECT_EQ(app.cancelFlag, 1);
 }

@@ -157,19 +157,20 @@ TEST(Controls, GridCellsAreChosenOnlyWithCellSelection) {
 }
 
 struct PlaceCase {
-    const char* centerscreen;
+    bool centerscreen;
     WindowState state;
     int expectLeft, expectTop;
 };
 
 TEST(Placement, CentresOrUsesTheRememberedPlace) {
     const PlaceCase cases[] = {
-        {"on", WindowState::Normal, (1024 - 400) / 2, (768 - 300) / 2},
-        {"on", WindowState::Maximized, 7, 9},  // a maximised window stays where it is
-        {"off", WindowState::Normal, 1500 / kTwipsPerPixel, 750 / kTwipsPerPixel},
+        {true, WindowState::Normal, (1024 - 400) / 2, (768 - 300) / 2},
+        {true, WindowState::Maximized, 7, 9},  // a maximised window stays where it is
+        {false, WindowState::Normal, 1500 / kTwipsPerPixel, 750 / kTwipsPerPixel},
     };
     for (const auto& c : cases) {
-        std::string center = c.centerscreen, left = " 1500", top = " 750";
+        bool center = c.centerscreen;
+        std::optional<long long> left = 1500, top = 750;
         ScriptedHost host;
         host.setWindowSettings({&center, &left, &top, nullptr, nullptr});
         Window w("w", "w");
@@ -182,16 +183,17 @@ TEST(Placement, CentresOrUsesTheRememberedPlace) {
     }
 }
 
-TEST(Placement, UnloadRemembersTheWindowPlaceAsTwipsText) {
-    std::string center = "off", left = " 0", top = " 0";
+TEST(Placement, UnloadRemembersTheWindowPlaceInTwips) {
+    bool center = false;
+    std::optional<long long> left = 0, top = 0;
     ScriptedHost host;
     host.setWindowSettings({&center, &left, &top, nullptr, nullptr});
     SampleWindow w;
     host.onWindow("child", [](Window& win) { win.setPosition(20, -3); });
     host.open(w);
     w.swopen.click();
-    EXPECT_EQ(left, " 300");
-    EXPECT_EQ(top, "-45");
+    EXPECT_EQ(left, 300);
+    EXPECT_EQ(top, -45);
 }
 
 TEST(ConsoleHost, PrintsMessagesAndTakesTheGivenReply) {
