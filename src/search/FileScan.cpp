@@ -89,7 +89,7 @@ void FileScan::run(const std::string& path, HeaderReader& headers, const std::fu
         if (!scanRegion(end, onHit)) return;
         if (atEnd) return;
         // The message in effect where the next block starts.
-        lookBack(LineStart(block(), end - 1));
+        readUpTo(LineStart(block(), end - 1));
         std::memmove(m_buffer.get(), m_buffer.get() + end, m_length - end);
         m_length -= end;
         m_offset += end;
@@ -116,7 +116,7 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
     LineHit hit;
     for (std::size_t at = m_matcher.nextHitLine(block.substr(0, end), 0); at != npos;
          at = m_matcher.nextHitLine(block.substr(0, end), NextLine(block, at))) {
-        lookBack(at);
+        readUpTo(at);
         if (!isMessageHit(at)) continue;
         hit.message = m_message ? &*m_message : nullptr;
         hit.messageOffset = m_messageOffset;
@@ -128,14 +128,16 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
     return true;
 }
 
-void FileScan::lookBack(std::size_t at) {
+void FileScan::readUpTo(std::size_t at) {
     const std::string_view block = this->block();
-    bool ended = false;  // an end of text lies among the lines looked at, after the header found
-    bool found = false;
-    for (std::size_t line = at; line >= m_floor;) {
+    for (std::size_t line = m_floor; line <= at; line = NextLine(block, line)) {
         const std::string_view bytes = LineFrom(block, line);
         if (m_headers->mayBegin(bytes)) {
-            if (auto info = m_headers->read(linesAt(line))) {
+            const RawLines lines = linesAt(line);
+            auto info = m_headers->read(lines);
+            std::size_t fourth = line;
+            for (int i = 0; i < 3; ++i) fourth = NextLine(block, fourth);
+            if (info && m_headers->begins(m_offset + line, m_offset + fourth + lines[3].size(), lines[3])) {
                 m_message = std::move(info);
                 m_messageOffset = m_offset + line;
                 m_bookkeeping.clear();
@@ -143,15 +145,12 @@ void FileScan::lookBack(std::size_t at) {
                     m_bookkeeping.push_back(m_offset + start);
                     start = NextLine(block, start);
                 }
-                found = true;
-                break;
+                m_ended = false;
+                continue;
             }
         }
-        ended = ended || m_headers->endsText(bytes);
-        if (line == 0) break;
-        line = LineStart(block, line - 1);
+        m_ended = m_ended || m_headers->endsText(bytes);
     }
-    m_ended = ended || (m_ended && !found);
     m_floor = NextLine(block, at);
 }
 

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "reader/Information.h"
 #include "reader/LogView.h"
+#include "store/BodySpan.h"
 #include "store/HeaderTest.h"
 #include "store/NoteHeader.h"
 
@@ -18,8 +19,9 @@ std::string ServiceDate(std::string_view text) { return common::Trim(text).subst
 
 class NoteHeaderReader : public HeaderReader {
 public:
-    NoteHeaderReader(const settings::Settings& settings, const std::string& forumId)
+    NoteHeaderReader(const settings::Settings& settings, const std::string& forumId, const std::string& path)
         : m_forumId(forumId),
+          m_bodies(path),
           m_test(store::HeaderTest::Keywords(settings)),
           m_leading(settings.linecheckon[0] == 1 ? common::EncodeCp932(settings.lineleftcheck[0]) : std::string()) {}
 
@@ -46,6 +48,10 @@ public:
                            .bytes = reader::HeaderBytes(l[3])};
     }
 
+    bool begins(std::uint64_t line1, std::uint64_t line4End, std::string_view line4) override {
+        return m_bodies.begins(line1, line4End, line4);
+    }
+
     // The note header's four lines; its third holds the title from the seventh character on.
     std::size_t bookkeepingLines() const override { return store::LineWindow::kSize; }
     std::size_t titleStart(std::size_t line, std::string_view bytes) const override {
@@ -57,6 +63,7 @@ public:
 
 private:
     std::string m_forumId;
+    store::BodySpan m_bodies;
     store::HeaderTest m_test;
     std::string m_leading;  // CP932 bytes header line 1 begins with
     store::LineWindow m_window;
@@ -93,7 +100,7 @@ public:
 }  // namespace
 
 std::unique_ptr<HeaderReader> HeaderReader::For(store::StoredKind kind, const settings::Settings& settings,
-                                                const std::string& forumId) {
+                                                const std::string& forumId, const std::string& path) {
     switch (kind) {
         case store::StoredKind::Bulletins:
             return std::make_unique<BulletinHeaderReader>();
@@ -101,7 +108,7 @@ std::unique_ptr<HeaderReader> HeaderReader::For(store::StoredKind kind, const se
         case store::StoredKind::Forum:
             break;
     }
-    return std::make_unique<NoteHeaderReader>(settings, forumId);
+    return std::make_unique<NoteHeaderReader>(settings, forumId, path);
 }
 
 }  // namespace search

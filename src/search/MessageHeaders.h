@@ -6,6 +6,7 @@
 // CP932 lines from the message's first line on; only lines whose bytes can
 // begin a header are decoded.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,15 +35,26 @@ public:
     // The reader of a forum log or of bulletins; a forum log's uses the log-splitting
     // keywords of the settings, as the log view does, which must outlive it.
     // A forum's stored files hold that forum's messages only: a header of
-    // another forum in one is text of a message (store::OfForum).
+    // another forum in one is text of a message (store::OfForum), and so is
+    // a header inside the body of the message before it (store::BodySpan).
+    // The reader serves the file `path`, whose lines it is given in order.
     static std::unique_ptr<HeaderReader> For(store::StoredKind kind, const settings::Settings& settings,
-                                             const std::string& forumId);
+                                             const std::string& forumId, const std::string& path);
     virtual ~HeaderReader() = default;
 
     // Whether a header may begin with this line: false rules one out cheaply.
     virtual bool mayBegin(std::string_view firstLine) const = 0;
     // The header of the message whose first line is lines[0], if it begins one.
     virtual std::optional<MessageInfo> read(const RawLines& lines) = 0;
+
+    // Whether the header just read begins a message: its line 1 begins at
+    // `line1` and its line 4 ends at `line4End` in the file, before its line end.
+    virtual bool begins(std::uint64_t line1, std::uint64_t line4End, std::string_view line4) {
+        (void)line1;
+        (void)line4End;
+        (void)line4;
+        return true;
+    }
 
     // Whether the line ends the text of the message before it: the lines from
     // it up to the next header belong to no message.

@@ -1,0 +1,42 @@
+#pragma once
+// A note header inside the body of the message before it is text of that
+// message: a post may quote a header of its own forum. The body is what the
+// byte count of header line 4 says (CP932 with CR LF per line), from the line
+// after the empty line that follows the header. That count is trusted only
+// where the file bears it out, with the empty line that closes the message
+// beginning exactly where the body ends: line noise that shortens or
+// lengthens a body (or a message stored in several blocks) leaves it
+// untrusted, and every header after it then begins a message, as before.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "store/LineWindow.h"
+#include "store/NoteHeader.h"
+
+namespace store {
+
+class BodySpan {
+public:
+    // The file the headers are read from.
+    explicit BodySpan(std::string path) : m_path(std::move(path)) {}
+
+    // Whether a header whose line 1 begins at `line1` and whose line 4 ends
+    // at `line4End` (before its line end) begins a message; when it does, its
+    // body is the one that later headers are measured against.
+    bool begins(std::uint64_t line1, std::uint64_t line4End, std::string_view line4);
+    // The same for the header the window holds.
+    bool begins(const LineWindow& window, const HeaderLines& header);
+
+private:
+    bool trusted();
+
+    std::string m_path;
+    bool m_measured = false;  // the message met last has a byte count
+    std::uint64_t m_line4End = 0;
+    std::uint64_t m_end = 0;  // where its body ends: its closing empty line begins
+    std::optional<bool> m_trusted;
+};
+
+}  // namespace store
