@@ -15,6 +15,7 @@ constexpr std::string_view kEmptyLineAfter = "\r\n\r\n";
 // What may follow the empty line that closes a message: the end of the
 // file, another empty line (a store file's), the next header or the prompt.
 constexpr std::string_view kAfterMessage[] = {"\r\n", " Note", "MENU>>"};
+constexpr std::size_t kLongestAfter = 6;
 
 // The bytes of the file from `offset` on, as many as `count` at most.
 std::string BytesAt(std::ifstream& in, std::uint64_t offset, std::size_t count) {
@@ -24,6 +25,14 @@ std::string BytesAt(std::ifstream& in, std::uint64_t offset, std::size_t count) 
     in.read(bytes.data(), static_cast<std::streamsize>(count));
     bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     return bytes;
+}
+
+// Whether the bytes from the last body line's line end on close a message.
+bool ClosesMessage(std::string_view bytes) {
+    if (!bytes.starts_with(kEmptyLineAfter)) return false;
+    const std::string_view after = bytes.substr(kEmptyLineAfter.size());
+    return after.empty() ||
+           std::ranges::any_of(kAfterMessage, [after](std::string_view next) { return after.starts_with(next); });
 }
 
 }  // namespace
@@ -46,13 +55,10 @@ bool BodySpan::begins(const LineWindow& window, const HeaderLines& header) {
 bool BodySpan::trusted() {
     if (!m_trusted) {
         std::ifstream in(common::FsPath(m_path), std::ios::binary);
-        const std::string closing = in ? BytesAt(in, m_end - 2, kEmptyLineAfter.size() + 6) : std::string();
-        const std::string_view after = std::string_view(closing).substr(std::min(closing.size(), kEmptyLineAfter.size()));
+        const std::string end = BytesAt(in, m_end - 2, kEmptyLineAfter.size() + kLongestAfter);
+        const bool cutInside = m_cut && end.size() < kEmptyLineAfter.size();
         m_trusted = BytesAt(in, m_line4End, kEmptyLineAfter.size()) == kEmptyLineAfter &&
-                    closing.starts_with(kEmptyLineAfter) &&
-                    (after.empty() || std::ranges::any_of(kAfterMessage, [&](std::string_view next) {
-                         return after.starts_with(next);
-                     }));
+                    (cutInside || ClosesMessage(end));
     }
     return *m_trusted;
 }

@@ -19,8 +19,11 @@ namespace store {
 
 class BodySpan {
 public:
-    // The file the headers are read from.
-    explicit BodySpan(std::string path) : m_path(std::move(path)) {}
+    // The file the headers are read from. Of a capture that a dropped line
+    // cut (`cut`), a body that runs past the file's end is trusted: that
+    // message never came whole and is not filed, the headers in it with it,
+    // and the next patrol brings it again.
+    explicit BodySpan(std::string path, bool cut = false) : m_path(std::move(path)), m_cut(cut) {}
 
     // Whether a header whose line 1 begins at `line1` and whose line 4 ends
     // at `line4End` (before its line end) begins a message; when it does, its
@@ -33,6 +36,7 @@ private:
     bool trusted();
 
     std::string m_path;
+    bool m_cut;
     bool m_measured = false;  // the message met last has a byte count
     std::uint64_t m_line4End = 0;
     std::uint64_t m_end = 0;  // where its body ends: its closing empty line begins

@@ -48,7 +48,7 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         RegistrationPass registration(app, {}, logNames);
         NoteSplit split(app, logNames);
         HeaderTest headers = HeaderTest::Fixed();
-        BodySpan bodies(path);
+        BodySpan bodies(path, end == CaptureEnd::Cut);
         LineWindow window;
         bool splitting = true;
         const std::uint64_t torn = end == CaptureEnd::Cut ? TornLineEnd(path) : kNoLine;
