@@ -54,6 +54,12 @@ std::size_t NextLine(std::string_view block, std::size_t at) {
     return lf == npos ? block.size() : lf + 1;
 }
 
+// Where the fourth of the lines from `at` ends, before its line end.
+std::size_t FourthLineEnd(std::string_view block, std::size_t at) {
+    for (int i = 0; i < 3; ++i) at = NextLine(block, at);
+    return at + LineFrom(block, at).size();
+}
+
 }  // namespace
 
 void FileScan::grow() {
@@ -135,9 +141,7 @@ void FileScan::readUpTo(std::size_t at) {
         if (m_headers->mayBegin(bytes)) {
             const RawLines lines = linesAt(line);
             auto info = m_headers->read(lines);
-            std::size_t fourth = line;
-            for (int i = 0; i < 3; ++i) fourth = NextLine(block, fourth);
-            if (info && m_headers->begins(m_offset + line, m_offset + fourth + lines[3].size(), lines[3])) {
+            if (info && m_headers->begins(m_offset + line, m_offset + FourthLineEnd(block, line), lines[3])) {
                 m_message = std::move(info);
                 m_messageOffset = m_offset + line;
                 m_bookkeeping.clear();

@@ -15,7 +15,7 @@ constexpr std::string_view kEmptyLineAfter = "\r\n\r\n";
 // What may follow the empty line that closes a message: the end of the
 // file, another empty line (a store file's), the next header or the prompt.
 constexpr std::string_view kAfterMessage[] = {"\r\n", " Note", "MENU>>"};
-constexpr std::size_t kLongestAfter = 6;
+constexpr std::size_t kLongestAfter = kAfterMessage[2].size();
 
 // The bytes of the file from `offset` on, as many as `count` at most.
 std::string BytesAt(std::ifstream& in, std::uint64_t offset, std::size_t count) {
