@@ -73,6 +73,8 @@ void FileScan::grow() {
 void FileScan::run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit) {
     Fd fd(path);
     m_headers = &headers;
+    m_firstBytes.clear();
+    if (!headers.leading().empty()) m_firstBytes.append("\n").append(headers.leading());
     m_length = 0;
     m_offset = 0;
     m_floor = 0;
@@ -134,28 +136,37 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
     return true;
 }
 
+// The line after `line` to look at: the next, or with `firstBytes` (a line
+// end and the leading bytes of a header) the next that begins with them.
+std::size_t FileScan::nextLook(std::size_t line) const {
+    const std::string_view block = this->block();
+    if (m_firstBytes.empty()) return NextLine(block, line);
+    const void* found = ::memmem(block.data() + line, block.size() - line, m_firstBytes.data(), m_firstBytes.size());
+    return found == nullptr ? block.size() : static_cast<std::size_t>(static_cast<const char*>(found) - block.data()) + 1;
+}
+
 void FileScan::readUpTo(std::size_t at) {
     const std::string_view block = this->block();
-    for (std::size_t line = m_floor; line <= at; line = NextLine(block, line)) {
+    std::optional<std::size_t> found;  // the last header that begins a message
+    for (std::size_t line = m_floor; line <= at; line = nextLook(line)) {
         const std::string_view bytes = LineFrom(block, line);
-        if (m_headers->mayBegin(bytes)) {
-            const RawLines lines = linesAt(line);
-            auto info = m_headers->read(lines);
-            if (info && m_headers->begins(m_offset + line, m_offset + FourthLineEnd(block, line), lines[3])) {
-                m_message = std::move(info);
-                m_messageOffset = m_offset + line;
-                m_bookkeeping.clear();
-                for (std::size_t i = 0, start = line; i < m_headers->bookkeepingLines(); ++i) {
-                    m_bookkeeping.push_back(m_offset + start);
-                    start = NextLine(block, start);
-                }
-                m_ended = false;
-                continue;
-            }
+        if (m_headers->mayBegin(bytes) &&
+            m_headers->begins(linesAt(line), m_offset + line, m_offset + FourthLineEnd(block, line))) {
+            found = line;
+            m_ended = false;
+            continue;
         }
         m_ended = m_ended || m_headers->endsText(bytes);
     }
     m_floor = NextLine(block, at);
+    if (!found) return;
+    m_message = m_headers->read(linesAt(*found));
+    m_messageOffset = m_offset + *found;
+    m_bookkeeping.clear();
+    for (std::size_t i = 0, start = *found; i < m_headers->bookkeepingLines(); ++i) {
+        m_bookkeeping.push_back(m_offset + start);
+        start = NextLine(block, start);
+    }
 }
 
 bool FileScan::isMessageHit(std::size_t at) const {

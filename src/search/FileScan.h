@@ -46,6 +46,7 @@ private:
     // last look on are read in order, as a header is known to begin a
     // message only from the one before it (a body may quote a header).
     void readUpTo(std::size_t at);
+    std::size_t nextLook(std::size_t line) const;
     // Whether a hit on the line starting at `at` is one: a header's
     // bookkeeping is none, and in its title line only the title counts; a
     // line after its message's text ended is none.
@@ -57,6 +58,7 @@ private:
 
     Matcher& m_matcher;
     HeaderReader* m_headers = nullptr;
+    std::string m_firstBytes;  // a line end and what a header's first line begins with; "" for every line
     std::unique_ptr<char[]> m_buffer;  // not cleared: only the bytes read are used
     std::size_t m_capacity = 0;
     std::size_t m_length = 0;    // bytes of m_buffer in use

@@ -27,16 +27,11 @@ public:
 
     // The test's own first check, before any line is copied.
     bool mayBegin(std::string_view firstLine) const override { return firstLine.starts_with(m_leading); }
+    std::string_view leading() const override { return m_leading; }
 
     std::optional<MessageInfo> read(const RawLines& lines) override {
-        if (!mayBegin(lines[0])) return std::nullopt;
-        // The window and its strings are kept from call to call, for their capacity.
-        for (const std::string_view line : lines) {
-            m_kept.assign(line.substr(0, store::LineWindow::kKeptBytes));
-            m_window.push(m_kept, common::LineSpan{0, line.size()});
-        }
-        const store::HeaderLines* h = m_test.match(m_window);
-        if (!h || !store::OfForum((*h)[0], m_forumId)) return std::nullopt;
+        const store::HeaderLines* h = match(lines);
+        if (!h) return std::nullopt;
         const store::HeaderLines& l = *h;
         return MessageInfo{.forumId = store::HeaderForumId(l[0]),
                            .baseNote = store::ReadNoteLine(l[0]).number,
@@ -48,8 +43,9 @@ public:
                            .bytes = reader::HeaderBytes(l[3])};
     }
 
-    bool begins(std::uint64_t line1, std::uint64_t line4End, std::string_view line4) override {
-        return m_bodies.begins(line1, line4End, line4);
+    bool begins(const RawLines& lines, std::uint64_t line1, std::uint64_t line4End) override {
+        const store::HeaderLines* h = match(lines);
+        return h && m_bodies.begins(line1, line4End, (*h)[3]);
     }
 
     // The note header's four lines; its third holds the title from the seventh character on.
@@ -62,6 +58,18 @@ public:
     }
 
 private:
+    // The header of the forum these lines are, decoded; nullptr when none.
+    const store::HeaderLines* match(const RawLines& lines) {
+        if (!mayBegin(lines[0])) return nullptr;
+        // The window and its strings are kept from call to call, for their capacity.
+        for (const std::string_view line : lines) {
+            m_kept.assign(line.substr(0, store::LineWindow::kKeptBytes));
+            m_window.push(m_kept, common::LineSpan{0, line.size()});
+        }
+        const store::HeaderLines* h = m_test.match(m_window);
+        return h && store::OfForum((*h)[0], m_forumId) ? h : nullptr;
+    }
+
     std::string m_forumId;
     store::BodySpan m_bodies;
     store::HeaderTest m_test;

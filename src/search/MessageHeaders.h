@@ -44,16 +44,21 @@ public:
 
     // Whether a header may begin with this line: false rules one out cheaply.
     virtual bool mayBegin(std::string_view firstLine) const = 0;
+    // The bytes every header's first line begins with, when no line ends a
+    // text (endsText): the lines that do not begin with them need no look.
+    // "" when every line is to be looked at.
+    virtual std::string_view leading() const { return {}; }
     // The header of the message whose first line is lines[0], if it begins one.
     virtual std::optional<MessageInfo> read(const RawLines& lines) = 0;
 
-    // Whether the header just read begins a message: its line 1 begins at
-    // `line1` and its line 4 ends at `line4End` in the file, before its line end.
-    virtual bool begins(std::uint64_t line1, std::uint64_t line4End, std::string_view line4) {
+    // Whether a message begins with these lines: a header that read() finds,
+    // not inside the body of the message before it, with lines[0] beginning
+    // at `line1` of the file and lines[3] ending at `line4End` (before its
+    // line end). Called on the lines of the file in order.
+    virtual bool begins(const RawLines& lines, std::uint64_t line1, std::uint64_t line4End) {
         (void)line1;
         (void)line4End;
-        (void)line4;
-        return true;
+        return read(lines).has_value();
     }
 
     // Whether the line ends the text of the message before it: the lines from

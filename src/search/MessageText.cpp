@@ -33,11 +33,10 @@ std::string MessageText(const settings::Settings& settings, const Hit& hit) {
     }
     const auto headers = HeaderReader::For(hit.kind, settings, hit.forumId, hit.path);
     const auto at = [&](std::size_t i) { return i < lines.size() ? std::string_view(lines[i]) : std::string_view(); };
-    // Whether a header that begins a message begins at line i; the message's own first.
+    // Whether a message begins at line i; the message's own first.
     const auto begins = [&](std::size_t i) {
         const std::uint64_t line4End = i + 3 < lines.size() ? starts[i + 3] + lines[i + 3].size() : offset;
-        return headers->read({at(i), at(i + 1), at(i + 2), at(i + 3)}) &&
-               headers->begins(starts[i], line4End, at(i + 3));
+        return headers->begins({at(i), at(i + 1), at(i + 2), at(i + 3)}, starts[i], line4End);
     };
     if (!lines.empty()) begins(0);
     std::size_t end = 1;

@@ -1,7 +1,6 @@
 #include "store/BodySpan.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "common/Path.h"
 
@@ -17,15 +16,8 @@ constexpr std::string_view kEmptyLineAfter = "\r\n\r\n";
 constexpr std::string_view kAfterMessage[] = {"\r\n", " Note", "MENU>>"};
 constexpr std::size_t kLongestAfter = kAfterMessage[2].size();
 
-// The bytes of the file from `offset` on, as many as `count` at most.
-std::string BytesAt(std::ifstream& in, std::uint64_t offset, std::size_t count) {
-    std::string bytes(count, '\0');
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(offset));
-    in.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return bytes;
-}
+// How much is read at a time.
+constexpr std::size_t kReadAhead = std::size_t{64} << 10;
 
 // Whether the bytes from the last body line's line end on close a message.
 bool ClosesMessage(std::string_view bytes) {
@@ -54,13 +46,26 @@ bool BodySpan::begins(const LineWindow& window, const HeaderLines& header) {
 // The file is read only when a header falls inside a body, which few do.
 bool BodySpan::trusted() {
     if (!m_trusted) {
-        std::ifstream in(common::FsPath(m_path), std::ios::binary);
-        const std::string end = BytesAt(in, m_end - 2, kEmptyLineAfter.size() + kLongestAfter);
+        const bool afterLine4 = bytesAt(m_line4End, kEmptyLineAfter.size()) == kEmptyLineAfter;
+        const std::string_view end = bytesAt(m_end - 2, kEmptyLineAfter.size() + kLongestAfter);
         const bool cutInside = m_cut && end.size() < kEmptyLineAfter.size();
-        m_trusted = BytesAt(in, m_line4End, kEmptyLineAfter.size()) == kEmptyLineAfter &&
-                    (cutInside || ClosesMessage(end));
+        m_trusted = afterLine4 && (cutInside || ClosesMessage(end));
     }
     return *m_trusted;
+}
+
+// The bytes of the file from `offset` on, as many as `count` at most.
+std::string_view BodySpan::bytesAt(std::uint64_t offset, std::size_t count) {
+    if (offset < m_readOffset || offset + count > m_readOffset + m_read.size()) {
+        if (!m_file.is_open()) m_file.open(common::FsPath(m_path), std::ios::binary);
+        m_read.resize(std::max(kReadAhead, count));
+        m_file.clear();
+        m_file.seekg(static_cast<std::streamoff>(offset));
+        m_file.read(m_read.data(), static_cast<std::streamsize>(m_read.size()));
+        m_read.resize(static_cast<std::size_t>(std::max<std::streamsize>(m_file.gcount(), 0)));
+        m_readOffset = offset;
+    }
+    return std::string_view(m_read).substr(static_cast<std::size_t>(offset - m_readOffset), count);
 }
 
 }  // namespace store

@@ -8,6 +8,7 @@
 // lengthens a body (or a message stored in several blocks) leaves it
 // untrusted, and every header after it then begins a message, as before.
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,13 @@ public:
 
 private:
     bool trusted();
+    std::string_view bytesAt(std::uint64_t offset, std::size_t count);
 
     std::string m_path;
+    std::ifstream m_file;  // opened when first needed
+    // The file's bytes from m_readOffset on, read ahead: the file is met in order.
+    std::string m_read;
+    std::uint64_t m_readOffset = 0;
     bool m_cut;
     bool m_measured = false;  // the message met last has a byte count
     std::uint64_t m_line4End = 0;
