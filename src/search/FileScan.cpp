@@ -147,6 +147,7 @@ std::size_t FileScan::nextLook(std::size_t line) const {
 
 void FileScan::readUpTo(std::size_t at) {
     const std::string_view block = this->block();
+    m_headers->hold(block, m_offset);
     std::optional<std::size_t> found;  // the last header that begins a message
     for (std::size_t line = m_floor; line <= at; line = nextLook(line)) {
         const std::string_view bytes = LineFrom(block, line);

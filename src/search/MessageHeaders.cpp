@@ -43,6 +43,7 @@ public:
                            .bytes = reader::HeaderBytes(l[3])};
     }
 
+    void hold(std::string_view bytes, std::uint64_t offset) override { m_bodies.hold(bytes, offset); }
     bool begins(const RawLines& lines, std::uint64_t line1, std::uint64_t line4End) override {
         const store::HeaderLines* h = match(lines);
         return h && m_bodies.begins(line1, line4End, (*h)[3]);

@@ -51,6 +51,12 @@ public:
     // The header of the message whose first line is lines[0], if it begins one.
     virtual std::optional<MessageInfo> read(const RawLines& lines) = 0;
 
+    // The bytes of the file from `offset` on that its lines are given from,
+    // until the next call: begins() looks there before it reads the file.
+    virtual void hold(std::string_view bytes, std::uint64_t offset) {
+        (void)bytes;
+        (void)offset;
+    }
     // Whether a message begins with these lines: a header that read() finds,
     // not inside the body of the message before it, with lines[0] beginning
     // at `line1` of the file and lines[3] ending at `line4End` (before its

@@ -56,6 +56,8 @@ bool BodySpan::trusted() {
 
 // The bytes of the file from `offset` on, as many as `count` at most.
 std::string_view BodySpan::bytesAt(std::uint64_t offset, std::size_t count) {
+    if (offset >= m_heldOffset && offset + count <= m_heldOffset + m_held.size())
+        return m_held.substr(static_cast<std::size_t>(offset - m_heldOffset), count);
     if (offset < m_readOffset || offset + count > m_readOffset + m_read.size()) {
         if (!m_file.is_open()) m_file.open(common::FsPath(m_path), std::ios::binary);
         m_read.resize(std::max(kReadAhead, count));

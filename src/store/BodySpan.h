@@ -32,6 +32,12 @@ public:
     bool begins(std::uint64_t line1, std::uint64_t line4End, std::string_view line4);
     // The same for the header the window holds.
     bool begins(const LineWindow& window, const HeaderLines& header);
+    // The file's bytes from `offset` on as the caller holds them, looked at
+    // before the file is read, until the next call; they must outlive it.
+    void hold(std::string_view bytes, std::uint64_t offset) {
+        m_held = bytes;
+        m_heldOffset = offset;
+    }
 
 private:
     bool trusted();
@@ -39,6 +45,8 @@ private:
 
     std::string m_path;
     std::ifstream m_file;  // opened when first needed
+    std::string_view m_held;
+    std::uint64_t m_heldOffset = 0;
     // The file's bytes from m_readOffset on, read ahead: the file is met in order.
     std::string m_read;
     std::uint64_t m_readOffset = 0;
