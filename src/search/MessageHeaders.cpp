@@ -60,15 +60,27 @@ public:
 
 private:
     // The header of the forum these lines are, decoded; nullptr when none.
+    // The lines matched last are decoded once: read() follows begins() on them.
     const store::HeaderLines* match(const RawLines& lines) {
         if (!mayBegin(lines[0])) return nullptr;
+        if (m_matched && matchedLast(lines)) return m_header;
         // The window and its strings are kept from call to call, for their capacity.
         for (const std::string_view line : lines) {
             m_kept.assign(line.substr(0, store::LineWindow::kKeptBytes));
             m_window.push(m_kept, common::LineSpan{0, line.size()});
         }
         const store::HeaderLines* h = m_test.match(m_window);
-        return h && store::OfForum((*h)[0], m_forumId) ? h : nullptr;
+        m_header = h && store::OfForum((*h)[0], m_forumId) ? h : nullptr;
+        m_matched = true;
+        return m_header;
+    }
+    bool matchedLast(const RawLines& lines) const {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (m_window.span(i).length != lines[i].size() ||
+                lines[i].substr(0, store::LineWindow::kKeptBytes) != m_window[i])
+                return false;
+        }
+        return true;
     }
 
     std::string m_forumId;
@@ -77,6 +89,8 @@ private:
     std::string m_leading;  // CP932 bytes header line 1 begins with
     store::LineWindow m_window;
     std::string m_kept;
+    bool m_matched = false;  // m_window holds the lines matched last, which gave m_header
+    const store::HeaderLines* m_header = nullptr;
 };
 
 class BulletinHeaderReader : public HeaderReader {
