@@ -3,6 +3,7 @@
 #include "common/Cp932.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "store/BodySpan.h"
 #include "store/HeaderTest.h"
 #include "store/NoteHeader.h"
 
@@ -68,15 +69,17 @@ void ReadStoredNotes(const std::string& path, const std::string& forumId,
                      const std::function<void(StoredNote&)>& onNote) {
     common::LineReader reader(path);
     store::HeaderTest headers = store::HeaderTest::Fixed();
+    store::BodySpan bodies(path);
     store::LineWindow window(path);
     NoteCollector collector(onNote);
     std::size_t read = 0;
-    for (std::string line; reader.nextBytes(line);) {
-        const common::LineSpan whole{0, line.size()};
-        window.push(line, whole);  // `line` is now the line that left the window
+    common::LineSpan span;
+    for (std::string line; reader.nextBounded(line, std::string::npos, span);) {
+        window.push(line, span);  // `line` is now the line that left the window
         if (++read > store::LineWindow::kSize) collector.line(line);
         const store::HeaderLines* header = headers.match(window);
-        if (header && store::OfForum((*header)[0], forumId)) collector.start(*header);
+        if (header && store::OfForum((*header)[0], forumId) && bodies.begins(window, *header))
+            collector.start(*header);
     }
     for (std::size_t i = store::LineWindow::kSize - std::min(read, store::LineWindow::kSize);
          i < store::LineWindow::kSize; ++i)

@@ -10,6 +10,7 @@
 #include "common/Cp932.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "store/BodySpan.h"
 #include "store/HeaderTest.h"
 #include "store/LogName.h"
 #include "store/NoteHeader.h"
@@ -88,11 +89,13 @@ Headers FirstPass(settings::App& app, LogView& view) {
     long long responses = 0;
     std::uint64_t read = 0;
     store::HeaderTest headers = store::HeaderTest::Keywords(app.settings);
+    store::BodySpan bodies(view.logPath);
     store::LineWindow window;
-    store::ScanLog(app, view.logPath, headers, window, [&](const store::LineWindow&, const store::HeaderLines* h) {
+    store::ScanLog(app, view.logPath, headers, window, [&](const store::LineWindow& w, const store::HeaderLines* h) {
         // The window holds the header's four lines (at the log's start, empty ones before them).
         const std::uint64_t first = ++read > store::LineWindow::kSize ? read - store::LineWindow::kSize : 0;
         if (h && view.forumFile && !store::OfForum((*h)[0], view.forumId)) h = nullptr;
+        if (h && !bodies.begins(w, *h)) h = nullptr;
         if (!h) return true;
         const bool baseNote = store::IsBaseNoteLine((*h)[1]);
         const long long note = store::ReadNoteLine((*h)[0]).number;

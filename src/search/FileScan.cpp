@@ -54,6 +54,12 @@ std::size_t NextLine(std::string_view block, std::size_t at) {
     return lf == npos ? block.size() : lf + 1;
 }
 
+// Where the fourth of the lines from `at` ends, before its line end.
+std::size_t FourthLineEnd(std::string_view block, std::size_t at) {
+    for (int i = 0; i < 3; ++i) at = NextLine(block, at);
+    return at + LineFrom(block, at).size();
+}
+
 }  // namespace
 
 void FileScan::grow() {
@@ -67,6 +73,8 @@ void FileScan::grow() {
 void FileScan::run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit) {
     Fd fd(path);
     m_headers = &headers;
+    m_firstBytes.clear();
+    if (!headers.leading().empty()) m_firstBytes.append("\n").append(headers.leading());
     m_length = 0;
     m_offset = 0;
     m_floor = 0;
@@ -89,7 +97,7 @@ void FileScan::run(const std::string& path, HeaderReader& headers, const std::fu
         if (!scanRegion(end, onHit)) return;
         if (atEnd) return;
         // The message in effect where the next block starts.
-        lookBack(LineStart(block(), end - 1));
+        readUpTo(LineStart(block(), end - 1));
         std::memmove(m_buffer.get(), m_buffer.get() + end, m_length - end);
         m_length -= end;
         m_offset += end;
@@ -116,7 +124,7 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
     LineHit hit;
     for (std::size_t at = m_matcher.nextHitLine(block.substr(0, end), 0); at != npos;
          at = m_matcher.nextHitLine(block.substr(0, end), NextLine(block, at))) {
-        lookBack(at);
+        readUpTo(at);
         if (!isMessageHit(at)) continue;
         hit.message = m_message ? &*m_message : nullptr;
         hit.messageOffset = m_messageOffset;
@@ -128,31 +136,38 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
     return true;
 }
 
-void FileScan::lookBack(std::size_t at) {
+// The line after `line` to look at: the next, or with `firstBytes` (a line
+// end and the leading bytes of a header) the next that begins with them.
+std::size_t FileScan::nextLook(std::size_t line) const {
     const std::string_view block = this->block();
-    bool ended = false;  // an end of text lies among the lines looked at, after the header found
-    bool found = false;
-    for (std::size_t line = at; line >= m_floor;) {
+    if (m_firstBytes.empty()) return NextLine(block, line);
+    const void* found = ::memmem(block.data() + line, block.size() - line, m_firstBytes.data(), m_firstBytes.size());
+    return found == nullptr ? block.size() : static_cast<std::size_t>(static_cast<const char*>(found) - block.data()) + 1;
+}
+
+void FileScan::readUpTo(std::size_t at) {
+    const std::string_view block = this->block();
+    m_headers->hold(block, m_offset);
+    std::optional<std::size_t> found;  // the last header that begins a message
+    for (std::size_t line = m_floor; line <= at; line = nextLook(line)) {
         const std::string_view bytes = LineFrom(block, line);
-        if (m_headers->mayBegin(bytes)) {
-            if (auto info = m_headers->read(linesAt(line))) {
-                m_message = std::move(info);
-                m_messageOffset = m_offset + line;
-                m_bookkeeping.clear();
-                for (std::size_t i = 0, start = line; i < m_headers->bookkeepingLines(); ++i) {
-                    m_bookkeeping.push_back(m_offset + start);
-                    start = NextLine(block, start);
-                }
-                found = true;
-                break;
-            }
+        if (m_headers->mayBegin(bytes) &&
+            m_headers->begins(linesAt(line), m_offset + line, m_offset + FourthLineEnd(block, line))) {
+            found = line;
+            m_ended = false;
+            continue;
         }
-        ended = ended || m_headers->endsText(bytes);
-        if (line == 0) break;
-        line = LineStart(block, line - 1);
+        m_ended = m_ended || m_headers->endsText(bytes);
     }
-    m_ended = ended || (m_ended && !found);
     m_floor = NextLine(block, at);
+    if (!found) return;
+    m_message = m_headers->read(linesAt(*found));
+    m_messageOffset = m_offset + *found;
+    m_bookkeeping.clear();
+    for (std::size_t i = 0, start = *found; i < m_headers->bookkeepingLines(); ++i) {
+        m_bookkeeping.push_back(m_offset + start);
+        start = NextLine(block, start);
+    }
 }
 
 bool FileScan::isMessageHit(std::size_t at) const {

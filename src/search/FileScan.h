@@ -1,9 +1,9 @@
 #pragma once
 // One stored file searched in blocks of a fixed size: the matcher runs over
-// the whole block, and the header of a hit's message is looked for backwards
-// from the hit, never further back than where the last look ended. Only the
-// hit line and its header are decoded, so memory stays the size of a block
-// (or of the four longest lines, when lines are longer than a block).
+// the whole block, and the headers up to a hit are read from where the last
+// look ended. Only the hit lines and the headers are decoded, so memory stays
+// the size of a block (or of the four longest lines, when lines are longer
+// than a block).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,8 +42,11 @@ public:
 private:
     std::size_t regionEnd(bool atEnd);
     bool scanRegion(std::size_t end, const std::function<bool(const LineHit&)>& onHit);
-    // The header in effect at the line starting at `at`.
-    void lookBack(std::size_t at);
+    // The header in effect at the line starting at `at`: the lines from the
+    // last look on are read in order, as a header is known to begin a
+    // message only from the one before it (a body may quote a header).
+    void readUpTo(std::size_t at);
+    std::size_t nextLook(std::size_t line) const;
     // Whether a hit on the line starting at `at` is one: a header's
     // bookkeeping is none, and in its title line only the title counts; a
     // line after its message's text ended is none.
@@ -55,6 +58,7 @@ private:
 
     Matcher& m_matcher;
     HeaderReader* m_headers = nullptr;
+    std::string m_firstBytes;  // a line end and what a header's first line begins with; "" for every line
     std::unique_ptr<char[]> m_buffer;  // not cleared: only the bytes read are used
     std::size_t m_capacity = 0;
     std::size_t m_length = 0;    // bytes of m_buffer in use

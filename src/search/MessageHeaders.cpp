@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "reader/Information.h"
 #include "reader/LogView.h"
+#include "store/BodySpan.h"
 #include "store/HeaderTest.h"
 #include "store/NoteHeader.h"
 
@@ -18,23 +19,19 @@ std::string ServiceDate(std::string_view text) { return common::Trim(text).subst
 
 class NoteHeaderReader : public HeaderReader {
 public:
-    NoteHeaderReader(const settings::Settings& settings, const std::string& forumId)
+    NoteHeaderReader(const settings::Settings& settings, const std::string& forumId, const std::string& path)
         : m_forumId(forumId),
+          m_bodies(path),
           m_test(store::HeaderTest::Keywords(settings)),
           m_leading(settings.linecheckon[0] ? common::EncodeCp932(settings.lineleftcheck[0]) : std::string()) {}
 
     // The test's own first check, before any line is copied.
     bool mayBegin(std::string_view firstLine) const override { return firstLine.starts_with(m_leading); }
+    std::string_view leading() const override { return m_leading; }
 
     std::optional<MessageInfo> read(const RawLines& lines) override {
-        if (!mayBegin(lines[0])) return std::nullopt;
-        // The window and its strings are kept from call to call, for their capacity.
-        for (const std::string_view line : lines) {
-            m_kept.assign(line.substr(0, store::LineWindow::kKeptBytes));
-            m_window.push(m_kept, common::LineSpan{0, line.size()});
-        }
-        const store::HeaderLines* h = m_test.match(m_window);
-        if (!h || !store::OfForum((*h)[0], m_forumId)) return std::nullopt;
+        const store::HeaderLines* h = match(lines);
+        if (!h) return std::nullopt;
         const store::HeaderLines& l = *h;
         return MessageInfo{.forumId = store::HeaderForumId(l[0]),
                            .baseNote = store::ReadNoteLine(l[0]).number,
@@ -44,6 +41,12 @@ public:
                            .date = store::HeaderDate(l[3]),
                            .title = store::MessageTitle(l[2]),
                            .bytes = reader::HeaderBytes(l[3])};
+    }
+
+    void hold(std::string_view bytes, std::uint64_t offset) override { m_bodies.hold(bytes, offset); }
+    bool begins(const RawLines& lines, std::uint64_t line1, std::uint64_t line4End) override {
+        const store::HeaderLines* h = match(lines);
+        return h && m_bodies.begins(line1, line4End, (*h)[3]);
     }
 
     // The note header's four lines; its third holds the title from the seventh character on.
@@ -56,11 +59,38 @@ public:
     }
 
 private:
+    // The header of the forum these lines are, decoded; nullptr when none.
+    // The lines matched last are decoded once: read() follows begins() on them.
+    const store::HeaderLines* match(const RawLines& lines) {
+        if (!mayBegin(lines[0])) return nullptr;
+        if (m_matched && matchedLast(lines)) return m_header;
+        // The window and its strings are kept from call to call, for their capacity.
+        for (const std::string_view line : lines) {
+            m_kept.assign(line.substr(0, store::LineWindow::kKeptBytes));
+            m_window.push(m_kept, common::LineSpan{0, line.size()});
+        }
+        const store::HeaderLines* h = m_test.match(m_window);
+        m_header = h && store::OfForum((*h)[0], m_forumId) ? h : nullptr;
+        m_matched = true;
+        return m_header;
+    }
+    bool matchedLast(const RawLines& lines) const {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (m_window.span(i).length != lines[i].size() ||
+                lines[i].substr(0, store::LineWindow::kKeptBytes) != m_window[i])
+                return false;
+        }
+        return true;
+    }
+
     std::string m_forumId;
+    store::BodySpan m_bodies;
     store::HeaderTest m_test;
     std::string m_leading;  // CP932 bytes header line 1 begins with
     store::LineWindow m_window;
     std::string m_kept;
+    bool m_matched = false;  // m_window holds the lines matched last, which gave m_header
+    const store::HeaderLines* m_header = nullptr;
 };
 
 class BulletinHeaderReader : public HeaderReader {
@@ -93,7 +123,7 @@ public:
 }  // namespace
 
 std::unique_ptr<HeaderReader> HeaderReader::For(store::StoredKind kind, const settings::Settings& settings,
-                                                const std::string& forumId) {
+                                                const std::string& forumId, const std::string& path) {
     switch (kind) {
         case store::StoredKind::Bulletins:
             return std::make_unique<BulletinHeaderReader>();
@@ -101,7 +131,7 @@ std::unique_ptr<HeaderReader> HeaderReader::For(store::StoredKind kind, const se
         case store::StoredKind::Forum:
             break;
     }
-    return std::make_unique<NoteHeaderReader>(settings, forumId);
+    return std::make_unique<NoteHeaderReader>(settings, forumId, path);
 }
 
 }  // namespace search

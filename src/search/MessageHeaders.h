@@ -6,6 +6,7 @@
 // CP932 lines from the message's first line on; only lines whose bytes can
 // begin a header are decoded.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,15 +35,37 @@ public:
     // The reader of a forum log or of bulletins; a forum log's uses the log-splitting
     // keywords of the settings, as the log view does, which must outlive it.
     // A forum's stored files hold that forum's messages only: a header of
-    // another forum in one is text of a message (store::OfForum).
+    // another forum in one is text of a message (store::OfForum), and so is
+    // a header inside the body of the message before it (store::BodySpan).
+    // The reader serves the file `path`, whose lines it is given in order.
     static std::unique_ptr<HeaderReader> For(store::StoredKind kind, const settings::Settings& settings,
-                                             const std::string& forumId);
+                                             const std::string& forumId, const std::string& path);
     virtual ~HeaderReader() = default;
 
     // Whether a header may begin with this line: false rules one out cheaply.
     virtual bool mayBegin(std::string_view firstLine) const = 0;
+    // The bytes every header's first line begins with, when no line ends a
+    // text (endsText): the lines that do not begin with them need no look.
+    // "" when every line is to be looked at.
+    virtual std::string_view leading() const { return {}; }
     // The header of the message whose first line is lines[0], if it begins one.
     virtual std::optional<MessageInfo> read(const RawLines& lines) = 0;
+
+    // The bytes of the file from `offset` on that its lines are given from,
+    // until the next call: begins() looks there before it reads the file.
+    virtual void hold(std::string_view bytes, std::uint64_t offset) {
+        (void)bytes;
+        (void)offset;
+    }
+    // Whether a message begins with these lines: a header that read() finds,
+    // not inside the body of the message before it, with lines[0] beginning
+    // at `line1` of the file and lines[3] ending at `line4End` (before its
+    // line end). Called on the lines of the file in order.
+    virtual bool begins(const RawLines& lines, std::uint64_t line1, std::uint64_t line4End) {
+        (void)line1;
+        (void)line4End;
+        return read(lines).has_value();
+    }
 
     // Whether the line ends the text of the message before it: the lines from
     // it up to the next header belong to no message.

@@ -244,7 +244,7 @@ SearchReport ScanStore(settings::App& app, const Query& query, const Finish& fin
                 if (file.kind == store::StoredKind::Mail)
                     ScanMailLog(file.path, *matcher, add);
                 else
-                    scan->run(file.path, *HeaderReader::For(file.kind, settings, file.key), add);
+                    scan->run(file.path, *HeaderReader::For(file.kind, settings, file.key, file.path), add);
             } catch (const common::FileError& e) {
                 result.failure = e.what();
             }

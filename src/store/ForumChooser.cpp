@@ -5,6 +5,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "store/BodySpan.h"
 #include "store/ForumRegistry.h"
 #include "store/HeaderTest.h"
 #include "store/LogName.h"
@@ -75,9 +76,11 @@ LogForumChooser::LogForumChooser(settings::App& app, std::string logPath)
 void LogForumChooser::onLoad() {
     try {
         HeaderTest headers = HeaderTest::Keywords(m_app.settings);
+        BodySpan bodies(m_logPath);
         LineWindow window;
-        ScanLog(m_app, m_logPath, headers, window, [this](const LineWindow&, const HeaderLines* lines) {
-            const std::string id = lines ? HeaderForumId((*lines)[0]) : std::string();
+        ScanLog(m_app, m_logPath, headers, window, [&](const LineWindow& w, const HeaderLines* lines) {
+            const bool begins = lines && bodies.begins(w, *lines);
+            const std::string id = begins ? HeaderForumId((*lines)[0]) : std::string();
             if (!id.empty() && std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end()) {
                 m_ids.push_back(id);
                 m_titles.emplace_back(ReadNoteLine((*lines)[0]).forumTitle);

@@ -7,6 +7,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "store/BodySpan.h"
 #include "store/HeaderTest.h"
 #include "store/RegistrationPass.h"
 #include "store/StoreFiles.h"
@@ -47,12 +48,14 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         RegistrationPass registration(app, {}, logNames);
         NoteSplit split(app, logNames);
         HeaderTest headers = HeaderTest::Fixed();
+        BodySpan bodies(path, end == CaptureEnd::Cut);
         LineWindow window;
         bool splitting = true;
         const std::uint64_t torn = end == CaptureEnd::Cut ? TornLineEnd(path) : kNoLine;
         ScanLog(app, path, headers, window, [&](const LineWindow& w, const HeaderLines* header) {
             if (header && !OfForum((*header)[0], forumId)) header = nullptr;
             if (header && w.span(3).offset + w.span(3).length == torn) header = nullptr;
+            if (header && !bodies.begins(w, *header)) header = nullptr;
             if (header) registration.header(*header);
             if (splitting) splitting = split.line(w, header);
             return true;

@@ -1,6 +1,7 @@
 #include "store/NoteSplit.h"
 
 #include "common/Path.h"
+#include "store/BodySpan.h"
 #include "store/Cp932Length.h"
 #include "store/HeaderTest.h"
 #include "store/PastLog.h"
@@ -252,10 +253,13 @@ SplitResult SplitIntoNoteLogs(settings::App& app, const std::string& path) {
     const LogNameTable logNames(app);
     NoteSplit split(app, logNames);
     HeaderTest headers = HeaderTest::Fixed();
+    BodySpan bodies(path);
     LineWindow window;
     bool finished = true;
-    ScanLog(app, path, headers, window,
-            [&](const LineWindow& w, const HeaderLines* header) { return finished = split.line(w, header); });
+    ScanLog(app, path, headers, window, [&](const LineWindow& w, const HeaderLines* header) {
+        if (header && !bodies.begins(w, *header)) header = nullptr;
+        return finished = split.line(w, header);
+    });
     if (finished) split.finish(window);
     return split.result();
 }

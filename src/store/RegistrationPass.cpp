@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "outbox/UserIdTable.h"
 #include "store/BaseNoteList.h"
+#include "store/BodySpan.h"
 #include "store/ForumRegistry.h"
 #include "store/HeaderTest.h"
 #include "store/LogName.h"
@@ -143,10 +144,11 @@ long RunRegistrationPass(settings::App& app, const std::string& path, const Regi
     LogNameTable logNames(app);
     RegistrationPass pass(app, options, logNames);
     HeaderTest headers = options.keywords ? HeaderTest::Keywords(app.settings) : HeaderTest::Fixed();
+    BodySpan bodies(path);
     LineWindow window;
     try {
-        ScanLog(app, path, headers, window, [&pass](const LineWindow&, const HeaderLines* header) {
-            if (header) pass.header(*header);
+        ScanLog(app, path, headers, window, [&](const LineWindow& w, const HeaderLines* header) {
+            if (header && bodies.begins(w, *header)) pass.header(*header);
             return true;
         });
     } catch (const AmbiguousKeywords&) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "common/TextFile.h"
 #include "platform/Archiver.h"
 #include "settings/SettingsFile.h"
+#include "store/StoreSandbox.h"
 #include "ui/ConsoleHost.h"
 
 namespace app {
@@ -131,6 +133,66 @@ TEST_F(ShownTextCommandTest, SearchAndViewPrintTheCharactersAsWritten) {
         EXPECT_NE(out.str().find(shown), std::string::npos) << shown << " in " << out.str();
     EXPECT_EQ(out.str().find_first_of("\xF3\xF4"), std::string::npos) << "no escape is printed";
     EXPECT_EQ(readFile(log), bytes);
+}
+
+class QuotedHeaderCommandTest : public testsupport::AppSandbox {};
+
+// A post that quotes a header of its own forum, signed by another member:
+// the split files one message, by its author, with the quote in its text,
+// and the export, the search and the log view read the stored file the same.
+TEST_F(QuotedHeaderCommandTest, AHeaderInsideTheBodyItsHeaderAnnouncesIsTextEverywhere) {
+    using testsupport::Header;
+    const std::vector<std::string> quote = Header("FCHAT", "雑談", 1, 9, "04/14/97", "QLB00002", "たろう", "集まり");
+    std::vector<std::string> body{"こう書かれていました:"};
+    body.insert(body.end(), quote.begin(), quote.end());
+    body.insert(body.end(), {"", "偽の返事です", "以上。"});
+    std::vector<std::string> capture{"MENU>> read FCHAT"};
+    for (const auto& message :
+         {testsupport::ServiceMessage(Header("FCHAT", "雑談", 1, 0, "04/14/97", "QLB00001", "山田", "集まり"), body),
+          testsupport::ServiceMessage(Header("FCHAT", "雑談", 1, 1, "04/14/97", "QLB00003", "花子", "集まり"),
+                                      {"本物の返事です"})})
+        capture.insert(capture.end(), message.begin(), message.end());
+    capture.push_back("MENU>> ");
+    const std::string log = common::JoinPath(root(), "FCHAT.log");
+    common::WriteLines(log, capture);
+
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommand(app, {"split", "--forum", "FCHAT", log}, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "FCHAT: 1 base notes and 1 responses stored, 0 messages skipped as stored before\n");
+    const std::string stored = common::JoinPath(programDir(), "FCHAT/%0019704.log");
+    const std::vector<std::string> lines = common::ReadLines(stored);
+    EXPECT_NE(std::search(lines.begin(), lines.end(), quote.begin(), quote.end()), lines.end()) << "the quote, whole";
+    EXPECT_EQ(common::ReadLines(common::JoinPath(programDir(), "userid.dat")),
+              (common::Lines{R"("QLB00001","山田","none")", R"("QLB00003","花子","none")"}));
+
+    const struct {
+        const char* text;
+        std::string hits;
+    } searches[] = {
+        {"偽の返事", "FCHAT\t1\t0\tQLB00001\t山田\t1997-04-14\t偽の返事です\n"},
+        {"本物", "FCHAT\t1\t1\tQLB00003\t花子\t1997-04-14\t本物の返事です\n"},
+    };
+    for (const auto& c : searches) {
+        std::ostringstream found, failed;
+        EXPECT_EQ(RunCommand(app, {"search", c.text, "--forum", "FCHAT"}, found, failed), 0) << failed.str();
+        EXPECT_EQ(found.str(), c.hits) << c.text;
+    }
+
+    const std::string mbox = common::JoinPath(root(), "chat.mbox");
+    std::ostringstream exported, exportErr;
+    ASSERT_EQ(RunCommand(app, {"export", "mbox", mbox, "--forum", "FCHAT"}, exported, exportErr), 0) << exportErr.str();
+    const std::string mails = readFile(mbox);
+    std::size_t messages = 0;
+    for (std::size_t at = 0; (at = mails.find("From ", at)) != std::string::npos; ++at)
+        messages += at == 0 || mails[at - 1] == '\n';
+    EXPECT_EQ(messages, 2u) << mails;
+    EXPECT_NE(mails.find(" Note 1 雑談 (FCHAT)\n[ RESPONSE: 9 of 9 ]\n"), std::string::npos) << "the quote, in the text";
+
+    std::ostringstream shown, viewErr;
+    ASSERT_EQ(RunCommand(app, {"view", stored, "FCHAT", "--text"}, shown, viewErr), 0) << viewErr.str();
+    EXPECT_EQ(shown.str().find("\tQLB00002\t"), std::string::npos) << shown.str();
+    EXPECT_NE(shown.str().find("R\t1\t1\tQLB00003\t花子\t"), std::string::npos) << shown.str();
+    EXPECT_NE(shown.str().find("\t偽の返事です\n"), std::string::npos) << shown.str();
 }
 
 }  // namespace

@@ -282,11 +282,19 @@ std::vector<std::string> RandomCapture(Writer& w) {
             lines.push_back(r == 0 ? std::string("[ BASENOTE ]")
                                    : "[ RESPONSE: " + std::to_string(r) + " of " + std::to_string(responses) + " ]");
             lines.push_back("Title:" + title);
-            lines.push_back("Bytes:" + std::string(3, ' ') + w.number(3) + "  Date : Thu Apr 04/" + w.number(1) +
-                            "1/97 2" + w.number(1) + ":" + w.number(2) + "  Author:QLB" + w.number(5) + " (" +
-                            w.text(1 + w.pick(3), w.pick(4) == 0) + ")");
+            // The body's byte count as the service writes it, right-aligned in six.
+            std::vector<std::string> body;
+            std::size_t bytes = 0;
+            for (std::size_t n = 1 + w.pick(6); n > 0; --n) {
+                body.push_back(w.text(w.pick(12), w.pick(2) == 0));
+                bytes += body.back().size() + 2;
+            }
+            const std::string count = std::to_string(bytes);
+            lines.push_back("Bytes:" + std::string(6 - std::min<std::size_t>(6, count.size()), ' ') + count +
+                            "  Date : Thu Apr 04/" + w.number(1) + "1/97 2" + w.number(1) + ":" + w.number(2) +
+                            "  Author:QLB" + w.number(5) + " (" + w.text(1 + w.pick(3), w.pick(4) == 0) + ")");
             lines.push_back("");
-            for (std::size_t n = 1 + w.pick(6); n > 0; --n) lines.push_back(w.text(w.pick(12), w.pick(2) == 0));
+            lines.insert(lines.end(), body.begin(), body.end());
             lines.push_back("");
         }
     }

@@ -169,6 +169,27 @@ TEST_F(SearchTest, AForumsFileHoldsThatForumsMessagesOnly) {
         << "the message window shows the whole response";
 }
 
+// A response that quotes a header of its own forum, signed by another
+// member, inside the body its byte count announces: text of the response.
+TEST_F(SearchTest, AHeaderInsideTheBodyItsHeaderAnnouncesIsTextOfThatMessage) {
+    const Lines quote = Header("FCOMM", "通信ソフト", 3, 9, "04/14/97", "QLB09999", "偽者", "Re:文字化け");
+    const Lines post =
+        testsupport::ServiceMessage(Header("FCOMM", "通信ソフト", 3, 1, "04/12/97", "QLB00001", "さくら", "Re:文字化け"),
+                                    Join({{"引用します:"}, quote, {"", "偽の返事です。"}}));
+    const Lines next = testsupport::ServiceMessage(
+        Header("FCOMM", "通信ソフト", 3, 2, "04/13/97", "QLB00002", "たろう", "Re:文字化け"), {"本物の返事です。"});
+    writeLines(data("FCOMM/%0039704.log"), Join({{""}, post, {""}, next, {""}}));
+    EXPECT_EQ(run(Q("返事です")), (Lines{"FCOMM\t3\t1\tQLB00001\tさくら\t1997-04-12\t偽の返事です。",
+                                       "FCOMM\t3\t2\tQLB00002\tたろう\t1997-04-13\t本物の返事です。"}));
+    EXPECT_EQ(run(Q("返事").author("QLB09999")), Lines{});
+
+    Hit found;
+    SearchStore(app, Q("偽の返事").query, [&](const Hit& hit) { return found = hit, false; });
+    std::string text;
+    for (auto line = post.begin() + 4; line != post.end(); ++line) text += "\r\n" + *line;
+    EXPECT_EQ(MessageText(app.settings, found), text + "\r\n") << "the message window shows the whole response";
+}
+
 TEST_F(SearchTest, OnlyBulletinsAreBulletinText) {
     // Patrols with no new information before and after one with a bulletin.
     const Lines none{"MENU>> info", "新しいインフォメーションはありません。", "MENU>> "};

@@ -97,6 +97,19 @@ TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
     EXPECT_FALSE(chooser.isOpen());
 }
 
+// A header quoted inside the body that its header announces names no forum of the log.
+TEST_F(ChooserTest, LogForumChooserListsNoForumOfAQuotedHeader) {
+    Lines body{"引用:"};
+    const Lines quote = Header("FAKE", "偽物", 1, 0, "04/14/97");
+    body.insert(body.end(), quote.begin(), quote.end());
+    Lines log = testsupport::ServiceMessage(Header("FPC", "パソコン通信", 1, 0, "04/14/97"), body);
+    log.push_back("MENU>> ");
+    writeLines(this->log("old.log"), log);
+    LogForumChooser chooser(app, this->log("old.log"));
+    chooser.load(host);
+    EXPECT_EQ(chooser.FORUMLISTSEL.items(), Lines{"(FPC)パソコン通信"});
+}
+
 TEST_F(ChooserTest, LogForumChooserWithoutHeaders) {
     writeLines(log("noise.log"), {"ATDT", "NO CARRIER"});
     LogForumChooser chooser(app, log("noise.log"));

@@ -48,6 +48,32 @@ TEST_F(LogRegistrationTest, RegistersAndSplitsByTheKeywords) {
     EXPECT_TRUE(common::FileExists(data("MAC/%0049704.log")));
 }
 
+// Headers quoted inside the body that its header announces, of its own
+// forum and of another, are text of the post: no forum, base note or author.
+TEST_F(LogRegistrationTest, HeadersQuotedInABodyAreItsText) {
+    const Lines own = Header("FPC", "通信", 8, 9, "04/14/97", "QLB00002", "たろう");
+    const Lines other = Header("NEWF", "新顔", 1, 0, "04/14/97", "QLB00003", "花子");
+    std::vector<std::string> body{"引用:"};
+    for (const Lines* quote : {&own, &other}) {
+        body.insert(body.end(), quote->begin(), quote->end());
+        body.insert(body.end(), {"", "偽"});
+    }
+    const Lines post = testsupport::ServiceMessage(Header("FPC", "通信", 3, 0, "04/14/97"), body);
+    const Lines answer = testsupport::ServiceMessage(Header("FPC", "通信", 3, 1, "04/14/97", "QLB00004", "次郎"), {"返事"});
+    Lines log = post;
+    log.insert(log.end(), answer.begin(), answer.end());
+    EXPECT_TRUE(registerLog(log));
+    EXPECT_EQ(events, (Lines{"forum FPC", "split"}));
+    EXPECT_EQ(lines(data("forum.dat")), Lines{R"("FPC","通信","always","none","none")"});
+    EXPECT_EQ(lines(data("FPC.dat")).size(), 2u) << "base note 3 alone";
+    EXPECT_EQ(lines(data("userid.dat")), (Lines{R"("QLB00001","山田","none")", R"("QLB00004","次郎","none")"}));
+    Lines stored{""};
+    stored.insert(stored.end(), post.begin(), post.end());
+    stored.push_back("");
+    stored.insert(stored.end(), answer.begin(), answer.end());
+    EXPECT_EQ(lines(data("FPC/%0039704.log")), stored);
+}
+
 TEST_F(LogRegistrationTest, DamagedTablesAreReadAsFarAsTheyGoAndLeftAlone) {
     writeLines(data("forum.dat"), {R"("FPC","通信","always","none","none")", R"("cut)"});
     writeLines(data("userid.dat"), {R"("QLB00001","山田","send")", R"("damaged)"});

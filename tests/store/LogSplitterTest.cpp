@@ -215,6 +215,69 @@ TEST_F(LogSplitterTest, AHeaderQuotedInAPostDoesNotMoveTheReadState) {
     }
 }
 
+// A header inside the body that its header's byte count announces is text
+// of that message: it neither registers nor files a message of its own.
+TEST_F(LogSplitterTest, AHeaderOfItsOwnForumQuotedInABodyIsTextOfThatMessage) {
+    using testsupport::ServiceMessage;
+    const Lines quote = Header("FPC", "通信", 3, 9, "04/14/97", "QLB00002", "たろう");
+    const Lines post = ServiceMessage(Header("FPC", "通信", 1, 0, "04/14/97"), Join({{"引用:"}, quote, {"", "偽"}}));
+    const Lines answer = ServiceMessage(Header("FPC", "通信", 1, 1, "04/14/97", "QLB00003", "花子"), {"本物"});
+    writeLines(log("FPC.log"), Join({{"MENU>> read FPC"}, post, answer, {"MENU>> "}}));
+    const std::string whole = readFile(log("FPC.log"));
+
+    // Cut inside the post, after the quote: the post never came whole, and
+    // neither the quote nor the post is filed.
+    writeFile(log("cut.log"), whole.substr(0, whole.find(common::EncodeCp932("偽\r\n")) + 4));
+    const std::optional<SplitResult> cut = SplitCapturedLog(app, log("cut.log"), CaptureEnd::Cut);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->wholeLength, std::string_view("MENU>> read FPC\r\n").size());
+    EXPECT_EQ(cut->forums, (std::vector<ForumSplitCount>{{"FPC", 0, 0, 0}}));
+    EXPECT_EQ(lines(data("userid.dat")), Lines{R"("QLB00001","山田","none")"});
+
+    ASSERT_TRUE(SplitCapturedLog(app, log("FPC.log")));
+    EXPECT_EQ(lines(data("FPC/%0019704.log")), Blocks({post, answer}));
+    EXPECT_FALSE(common::FileExists(data("FPC/%0039704.log")));
+    EXPECT_EQ(lines(data("FPC.dat")).size(), 2u) << "base note 1 alone";
+    EXPECT_EQ(lines(data("userid.dat")), (Lines{R"("QLB00001","山田","none")", R"("QLB00003","花子","none")"}));
+}
+
+// Line noise that makes a body disagree with its byte count loses no header:
+// a count is trusted only where the empty line that closes the message begins
+// exactly where it says, and a message or the prompt follows.
+TEST_F(LogSplitterTest, ABodyThatDisagreesWithItsByteCountLosesNoHeader) {
+    using testsupport::ServiceMessage;
+    const Lines body{"一行目", "二行目", "", "四行目"};
+    const Lines next = ServiceMessage(Header("FPC", "通信", 1, 1, "04/14/97", "QLB00003", "花子"), {"返事", "", "以上"});
+    const Lines last = ServiceMessage(Header("FPC", "通信", 1, 2, "04/14/97", "QLB00004", "次郎"), {"もう一つ"});
+    const Lines header = Header("FPC", "通信", 1, 0, "04/14/97");
+    // The base note as it came, from its header's byte count and its body.
+    const auto post = [&](const Lines& counted, const Lines& came) {
+        Lines message = ServiceMessage(header, counted);
+        message.erase(message.begin() + 5, message.end());
+        return Join({message, came});
+    };
+    const struct {
+        const char* noise;
+        Lines post;
+    } cases[] = {
+        {"two lines joined", post(body, {"一行目二行目", "", "四行目", ""})},
+        {"a line lost", post(body, {"一行目", "", "四行目", ""})},
+        {"bytes added", post(body, {"一行目xyz", "二行目", "", "四行目", ""})},
+        {"the closing line joined to the next header", post(body, body)},
+        {"a count that ends on an empty line of the next body",
+         post(Join({body, {""}, Lines(next.begin(), next.begin() + 6)}), Join({body, {""}}))},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string("noise-") + std::to_string(&c - cases) + ".log";
+        writeLines(log(name), Join({{"MENU>> read FPC"}, c.post, next, last, {"MENU>> "}}));
+        std::filesystem::remove_all(data("FPC"));
+        const std::optional<SplitResult> result = SplitCapturedLog(app, log(name));
+        ASSERT_TRUE(result) << c.noise;
+        EXPECT_EQ(result->forums, (std::vector<ForumSplitCount>{{"FPC", 1, 2, 0}})) << c.noise;
+    }
+    EXPECT_EQ(lines(data("userid.dat")).size(), 3u);
+}
+
 TEST_F(LogSplitterTest, ASplitThatFailsHalfWayLeavesTheStoreAsBefore) {
     const Lines first = Message(Header("FPC", "通信", 12, 1, "04/14/97"), {"一"});
     split(first);
