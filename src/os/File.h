@@ -18,6 +18,8 @@ public:
         Read,    // an existing file, from its start
         Write,   // created when missing, else emptied
         Append,  // created when missing; every write goes to its end
+        Update,  // an existing file, read and appended to
+        UpdateOrCreate,  // the same, created when missing
         Folder,  // an existing folder, to lock
     };
 
@@ -35,6 +37,8 @@ public:
     std::size_t read(char* into, std::size_t size, std::error_code& ec);
     void seek(std::uint64_t offset, std::error_code& ec);
     std::uint64_t size(std::error_code& ec) const;
+    // Not a folder, a device or a pipe.
+    bool isRegularFile(std::error_code& ec) const;
     // All the bytes, or an error.
     void write(std::string_view bytes, std::error_code& ec);
     // What was written, durable on the disk.

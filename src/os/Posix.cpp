@@ -24,6 +24,8 @@ File File::Open(const std::string& path, Mode mode, std::error_code& ec) {
         case Mode::Read: flags |= O_RDONLY; break;
         case Mode::Write: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
         case Mode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
+        case Mode::Update: flags |= O_RDWR | O_APPEND; break;
+        case Mode::UpdateOrCreate: flags |= O_RDWR | O_APPEND | O_CREAT; break;
         case Mode::Folder: flags |= O_RDONLY | O_DIRECTORY; break;
     }
     const int fd = ::open(path.c_str(), flags, 0666);
@@ -58,6 +60,16 @@ std::uint64_t File::size(std::error_code& ec) const {
     }
     ec.clear();
     return static_cast<std::uint64_t>(status.st_size);
+}
+
+bool File::isRegularFile(std::error_code& ec) const {
+    struct stat status {};
+    if (::fstat(static_cast<int>(m_handle), &status) != 0) {
+        ec = LastError();
+        return false;
+    }
+    ec.clear();
+    return S_ISREG(status.st_mode);
 }
 
 void File::write(std::string_view bytes, std::error_code& ec) {

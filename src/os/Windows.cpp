@@ -34,6 +34,10 @@ File File::Open(const std::string& path, Mode mode, std::error_code& ec) {
         case Mode::Read: break;
         case Mode::Write: access = GENERIC_WRITE, disposition = CREATE_ALWAYS; break;
         case Mode::Append: access = FILE_APPEND_DATA | SYNCHRONIZE, disposition = OPEN_ALWAYS; break;
+        case Mode::Update: access = GENERIC_READ | FILE_APPEND_DATA | SYNCHRONIZE; break;
+        case Mode::UpdateOrCreate:
+            access = GENERIC_READ | FILE_APPEND_DATA | SYNCHRONIZE, disposition = OPEN_ALWAYS;
+            break;
         case Mode::Folder: flags = FILE_FLAG_BACKUP_SEMANTICS; break;
     }
     const HANDLE handle = ::CreateFileW(Wide(path).c_str(), access, kShareAll, nullptr, disposition, flags, nullptr);
@@ -62,6 +66,17 @@ std::uint64_t File::size(std::error_code& ec) const {
     }
     ec.clear();
     return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+bool File::isRegularFile(std::error_code& ec) const {
+    ec.clear();
+    if (::GetFileType(AsHandle(m_handle)) != FILE_TYPE_DISK) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(AsHandle(m_handle), &info)) {
+        ec = LastError();
+        return false;
+    }
+    return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 void File::write(std::string_view bytes, std::error_code& ec) {
