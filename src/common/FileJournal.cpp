@@ -88,7 +88,7 @@ void Undo(const std::string& journal, std::string_view entry) {
         const long long n = Number(number);
         const std::string copy = SavedPath(journal, n);
         if (n > 0 && fs::is_regular_file(FsPath(copy), ec)) {
-            fs::rename(FsPath(copy), FsPath(std::string(path)), ec);
+            os::RenameOver(copy, std::string(path), ec);
             Check(ec, std::string(path), "cannot restore it from " + copy);
         }
     } else if (kind == "folder") {
