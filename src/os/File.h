@@ -20,6 +20,8 @@ public:
         Append,  // created when missing; every write goes to its end
         Update,  // an existing file, read and appended to
         UpdateOrCreate,  // the same, created when missing
+        Private,         // read and written, created when missing for its owner alone (a lock file)
+        PrivateNew,      // the same, failing when it exists
         Folder,  // an existing folder, to lock
     };
 
@@ -39,6 +41,8 @@ public:
     std::uint64_t size(std::error_code& ec) const;
     // Not a folder, a device or a pipe.
     bool isRegularFile(std::error_code& ec) const;
+    // Whether `path` names this file still (not removed or replaced since it was opened).
+    bool isNamedBy(const std::string& path) const;
     // All the bytes, or an error.
     void write(std::string_view bytes, std::error_code& ec);
     // What was written, durable on the disk.

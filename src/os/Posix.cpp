@@ -20,15 +20,18 @@ std::error_code LastError() { return {errno, std::system_category()}; }
 
 File File::Open(const std::string& path, Mode mode, std::error_code& ec) {
     int flags = O_CLOEXEC;
+    mode_t permissions = 0666;
     switch (mode) {
         case Mode::Read: flags |= O_RDONLY; break;
         case Mode::Write: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
         case Mode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
         case Mode::Update: flags |= O_RDWR | O_APPEND; break;
         case Mode::UpdateOrCreate: flags |= O_RDWR | O_APPEND | O_CREAT; break;
+        case Mode::Private: flags |= O_RDWR | O_CREAT, permissions = 0600; break;
+        case Mode::PrivateNew: flags |= O_RDWR | O_CREAT | O_EXCL, permissions = 0600; break;
         case Mode::Folder: flags |= O_RDONLY | O_DIRECTORY; break;
     }
-    const int fd = ::open(path.c_str(), flags, 0666);
+    const int fd = ::open(path.c_str(), flags, permissions);
     ec = fd < 0 ? LastError() : std::error_code();
     return File(fd);
 }
@@ -70,6 +73,12 @@ bool File::isRegularFile(std::error_code& ec) const {
     }
     ec.clear();
     return S_ISREG(status.st_mode);
+}
+
+bool File::isNamedBy(const std::string& path) const {
+    struct stat opened {}, named{};
+    return ::fstat(static_cast<int>(m_handle), &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 void File::write(std::string_view bytes, std::error_code& ec) {

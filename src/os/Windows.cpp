@@ -38,6 +38,9 @@ File File::Open(const std::string& path, Mode mode, std::error_code& ec) {
         case Mode::UpdateOrCreate:
             access = GENERIC_READ | FILE_APPEND_DATA | SYNCHRONIZE, disposition = OPEN_ALWAYS;
             break;
+        // A new file takes the rights of its folder here.
+        case Mode::Private: access = GENERIC_READ | GENERIC_WRITE, disposition = OPEN_ALWAYS; break;
+        case Mode::PrivateNew: access = GENERIC_READ | GENERIC_WRITE, disposition = CREATE_NEW; break;
         case Mode::Folder: flags = FILE_FLAG_BACKUP_SEMANTICS; break;
     }
     const HANDLE handle = ::CreateFileW(Wide(path).c_str(), access, kShareAll, nullptr, disposition, flags, nullptr);
@@ -77,6 +80,18 @@ bool File::isRegularFile(std::error_code& ec) const {
         return false;
     }
     return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool File::isNamedBy(const std::string& path) const {
+    const HANDLE named = ::CreateFileW(Wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION a{}, b{};
+    const bool same = ::GetFileInformationByHandle(AsHandle(m_handle), &a) &&
+                      ::GetFileInformationByHandle(named, &b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+                      a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    ::CloseHandle(named);
+    return same;
 }
 
 void File::write(std::string_view bytes, std::error_code& ec) {

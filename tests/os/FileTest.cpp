@@ -141,4 +141,23 @@ TEST(FileTest, SyncTakesAFileOrAFolder) {
     EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
 }
 
+TEST(FileTest, ALockFileIsItsOwnersAndKnowsWhetherItsNameStillNamesIt) {
+    platformtest::TempDir dir;
+    const std::string path = dir / "view.lck";
+    std::error_code ec;
+    File lock = File::Open(path, Mode::PrivateNew, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    File::Open(path, Mode::PrivateNew, ec);
+    EXPECT_EQ(ec, std::errc::file_exists);
+    File again = File::Open(path, Mode::Private, ec);
+    EXPECT_FALSE(ec);
+    EXPECT_TRUE(lock.isNamedBy(path));
+    fs::remove(path);
+    EXPECT_FALSE(lock.isNamedBy(path));
+    WriteBytes(path, "another");
+    EXPECT_FALSE(lock.isNamedBy(path));
+}
+
 }  // namespace
