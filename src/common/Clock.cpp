@@ -1,5 +1,7 @@
 #include "common/Clock.h"
 
+#include "os/System.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -140,12 +142,7 @@ long DaysBetween(const Date& from, const Date& to) {
 int Weekday(const Date& d) { return static_cast<int>(chr::weekday{chr::sys_days{ToYmd(d)}}.c_encoding()); }
 
 DateTime LocalDateTime(std::time_t moment) {
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &moment);
-#else
-    localtime_r(&moment, &local);
-#endif
+    const std::tm local = os::LocalTime(moment);
     return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min, local.tm_sec};
 }
 

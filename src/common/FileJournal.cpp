@@ -9,12 +9,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
+#include "os/File.h"
 
 namespace common {
 
@@ -94,13 +89,13 @@ void Undo(const std::string& journal, std::string_view entry) {
         const std::string copy = SavedPath(journal, n);
         if (n > 0 && fs::is_regular_file(FsPath(copy), ec)) {
             const std::string file(path);
-            fs::rename(FsPath(copy), FsPath(file), ec);
+            os::RenameOver(copy, file, ec);
             if (ec == std::errc::cross_device_link) {
                 // On another file system: copied beside the file, then renamed over it.
                 const std::string beside = file + ".jtmp";
                 ec.clear();
                 fs::copy_file(FsPath(copy), FsPath(beside), fs::copy_options::overwrite_existing, ec);
-                if (!ec) fs::rename(FsPath(beside), FsPath(file), ec);
+                if (!ec) os::RenameOver(beside, file, ec);
                 if (!ec) fs::remove(FsPath(copy), ec);
             }
             Check(ec, file, "cannot restore it from " + copy);
@@ -108,13 +103,6 @@ void Undo(const std::string& journal, std::string_view entry) {
     } else if (kind == "folder") {
         fs::remove_all(FsPath(std::string(rest)), ec);  // with the files this run made in it
     }
-}
-
-void SyncJournal(std::FILE* file, const std::string& path) {
-    if (std::fflush(file) != 0) FailWithSystemReason(path, "cannot write the journal");
-#ifndef _WIN32
-    if (::fsync(::fileno(file)) != 0) FailWithSystemReason(path, "cannot sync the journal");
-#endif
 }
 
 }  // namespace
@@ -125,27 +113,16 @@ void SyncJournal(std::FILE* file, const std::string& path) {
 class JournalLock {
 public:
     explicit JournalLock(const std::string& journal) {
-#ifndef _WIN32
         const std::string folder = PathText(FsPath(journal).parent_path());
-        m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_fd < 0) Fail(folder, "cannot open the folder to lock it");
-        m_held = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
-#else
-        (void)journal;
-        m_held = true;
-#endif
+        std::error_code ec;
+        m_folder = os::File::Open(folder.empty() ? "." : folder, os::File::Mode::Folder, ec);
+        if (ec) Fail(folder, "cannot open the folder to lock it");
+        m_held = m_folder.tryLock();
     }
-    ~JournalLock() {
-#ifndef _WIN32
-        if (m_fd >= 0) ::close(m_fd);
-#endif
-    }
-    JournalLock(const JournalLock&) = delete;
-    JournalLock& operator=(const JournalLock&) = delete;
     bool held() const { return m_held; }
 
 private:
-    int m_fd = -1;
+    os::File m_folder;
     bool m_held = false;
 };
 
@@ -226,11 +203,14 @@ FileJournal::~FileJournal() {
 
 void FileJournal::commit() {
     if (!m_active) return;
-    if (m_file) {
+    if (m_file.isOpen()) {
         // Rewritten files were synced as they replaced theirs; appended ones
         // are left to the system, which a kill does not stop.
-        if (std::fputs("commit\n", m_file) < 0) FailWithSystemReason(m_path, "cannot write the journal");
-        SyncJournal(m_file, m_path);
+        m_pending += "commit\n";
+        flush();
+        std::error_code ec;
+        m_file.sync(ec);
+        if (ec) FailWithSystemReason(m_path, "cannot sync the journal", ec);
         close();
         RecoverLocked(m_path);
     }
@@ -245,7 +225,7 @@ void FileJournal::rollBack() {
     m_active = false;
     g_active = nullptr;
     m_noted.clear();
-    if (m_file) {
+    if (m_file.isOpen()) {
         close();
         RecoverLocked(m_path);
     }
@@ -299,20 +279,25 @@ void FileJournal::beforeNewFolder(const std::string& path) {
 }
 
 void FileJournal::open() {
-    if (m_file) return;
-    m_file = std::fopen(m_path.c_str(), "wb");
-    if (!m_file) FailWithSystemReason(m_path, "cannot create the journal");
-    if (std::fprintf(m_file, "%s\n", kFirstLine.data()) < 0) FailWithSystemReason(m_path, "cannot write the journal");
+    if (m_file.isOpen()) return;
+    std::error_code ec;
+    m_file = os::File::Open(m_path, os::File::Mode::Write, ec);
+    if (ec) FailWithSystemReason(m_path, "cannot create the journal", ec);
+    m_pending.assign(kFirstLine).push_back('\n');
 }
 
 void FileJournal::note(const std::string& line) {
     if (line.find('\n') != std::string::npos) Fail(m_path, "cannot note a path holding a line feed");
     open();
-    if (std::fprintf(m_file, "%s\n", line.c_str()) < 0) FailWithSystemReason(m_path, "cannot write the journal");
+    m_pending.append(line).push_back('\n');
 }
 
 void FileJournal::flush() {
-    if (m_file && std::fflush(m_file) != 0) FailWithSystemReason(m_path, "cannot write the journal");
+    if (!m_file.isOpen() || m_pending.empty()) return;
+    std::error_code ec;
+    m_file.write(m_pending, ec);
+    m_pending.clear();
+    if (ec) FailWithSystemReason(m_path, "cannot write the journal", ec);
 }
 
 // Copies the file (its first `length` bytes, or all of it) beside the journal, then notes the copy.
@@ -343,9 +328,11 @@ void FileJournal::save(const std::string& path, long long length) {
 }
 
 void FileJournal::close() {
-    if (!m_file) return;
-    std::fclose(m_file);
-    m_file = nullptr;
+    // What is noted goes out first, as a stream's close writes it.
+    std::error_code ignored;
+    if (m_file.isOpen()) m_file.write(m_pending, ignored);
+    m_pending.clear();
+    m_file.close(ignored);
 }
 
 }  // namespace common

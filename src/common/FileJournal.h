@@ -14,11 +14,12 @@
 // kill, and the change it would have noted had not begun. An uncommitted
 // journal is rolled back (files truncated, restored or removed, newest
 // first); a committed one only has its saved copies removed.
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "os/File.h"
 
 namespace common {
 
@@ -71,7 +72,8 @@ private:
 
     std::string m_path;
     std::unique_ptr<JournalLock> m_lock;
-    std::FILE* m_file = nullptr;
+    os::File m_file;
+    std::string m_pending;  // noted, not yet written (flush)
     bool m_active = false;
     int m_saved = 0;
     std::unordered_map<std::string, std::pair<Noted, long long>> m_noted;

@@ -5,13 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "os/System.h"
+
 namespace common {
 
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
+constexpr char kSeparator = os::kSeparator;
 
 // A path text as the file system takes it, and back. Every path built from a
 // text goes through these: a plain std::string would be read in the ANSI code

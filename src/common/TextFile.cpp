@@ -3,19 +3,13 @@
 #include "common/Cp932.h"
 #include "common/FileJournal.h"
 #include "common/Path.h"
+#include "os/File.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <system_error>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace common {
 
@@ -37,11 +31,17 @@ std::string LowerFirst(std::string text) {
 // True when the file has bytes and the last one is not a line end, so that
 // appended lines would run into its last line.
 bool EndsInsideLine(const std::string& path) {
-    std::ifstream in(FsPath(path), std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0) return false;
-    in.seekg(-1, std::ios::end);
-    return in.get() != '\n';
+    std::error_code ec;
+    os::File file = os::File::Open(path, os::File::Mode::Read, ec);
+    const std::uint64_t size = ec ? 0 : file.size(ec);
+    if (ec || size == 0) return false;
+    char last = '\n';
+    file.seek(size - 1, ec);
+    if (!ec) file.read(&last, 1, ec);
+    return !ec && last != '\n';
 }
+
+std::string ReasonText(const std::error_code& ec) { return LowerFirst(ec.message()); }
 
 }  // namespace
 
@@ -49,6 +49,10 @@ void FailWithSystemReason(const std::string& path, const std::string& what) {
     const int code = errno;
     throw FileError(FileError::Kind::Other, path,
                     code == 0 ? what : what + ": " + LowerFirst(std::generic_category().message(code)));
+}
+
+void FailWithSystemReason(const std::string& path, const std::string& what, const std::error_code& ec) {
+    throw FileError(FileError::Kind::Other, path, what + ": " + ReasonText(ec));
 }
 
 FileError::FileError(Kind kind, const std::string& path, const std::string& what)
@@ -119,17 +123,14 @@ std::string ReadProblem(const std::string& path) {
     if (ec && ec != std::errc::no_such_file_or_directory) return "cannot read: " + LowerFirst(ec.message());
     if (!fs::exists(status)) return "no such file";
     if (!fs::is_regular_file(status)) return "not a file";
-    errno = 0;
-    std::ifstream in(FsPath(path), std::ios::binary);
-    if (in) return "";
-    // The stream keeps no reason of its own; the system's is left in errno.
-    const int reason = errno;
-    return reason == 0 ? "cannot read" : "cannot read: " + LowerFirst(std::generic_category().message(reason));
+    os::File::Open(path, os::File::Mode::Read, ec);
+    return ec ? "cannot read: " + ReasonText(ec) : "";
 }
 
 LineReader::LineReader(const std::string& path) : m_path(path) {
-    m_in.open(FsPath(path), std::ios::binary);
-    if (m_in && FileExists(path)) return;
+    std::error_code ec;
+    m_file = os::File::Open(path, os::File::Mode::Read, ec);
+    if (!ec && FileExists(path)) return;
     const std::string problem = ReadProblem(path);
     const auto kind = problem == "no such file" ? FileError::Kind::NotFound : FileError::Kind::Other;
     throw FileError(kind, path, problem.empty() ? "cannot read" : problem);
@@ -180,26 +181,30 @@ bool LineReader::nextBounded(std::string& bytes, std::size_t limit, LineSpan& sp
 bool LineReader::fill() {
     constexpr std::size_t kBufferSize = 1 << 16;
     if (m_buffer.empty()) m_buffer.resize(kBufferSize);
-    errno = 0;
-    m_in.read(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
-    if (m_in.bad()) FailWithSystemReason(m_path, "read error");
+    std::error_code ec;
     m_pos = 0;
-    m_end = static_cast<std::size_t>(m_in.gcount());
+    m_end = m_file.read(m_buffer.data(), m_buffer.size(), ec);
+    if (ec) FailWithSystemReason(m_path, "read error", ec);
     return m_end > 0;
 }
 
 void ReadSpan(const std::string& path, const LineSpan& span, const std::function<void(std::string_view)>& sink) {
-    errno = 0;
-    std::ifstream in(FsPath(path), std::ios::binary);
-    if (!in) FailWithSystemReason(path, "cannot open for reading");
-    in.seekg(static_cast<std::streamoff>(span.offset));
+    std::error_code ec;
+    os::File file = os::File::Open(path, os::File::Mode::Read, ec);
+    if (ec) FailWithSystemReason(path, "cannot open for reading", ec);
+    file.seek(span.offset, ec);
+    if (ec) FailWithSystemReason(path, "read error", ec);
     std::vector<char> piece(1 << 16);
     for (std::uint64_t left = span.length; left > 0;) {
-        const auto want = static_cast<std::streamsize>(std::min<std::uint64_t>(left, piece.size()));
-        in.read(piece.data(), want);
-        if (in.gcount() != want) FailWithSystemReason(path, "read error");
-        sink(std::string_view(piece.data(), static_cast<std::size_t>(want)));
-        left -= static_cast<std::uint64_t>(want);
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
+        for (std::size_t got = 0; got < want;) {
+            const std::size_t more = file.read(piece.data() + got, want - got, ec);
+            if (ec) FailWithSystemReason(path, "read error", ec);
+            if (more == 0) throw FileError(FileError::Kind::Other, path, "read error");
+            got += more;
+        }
+        sink(std::string_view(piece.data(), want));
+        left -= want;
     }
 }
 
@@ -213,43 +218,45 @@ LineWriter::LineWriter(const std::string& path, bool append) : m_path(path) {
         JournalBeforeAppend(path, length);
     }
     bool needsLineEnd = append && EndsInsideLine(path);
-    errno = 0;
-    m_out.open(FsPath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-    if (!m_out) FailWithSystemReason(path, "cannot open for writing");
-    if (needsLineEnd) m_out << "\r\n";
+    std::error_code ec;
+    m_file = os::File::Open(path, append ? os::File::Mode::Append : os::File::Mode::Write, ec);
+    if (ec) FailWithSystemReason(path, "cannot open for writing", ec);
+    if (needsLineEnd) m_pending = "\r\n";
+}
+
+LineWriter::~LineWriter() {
+    // Written out as a stream would be; close() is where errors are told.
+    std::error_code ignored;
+    if (m_file.isOpen()) m_file.write(m_pending, ignored);
 }
 
 void LineWriter::write(std::string_view line) { writeBytes(EncodeCp932(line)); }
 
 void LineWriter::writeBytes(std::string_view bytes) {
-    errno = 0;
-    m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    m_out.write("\r\n", 2);
-    if (!m_out) FailWithSystemReason(m_path, "write error");
+    m_pending.append(bytes);
+    m_pending.append("\r\n");
+    if (m_pending.size() >= kPendingBytes) writePending("write error");
+}
+
+void LineWriter::writePending(const char* what) {
+    std::error_code ec;
+    m_file.write(m_pending, ec);
+    m_pending.clear();  // written or failed: never written twice
+    if (ec) FailWithSystemReason(m_path, what, ec);
 }
 
 void LineWriter::close() {
-    if (!m_out.is_open()) return;
-    errno = 0;
-    m_out.flush();
-    bool ok = static_cast<bool>(m_out);
-    m_out.close();
-    if (!ok || !m_out) FailWithSystemReason(m_path, "write error on close");
+    if (!m_file.isOpen()) return;
+    writePending("write error on close");
+    std::error_code ec;
+    m_file.close(ec);
+    if (ec) FailWithSystemReason(m_path, "write error on close", ec);
 }
 
 void SyncFile(const std::string& path) {
-#ifndef _WIN32
-    errno = 0;
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) FailWithSystemReason(path, "cannot open to sync");
-    bool ok = ::fsync(fd) == 0;
-    const int code = errno;
-    ::close(fd);
-    errno = code;
-    if (!ok) FailWithSystemReason(path, "cannot sync");
-#else
-    (void)path;
-#endif
+    std::error_code ec;
+    os::Sync(path, ec);
+    if (ec) FailWithSystemReason(path, "cannot sync", ec);
 }
 
 namespace {
@@ -261,33 +268,18 @@ namespace {
 class CompanionLock {
 public:
     explicit CompanionLock(const std::string& companion) {
-#ifndef _WIN32
         for (;;) {
-            m_fd = ::open(companion.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-            if (m_fd < 0) return;  // the writer names the failure
-            if (::flock(m_fd, LOCK_EX) != 0) return;
-            struct stat held {
-            }, named{};
-            if (::fstat(m_fd, &held) == 0 && ::stat(companion.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-                held.st_ino == named.st_ino)
-                return;
+            std::error_code ec;
+            m_file = os::File::Open(companion, os::File::Mode::UpdateOrCreate, ec);
+            if (ec || !m_file.lock()) return;  // the writer names the failure
+            if (m_file.isNamedBy(companion)) return;
             // The holder has renamed it over its target meanwhile: lock the companion made now.
-            ::close(m_fd);
+            m_file = os::File();
         }
-#else
-        (void)companion;
-#endif
     }
-    ~CompanionLock() {
-#ifndef _WIN32
-        if (m_fd >= 0) ::close(m_fd);
-#endif
-    }
-    CompanionLock(const CompanionLock&) = delete;
-    CompanionLock& operator=(const CompanionLock&) = delete;
 
 private:
-    int m_fd = -1;
+    os::File m_file;
 };
 
 }  // namespace
@@ -332,7 +324,7 @@ void ReplaceFile(const std::string& source, const std::string& target) {
     JournalBeforeReplace(target);
     JournalBeforeReplace(source);
     std::error_code ec;
-    fs::rename(FsPath(source), FsPath(target), ec);
+    os::RenameOver(source, target, ec);
     if (ec) Fail(target, "cannot replace it by " + source, ec);
 }
 
@@ -345,7 +337,7 @@ void CopyFile(const std::string& source, const std::string& target) {
     JournalBeforeReplace(part);
     std::error_code ec;
     fs::copy_file(FsPath(source), FsPath(part), fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(FsPath(part), FsPath(target), ec);
+    if (!ec) os::RenameOver(part, target, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(FsPath(part), ignored);

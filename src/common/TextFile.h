@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/Clock.h"
+#include "os/File.h"
 
 namespace common {
 
@@ -36,6 +37,8 @@ private:
 // For a stream or call that has just failed: throws FileError with the
 // system's reason (left in errno), when there is one, after `what`.
 [[noreturn]] void FailWithSystemReason(const std::string& path, const std::string& what);
+// The same for a system call that reported `ec`.
+[[noreturn]] void FailWithSystemReason(const std::string& path, const std::string& what, const std::error_code& ec);
 
 bool FileExists(const std::string& path);  // a regular file
 bool DirectoryExists(const std::string& path);
@@ -77,7 +80,7 @@ public:
 private:
     bool fill();
 
-    std::ifstream m_in;
+    os::File m_file;
     std::string m_path;
     std::vector<char> m_buffer;
     std::size_t m_pos = 0, m_end = 0;
@@ -91,13 +94,19 @@ void ReadSpan(const std::string& path, const LineSpan& span, const std::function
 class LineWriter {
 public:
     explicit LineWriter(const std::string& path, bool append = false);  // see AppendLines
+    LineWriter(LineWriter&&) = default;
+    ~LineWriter();  // writes out what is pending, without a word on errors
     void write(std::string_view line);
     void writeBytes(std::string_view bytes);
     void close();  // flushes; throws on failure
 
 private:
-    std::ofstream m_out;
+    static constexpr std::size_t kPendingBytes = std::size_t{1} << 16;
+    void writePending(const char* what);
+
+    os::File m_file;
     std::string m_path;
+    std::string m_pending;  // written out in blocks, as a stream does
 };
 
 // Rewrites `target` through its companion file (CompanionPath(target, ".new")):

@@ -19,11 +19,6 @@ namespace fs = std::filesystem;
 using Mode = settings::PastLogHandling;
 using Packing = settings::PastLogPacking;
 
-fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
-std::string Utf8(const fs::path& path) {
-    std::u8string s = path.u8string();
-    return std::string(s.begin(), s.end());
-}
 
 const char* StatusText(Mode mode, Packing packing) {
     if (mode == Mode::Delete) return "過去のログを削除しています(";
@@ -69,15 +64,15 @@ bool IsForumFolder(const std::string& name) {
 
 bool SameFolder(const std::string& a, const std::string& b) {
     std::error_code ec;
-    return fs::equivalent(FsPath(a), FsPath(b), ec);
+    return fs::equivalent(common::FsPath(a), common::FsPath(b), ec);
 }
 
 std::vector<std::string> SortedEntries(const std::string& folder, bool folders) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(FsPath(folder), ec)) {
+    for (const auto& entry : fs::directory_iterator(common::FsPath(folder), ec)) {
         if (folders ? entry.is_directory(ec) : entry.is_regular_file(ec))
-            names.push_back(Utf8(entry.path().filename()));
+            names.push_back(common::PathText(entry.path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -115,7 +110,7 @@ private:
         std::string target = common::JoinPath(m_app.settings.logmovedir, name);
         if (m_mode != Mode::Delete) {
             std::error_code ec;
-            fs::create_directories(FsPath(target), ec);
+            fs::create_directories(common::FsPath(target), ec);
             if (ec) {
                 report.failures.push_back(target + ": フォルダーを作れません: " + ec.message());
                 return;
@@ -155,7 +150,7 @@ private:
             common::CopyFile(path, copy);
             common::SyncFile(copy);
             common::SyncFile(targetFolder);
-            if (fs::file_size(FsPath(copy)) != fs::file_size(FsPath(path)))
+            if (fs::file_size(common::FsPath(copy)) != fs::file_size(common::FsPath(path)))
                 return copy + ": 複写が元のログと同じ大きさにならず、不完全です";
         } else {
             std::string archiveName = m_packing == Packing::CreationDate

@@ -7,31 +7,28 @@
 #include <string>
 #include <string_view>
 
+#include "os/File.h"
+
 namespace platform {
 
 class AppendFile {
 public:
-    AppendFile() = default;  // closed
-    AppendFile(AppendFile&& other) noexcept;
-    AppendFile& operator=(AppendFile&& other) noexcept;
-    AppendFile(const AppendFile&) = delete;
-    AppendFile& operator=(const AppendFile&) = delete;
-    ~AppendFile();  // closes without a word; call close() to learn of errors
+    AppendFile() = default;  // closed; closes without a word, call close() to learn of errors
 
     // Opens a file, creating it when `create` is set. Without `create`, the
     // file must be a regular one, and a missing file leaves this closed and
     // returns false.
     bool open(const std::string& path, bool create);
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_file.isOpen(); }
     std::uint64_t size() const;
     // Whether the file's last byte is a line feed or the file is empty.
-    bool endsWithLineFeed() const;
+    bool endsWithLineFeed();
     // Writes all the bytes at the end.
     void append(std::string_view bytes);
     void close();
 
 private:
-    int m_fd = -1;
+    os::File m_file;
     std::string m_path;
 };
 

@@ -18,8 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using common::FileError;
-
-fs::path FsPath(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
+using common::FsPath;
 
 std::string SystemReason() { return common::ToLowerAscii(std::strerror(errno)); }
 
@@ -50,7 +49,7 @@ void WriteDurably(const std::string& target, std::string_view bytes) {
         fs::remove(FsPath(temp), ec);
         throw;
     }
-    std::string folder = FsPath(target).parent_path().string();
+    std::string folder = common::PathText(FsPath(target).parent_path());
     common::SyncFile(folder.empty() ? "." : folder);
 }
 

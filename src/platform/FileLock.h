@@ -6,6 +6,8 @@
 // that the holder and others still read, write and remove the file.
 #include <string>
 
+#include "os/File.h"
+
 namespace platform {
 
 class FileLock {
@@ -20,13 +22,8 @@ public:
     static FileLock OnFile(const std::string& path);
 
     FileLock() = default;  // holds nothing
-    FileLock(FileLock&& other) noexcept;
-    FileLock& operator=(FileLock&& other) noexcept;
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    ~FileLock();
 
-    bool held() const { return m_handle != kNone; }
+    bool held() const { return m_file.isOpen(); }
     // Why the file could not be opened, when it was not for being there
     // (OnNewFile), missing (OnExistingFile) or held; "" otherwise.
     const std::string& problem() const { return m_problem; }
@@ -37,11 +34,10 @@ public:
 
 private:
     enum class Opening { New, Existing, Any };
-    static constexpr long long kNone = -1;
     FileLock(const std::string& path, Opening opening);
 
     std::string m_path;
-    long long m_handle = kNone;  // a file descriptor, or a Windows handle
+    os::File m_file;  // open while the lock is held
     std::string m_problem;
 };
 

@@ -1,37 +1,17 @@
 #include "search/FileScan.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "common/Cp932.h"
 #include "common/TextFile.h"
+#include "os/File.h"
 
 namespace search {
 
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
-
-class Fd {
-public:
-    explicit Fd(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (m_fd < 0)
-            throw common::FileError(
-                errno == ENOENT ? common::FileError::Kind::NotFound : common::FileError::Kind::Other, path,
-                std::strerror(errno));
-    }
-    ~Fd() { ::close(m_fd); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // The bytes of the line from `at`, without its line end.
 std::string_view LineFrom(std::string_view block, std::size_t at) {
@@ -71,7 +51,11 @@ void FileScan::grow() {
 }
 
 void FileScan::run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit) {
-    Fd fd(path);
+    std::error_code ec;
+    os::File file = os::File::Open(path, os::File::Mode::Read, ec);
+    if (ec == std::errc::no_such_file_or_directory)
+        throw common::FileError(common::FileError::Kind::NotFound, path, "no such file");
+    if (ec) common::FailWithSystemReason(path, "cannot read", ec);
     m_headers = &headers;
     m_firstBytes.clear();
     if (!headers.leading().empty()) m_firstBytes.append("\n").append(headers.leading());
@@ -84,12 +68,9 @@ void FileScan::run(const std::string& path, HeaderReader& headers, const std::fu
     m_bookkeeping.clear();
     for (bool atEnd = false; !atEnd;) {
         if (m_length == m_capacity) grow();
-        const ssize_t got = ::read(fd.get(), m_buffer.get() + m_length, m_capacity - m_length);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw common::FileError(common::FileError::Kind::Other, path, std::strerror(errno));
-        }
-        m_length += static_cast<std::size_t>(got);
+        const std::size_t got = file.read(m_buffer.get() + m_length, m_capacity - m_length, ec);
+        if (ec) common::FailWithSystemReason(path, "read error", ec);
+        m_length += got;
         atEnd = got == 0;
         m_matcher.learn(block());
         const std::size_t end = regionEnd(atEnd);

@@ -7,6 +7,7 @@
 #include "common/Clock.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "platform/Console.h"
 #include "platform/SystemDirectory.h"
 #include "standin/InstanceLock.h"
 #include "standin/Interactive.h"
@@ -20,32 +21,7 @@
 #include <iostream>
 #include <string>
 
-#ifndef _WIN32
-#include <termios.h>
-#include <unistd.h>
-#endif
-
 namespace {
-
-bool ReadPassword(std::string& password) {
-#ifndef _WIN32
-    termios saved{};
-    bool hidden = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (hidden) {
-        termios quiet = saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
-    }
-    bool ok = static_cast<bool>(std::getline(std::cin, password));
-    if (hidden) {
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-        std::cout << '\n';
-    }
-    return ok;
-#else
-    return static_cast<bool>(std::getline(std::cin, password));
-#endif
-}
 
 // Started from a desktop rather than typed at a terminal.
 bool WantsWindow() {
@@ -53,9 +29,7 @@ bool WantsWindow() {
     // Started by a program with a window style (Quillbay's menu), it opens its window
     // even when that program's input is a terminal.
     if (std::getenv("QUILLBAY_WINDOW_STYLE")) return display;
-#ifndef _WIN32
-    if (::isatty(STDIN_FILENO)) return false;
-#endif
+    if (platform::InputIsTerminal()) return false;
     return display;
 }
 
@@ -101,7 +75,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (WantsWindow()) return RunWindow(argc, argv, serviceDir, clock);
-        return standin::RunInteractive(std::cin, std::cout, ReadPassword, standin::OpenService(serviceDir), clock);
+        return standin::RunInteractive(std::cin, std::cout, platform::ReadHiddenLine, standin::OpenService(serviceDir), clock);
     } catch (const common::FileError& e) {
         std::cerr << e.what() << '\n';
         return 1;
