@@ -13,7 +13,7 @@
 #include "outbox/UnsentCount.h"
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
-#include "patrol/BaseNoteWindow.h"
+#include "patrol/BaseNoteSelectionWindow.h"
 #include "patrol/ForumListWindow.h"
 #include "patrol/PatrolDialog.h"
 #include "patrol/ScheduleWindow.h"

@@ -48,7 +48,7 @@
 #include "outbox/UserIdWindows.h"
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
-#include "patrol/BaseNoteWindow.h"
+#include "patrol/BaseNoteSelectionWindow.h"
 #include "patrol/PatrolDialog.h"
 #include "patrol/ProgressWindow.h"
 #include "patrol/CalendarWindow.h"
@@ -311,7 +311,7 @@ const WindowCase kWindows[] = {
          common::WriteLines(common::JoinPath(app.settings.logdir, "FPC.ini"),
                             {"[ INDEX ] パソコン通信 (FPC)", "Date___No_Creator_Res_Title______________",
                              "970415  1 QLB12345  3 モデムの初期化", "970416  2 QLB12346  0 巡回の設定", "** End **"});
-         return std::make_unique<patrol::BaseNoteWindow>(app);
+         return std::make_unique<patrol::BaseNoteSelectionWindow>(app);
      }},
     {"junkaicont", [] { return std::make_unique<PatrolInProgress>(); }},
     {"junkaicmnt",
