@@ -38,7 +38,7 @@
 #include "library/LibraryChoiceWindow.h"
 #include "library/LibraryEnvironmentWindow.h"
 #include "library/LibraryStore.h"
-#include "outbox/BaseNoteWindow.h"
+#include "outbox/BaseNoteComposeWindow.h"
 #include "outbox/MailLogWindows.h"
 #include "outbox/MailViewer.h"
 #include "outbox/MailWindow.h"
@@ -175,7 +175,7 @@ std::unique_ptr<ui::Window> SampleSearch() {
 }
 
 std::unique_ptr<ui::Window> SampleBaseNote() {
-    auto window = std::make_unique<outbox::BaseNoteWindow>(SampleApp(), "FPC", "パソコン通信フォーラム");
+    auto window = std::make_unique<outbox::BaseNoteComposeWindow>(SampleApp(), "FPC", "パソコン通信フォーラム");
     window->ttltxt.setText("モデムの初期化について");
     window->basetxt.setText("初期化の文字列はどう書けばよいでしょうか。\r\nATZ のあとに何を続けるのか教えてください。");
     return window;
@@ -265,7 +265,7 @@ const WindowCase kWindows[] = {
      }},
     {"hideterm", SampleSession},
     {"basemake", SampleBaseNote},
-    {"baserepl", Outbox<outbox::BaseNoteWindow>(kSampleBase)},
+    {"baserepl", Outbox<outbox::BaseNoteComposeWindow>(kSampleBase)},
     {"resmake", Outbox<outbox::ResponseWindow>(kSampleResponse)},
     {"resrepl",
      Outbox<outbox::ResponseWindow>(outbox::ResponseInputs{"FPC", "通信速度の話", "", "", std::nullopt, "res2.txt"})},
