@@ -23,7 +23,7 @@
 #include "SampleOutbox.h"
 #include "SampleHistories.h"
 #include "SampleReader.h"
-#include "reader/BaseNoteListWindow.h"
+#include "reader/LogViewBaseNoteWindow.h"
 #include "reader/LogShowWindow.h"
 #include "reader/MessageWindow.h"
 #include "reader/ResponseHistoryWindow.h"
@@ -374,7 +374,7 @@ const WindowCase kWindows[] = {
          window->lblfrmcnt.setCaption(" 12/ 14");
          return window;
      }},
-    {"hypernotes", [] { return std::make_unique<reader::BaseNoteListWindow>(SampleApp(), SampleReading()); }},
+    {"hypernotes", [] { return std::make_unique<reader::LogViewBaseNoteWindow>(SampleApp(), SampleReading()); }},
     {"titlesel", [] { return std::make_unique<reader::ResponseListWindow>(SampleApp(), SampleReading()); }},
     {"responsesel",
      [] {

@@ -11,9 +11,9 @@
 
 namespace reader {
 
-class BaseNoteListWindow : public settings::AppWindow {
+class LogViewBaseNoteWindow : public settings::AppWindow {
 public:
-    BaseNoteListWindow(settings::App& app, Reading& reading);
+    LogViewBaseNoteWindow(settings::App& app, Reading& reading);
 
     ui::Label NOTEFILE{*this, "NOTEFILE"};
     ui::ListBox NOTELIST{*this, "NOTELIST"};
