@@ -14,7 +14,7 @@
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
 #include "patrol/BaseNoteSelectionWindow.h"
-#include "patrol/ForumListWindow.h"
+#include "patrol/PatrolForumListWindow.h"
 #include "patrol/PatrolDialog.h"
 #include "patrol/ScheduleWindow.h"
 #include "patrol/PatrolEnvironmentWindow.h"

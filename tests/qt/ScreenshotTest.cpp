@@ -3,7 +3,7 @@
 // <build>/screenshots/<name>.png for a look by eye.
 //
 // A window joins by one line in kWindows: its file name and a factory,
-//   {"frmjunkai", [] { return std::make_unique<ForumListWindow>(...); }},
+//   {"frmjunkai", [] { return std::make_unique<patrol::PatrolForumListWindow>(...); }},
 // The window is loaded and activated, as when it opens, before it is rendered.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@
 #include "patrol/PatrolDialog.h"
 #include "patrol/ProgressWindow.h"
 #include "patrol/CalendarWindow.h"
-#include "patrol/ForumListWindow.h"
+#include "patrol/PatrolForumListWindow.h"
 #include "patrol/ScheduleWindow.h"
 #include "patrol/TimedStart.h"
 #include "patrol/PatrolEnvironmentWindow.h"
@@ -328,7 +328,7 @@ const WindowCase kWindows[] = {
                             {"TOVASCII                      1997/04/14 21:30:05"});
          return std::make_unique<patrol::PatrolDialog>(app);
      }},
-    {"frmjunkai", [] { return std::make_unique<patrol::ForumListWindow>(SampleApp(), SampleSchedules()); }},
+    {"frmjunkai", [] { return std::make_unique<patrol::PatrolForumListWindow>(SampleApp(), SampleSchedules()); }},
     {"scheduleshow",
      [] {
          return std::make_unique<patrol::CalendarWindow>(SampleApp(), common::Date{1997, 4, 15});
