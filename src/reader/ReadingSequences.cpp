@@ -2,7 +2,7 @@
 
 #include "common/TextFile.h"
 #include "reader/HistoryBaseNoteWindow.h"
-#include "reader/HistoryChooser.h"
+#include "reader/HistoryWindows.h"
 #include "reader/LogShowWindow.h"
 #include "reader/LogViewBaseNoteWindow.h"
 #include "reader/ResponseHistoryWindow.h"

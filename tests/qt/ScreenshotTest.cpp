@@ -61,7 +61,7 @@
 #include "settings/DirectoryPicker.h"
 #include "reader/ContinuousLogWindow.h"
 #include "reader/HistoryBaseNoteWindow.h"
-#include "reader/HistoryChooser.h"
+#include "reader/HistoryWindows.h"
 #include "reader/InformationWindows.h"
 #include "reader/NewArrivalsWindow.h"
 #include "settings/FilePicker.h"
