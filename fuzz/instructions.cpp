@@ -12,7 +12,7 @@
 #include "common/Clock.h"
 #include "common/Path.h"
 #include "standin/Instructions.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 namespace {
 

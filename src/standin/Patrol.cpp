@@ -9,7 +9,7 @@
 #include "standin/AccessList.h"
 #include "standin/Digits.h"
 #include "standin/Secret.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 #include "common/Path.h"
 #include "standin/DemoState.h"
