@@ -11,7 +11,7 @@
 #include "FuzzSandbox.h"
 #include "common/Clock.h"
 #include "common/Path.h"
-#include "standin/Instructions.h"
+#include "standin/StrictReading.h"
 #include "standin/TerminalProgram.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "common/Text.h"
 #include "standin/Digits.h"
 #include "standin/Folders.h"
-#include "standin/Instructions.h"
 #include "standin/Secret.h"
 #include "standin/SectionFile.h"
+#include "standin/StrictReading.h"
 
 #include <algorithm>
 #include <sstream>

@@ -3,8 +3,8 @@
 #include "common/Path.h"
 #include "standin/DemoState.h"
 #include "standin/InstanceLock.h"
-#include "standin/Instructions.h"
 #include "standin/Patrol.h"
+#include "standin/StrictReading.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -5,9 +5,9 @@
 
 #include "common/Cp932.h"
 #include "common/Path.h"
-#include "standin/Instructions.h"
 #include "standin/Session.h"
 #include "standin/StandinSandbox.h"
+#include "standin/StrictReading.h"
 #include "standin/TerminalProgram.h"
 
 #include <algorithm>

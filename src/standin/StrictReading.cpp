@@ -1,4 +1,4 @@
-#include "standin/Instructions.h"
+#include "standin/StrictReading.h"
 
 #include "common/Cp932.h"
 #include "common/Text.h"
