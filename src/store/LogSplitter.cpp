@@ -10,7 +10,7 @@
 #include "store/BodySpan.h"
 #include "store/HeaderTest.h"
 #include "store/RegistrationPass.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 #include "ui/FatalError.h"
 
 namespace store {

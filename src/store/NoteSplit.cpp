@@ -5,7 +5,7 @@
 #include "store/Cp932Length.h"
 #include "store/HeaderTest.h"
 #include "store/PastLog.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace store {
 

@@ -10,7 +10,7 @@
 #include "store/HeaderTest.h"
 #include "store/LogName.h"
 #include "store/ScrFile.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace store {
 
