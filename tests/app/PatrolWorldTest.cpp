@@ -19,7 +19,7 @@
 #include "standin/Generator.h"
 #include "standin/SectionFile.h"
 #include "store/ForumRegistry.h"
-#include "store/StoredFiles.h"
+#include "store/StoredMessageFiles.h"
 
 namespace app {
 namespace {
