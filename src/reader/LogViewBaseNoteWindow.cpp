@@ -25,16 +25,9 @@ std::string BaseNoteLine(const ViewBaseNote& note) {
 }
 
 LogViewBaseNoteWindow::LogViewBaseNoteWindow(settings::App& app, Reading& reading)
-    : AppWindow(app, "hypernotes", "ベースノートの選択"), m_reading(reading) {
-    setHelpTopic(19000);
-    NOTEFILE.setCaption(reading.view().forumCaption());
-    NOTELIST.setMessageFont(true);
+    : BaseNoteListWindow(app, "hypernotes", reading.view().forumId, reading.view().forumTitle), m_reading(reading) {
     NOTELIST.setSizeHint(64, 16);
     for (const ViewBaseNote& note : reading.view().baseNotes) NOTELIST.addItem(BaseNoteLine(note));
-    NOTELIST.onDoubleClick = [this] { choose(); };
-    SWNOTEOK.setDefault(true);
-    SWNOTEOK.onClick = [this] { choose(); };
-    setLayout(ui::Column({NOTEFILE, NOTELIST, ui::ButtonRow({SWNOTEOK, SWNOTECAN, SWNOTEHELP})}));
 }
 
 void LogViewBaseNoteWindow::onLoad() {

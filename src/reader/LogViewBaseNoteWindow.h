@@ -4,29 +4,19 @@
 #include <string>
 
 #include "reader/Reading.h"
-#include "settings/AppWindow.h"
-#include "ui/Control.h"
-#include "ui/ListControls.h"
-#include "ui/StandardButtons.h"
+#include "store/BaseNoteChooser.h"
 
 namespace reader {
 
-class LogViewBaseNoteWindow : public settings::AppWindow {
+class LogViewBaseNoteWindow : public store::BaseNoteListWindow {
 public:
     LogViewBaseNoteWindow(settings::App& app, Reading& reading);
 
-    ui::Label NOTEFILE{*this, "NOTEFILE"};
-    ui::ListBox NOTELIST{*this, "NOTELIST"};
-    ui::Button SWNOTEOK{*this, "SWNOTEOK", "決定(&S)"};
-    ui::CancelButton SWNOTECAN{*this, "SWNOTECAN"};
-    ui::HelpButton SWNOTEHELP{*this, "SWNOTEHELP"};
-
 protected:
     void onLoad() override;
+    void choose() override;
 
 private:
-    void choose();
-
     Reading& m_reading;
 };
 
