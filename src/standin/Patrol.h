@@ -69,7 +69,7 @@ private:
     std::optional<std::string> uploadPath(const std::string& name);
     // The file read strictly (StrictReading.h); nullopt when it is missing,
     // noted when it is `required`. A fault is noted in the transcript.
-    std::optional<Instruction> readUpload(const std::string& name, bool required);
+    std::optional<InstructionFile> readUpload(const std::string& name, bool required);
     void removeUpload(const std::string& name);
     // Rewrites an instruction file with what could not be sent, or removes it.
     void keepUnsent(const std::string& name, const common::Lines& unsent);

@@ -37,7 +37,7 @@ int RunHost(std::string_view host, const TerminalPlaces& places, const common::C
             transcript.stop(setup.error);
             return kRunNotConnected;
         }
-        Instruction text = ReadInstruction(setup.scriptFile);
+        InstructionFile text = ReadInstruction(setup.scriptFile);
         Script script = ParseScript(text.lines);
         if (!text.fault.empty()) script.errors.push_back(text.fault);
         for (const auto& error : script.errors) transcript.stop(setup.scriptFile + ": " + error);
