@@ -176,7 +176,7 @@ std::string ForumFileName(const std::string& forumId) {
 }
 
 void SeedDemoState(const ServiceState& state) {
-    std::vector<Member> members;
+    std::vector<Account> members;
     std::map<std::string, std::string> handles;
     for (const auto& m : kMembers) {
         members.push_back({m.id, m.handle, PasswordCheck(m.id, m.password)});

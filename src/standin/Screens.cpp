@@ -129,7 +129,7 @@ common::Lines OpenCheckLines(const std::vector<Mail>& sent) {
     return lines;
 }
 
-common::Lines ProfileLines(const std::string& id, const std::optional<Member>& member,
+common::Lines ProfileLines(const std::string& id, const std::optional<Account>& member,
                            const std::optional<Profile>& profile) {
     if (!member) return {"ユーザーID " + id + " は登録されていません。"};
     common::Lines lines{"**** " + member->id + " のプロフィール ****", Padded("ハンドル", 12) + ": " + member->handle};

@@ -34,7 +34,7 @@ common::Lines BulletinLines(const Bulletin& bulletin);
 // The open check of the mail a member sent, one line per mail and recipient.
 common::Lines OpenCheckLines(const std::vector<Mail>& sent);
 // A member's public profile; `member` empty when the ID is unknown.
-common::Lines ProfileLines(const std::string& id, const std::optional<Member>& member,
+common::Lines ProfileLines(const std::string& id, const std::optional<Account>& member,
                            const std::optional<Profile>& profile);
 
 common::Lines LibraryMenuLines(const std::vector<Library>& libraries);

@@ -41,7 +41,7 @@ void WriteAll(const std::string& path, const std::vector<Item>& items,
     });
 }
 
-void WriteMember(common::LineWriter& out, const Member& m) { WriteSection(out, {m.id, m.handle, m.passwordCheck}); }
+void WriteMember(common::LineWriter& out, const Account& m) { WriteSection(out, {m.id, m.handle, m.passwordCheck}); }
 
 void WriteProfile(common::LineWriter& out, const Profile& p) {
     std::string flags;
@@ -120,8 +120,8 @@ void ServiceState::saveSignUp(const SignUp& signUp) const {
     });
 }
 
-std::vector<Member> ServiceState::members() const {
-    std::vector<Member> result;
+std::vector<Account> ServiceState::members() const {
+    std::vector<Account> result;
     for (auto& s : ReadSections(path("members.txt"))) {
         if (s.fields.size() == 3 && IsMemberId(s.fields[0]))
             result.push_back({common::ToUpperAscii(s.fields[0]), s.fields[1], s.fields[2]});
@@ -129,14 +129,14 @@ std::vector<Member> ServiceState::members() const {
     return result;
 }
 
-std::optional<Member> ServiceState::findMember(std::string_view id) const {
+std::optional<Account> ServiceState::findMember(std::string_view id) const {
     for (auto& m : members()) {
         if (common::SameText(m.id, id)) return m;
     }
     return std::nullopt;
 }
 
-void ServiceState::saveMembers(const std::vector<Member>& members) const {
+void ServiceState::saveMembers(const std::vector<Account>& members) const {
     MakeDirectory(m_dir);
     WriteAll(path("members.txt"), members, &WriteMember);
 }

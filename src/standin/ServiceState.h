@@ -40,9 +40,9 @@ public:
     SignUp signUp() const;
     void saveSignUp(const SignUp& signUp) const;
 
-    std::vector<Member> members() const;
-    std::optional<Member> findMember(std::string_view id) const;  // any letter case
-    void saveMembers(const std::vector<Member>& members) const;
+    std::vector<Account> members() const;
+    std::optional<Account> findMember(std::string_view id) const;  // any letter case
+    void saveMembers(const std::vector<Account>& members) const;
 
     std::vector<Profile> profiles() const;
     void saveProfiles(const std::vector<Profile>& profiles) const;
