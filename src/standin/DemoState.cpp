@@ -189,7 +189,7 @@ void SeedDemoState(const ServiceState& state) {
     std::vector<Forum> forums;
     for (auto forum : kForums) {
         forum.file = ForumFileName(forum.id);
-        std::vector<Message> messages;
+        std::vector<Note> messages;
         for (const auto& n : DemoNotes()) {
             if (forum.id == n.forum)
                 messages.push_back({n.base, n.response, n.author, handles[n.author], DemoTime(n.at), n.title, false,

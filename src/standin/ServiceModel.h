@@ -35,7 +35,7 @@ struct Forum {
 };
 
 // A base note (response 0) or one of its responses.
-struct Message {
+struct Note {
     int base = 0, response = 0;
     std::string author, handle;
     common::DateTime at;

@@ -53,7 +53,7 @@ void WriteProfile(common::LineWriter& out, const Profile& p) {
 
 void WriteForum(common::LineWriter& out, const Forum& f) { WriteSection(out, {f.id, f.title, f.file}); }
 
-std::vector<Field> MessageFields(const Message& m) {
+std::vector<Field> MessageFields(const Note& m) {
     return {m.base,
             m.response,
             m.author,
@@ -87,7 +87,7 @@ void WriteBulletin(common::LineWriter& out, const Bulletin& b) {
 
 }  // namespace
 
-void WriteMessage(common::LineWriter& out, const Message& message) {
+void WriteMessage(common::LineWriter& out, const Note& message) {
     WriteSection(out, MessageFields(message), message.body);
 }
 
@@ -184,8 +184,8 @@ void ServiceState::saveForums(const std::vector<Forum>& forums) const {
 
 std::string ServiceState::forumPath(const Forum& forum) const { return path(forum.file); }
 
-std::vector<Message> ServiceState::messages(const Forum& forum) const {
-    std::vector<Message> result;
+std::vector<Note> ServiceState::messages(const Forum& forum) const {
+    std::vector<Note> result;
     for (auto& s : ReadSections(forumPath(forum))) {
         const Fields& f = s.fields;
         if (f.size() != 8) continue;
@@ -195,17 +195,17 @@ std::vector<Message> ServiceState::messages(const Forum& forum) const {
         if (!base || !response || !at || *base == 0 || !IsMemberId(f[2])) continue;
         result.push_back({*base, *response, f[2], f[3], *at, f[6], f[7] == "closed", std::move(s.text)});
     }
-    std::stable_sort(result.begin(), result.end(), [](const Message& a, const Message& b) {
+    std::stable_sort(result.begin(), result.end(), [](const Note& a, const Note& b) {
         return std::tie(a.base, a.response) < std::tie(b.base, b.response);
     });
     return result;
 }
 
-void ServiceState::saveMessages(const Forum& forum, const std::vector<Message>& messages) const {
+void ServiceState::saveMessages(const Forum& forum, const std::vector<Note>& messages) const {
     WriteAll(forumPath(forum), messages, &WriteMessage);
 }
 
-void ServiceState::appendMessage(const Forum& forum, const Message& message) const {
+void ServiceState::appendMessage(const Forum& forum, const Note& message) const {
     AppendSection(forumPath(forum), MessageFields(message), message.body);
 }
 
