@@ -9,7 +9,7 @@
 #include "common/Record.h"
 #include "common/TextFile.h"
 #include "outbox/UserIdTable.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace fuzz {
 

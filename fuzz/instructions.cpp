@@ -11,8 +11,8 @@
 #include "FuzzSandbox.h"
 #include "common/Clock.h"
 #include "common/Path.h"
-#include "standin/Instructions.h"
-#include "standin/Terminal.h"
+#include "standin/StrictReading.h"
+#include "standin/TerminalProgram.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "outbox/BaseNoteWindow.h"
+#include "outbox/BaseNoteComposeWindow.h"
 #include "outbox/MailWindow.h"
 #include "store/BaseNoteChooser.h"
 #include "store/ForumChooser.h"
@@ -25,7 +25,7 @@ void ForEachChosenForum(settings::App& app, const std::function<void(const store
 
 void MakeBaseNotes(settings::App& app) {
     ForEachChosenForum(app, [&app](const store::ForumChooser& forum) {
-        outbox::BaseNoteWindow window(app, forum.forumId(), forum.forumTitle());
+        outbox::BaseNoteComposeWindow window(app, forum.forumId(), forum.forumTitle());
         app.host.showModal(window);
     });
 }

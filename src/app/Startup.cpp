@@ -11,7 +11,7 @@
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "outbox/UserIdWindows.h"
-#include "patrol/BaseNoteWindow.h"
+#include "patrol/BaseNoteSelectionWindow.h"
 #include "patrol/CalendarWindow.h"
 #include "patrol/PatrolDates.h"
 #include "patrol/PostProcess.h"

@@ -108,7 +108,7 @@ std::size_t LastLineEnd(std::string_view text, std::size_t used) {
     return fold == std::string_view::npos ? used + text.size() : text.size() - fold - 1;
 }
 
-std::string AddressOf(const Member& member) {
+std::string AddressOf(const Sender& member) {
     return (member.id.empty() ? std::string("unknown") : AtomText(member.id)) + "@" + kMemberDomain;
 }
 
@@ -125,7 +125,7 @@ std::string DisplayName(std::string_view handle) {
 }
 
 // From: "name" <address>, the address folded onto a line of its own when it does not fit.
-void AppendFrom(std::string& out, const Member& member) {
+void AppendFrom(std::string& out, const Sender& member) {
     const std::string address = "<" + AddressOf(member) + ">";
     out += "From: ";
     if (!member.handle.empty()) {

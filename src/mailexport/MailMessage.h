@@ -25,13 +25,13 @@ namespace mailexport {
 
 inline constexpr const char* kMemberDomain = "member.invalid";
 
-struct Member {
+struct Sender {
     std::string id;      // the user ID
     std::string handle;  // "" for none
 };
 
 struct MailMessage {
-    Member from;
+    Sender from;
     common::DateTime date;
     std::string subject;
     std::string messageId;  // without the angle brackets

@@ -10,7 +10,7 @@
 #include "mailexport/StoredMail.h"
 #include "mailexport/StoredNotes.h"
 #include "platform/OrderedWork.h"
-#include "store/StoredFiles.h"
+#include "store/StoredMessageFiles.h"
 
 namespace mailexport {
 

@@ -4,7 +4,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/BodySpan.h"
-#include "store/HeaderTest.h"
+#include "store/HeaderFinder.h"
 #include "store/NoteHeader.h"
 
 namespace mailexport {
@@ -68,7 +68,7 @@ private:
 void ReadStoredNotes(const std::string& path, const std::string& forumId,
                      const std::function<void(StoredNote&)>& onNote) {
     common::LineReader reader(path);
-    store::HeaderTest headers = store::HeaderTest::Fixed();
+    store::HeaderFinder headers = store::HeaderFinder::Fixed();
     store::BodySpan bodies(path);
     store::LineWindow window(path);
     NoteCollector collector(onNote);

@@ -1,6 +1,6 @@
 #include "outbox/UnsentWindows.h"
 
-#include "outbox/BaseNoteWindow.h"
+#include "outbox/BaseNoteComposeWindow.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "outbox/UnsentLists.h"
@@ -63,7 +63,7 @@ void UnsentNotesWindow::change() {
     const OutgoingNoteRecord* note = chosen();
     if (!note) return;
     if (note->isBase()) {
-        BaseNoteWindow window(m_app, *note);
+        BaseNoteComposeWindow window(m_app, *note);
         m_app.host.showModal(window);
     } else {
         ResponseWindow window(m_app, {note->forumId, note->title, "", "", std::nullopt, note->bodyFile});

@@ -16,7 +16,7 @@
 #include "store/Arrivals.h"
 #include "store/IndexFile.h"
 #include "store/LogSplitter.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 #include "terminal/Terminal.h"
 
 namespace patrol {

@@ -2,7 +2,7 @@
 
 #include "common/TextFile.h"
 #include "store/ForumTorokuWindow.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace patrol {
 

@@ -3,7 +3,7 @@
 #include "patrol/PatrolDates.h"
 #include "patrol/RegisteredForums.h"
 #include "patrol/Schedule.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 #include "ui/FatalError.h"
 
 namespace patrol {

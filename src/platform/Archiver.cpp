@@ -53,7 +53,7 @@ void WriteDurably(const std::string& target, std::string_view bytes) {
     common::SyncFile(folder.empty() ? "." : folder);
 }
 
-std::vector<lha::Member> ReadMembers(const std::string& archive, const std::string& bytes) {
+std::vector<lha::MemberHeader> ReadMembers(const std::string& archive, const std::string& bytes) {
     try {
         return lha::ParseMembers(bytes);
     } catch (const lha::ArchiveDamage& e) {
@@ -106,7 +106,7 @@ ArchiverResult Add(const std::string& archive, const std::string& file) {
         return {kArchiverCannotRead, file + ": 大きすぎて書庫に入れられません"};
 
     std::string bytes;
-    std::vector<lha::Member> members;
+    std::vector<lha::MemberHeader> members;
     if (fs::exists(FsPath(archive))) {
         try {
             bytes = ReadAll(archive);
@@ -116,7 +116,7 @@ ArchiverResult Add(const std::string& archive, const std::string& file) {
         try {
             members = lha::ParseMembers(bytes);
             // Members of other methods (directories, -lh6- ...) are kept unread.
-            for (const lha::Member& m : members)
+            for (const lha::MemberHeader& m : members)
                 if (lha::Unpackable(m)) lha::Unpack(bytes, m);
         } catch (const lha::ArchiveDamage& e) {
             return {kArchiverDamaged, archive + ": 書庫が壊れているので、変えずに残しました: " + e.what()};
@@ -124,7 +124,7 @@ ArchiverResult Add(const std::string& archive, const std::string& file) {
     }
     const std::string name = common::EncodeCp932(common::FileNamePart(file));
     std::string out;
-    for (const lha::Member& m : members)
+    for (const lha::MemberHeader& m : members)
         if (m.path != name) out.append(bytes, m.offset, m.totalSize);
     std::string member = lha::PackMember(name, ModificationTime(file), data);
     std::size_t packed = member.size();
@@ -165,7 +165,7 @@ ArchiverResult RunArchiver(std::string_view command) {
 std::vector<ArchiveMember> ListArchive(const std::string& archive) {
     std::string bytes = ReadAll(archive);
     std::vector<ArchiveMember> list;
-    for (const lha::Member& m : ReadMembers(archive, bytes))
+    for (const lha::MemberHeader& m : ReadMembers(archive, bytes))
         list.push_back({common::DecodeCp932(m.path), m.size, m.packedSize, m.method});
     return list;
 }
@@ -173,7 +173,7 @@ std::vector<ArchiveMember> ListArchive(const std::string& archive) {
 std::string ExtractMember(const std::string& archive, const std::string& name) {
     std::string bytes = ReadAll(archive);
     const std::string stored = common::EncodeCp932(name);
-    for (const lha::Member& m : ReadMembers(archive, bytes)) {
+    for (const lha::MemberHeader& m : ReadMembers(archive, bytes)) {
         if (m.path != stored) continue;
         try {
             return lha::Unpack(bytes, m);

@@ -59,8 +59,8 @@ std::size_t ReadExtensions(std::string& bytes, std::size_t pos, std::size_t next
 }
 
 // The fields that every header level keeps in the same place.
-Member CommonFields(std::string_view rest, std::size_t at) {
-    Member m;
+MemberHeader CommonFields(std::string_view rest, std::size_t at) {
+    MemberHeader m;
     m.method = std::string(rest.substr(2, 5));
     m.packedSize = Get(rest, 7, 4);
     m.size = Get(rest, 11, 4);
@@ -68,8 +68,8 @@ Member CommonFields(std::string_view rest, std::size_t at) {
     return m;
 }
 
-Member ParseLevel2(std::string_view rest, std::size_t at, Names& names) {
-    Member m = CommonFields(rest, at);
+MemberHeader ParseLevel2(std::string_view rest, std::size_t at, Names& names) {
+    MemberHeader m = CommonFields(rest, at);
     std::size_t headerSize = Get(rest, 0, 2);
     if (headerSize < kBaseHeaderSize || headerSize > rest.size()) Damaged(at, "bad header size");
     m.crc = static_cast<std::uint16_t>(Get(rest, 21, 2));
@@ -85,8 +85,8 @@ Member ParseLevel2(std::string_view rest, std::size_t at, Names& names) {
 
 // Levels 0 and 1: a one-byte size and a checksum, the name in the header;
 // level 1 adds extensions after the header, counted in the packed size.
-Member ParseLevel0Or1(std::string_view rest, std::size_t at, Names& names) {
-    Member m = CommonFields(rest, at);
+MemberHeader ParseLevel0Or1(std::string_view rest, std::size_t at, Names& names) {
+    MemberHeader m = CommonFields(rest, at);
     std::size_t headerSize = static_cast<unsigned char>(rest[0]) + 2u;
     std::size_t nameLength = static_cast<unsigned char>(rest[21]);
     bool level1 = rest[20] == 1;
@@ -109,14 +109,14 @@ Member ParseLevel0Or1(std::string_view rest, std::size_t at, Names& names) {
     return m;
 }
 
-Member ParseMember(std::string_view archive, std::size_t at) {
+MemberHeader ParseMember(std::string_view archive, std::size_t at) {
     std::string_view rest = archive.substr(at);
     if (rest.size() < 22) Damaged(at, "truncated header");
     int level = static_cast<unsigned char>(rest[20]);
     if (level > 2) Damaged(at, "header level " + std::to_string(level) + " not supported");
     if (level == 2 && rest.size() < kBaseHeaderSize) Damaged(at, "truncated header");
     Names names;
-    Member m = level == 2 ? ParseLevel2(rest, at, names) : ParseLevel0Or1(rest, at, names);
+    MemberHeader m = level == 2 ? ParseLevel2(rest, at, names) : ParseLevel0Or1(rest, at, names);
     std::string folder = names.folder;
     for (char& c : folder)
         if (c == '\xFF') c = '/';
@@ -129,8 +129,8 @@ Member ParseMember(std::string_view archive, std::size_t at) {
 
 }  // namespace
 
-std::vector<Member> ParseMembers(std::string_view archive) {
-    std::vector<Member> members;
+std::vector<MemberHeader> ParseMembers(std::string_view archive) {
+    std::vector<MemberHeader> members;
     std::size_t at = 0;
     while (at < archive.size() && archive[at] != 0) {
         members.push_back(ParseMember(archive, at));
@@ -140,9 +140,9 @@ std::vector<Member> ParseMembers(std::string_view archive) {
     return members;
 }
 
-bool Unpackable(const Member& m) { return m.method == "-lh5-" || m.method == "-lh0-"; }
+bool Unpackable(const MemberHeader& m) { return m.method == "-lh5-" || m.method == "-lh0-"; }
 
-std::string Unpack(std::string_view archive, const Member& m) {
+std::string Unpack(std::string_view archive, const MemberHeader& m) {
     std::string_view packed = archive.substr(m.dataOffset, m.packedSize);
     std::string data;
     if (m.method == "-lh0-") {

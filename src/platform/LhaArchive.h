@@ -35,7 +35,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct Member {
+struct MemberHeader {
     std::string path;  // the stored bytes (CP932), folder parts joined by "/"
     std::string method;
     std::uint32_t packedSize = 0;
@@ -47,11 +47,11 @@ struct Member {
 };
 
 // Throws ArchiveDamage.
-std::vector<Member> ParseMembers(std::string_view archive);
+std::vector<MemberHeader> ParseMembers(std::string_view archive);
 // True for the methods Unpack knows: -lh5- and -lh0-.
-bool Unpackable(const Member& member);
+bool Unpackable(const MemberHeader& member);
 // The original bytes of a member, CRC checked. Throws ArchiveDamage.
-std::string Unpack(std::string_view archive, const Member& member);
+std::string Unpack(std::string_view archive, const MemberHeader& member);
 // Header and packed data of a new -lh5- member.
 std::string PackMember(std::string_view storedName, std::uint32_t mtime, std::string_view data);
 

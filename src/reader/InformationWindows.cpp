@@ -1,6 +1,6 @@
 #include "reader/InformationWindows.h"
 
-#include "reader/HistoryChooser.h"
+#include "reader/HistoryWindows.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
 

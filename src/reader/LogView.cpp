@@ -11,7 +11,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/BodySpan.h"
-#include "store/HeaderTest.h"
+#include "store/HeaderFinder.h"
 #include "store/LogName.h"
 #include "store/NoteHeader.h"
 
@@ -88,7 +88,7 @@ Headers FirstPass(settings::App& app, LogView& view) {
     std::set<std::pair<long long, long long>> met;  // messages by base note and response, 0 for the base note
     long long responses = 0;
     std::uint64_t read = 0;
-    store::HeaderTest headers = store::HeaderTest::Keywords(app.settings);
+    store::HeaderFinder headers = store::HeaderFinder::Keywords(app.settings);
     store::BodySpan bodies(view.logPath);
     store::LineWindow window;
     store::ScanLog(app, view.logPath, headers, window, [&](const store::LineWindow& w, const store::HeaderLines* h) {

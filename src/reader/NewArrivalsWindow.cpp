@@ -6,7 +6,7 @@
 #include "reader/InformationWindows.h"
 #include "store/Arrivals.h"
 #include "store/ForumRegistry.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
 

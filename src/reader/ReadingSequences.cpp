@@ -1,10 +1,10 @@
 #include "reader/ReadingSequences.h"
 
 #include "common/TextFile.h"
-#include "reader/BaseNoteListWindow.h"
 #include "reader/HistoryBaseNoteWindow.h"
-#include "reader/HistoryChooser.h"
+#include "reader/HistoryWindows.h"
 #include "reader/LogShowWindow.h"
+#include "reader/LogViewBaseNoteWindow.h"
 #include "reader/ResponseHistoryWindow.h"
 #include "store/ForumChooser.h"
 #include "store/LogName.h"
@@ -32,7 +32,7 @@ void ReadLog(settings::App& app, const std::string& forumId, const std::string& 
     const std::unique_ptr<LogView> view = BuildLogView(app, forumId, forumTitle, logPath);
     if (!view) return;
     Reading reading(*view);
-    BaseNoteListWindow notes(app, reading);
+    LogViewBaseNoteWindow notes(app, reading);
     app.host.showModal(notes);
 }
 

@@ -5,7 +5,7 @@
 #include "reader/Information.h"
 #include "reader/LogView.h"
 #include "store/BodySpan.h"
-#include "store/HeaderTest.h"
+#include "store/HeaderFinder.h"
 #include "store/NoteHeader.h"
 
 namespace search {
@@ -22,7 +22,7 @@ public:
     NoteHeaderReader(const settings::Settings& settings, const std::string& forumId, const std::string& path)
         : m_forumId(forumId),
           m_bodies(path),
-          m_test(store::HeaderTest::Keywords(settings)),
+          m_test(store::HeaderFinder::Keywords(settings)),
           m_leading(settings.linecheckon[0] ? common::EncodeCp932(settings.lineleftcheck[0]) : std::string()) {}
 
     // The test's own first check, before any line is copied.
@@ -85,7 +85,7 @@ private:
 
     std::string m_forumId;
     store::BodySpan m_bodies;
-    store::HeaderTest m_test;
+    store::HeaderFinder m_test;
     std::string m_leading;  // CP932 bytes header line 1 begins with
     store::LineWindow m_window;
     std::string m_kept;

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "settings/Settings.h"
-#include "store/StoredFiles.h"
+#include "store/StoredMessageFiles.h"
 
 namespace search {
 

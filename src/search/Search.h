@@ -10,7 +10,7 @@
 
 #include "common/Clock.h"
 #include "settings/App.h"
-#include "store/StoredFiles.h"
+#include "store/StoredMessageFiles.h"
 
 namespace search {
 

@@ -176,7 +176,7 @@ std::string ForumFileName(const std::string& forumId) {
 }
 
 void SeedDemoState(const ServiceState& state) {
-    std::vector<Member> members;
+    std::vector<Account> members;
     std::map<std::string, std::string> handles;
     for (const auto& m : kMembers) {
         members.push_back({m.id, m.handle, PasswordCheck(m.id, m.password)});
@@ -189,7 +189,7 @@ void SeedDemoState(const ServiceState& state) {
     std::vector<Forum> forums;
     for (auto forum : kForums) {
         forum.file = ForumFileName(forum.id);
-        std::vector<Message> messages;
+        std::vector<Note> messages;
         for (const auto& n : DemoNotes()) {
             if (forum.id == n.forum)
                 messages.push_back({n.base, n.response, n.author, handles[n.author], DemoTime(n.at), n.title, false,

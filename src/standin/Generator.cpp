@@ -59,13 +59,13 @@ int Share(int notes, int forums, int number) {
     return std::max(share, 1);
 }
 
-std::vector<Message> ForumMessages(Sequence& seq, const std::vector<Member>& members, int count, int firstBase) {
-    std::vector<Message> messages;
+std::vector<Note> ForumMessages(Sequence& seq, const std::vector<Account>& members, int count, int firstBase) {
+    std::vector<Note> messages;
     const auto gap = static_cast<std::size_t>(2 * kWorldSpanMinutes / count);
     long minutes = 0;
     std::vector<int> responses;  // per base note since firstBase
     for (int i = 0; i < count; ++i) {
-        const Member& author = members[seq.pick(members.size())];
+        const Account& author = members[seq.pick(members.size())];
         minutes = std::min(minutes + 1 + static_cast<long>(seq.pick(gap)), kWorldEndMinutes);
         bool base = responses.empty() || seq.pick(4) == 0;
         int index = base ? static_cast<int>(responses.size()) : static_cast<int>(seq.pick(responses.size()));
@@ -76,7 +76,7 @@ std::vector<Message> ForumMessages(Sequence& seq, const std::vector<Member>& mem
         messages.push_back(
             {firstBase + index, response, author.id, author.handle, WorldTime(minutes), title, closed, WorldBody(seq)});
     }
-    std::stable_sort(messages.begin(), messages.end(), [](const Message& a, const Message& b) {
+    std::stable_sort(messages.begin(), messages.end(), [](const Note& a, const Note& b) {
         return std::tie(a.base, a.response) < std::tie(b.base, b.response);
     });
     return messages;
@@ -84,7 +84,7 @@ std::vector<Message> ForumMessages(Sequence& seq, const std::vector<Member>& mem
 
 // The member at the terminal has read the first half of the base notes of
 // every third forum.
-void AddReadMarks(std::vector<ReadMark>& marks, const Forum& forum, const std::vector<Message>& messages, int number) {
+void AddReadMarks(std::vector<ReadMark>& marks, const Forum& forum, const std::vector<Note>& messages, int number) {
     if (number % 3 != 0) return;
     int last = messages.back().base;
     int half = messages.front().base + (last - messages.front().base) / 2;
@@ -99,7 +99,7 @@ void AddReadMarks(std::vector<ReadMark>& marks, const Forum& forum, const std::v
 
 void GenerateState(const ServiceState& state, const GeneratorSizes& sizes) {
     Sequence seq(static_cast<unsigned>(sizes.seed));
-    std::vector<Member> members = WorldMembers(seq, sizes.members);
+    std::vector<Account> members = WorldMembers(seq, sizes.members);
     state.saveMembers(members);
     state.saveSignUp({kDemoMemberId, kDemoPassword});
     state.saveProfiles(WorldProfiles(seq, members));

@@ -51,7 +51,7 @@ std::string Handle(int n) {
     }
 }
 
-const Member& Someone(Sequence& seq, const std::vector<Member>& members) {
+const Account& Someone(Sequence& seq, const std::vector<Account>& members) {
     return members[members.size() == 1 ? 0 : 1 + seq.pick(members.size() - 1)];
 }
 
@@ -69,8 +69,8 @@ common::Lines WorldBody(Sequence& seq) {
     return body;
 }
 
-std::vector<Member> WorldMembers(Sequence& seq, int count) {
-    std::vector<Member> members{{kDemoMemberId, "ひろし", PasswordCheck(kDemoMemberId, kDemoPassword)}};
+std::vector<Account> WorldMembers(Sequence& seq, int count) {
+    std::vector<Account> members{{kDemoMemberId, "ひろし", PasswordCheck(kDemoMemberId, kDemoPassword)}};
     for (int i = 1; i <= count; ++i) {
         std::string id = "QLM" + Digits5(i);
         members.push_back(
@@ -79,10 +79,10 @@ std::vector<Member> WorldMembers(Sequence& seq, int count) {
     return members;
 }
 
-std::vector<Profile> WorldProfiles(Sequence& seq, const std::vector<Member>& members) {
+std::vector<Profile> WorldProfiles(Sequence& seq, const std::vector<Account>& members) {
     std::vector<Profile> profiles;
     for (std::size_t i = 0; i < members.size(); i += 3) {
-        const Member& m = members[i];
+        const Account& m = members[i];
         Profile p{m.id,
                   {"名前" + std::to_string(i), "なまえ", m.handle, seq.pick(2) ? "m" : "f",
                    "19" + std::to_string(60 + seq.pick(20)) + "0101", "会社員", "読書、散歩", "PC-9801", "1000001",
@@ -102,7 +102,7 @@ std::vector<Bulletin> WorldBulletins(Sequence& seq, int count) {
     return bulletins;
 }
 
-std::vector<Mail> WorldMail(Sequence& seq, const std::vector<Member>& members, int count) {
+std::vector<Mail> WorldMail(Sequence& seq, const std::vector<Account>& members, int count) {
     std::vector<Mail> mail;
     int number = 0;
     for (int i = 1; i <= count; ++i) {
@@ -119,11 +119,11 @@ std::vector<Mail> WorldMail(Sequence& seq, const std::vector<Member>& members, i
                             {"ベースノート 1 へのレスポンス(FGEN0001)", "ベースノート 1 にはレスポンスできません。"}});
             continue;
         }
-        const Member& from = Someone(seq, members);
+        const Account& from = Someone(seq, members);
         Mail m{++number, from.id, kDemoMemberId, sent, opened, "連絡その" + std::to_string(i), WorldBody(seq)};
         if (i % 4 == 2 && members.size() > 2) {
             // One copy per recipient, each naming the others.
-            const Member& other = Someone(seq, members);
+            const Account& other = Someone(seq, members);
             if (other.id != from.id) {
                 m.alsoTo = {other.id};
                 Mail copy = m;
@@ -137,7 +137,7 @@ std::vector<Mail> WorldMail(Sequence& seq, const std::vector<Member>& members, i
     }
     // What the member at the terminal sent: half of it opened.
     for (int i = 1; i <= count / 4 && members.size() > 1; ++i) {
-        const Member& to = Someone(seq, members);
+        const Account& to = Someone(seq, members);
         std::optional<common::DateTime> opened;
         if (i % 2 == 0) opened = WorldTime(i * 120L + 60);
         mail.push_back({++number, kDemoMemberId, to.id, WorldTime(i * 120L), opened, "お返事" + std::to_string(i),
@@ -146,7 +146,7 @@ std::vector<Mail> WorldMail(Sequence& seq, const std::vector<Member>& members, i
     return mail;
 }
 
-void WriteWorldLibraries(const ServiceState& state, Sequence& seq, const std::vector<Member>& members, int count,
+void WriteWorldLibraries(const ServiceState& state, Sequence& seq, const std::vector<Account>& members, int count,
                          int files) {
     const std::vector<FileKind> kinds{{1, "COMT", "Communication"}, {2, "UTL ", "Utilities"}, {3, "DOC ", "Documents"},
                                       {4, "SRC ", "Source code"},   {5, "GAME", "Games"},     {6, "PIC ", "Pictures"}};

@@ -29,14 +29,14 @@ common::DateTime WorldTime(long minutes);
 common::Lines WorldBody(Sequence& seq);
 
 // The member at the terminal first, then `count` others.
-std::vector<Member> WorldMembers(Sequence& seq, int count);
-std::vector<Profile> WorldProfiles(Sequence& seq, const std::vector<Member>& members);
+std::vector<Account> WorldMembers(Sequence& seq, int count);
+std::vector<Profile> WorldProfiles(Sequence& seq, const std::vector<Account>& members);
 std::vector<Bulletin> WorldBulletins(Sequence& seq, int count);
 // `count` mails to the member at the terminal (alone, with others, the
 // service's notices), and mail it sent.
-std::vector<Mail> WorldMail(Sequence& seq, const std::vector<Member>& members, int count);
+std::vector<Mail> WorldMail(Sequence& seq, const std::vector<Account>& members, int count);
 // The libraries' lists and the bytes of their files.
-void WriteWorldLibraries(const ServiceState& state, Sequence& seq, const std::vector<Member>& members, int count,
+void WriteWorldLibraries(const ServiceState& state, Sequence& seq, const std::vector<Account>& members, int count,
                          int files);
 
 }  // namespace standin

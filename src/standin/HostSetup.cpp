@@ -4,7 +4,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "standin/Folders.h"
-#include "standin/Instructions.h"
+#include "standin/StrictReading.h"
 
 #include <algorithm>
 

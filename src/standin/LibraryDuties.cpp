@@ -33,7 +33,7 @@ void Patrol::library() {
 void Patrol::download() {
     std::string list = common::JoinPath(m_setup.downloadPath, "downfile.txt");
     if (!common::FileExists(list)) return;
-    Instruction instructions = ReadInstruction(list);
+    InstructionFile instructions = ReadInstruction(list);
     if (!instructions.fault.empty()) {
         m_transcript.note("downfile.txt: 読めません: " + instructions.fault);
         return;

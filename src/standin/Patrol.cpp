@@ -9,7 +9,7 @@
 #include "standin/AccessList.h"
 #include "standin/Digits.h"
 #include "standin/Secret.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 #include <cstdlib>
 
@@ -279,14 +279,14 @@ std::optional<std::string> Patrol::uploadPath(const std::string& name) {
     return common::JoinPath(m_setup.uploadPath, name);
 }
 
-std::optional<Instruction> Patrol::readUpload(const std::string& name, bool required) {
+std::optional<InstructionFile> Patrol::readUpload(const std::string& name, bool required) {
     auto path = uploadPath(name);
     if (!path) return std::nullopt;
     if (!common::FileExists(*path)) {
         if (required) m_transcript.note("missing: " + *path);
         return std::nullopt;
     }
-    Instruction file = ReadInstruction(*path);
+    InstructionFile file = ReadInstruction(*path);
     if (!file.fault.empty()) m_transcript.note(name + ": 読めません: " + file.fault);
     return file;
 }

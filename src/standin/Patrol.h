@@ -9,9 +9,9 @@
 #include "standin/Captures.h"
 #include "standin/Faults.h"
 #include "standin/HostSetup.h"
-#include "standin/Instructions.h"
 #include "standin/Script.h"
 #include "standin/Session.h"
+#include "standin/StrictReading.h"
 
 namespace standin {
 
@@ -67,9 +67,9 @@ private:
     // A file of the upload folder named by an instruction file; nullopt (and
     // a note) when the name is not a plain file name.
     std::optional<std::string> uploadPath(const std::string& name);
-    // The file read strictly (Instructions.h); nullopt when it is missing,
+    // The file read strictly (StrictReading.h); nullopt when it is missing,
     // noted when it is `required`. A fault is noted in the transcript.
-    std::optional<Instruction> readUpload(const std::string& name, bool required);
+    std::optional<InstructionFile> readUpload(const std::string& name, bool required);
     void removeUpload(const std::string& name);
     // Rewrites an instruction file with what could not be sent, or removes it.
     void keepUnsent(const std::string& name, const common::Lines& unsent);

@@ -101,7 +101,7 @@ void Patrol::post() {
         }
         const std::string& bodyName = base ? f[4] : f[3];
         auto body = readUpload(bodyName, true);
-        std::optional<Instruction> firstResponse;
+        std::optional<InstructionFile> firstResponse;
         if (base && !f[5].empty()) {
             firstResponse = readUpload(f[5], true);
             if (!firstResponse) body.reset();

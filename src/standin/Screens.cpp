@@ -42,7 +42,7 @@ long long TextBytes(const common::Lines& text) {
     return bytes;
 }
 
-common::Lines NoteLines(const Forum& forum, const Message& message, const std::string& baseTitle, int responseCount) {
+common::Lines NoteLines(const Forum& forum, const Note& message, const std::string& baseTitle, int responseCount) {
     const common::Date& d = message.at.date;
     common::Lines lines{
         " Note " + std::to_string(message.base) + " " + forum.title + " (" + forum.id + ")",
@@ -65,12 +65,12 @@ common::Lines ForumListLines(const std::vector<Forum>& forums) {
     return lines;
 }
 
-common::Lines IndexLines(const Forum& forum, const std::vector<Message>& messages) {
+common::Lines IndexLines(const Forum& forum, const std::vector<Note>& messages) {
     common::Lines lines{"[ INDEX ] " + forum.title + "(" + forum.id + ")", "Date___No_Creator_Res_Title______________"};
     for (const auto& note : messages) {
         if (note.response != 0 || note.base > 999) continue;
         auto responses = std::count_if(messages.begin(), messages.end(),
-                                       [&](const Message& m) { return m.base == note.base && m.response != 0; });
+                                       [&](const Note& m) { return m.base == note.base && m.response != 0; });
         const common::Date& d = note.at.date;
         lines.push_back(TwoDigits(d.year) + TwoDigits(d.month) + TwoDigits(d.day) + RightAligned(note.base, 3) + " " +
                         note.author + RightAligned(std::min<long long>(responses, 999), 3) + " " + note.title);
@@ -129,7 +129,7 @@ common::Lines OpenCheckLines(const std::vector<Mail>& sent) {
     return lines;
 }
 
-common::Lines ProfileLines(const std::string& id, const std::optional<Member>& member,
+common::Lines ProfileLines(const std::string& id, const std::optional<Account>& member,
                            const std::optional<Profile>& profile) {
     if (!member) return {"ユーザーID " + id + " は登録されていません。"};
     common::Lines lines{"**** " + member->id + " のプロフィール ****", Padded("ハンドル", 12) + ": " + member->handle};

@@ -16,12 +16,12 @@ long long TextBytes(const common::Lines& text);
 
 // One base note or response: the four header lines, an empty line, the body
 // and an empty line. Responses show their base note's title.
-common::Lines NoteLines(const Forum& forum, const Message& message, const std::string& baseTitle, int responseCount);
+common::Lines NoteLines(const Forum& forum, const Note& message, const std::string& baseTitle, int responseCount);
 // The list of forums of the "forums" command.
 common::Lines ForumListLines(const std::vector<Forum>& forums);
 // The base-note index; base notes above 999 do not fit its number column and
 // are left out.
-common::Lines IndexLines(const Forum& forum, const std::vector<Message>& messages);
+common::Lines IndexLines(const Forum& forum, const std::vector<Note>& messages);
 // The sender of the service's notices.
 inline constexpr const char* kServiceNoticeId = "ASCIINET";
 using HandleOf = std::function<std::string(const std::string& id)>;
@@ -34,7 +34,7 @@ common::Lines BulletinLines(const Bulletin& bulletin);
 // The open check of the mail a member sent, one line per mail and recipient.
 common::Lines OpenCheckLines(const std::vector<Mail>& sent);
 // A member's public profile; `member` empty when the ID is unknown.
-common::Lines ProfileLines(const std::string& id, const std::optional<Member>& member,
+common::Lines ProfileLines(const std::string& id, const std::optional<Account>& member,
                            const std::optional<Profile>& profile);
 
 common::Lines LibraryMenuLines(const std::vector<Library>& libraries);

@@ -13,7 +13,7 @@ namespace standin {
 inline constexpr std::size_t kProfileItems = 13;
 inline constexpr std::size_t kHandleItem = 2, kSexItem = 3;
 
-struct Member {
+struct Account {
     std::string id;  // 8 characters, kept in capitals
     std::string handle;
     std::string passwordCheck;  // Secret.h
@@ -35,7 +35,7 @@ struct Forum {
 };
 
 // A base note (response 0) or one of its responses.
-struct Message {
+struct Note {
     int base = 0, response = 0;
     std::string author, handle;
     common::DateTime at;

@@ -5,9 +5,9 @@
 #include "common/Text.h"
 #include "standin/Digits.h"
 #include "standin/Folders.h"
-#include "standin/Instructions.h"
 #include "standin/Secret.h"
 #include "standin/SectionFile.h"
+#include "standin/StrictReading.h"
 
 #include <algorithm>
 #include <sstream>
@@ -41,7 +41,7 @@ void WriteAll(const std::string& path, const std::vector<Item>& items,
     });
 }
 
-void WriteMember(common::LineWriter& out, const Member& m) { WriteSection(out, {m.id, m.handle, m.passwordCheck}); }
+void WriteMember(common::LineWriter& out, const Account& m) { WriteSection(out, {m.id, m.handle, m.passwordCheck}); }
 
 void WriteProfile(common::LineWriter& out, const Profile& p) {
     std::string flags;
@@ -53,7 +53,7 @@ void WriteProfile(common::LineWriter& out, const Profile& p) {
 
 void WriteForum(common::LineWriter& out, const Forum& f) { WriteSection(out, {f.id, f.title, f.file}); }
 
-std::vector<Field> MessageFields(const Message& m) {
+std::vector<Field> MessageFields(const Note& m) {
     return {m.base,
             m.response,
             m.author,
@@ -87,7 +87,7 @@ void WriteBulletin(common::LineWriter& out, const Bulletin& b) {
 
 }  // namespace
 
-void WriteMessage(common::LineWriter& out, const Message& message) {
+void WriteMessage(common::LineWriter& out, const Note& message) {
     WriteSection(out, MessageFields(message), message.body);
 }
 
@@ -120,8 +120,8 @@ void ServiceState::saveSignUp(const SignUp& signUp) const {
     });
 }
 
-std::vector<Member> ServiceState::members() const {
-    std::vector<Member> result;
+std::vector<Account> ServiceState::members() const {
+    std::vector<Account> result;
     for (auto& s : ReadSections(path("members.txt"))) {
         if (s.fields.size() == 3 && IsMemberId(s.fields[0]))
             result.push_back({common::ToUpperAscii(s.fields[0]), s.fields[1], s.fields[2]});
@@ -129,14 +129,14 @@ std::vector<Member> ServiceState::members() const {
     return result;
 }
 
-std::optional<Member> ServiceState::findMember(std::string_view id) const {
+std::optional<Account> ServiceState::findMember(std::string_view id) const {
     for (auto& m : members()) {
         if (common::SameText(m.id, id)) return m;
     }
     return std::nullopt;
 }
 
-void ServiceState::saveMembers(const std::vector<Member>& members) const {
+void ServiceState::saveMembers(const std::vector<Account>& members) const {
     MakeDirectory(m_dir);
     WriteAll(path("members.txt"), members, &WriteMember);
 }
@@ -184,8 +184,8 @@ void ServiceState::saveForums(const std::vector<Forum>& forums) const {
 
 std::string ServiceState::forumPath(const Forum& forum) const { return path(forum.file); }
 
-std::vector<Message> ServiceState::messages(const Forum& forum) const {
-    std::vector<Message> result;
+std::vector<Note> ServiceState::messages(const Forum& forum) const {
+    std::vector<Note> result;
     for (auto& s : ReadSections(forumPath(forum))) {
         const Fields& f = s.fields;
         if (f.size() != 8) continue;
@@ -195,17 +195,17 @@ std::vector<Message> ServiceState::messages(const Forum& forum) const {
         if (!base || !response || !at || *base == 0 || !IsMemberId(f[2])) continue;
         result.push_back({*base, *response, f[2], f[3], *at, f[6], f[7] == "closed", std::move(s.text)});
     }
-    std::stable_sort(result.begin(), result.end(), [](const Message& a, const Message& b) {
+    std::stable_sort(result.begin(), result.end(), [](const Note& a, const Note& b) {
         return std::tie(a.base, a.response) < std::tie(b.base, b.response);
     });
     return result;
 }
 
-void ServiceState::saveMessages(const Forum& forum, const std::vector<Message>& messages) const {
+void ServiceState::saveMessages(const Forum& forum, const std::vector<Note>& messages) const {
     WriteAll(forumPath(forum), messages, &WriteMessage);
 }
 
-void ServiceState::appendMessage(const Forum& forum, const Message& message) const {
+void ServiceState::appendMessage(const Forum& forum, const Note& message) const {
     AppendSection(forumPath(forum), MessageFields(message), message.body);
 }
 

@@ -40,9 +40,9 @@ public:
     SignUp signUp() const;
     void saveSignUp(const SignUp& signUp) const;
 
-    std::vector<Member> members() const;
-    std::optional<Member> findMember(std::string_view id) const;  // any letter case
-    void saveMembers(const std::vector<Member>& members) const;
+    std::vector<Account> members() const;
+    std::optional<Account> findMember(std::string_view id) const;  // any letter case
+    void saveMembers(const std::vector<Account>& members) const;
 
     std::vector<Profile> profiles() const;
     void saveProfiles(const std::vector<Profile>& profiles) const;
@@ -51,9 +51,9 @@ public:
     std::optional<Forum> findForum(std::string_view id) const;  // any letter case
     void saveForums(const std::vector<Forum>& forums) const;
     // Ordered by base note, then response.
-    std::vector<Message> messages(const Forum& forum) const;
-    void saveMessages(const Forum& forum, const std::vector<Message>& messages) const;
-    void appendMessage(const Forum& forum, const Message& message) const;
+    std::vector<Note> messages(const Forum& forum) const;
+    void saveMessages(const Forum& forum, const std::vector<Note>& messages) const;
+    void appendMessage(const Forum& forum, const Note& message) const;
 
     std::vector<ReadMark> readMarks() const;
     void saveReadMarks(const std::vector<ReadMark>& marks) const;
@@ -79,7 +79,7 @@ private:
 };
 
 // One message's record and text in its forum file, for writers that stream.
-void WriteMessage(common::LineWriter& out, const Message& message);
+void WriteMessage(common::LineWriter& out, const Note& message);
 
 // A member ID, forum ID or library name as the service accepts them.
 bool IsMemberId(std::string_view id);

@@ -44,7 +44,7 @@ public:
 
     // Refused for an unknown member or a wrong password.
     bool login(std::string_view memberId, std::string_view password);
-    const Member& member() const { return *m_member; }
+    const Account& member() const { return *m_member; }
 
     const std::string& prompt() const { return m_prompt; }
     bool ended() const { return m_ended; }
@@ -92,7 +92,7 @@ private:
 
     ServiceState m_state;
     common::Clock m_clock;
-    std::optional<Member> m_member;
+    std::optional<Account> m_member;
     std::string m_prompt;
     bool m_ended = false;
 

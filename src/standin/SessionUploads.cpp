@@ -45,7 +45,7 @@ std::string Session::postBaseNote(std::string_view forumId, std::string_view tit
     if (trimmed.empty()) return refuse("タイトルがありません。", what);
     int base = 0;
     for (const auto& m : m_state.messages(*forum)) base = std::max(base, m.base);
-    Message note{base + 1, 0, m_member->id, m_member->handle, m_clock.now(), trimmed, closed, body};
+    Note note{base + 1, 0, m_member->id, m_member->handle, m_clock.now(), trimmed, closed, body};
     m_state.appendMessage(*forum, note);
     if (firstResponse)
         m_state.appendMessage(*forum,
@@ -59,7 +59,7 @@ std::string Session::postResponse(std::string_view forumId, int base, const comm
     if (!forum) return refuse("フォーラム " + std::string(forumId) + " はありません。", what);
     auto messages = m_state.messages(*forum);
     auto note = std::find_if(messages.begin(), messages.end(),
-                             [&](const Message& m) { return m.base == base && m.response == 0; });
+                             [&](const Note& m) { return m.base == base && m.response == 0; });
     if (note == messages.end()) return refuse("ベースノート " + std::to_string(base) + " はありません。", what);
     if (note->closed) return refuse("ベースノート " + std::to_string(base) + " にはレスポンスできません。", what);
     int response = 0;

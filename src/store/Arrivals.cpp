@@ -2,7 +2,7 @@
 
 #include "common/Record.h"
 #include "common/TextFile.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace store {
 

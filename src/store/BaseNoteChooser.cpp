@@ -3,7 +3,7 @@
 #include "common/Text.h"
 #include "store/BaseNoteList.h"
 #include "store/LogName.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 #include "ui/Host.h"
 
 namespace store {

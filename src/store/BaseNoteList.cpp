@@ -6,7 +6,7 @@
 #include "store/LogName.h"
 #include "store/ReadCheck.h"
 #include "store/ScrFile.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace store {
 

@@ -7,7 +7,7 @@
 #include "common/TextFile.h"
 #include "store/BodySpan.h"
 #include "store/ForumRegistry.h"
-#include "store/HeaderTest.h"
+#include "store/HeaderFinder.h"
 #include "store/LogName.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
@@ -75,7 +75,7 @@ LogForumChooser::LogForumChooser(settings::App& app, std::string logPath)
 
 void LogForumChooser::onLoad() {
     try {
-        HeaderTest headers = HeaderTest::Keywords(m_app.settings);
+        HeaderFinder headers = HeaderFinder::Keywords(m_app.settings);
         BodySpan bodies(m_logPath);
         LineWindow window;
         ScanLog(m_app, m_logPath, headers, window, [&](const LineWindow& w, const HeaderLines* lines) {

@@ -8,7 +8,7 @@
 #include "common/TextFile.h"
 #include "store/BaseNoteList.h"
 #include "store/LogName.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace store {
 

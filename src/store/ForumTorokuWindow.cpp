@@ -10,7 +10,7 @@
 #include "store/ForumRegistry.h"
 #include "store/IndexFile.h"
 #include "store/NoteHeader.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
 

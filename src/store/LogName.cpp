@@ -7,7 +7,7 @@
 #include "common/Record.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace store {
 

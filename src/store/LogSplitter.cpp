@@ -8,9 +8,9 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/BodySpan.h"
-#include "store/HeaderTest.h"
+#include "store/HeaderFinder.h"
 #include "store/RegistrationPass.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 #include "ui/FatalError.h"
 
 namespace store {
@@ -47,7 +47,7 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         LogNameTable logNames(app);
         RegistrationPass registration(app, {}, logNames);
         NoteSplit split(app, logNames);
-        HeaderTest headers = HeaderTest::Fixed();
+        HeaderFinder headers = HeaderFinder::Fixed();
         BodySpan bodies(path, end == CaptureEnd::Cut);
         LineWindow window;
         bool splitting = true;

@@ -3,9 +3,9 @@
 #include "common/Path.h"
 #include "store/BodySpan.h"
 #include "store/Cp932Length.h"
-#include "store/HeaderTest.h"
+#include "store/HeaderFinder.h"
 #include "store/PastLog.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace store {
 
@@ -252,7 +252,7 @@ SplitResult SplitIntoNoteLogs(settings::App& app, const std::string& path) {
     ui::BusyPointer busy(app.host);
     const LogNameTable logNames(app);
     NoteSplit split(app, logNames);
-    HeaderTest headers = HeaderTest::Fixed();
+    HeaderFinder headers = HeaderFinder::Fixed();
     BodySpan bodies(path);
     LineWindow window;
     bool finished = true;

@@ -5,7 +5,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/NoteHeader.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace store {
 

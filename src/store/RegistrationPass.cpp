@@ -7,10 +7,10 @@
 #include "store/BaseNoteList.h"
 #include "store/BodySpan.h"
 #include "store/ForumRegistry.h"
-#include "store/HeaderTest.h"
+#include "store/HeaderFinder.h"
 #include "store/LogName.h"
 #include "store/ScrFile.h"
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 namespace store {
 
@@ -143,7 +143,7 @@ void RegistrationPass::saveForum(const std::string& forumId) {
 long RunRegistrationPass(settings::App& app, const std::string& path, const RegistrationOptions& options) {
     LogNameTable logNames(app);
     RegistrationPass pass(app, options, logNames);
-    HeaderTest headers = options.keywords ? HeaderTest::Keywords(app.settings) : HeaderTest::Fixed();
+    HeaderFinder headers = options.keywords ? HeaderFinder::Keywords(app.settings) : HeaderFinder::Fixed();
     BodySpan bodies(path);
     LineWindow window;
     try {

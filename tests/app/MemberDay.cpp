@@ -16,8 +16,8 @@
 #include "patrol/PatrolDialog.h"
 #include "patrol/ScheduleWindow.h"
 #include "platform/ProgramFiles.h"
-#include "reader/BaseNoteListWindow.h"
 #include "reader/LogShowWindow.h"
+#include "reader/LogViewBaseNoteWindow.h"
 #include "reader/MessageWindow.h"
 #include "reader/NewArrivalsWindow.h"
 #include "reader/ResponseListWindow.h"
@@ -155,7 +155,7 @@ void MemberDayTest::followTheReading() {
     });
     host.onWindow("frmlogshow", [](ui::Window& w) { static_cast<reader::LogShowWindow&>(w).tmrstart.tick(); });
     host.onWindow("hypernotes", [](ui::Window& w) {
-        auto& notes = static_cast<reader::BaseNoteListWindow&>(w);
+        auto& notes = static_cast<reader::LogViewBaseNoteWindow&>(w);
         notes.NOTELIST.setListIndex(0);
         notes.SWNOTEOK.click();
     });
@@ -291,7 +291,7 @@ void MemberDayTest::readOwnResponse() {
     host.clearMessages();
     std::string shown;
     host.onWindow("hypernotes", [](ui::Window& w) {
-        auto& notes = static_cast<reader::BaseNoteListWindow&>(w);
+        auto& notes = static_cast<reader::LogViewBaseNoteWindow&>(w);
         for (int i = 0; i < notes.NOTELIST.count(); ++i) {
             if (notes.NOTELIST.item(i).find("ログの文字化け") != std::string::npos) notes.NOTELIST.setListIndex(i);
         }

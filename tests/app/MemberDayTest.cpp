@@ -144,7 +144,7 @@ void MemberDayTest::monthlyArchive() {
     for (const std::string& archive : FilesUnder(target)) {
         const std::string bytes = readFile(JoinPath(target, archive));
         const std::string forum = archive.substr(0, archive.find('/'));
-        for (const platform::lha::Member& member : platform::lha::ParseMembers(bytes)) {
+        for (const platform::lha::MemberHeader& member : platform::lha::ParseMembers(bytes)) {
             packed[forum + "/" + common::FileNamePart(member.path)] = platform::lha::Unpack(bytes, member);
         }
     }

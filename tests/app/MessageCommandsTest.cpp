@@ -6,7 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/TextFile.h"
-#include "outbox/BaseNoteWindow.h"
+#include "outbox/BaseNoteComposeWindow.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "outbox/UnsentWindows.h"
@@ -48,7 +48,7 @@ TEST_F(MessageCommandsTest, BaseNotesRepeatUntilTheForumChooserIsCancelled) {
     chooseForum(2);
     int written = 0;
     host.onWindow("basemake", [&](ui::Window& w) {
-        auto& base = dynamic_cast<outbox::BaseNoteWindow&>(w);
+        auto& base = dynamic_cast<outbox::BaseNoteComposeWindow&>(w);
         EXPECT_EQ(base.basetitle.caption(), "パソコン通信(FPC)");
         base.ttltxt.setText("題" + std::to_string(++written));
         base.basetxt.setText("本文");

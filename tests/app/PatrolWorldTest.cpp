@@ -19,7 +19,7 @@
 #include "standin/Generator.h"
 #include "standin/SectionFile.h"
 #include "store/ForumRegistry.h"
-#include "store/StoredFiles.h"
+#include "store/StoredMessageFiles.h"
 
 namespace app {
 namespace {
@@ -43,7 +43,7 @@ protected:
             titles[forum.id] = forum.title;
             // As a member registers a forum before patrolling it; the title comes again with each header.
             store::RegisterForumFromIndex(app, forum.id, forum.title);
-            for (const standin::Message& m : state.messages(forum)) {
+            for (const standin::Note& m : state.messages(forum)) {
                 // " Note 1 9人の..." must not read as base note 19.
                 digitTitle = digitTitle || (forum.title[0] >= '0' && forum.title[0] <= '9' && m.base < 100);
                 const auto read = readBefore.find({forum.id, m.base});

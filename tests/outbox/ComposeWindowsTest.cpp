@@ -4,7 +4,7 @@
 #include "OutboxSandbox.h"
 #include "common/Cp932.h"
 #include "common/Path.h"
-#include "outbox/BaseNoteWindow.h"
+#include "outbox/BaseNoteComposeWindow.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "outbox/UnsentWindows.h"
@@ -39,8 +39,8 @@ protected:
 };
 
 TEST_F(ComposeWindowsTest, BaseNoteRefusesBlankTitleAndBodyAndStaysOpen) {
-    BaseNoteWindow w(app, "FPC", "パソコン通信");
-    const auto messages = run<BaseNoteWindow>(w, [](BaseNoteWindow& w) {
+    BaseNoteComposeWindow w(app, "FPC", "パソコン通信");
+    const auto messages = run<BaseNoteComposeWindow>(w, [](BaseNoteComposeWindow& w) {
         EXPECT_EQ(w.basetitle.caption(), "パソコン通信(FPC)");
         w.ttltxt.setText("   ");
         w.basetxt.setText("本文");
@@ -71,19 +71,19 @@ TEST_F(ComposeWindowsTest, ACharacterShiftJisCannotHoldIsRefusedWithItsPlace) {
     const Message heart = Unwritable("「♥」(U+2665", ", 本文の1行目、4文字目");
     const Message smile = Unwritable("「😀」(U+1F600", ", タイトルの3文字目");
     {
-        BaseNoteWindow w(app, "FPC", "パソコン通信");
-        EXPECT_EQ(run<BaseNoteWindow>(w,
-                                      [](BaseNoteWindow& w) {
-                                          w.ttltxt.setText("森鷗外");
-                                          w.basetxt.setText("本文");
-                                          w.swbaseok.click();
-                                          w.ttltxt.setText("題名");
-                                          w.basetxt.setText("一行目\r\n二行𠮷");
-                                          w.swbaseok.click();
-                                          EXPECT_TRUE(w.isOpen());
-                                          EXPECT_EQ(w.basetxt.text(), "一行目\r\n二行𠮷") << "as typed";
-                                          w.swbasecan.click();
-                                      }),
+        BaseNoteComposeWindow w(app, "FPC", "パソコン通信");
+        EXPECT_EQ(run<BaseNoteComposeWindow>(w,
+                                             [](BaseNoteComposeWindow& w) {
+                                                 w.ttltxt.setText("森鷗外");
+                                                 w.basetxt.setText("本文");
+                                                 w.swbaseok.click();
+                                                 w.ttltxt.setText("題名");
+                                                 w.basetxt.setText("一行目\r\n二行𠮷");
+                                                 w.swbaseok.click();
+                                                 EXPECT_TRUE(w.isOpen());
+                                                 EXPECT_EQ(w.basetxt.text(), "一行目\r\n二行𠮷") << "as typed";
+                                                 w.swbasecan.click();
+                                             }),
                   (std::vector<Message>{ougai, yoshi}));
     }
     host.clearMessages();
@@ -124,7 +124,7 @@ TEST_F(ComposeWindowsTest, BaseNoteWithAnAttachedResponse) {
         res.restxt1.setText("返事");
         res.swresok.click();
     });
-    BaseNoteWindow w(app, "FPC", "パソコン通信");
+    BaseNoteComposeWindow w(app, "FPC", "パソコン通信");
     w.load(host);
     w.ttltxt.setText("題名");
     w.basetxt.setText("本文");
@@ -148,7 +148,7 @@ TEST_F(ComposeWindowsTest, CancellingTheBaseNoteKeepsTheAttachedResponseUnqueued
         res.restxt1.setText("返事");
         res.swresok.click();
     });
-    BaseNoteWindow w(app, "FPC", "パソコン通信");
+    BaseNoteComposeWindow w(app, "FPC", "パソコン通信");
     w.load(host);
     w.swresmake.click();
     w.swbasecan.click();
@@ -159,7 +159,7 @@ TEST_F(ComposeWindowsTest, CancellingTheBaseNoteKeepsTheAttachedResponseUnqueued
 
 TEST_F(ComposeWindowsTest, TitleBoxesTakeNoCommaAndFormatReplacesTheBody) {
     app.settings.limitline = 4;
-    BaseNoteWindow base(app, "FPC", "パソコン通信");
+    BaseNoteComposeWindow base(app, "FPC", "パソコン通信");
     MailWindow mail(app, MailInputs{"QLB00001", "山田", "", std::nullopt});
     for (ui::TextBox* title : {&base.ttltxt, &mail.ttlcmnt}) {
         EXPECT_EQ(title->keyPress(','), 0) << title->name();
@@ -281,7 +281,7 @@ TEST_F(UnsentWindowsTest, ChangingABaseNoteRewritesItsBodyOnly) {
     EXPECT_EQ(w.filelist.items(), (Lines{"FPC ﾍﾞｰｽﾉｰﾄ     題名", "FPC ﾚｽﾎﾟﾝｽ 234 元の題"}));
     EXPECT_EQ(w.filelist.listIndex(), 0);
     host.onWindow("baserepl", [](ui::Window& window) {
-        auto& base = dynamic_cast<BaseNoteWindow&>(window);
+        auto& base = dynamic_cast<BaseNoteComposeWindow&>(window);
         EXPECT_EQ(base.caption(), "ベースノートの変更");
         EXPECT_EQ(base.ttltxt.text(), "題名");
         EXPECT_EQ(base.basetxt.text(), "本文\r\n二行目");
@@ -319,7 +319,7 @@ TEST_F(UnsentWindowsTest, AChangeKeepsTheCodesReadAndRefusesWhatShiftJisCannotHo
     UnsentNotesWindow w(app);
     w.load(host);
     host.onWindow("baserepl", [](ui::Window& window) {
-        auto& base = dynamic_cast<BaseNoteWindow&>(window);
+        auto& base = dynamic_cast<BaseNoteComposeWindow&>(window);
         base.basetxt.setText(base.basetxt.text() + "\r\n鷗");
         base.swbaseok.click();
         EXPECT_TRUE(base.isOpen());
@@ -335,7 +335,7 @@ TEST_F(UnsentWindowsTest, AChangeKeepsTheCodesReadAndRefusesWhatShiftJisCannotHo
 }
 
 TEST_F(UnsentWindowsTest, ABaseNoteWithoutAttachmentCannotChangeAResponse) {
-    BaseNoteWindow w(app, OutgoingNoteRecord{"FPC", "BASE", "題", 0, "noup", "1997-04-01", "base1.txt", ""});
+    BaseNoteComposeWindow w(app, OutgoingNoteRecord{"FPC", "BASE", "題", 0, "noup", "1997-04-01", "base1.txt", ""});
     EXPECT_FALSE(w.swresmake.enabled());
 }
 

@@ -3,7 +3,7 @@
 // <build>/screenshots/<name>.png for a look by eye.
 //
 // A window joins by one line in kWindows: its file name and a factory,
-//   {"frmjunkai", [] { return std::make_unique<ForumListWindow>(...); }},
+//   {"frmjunkai", [] { return std::make_unique<patrol::PatrolForumListWindow>(...); }},
 // The window is loaded and activated, as when it opens, before it is rendered.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include "SampleOutbox.h"
 #include "SampleHistories.h"
 #include "SampleReader.h"
-#include "reader/BaseNoteListWindow.h"
+#include "reader/LogViewBaseNoteWindow.h"
 #include "reader/LogShowWindow.h"
 #include "reader/MessageWindow.h"
 #include "reader/ResponseHistoryWindow.h"
@@ -38,7 +38,7 @@
 #include "library/LibraryChoiceWindow.h"
 #include "library/LibraryEnvironmentWindow.h"
 #include "library/LibraryStore.h"
-#include "outbox/BaseNoteWindow.h"
+#include "outbox/BaseNoteComposeWindow.h"
 #include "outbox/MailLogWindows.h"
 #include "outbox/MailViewer.h"
 #include "outbox/MailWindow.h"
@@ -48,11 +48,11 @@
 #include "outbox/UserIdWindows.h"
 #include "qt/WindowCheck.h"
 #include "platform/HelpFile.h"
-#include "patrol/BaseNoteWindow.h"
+#include "patrol/BaseNoteSelectionWindow.h"
 #include "patrol/PatrolDialog.h"
 #include "patrol/ProgressWindow.h"
 #include "patrol/CalendarWindow.h"
-#include "patrol/ForumListWindow.h"
+#include "patrol/PatrolForumListWindow.h"
 #include "patrol/ScheduleWindow.h"
 #include "patrol/TimedStart.h"
 #include "patrol/PatrolEnvironmentWindow.h"
@@ -61,7 +61,7 @@
 #include "settings/DirectoryPicker.h"
 #include "reader/ContinuousLogWindow.h"
 #include "reader/HistoryBaseNoteWindow.h"
-#include "reader/HistoryChooser.h"
+#include "reader/HistoryWindows.h"
 #include "reader/InformationWindows.h"
 #include "reader/NewArrivalsWindow.h"
 #include "settings/FilePicker.h"
@@ -175,7 +175,7 @@ std::unique_ptr<ui::Window> SampleSearch() {
 }
 
 std::unique_ptr<ui::Window> SampleBaseNote() {
-    auto window = std::make_unique<outbox::BaseNoteWindow>(SampleApp(), "FPC", "パソコン通信フォーラム");
+    auto window = std::make_unique<outbox::BaseNoteComposeWindow>(SampleApp(), "FPC", "パソコン通信フォーラム");
     window->ttltxt.setText("モデムの初期化について");
     window->basetxt.setText("初期化の文字列はどう書けばよいでしょうか。\r\nATZ のあとに何を続けるのか教えてください。");
     return window;
@@ -265,7 +265,7 @@ const WindowCase kWindows[] = {
      }},
     {"hideterm", SampleSession},
     {"basemake", SampleBaseNote},
-    {"baserepl", Outbox<outbox::BaseNoteWindow>(kSampleBase)},
+    {"baserepl", Outbox<outbox::BaseNoteComposeWindow>(kSampleBase)},
     {"resmake", Outbox<outbox::ResponseWindow>(kSampleResponse)},
     {"resrepl",
      Outbox<outbox::ResponseWindow>(outbox::ResponseInputs{"FPC", "通信速度の話", "", "", std::nullopt, "res2.txt"})},
@@ -311,7 +311,7 @@ const WindowCase kWindows[] = {
          common::WriteLines(common::JoinPath(app.settings.logdir, "FPC.ini"),
                             {"[ INDEX ] パソコン通信 (FPC)", "Date___No_Creator_Res_Title______________",
                              "970415  1 QLB12345  3 モデムの初期化", "970416  2 QLB12346  0 巡回の設定", "** End **"});
-         return std::make_unique<patrol::BaseNoteWindow>(app);
+         return std::make_unique<patrol::BaseNoteSelectionWindow>(app);
      }},
     {"junkaicont", [] { return std::make_unique<PatrolInProgress>(); }},
     {"junkaicmnt",
@@ -328,7 +328,7 @@ const WindowCase kWindows[] = {
                             {"TOVASCII                      1997/04/14 21:30:05"});
          return std::make_unique<patrol::PatrolDialog>(app);
      }},
-    {"frmjunkai", [] { return std::make_unique<patrol::ForumListWindow>(SampleApp(), SampleSchedules()); }},
+    {"frmjunkai", [] { return std::make_unique<patrol::PatrolForumListWindow>(SampleApp(), SampleSchedules()); }},
     {"scheduleshow",
      [] {
          return std::make_unique<patrol::CalendarWindow>(SampleApp(), common::Date{1997, 4, 15});
@@ -374,7 +374,7 @@ const WindowCase kWindows[] = {
          window->lblfrmcnt.setCaption(" 12/ 14");
          return window;
      }},
-    {"hypernotes", [] { return std::make_unique<reader::BaseNoteListWindow>(SampleApp(), SampleReading()); }},
+    {"hypernotes", [] { return std::make_unique<reader::LogViewBaseNoteWindow>(SampleApp(), SampleReading()); }},
     {"titlesel", [] { return std::make_unique<reader::ResponseListWindow>(SampleApp(), SampleReading()); }},
     {"responsesel",
      [] {

@@ -4,7 +4,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
-#include "reader/HistoryChooser.h"
+#include "reader/HistoryWindows.h"
 #include "reader/Information.h"
 #include "reader/InformationWindows.h"
 #include "store/StoreSandbox.h"

@@ -6,8 +6,8 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
-#include "reader/BaseNoteListWindow.h"
 #include "reader/LogShowWindow.h"
+#include "reader/LogViewBaseNoteWindow.h"
 #include "reader/MessageWindow.h"
 #include "reader/ReaderSandbox.h"
 #include "reader/ResponseListWindow.h"
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(ReaderWindowsTest, BaseNoteListShowsOneLineEach) {
-    BaseNoteListWindow window(app, *reading);
+    LogViewBaseNoteWindow window(app, *reading);
     EXPECT_EQ(window.NOTEFILE.caption(), "通信ソフト(FCOMM)");
     EXPECT_EQ(window.NOTELIST.items(), (std::vector<std::string>{
                                            "Note   1モデム                 QLB00001(山田)    3件",
@@ -59,7 +59,7 @@ TEST_F(ReaderWindowsTest, AnEmptyViewSaysSo) {
     LogView empty(app, "FCOMM", "通信ソフト", "");
     Reading none(empty);
     host.onWindow("hypernotes", [](ui::Window& w) { w.cancel(); });
-    BaseNoteListWindow window(app, none);
+    LogViewBaseNoteWindow window(app, none);
     host.showModal(window);
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0],

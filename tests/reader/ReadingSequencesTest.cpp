@@ -6,9 +6,9 @@
 #include "common/TextFile.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
-#include "reader/BaseNoteListWindow.h"
 #include "reader/HistoryBaseNoteWindow.h"
 #include "reader/LogShowWindow.h"
+#include "reader/LogViewBaseNoteWindow.h"
 #include "reader/MessageWindow.h"
 #include "reader/ReaderSandbox.h"
 #include "reader/ReadingSequences.h"
@@ -63,7 +63,7 @@ TEST_F(ReadingSequencesTest, ChooseAForumABaseNoteAResponseAndReply) {
     writeLatestLog();
     chooseForumOnce();
     host.onWindow("hypernotes", [](ui::Window& w) {
-        auto& notes = static_cast<BaseNoteListWindow&>(w);
+        auto& notes = static_cast<LogViewBaseNoteWindow&>(w);
         notes.SWNOTEOK.click();
         notes.SWNOTECAN.click();
     });
@@ -150,7 +150,7 @@ TEST_F(ReadingSequencesTest, ALogFileChosenByHandOpensItsForum) {
         chooser.swsetfrm.click();
     });
     host.onWindow("hypernotes", [](ui::Window& w) {
-        EXPECT_EQ(static_cast<BaseNoteListWindow&>(w).NOTELIST.count(), 1);
+        EXPECT_EQ(static_cast<LogViewBaseNoteWindow&>(w).NOTELIST.count(), 1);
         w.cancel();
     });
     ReadLogFile(app, log);

@@ -17,7 +17,7 @@
 #include "standin/InstanceLock.h"
 #include "standin/Interactive.h"
 #include "standin/Session.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 namespace standin {
 namespace {

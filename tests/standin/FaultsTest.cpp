@@ -4,7 +4,7 @@
 
 #include "common/Path.h"
 #include "standin/StandinSandbox.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 #include <algorithm>
 #include <chrono>

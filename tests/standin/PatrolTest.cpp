@@ -8,7 +8,7 @@
 #include "standin/Secret.h"
 #include "standin/Session.h"
 #include "standin/StandinSandbox.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -103,7 +103,7 @@ TEST_F(ScreensTest, MailToSeveralMembersAndNoticesHaveTheirOwnForms) {
 TEST(NoteHeader, FieldsSitInTheColumnsTheSplitterReads) {
     const Forum forum{"FPC.MAC", "パソコン Macintoshフォーラム", ""};
     for (int base : {7, 42, 123, 1234}) {
-        Message m{base, 5, "QLB00002", "たろう", {{1996, 3, 5}, 8, 7, 0}, "", false, {"本文です。"}};
+        Note m{base, 5, "QLB00002", "たろう", {{1996, 3, 5}, 8, 7, 0}, "", false, {"本文です。"}};
         common::Lines header = NoteLines(forum, m, "題名", 9);
         SCOPED_TRACE(header[0]);
         const std::string& line1 = header[0];
@@ -126,9 +126,9 @@ TEST(NoteHeader, FieldsSitInTheColumnsTheSplitterReads) {
 
 TEST(IndexListing, LeavesOutBaseNotesThatDoNotFitTheNumberColumn) {
     const Forum forum{"FCOMM", "通信", ""};
-    std::vector<Message> messages{{999, 0, "QLB00001", "さくら", {{1997, 4, 1}, 0, 0, 0}, "最後", false, {}},
-                                  {999, 1, "QLB00002", "たろう", {{1997, 4, 2}, 0, 0, 0}, "", false, {}},
-                                  {1000, 0, "QLB00001", "さくら", {{1997, 4, 3}, 0, 0, 0}, "入らない", false, {}}};
+    std::vector<Note> messages{{999, 0, "QLB00001", "さくら", {{1997, 4, 1}, 0, 0, 0}, "最後", false, {}},
+                               {999, 1, "QLB00002", "たろう", {{1997, 4, 2}, 0, 0, 0}, "", false, {}},
+                               {1000, 0, "QLB00001", "さくら", {{1997, 4, 3}, 0, 0, 0}, "入らない", false, {}}};
     EXPECT_EQ(IndexLines(forum, messages),
               (common::Lines{"[ INDEX ] 通信(FCOMM)", "Date___No_Creator_Res_Title______________",
                              "970401999 QLB00001  1 最後", "** End **"}));

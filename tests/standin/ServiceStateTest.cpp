@@ -5,7 +5,7 @@
 #include "standin/Generator.h"
 #include "standin/Session.h"
 #include "standin/StandinSandbox.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 #include "common/Path.h"
 #include "standin/DemoState.h"
 #include "support/ServiceExamples.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 #include <cstdlib>
 

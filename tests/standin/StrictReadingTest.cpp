@@ -5,10 +5,10 @@
 
 #include "common/Cp932.h"
 #include "common/Path.h"
-#include "standin/Instructions.h"
 #include "standin/Session.h"
 #include "standin/StandinSandbox.h"
-#include "standin/Terminal.h"
+#include "standin/StrictReading.h"
+#include "standin/TerminalProgram.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ protected:
 TEST_F(StrictReadingTest, DuplicateCodesAreCharacters) {
     // 髙橋 with 髙 as 0xEEE0, ∵ as 0x879A, Ⅰ as 0xFA4A.
     uploadBytes("getprof.txt", "\xEE\xE0\x8B\xB4\x87\x9A\xFA\x4A\r\n");
-    const Instruction read = ReadInstruction(common::JoinPath(uploadDir(), "getprof.txt"));
+    const InstructionFile read = ReadInstruction(common::JoinPath(uploadDir(), "getprof.txt"));
     EXPECT_EQ(read.fault, "");
     EXPECT_EQ(common::ShownText(read.lines.at(0)), "髙橋∵Ⅰ");
 }

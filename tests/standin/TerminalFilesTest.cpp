@@ -6,7 +6,7 @@
 #include "standin/Folders.h"
 #include "standin/HostSetup.h"
 #include "standin/StandinSandbox.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 #include <filesystem>
 #include <sys/stat.h>

@@ -9,7 +9,7 @@
 #include "standin/Generator.h"
 #include "standin/SectionFile.h"
 #include "standin/StandinSandbox.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 #include <algorithm>
 #include <filesystem>

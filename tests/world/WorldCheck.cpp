@@ -93,12 +93,12 @@ ReadBefore ReadMarks(const standin::ServiceState& state) {
     return read;
 }
 
-bool Unread(const ReadBefore& read, const std::string& forumId, const standin::Message& m) {
+bool Unread(const ReadBefore& read, const std::string& forumId, const standin::Note& m) {
     auto mark = read.notes.find({forumId, m.base});
     return mark == read.notes.end() || m.response > mark->second;
 }
 
-std::string BaseTitle(const std::vector<standin::Message>& messages, int base) {
+std::string BaseTitle(const std::vector<standin::Note>& messages, int base) {
     for (const auto& m : messages) {
         if (m.base == base && m.response == 0) return m.title;
     }

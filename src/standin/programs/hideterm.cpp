@@ -11,7 +11,7 @@
 #include "platform/SystemDirectory.h"
 #include "standin/InstanceLock.h"
 #include "standin/Interactive.h"
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 #include "standin/window/SessionWindow.h"
 #include "qt/Desktop.h"
 #include "qt/QtHost.h"

@@ -1,4 +1,4 @@
-#include "patrol/ForumListWindow.h"
+#include "patrol/PatrolForumListWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@ using Lines = std::vector<std::string>;
 using ui::Icon;
 using ui::Message;
 
-class ForumListWindowTest : public testsupport::StoreSandbox {};
+class PatrolForumListWindowTest : public testsupport::StoreSandbox {};
 
-TEST_F(ForumListWindowTest, EachLineNamesTheScheduleAndTheWayOfReading) {
+TEST_F(PatrolForumListWindowTest, EachLineNamesTheScheduleAndTheWayOfReading) {
     const std::pair<const char*, const char*> cases[] = {
         {"0", "(F)会 巡回せず "},         {"always", "(F)会 巡回せず "},     {"1", "(F)会 毎日巡回 1 Step"},
         {"-3", "(F)会 毎日巡回 2 Step"},  {"4", "(F)会 毎週巡回 1 Step"},    {"-254", "(F)会 毎週巡回 2 Step"},
@@ -23,9 +23,9 @@ TEST_F(ForumListWindowTest, EachLineNamesTheScheduleAndTheWayOfReading) {
     for (const auto& [value, line] : cases) EXPECT_EQ(ForumListLine({"F", "会", value, "none", "none"}), line);
 }
 
-TEST_F(ForumListWindowTest, DeletingTakesTheSelectedForum) {
+TEST_F(PatrolForumListWindowTest, DeletingTakesTheSelectedForum) {
     writeLines(data("forum.dat"), {R"("A","一の会",1,"none","none")", R"("B","二の会",-4,"none","none")"});
-    ForumListWindow window(app, store::ReadForums(app));
+    PatrolForumListWindow window(app, store::ReadForums(app));
     window.load(host);
     EXPECT_EQ(window.frmlist.items(), (Lines{"(A)一の会 毎日巡回 1 Step", "(B)二の会 毎週巡回 2 Step"}));
 
@@ -43,7 +43,7 @@ TEST_F(ForumListWindowTest, DeletingTakesTheSelectedForum) {
     EXPECT_FALSE(window.isOpen());
 }
 
-TEST_F(ForumListWindowTest, WithoutForumsTheRegistrationWindowOpens) {
+TEST_F(PatrolForumListWindowTest, WithoutForumsTheRegistrationWindowOpens) {
     host.onWindow("forumtoroku", [](ui::Window& window) { window.close(); });
     OpenForumList(app);
     writeLines(data("forum.dat"), Lines{});

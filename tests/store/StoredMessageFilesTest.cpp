@@ -1,4 +1,4 @@
-#include "store/StoredFiles.h"
+#include "store/StoredMessageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 namespace store {
 namespace {
 
-class StoredFilesTest : public testsupport::StoreSandbox {};
+class StoredMessageFilesTest : public testsupport::StoreSandbox {};
 
-TEST_F(StoredFilesTest, ListsEveryFileHoldingMessages) {
+TEST_F(StoredMessageFilesTest, ListsEveryFileHoldingMessages) {
     writeLines(data("forum.dat"), {R"("FPC","パソコン","always","none","none")", R"("FPC.MAC","Mac","0","none","none")",
                                    R"("FPC","again","0","none","none")", R"("GONE","消えた","0","none","none")"});
     writeLines(data("forum.chg"), {R"("FPC.MAC","FPCMAC~1")"});
@@ -33,7 +33,7 @@ TEST_F(StoredFilesTest, ListsEveryFileHoldingMessages) {
                                        }));
 }
 
-TEST_F(StoredFilesTest, EmptyStoreListsNothing) { EXPECT_TRUE(StoredMessageFiles(app).empty()); }
+TEST_F(StoredMessageFilesTest, EmptyStoreListsNothing) { EXPECT_TRUE(StoredMessageFiles(app).empty()); }
 
 }  // namespace
 }  // namespace store

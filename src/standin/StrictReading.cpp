@@ -1,4 +1,4 @@
-#include "standin/Instructions.h"
+#include "standin/StrictReading.h"
 
 #include "common/Cp932.h"
 #include "common/Text.h"
@@ -40,9 +40,9 @@ std::string Lower(std::string_view text) { return common::ToLowerAscii(common::T
 
 }  // namespace
 
-Instruction ReadInstruction(const std::string& path) {
+InstructionFile ReadInstruction(const std::string& path) {
     std::string bytes = ReadBytes(path);
-    Instruction result;
+    InstructionFile result;
     if (HasBareLineFeed(bytes))
         result.fault = "行末が CR LF ではありません。";
     else if (IsUtf8Text(bytes))

@@ -14,18 +14,18 @@
 
 namespace store {
 
-class HeaderTest {
+class HeaderFinder {
 public:
     // The fixed patterns of the splitter.
-    static HeaderTest Fixed();
-    // The log-splitting keywords of the settings, which must outlive the test.
-    static HeaderTest Keywords(const settings::Settings& settings);
+    static HeaderFinder Fixed();
+    // The log-splitting keywords of the settings, which must outlive the finder.
+    static HeaderFinder Keywords(const settings::Settings& settings);
 
     // The decoded lines when the window holds a header, else nullptr.
     const HeaderLines* match(const LineWindow& window);
 
 private:
-    HeaderTest() = default;
+    HeaderFinder() = default;
 
     std::array<std::string, 4> m_leading;  // CP932 bytes each line must begin with
     const settings::Settings* m_keywords = nullptr;
@@ -39,7 +39,7 @@ using LineHandler = std::function<bool(const LineWindow& window, const HeaderLin
 // Reads a log once, line by line, running the shared yield routine after
 // every line. `window` starts empty on the log and is left as it stands
 // after the last line read.
-void ScanLog(settings::App& app, const std::string& path, HeaderTest& headers, LineWindow& window,
+void ScanLog(settings::App& app, const std::string& path, HeaderFinder& headers, LineWindow& window,
              const LineHandler& onLine);
 
 }  // namespace store

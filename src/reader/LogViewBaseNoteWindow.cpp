@@ -1,4 +1,4 @@
-#include "reader/BaseNoteListWindow.h"
+#include "reader/LogViewBaseNoteWindow.h"
 
 #include "common/Text.h"
 #include "reader/ResponseListWindow.h"
@@ -24,20 +24,13 @@ std::string BaseNoteLine(const ViewBaseNote& note) {
            RightAligned(note.responses, 4) + "件";
 }
 
-BaseNoteListWindow::BaseNoteListWindow(settings::App& app, Reading& reading)
-    : AppWindow(app, "hypernotes", "ベースノートの選択"), m_reading(reading) {
-    setHelpTopic(19000);
-    NOTEFILE.setCaption(reading.view().forumCaption());
-    NOTELIST.setMessageFont(true);
+LogViewBaseNoteWindow::LogViewBaseNoteWindow(settings::App& app, Reading& reading)
+    : BaseNoteListWindow(app, "hypernotes", reading.view().forumId, reading.view().forumTitle), m_reading(reading) {
     NOTELIST.setSizeHint(64, 16);
     for (const ViewBaseNote& note : reading.view().baseNotes) NOTELIST.addItem(BaseNoteLine(note));
-    NOTELIST.onDoubleClick = [this] { choose(); };
-    SWNOTEOK.setDefault(true);
-    SWNOTEOK.onClick = [this] { choose(); };
-    setLayout(ui::Column({NOTEFILE, NOTELIST, ui::ButtonRow({SWNOTEOK, SWNOTECAN, SWNOTEHELP})}));
 }
 
-void BaseNoteListWindow::onLoad() {
+void LogViewBaseNoteWindow::onLoad() {
     if (NOTELIST.count() == 0) {
         m_app.host.message("ベースノートが１つもありませんでした。", "TOVの調査結果報告", ui::Icon::Information);
         return;
@@ -45,7 +38,7 @@ void BaseNoteListWindow::onLoad() {
     NOTELIST.setListIndex(0);
 }
 
-void BaseNoteListWindow::choose() {
+void LogViewBaseNoteWindow::choose() {
     if (NOTELIST.listIndex() < 0) return;
     m_reading.baseNote = static_cast<std::size_t>(NOTELIST.listIndex());
     ResponseListWindow responses(m_app, m_reading);

@@ -1,4 +1,4 @@
-#include "store/StoreFiles.h"
+#include "store/StoreFileNames.h"
 
 #include "common/TextFile.h"
 

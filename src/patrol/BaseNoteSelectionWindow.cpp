@@ -1,4 +1,4 @@
-#include "patrol/BaseNoteWindow.h"
+#include "patrol/BaseNoteSelectionWindow.h"
 
 #include <cstdio>
 
@@ -58,7 +58,8 @@ std::vector<std::string> KeptLines(const settings::App& app, const std::string& 
 
 }  // namespace
 
-BaseNoteWindow::BaseNoteWindow(settings::App& app) : AppWindow(app, "junkaiset", "巡回ベースノートの指定") {
+BaseNoteSelectionWindow::BaseNoteSelectionWindow(settings::App& app)
+    : AppWindow(app, "junkaiset", "巡回ベースノートの指定") {
     setHelpTopic(3060);
     cmbforum.setSizeHint(40);
     lstbase.setSizeHint(60, 16);
@@ -73,7 +74,7 @@ BaseNoteWindow::BaseNoteWindow(settings::App& app) : AppWindow(app, "junkaiset",
     setLayout(ui::Column({cmbforum, lstbase, ui::ButtonRow({swaccess, swbaseset, swcan, swhelp})}));
 }
 
-void BaseNoteWindow::onLoad() {
+void BaseNoteSelectionWindow::onLoad() {
     const std::string instructions = common::JoinPath(m_app.settings.uploaddir, kIndexInstructions);
     if (!common::FileExists(instructions)) {
         m_app.host.message(kNoIndexes.text, kNoIndexes.title, kNoIndexes.icon);
@@ -92,7 +93,7 @@ void BaseNoteWindow::onLoad() {
     if (!m_forums.empty()) cmbforum.setListIndex(0);
 }
 
-void BaseNoteWindow::chooseForum() {
+void BaseNoteSelectionWindow::chooseForum() {
     const int chosen = cmbforum.listIndex();
     if (chosen < 0 || chosen == m_shown) return;
     if (m_shown >= 0) saveShown(true);
@@ -100,7 +101,7 @@ void BaseNoteWindow::chooseForum() {
     show(m_forums[chosen]);
 }
 
-void BaseNoteWindow::show(const Forum& forum) {
+void BaseNoteSelectionWindow::show(const Forum& forum) {
     lstbase.setItems(IndexEntries(common::JoinPath(m_app.settings.logdir, forum.logName + ".ini")));
     const std::vector<std::string> kept = KeptLines(m_app, forum.logName + ".tst");
     for (const std::string& chosen : KeptLines(m_app, forum.logName + ".jnk")) {
@@ -118,13 +119,13 @@ void BaseNoteWindow::show(const Forum& forum) {
     }
 }
 
-int BaseNoteWindow::lineOf(long long number) const {
+int BaseNoteSelectionWindow::lineOf(long long number) const {
     for (int i = 0; i < lstbase.count(); ++i)
         if (LineNumber(lstbase.item(i)) == number) return i;
     return -1;
 }
 
-void BaseNoteWindow::saveShown(bool withLines) {
+void BaseNoteSelectionWindow::saveShown(bool withLines) {
     std::vector<std::string> numbers, lines;
     for (int i = 0; i < lstbase.count(); ++i) {
         if (!lstbase.selected(i)) continue;
@@ -136,7 +137,7 @@ void BaseNoteWindow::saveShown(bool withLines) {
     if (withLines) common::WriteLines(base + ".tst", lines);
 }
 
-void BaseNoteWindow::chooseNumber() {
+void BaseNoteSelectionWindow::chooseNumber() {
     if (m_shown < 0) {
         m_app.host.message(kNoChoice.text, kNoChoice.title, kNoChoice.icon);
         return;
@@ -153,7 +154,7 @@ void BaseNoteWindow::chooseNumber() {
     lstbase.setSelected(found, true);
 }
 
-void BaseNoteWindow::access() {
+void BaseNoteSelectionWindow::access() {
     if (m_shown < 0) {
         m_app.host.message(kNoChoice.text, kNoChoice.title, kNoChoice.icon);
         return;
@@ -175,7 +176,7 @@ void BaseNoteWindow::access() {
 }
 
 bool ChooseBaseNotes(settings::App& app) {
-    BaseNoteWindow window(app);
+    BaseNoteSelectionWindow window(app);
     app.host.showModal(window);
     if (!window.accessed()) return false;
     ProgressWindow progress(app);

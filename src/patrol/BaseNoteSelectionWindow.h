@@ -13,9 +13,9 @@
 
 namespace patrol {
 
-class BaseNoteWindow : public settings::AppWindow {
+class BaseNoteSelectionWindow : public settings::AppWindow {
 public:
-    explicit BaseNoteWindow(settings::App& app);
+    explicit BaseNoteSelectionWindow(settings::App& app);
 
     ui::ComboBox cmbforum{*this, "cmbforum"};
     ui::ListBox lstbase{*this, "lstbase", true};

@@ -1,4 +1,4 @@
-#include "reader/HistoryChooser.h"
+#include "reader/HistoryWindows.h"
 
 #include "reader/Information.h"
 #include "store/LogName.h"

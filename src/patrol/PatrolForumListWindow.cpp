@@ -1,4 +1,4 @@
-#include "patrol/ForumListWindow.h"
+#include "patrol/PatrolForumListWindow.h"
 
 #include "patrol/RegisteredForums.h"
 #include "patrol/Schedule.h"
@@ -14,7 +14,7 @@ std::string ForumListLine(const store::ForumRecord& forum) {
     return line;
 }
 
-ForumListWindow::ForumListWindow(settings::App& app, std::vector<store::ForumRecord> forums)
+PatrolForumListWindow::PatrolForumListWindow(settings::App& app, std::vector<store::ForumRecord> forums)
     : AppWindow(app, "frmjunkai", "フォーラムの設定"), m_forums(std::move(forums)) {
     setHelpTopic(3033);
     frmlist.setSizeHint(50, 12);
@@ -24,13 +24,13 @@ ForumListWindow::ForumListWindow(settings::App& app, std::vector<store::ForumRec
     showForums();
 }
 
-void ForumListWindow::showForums() {
+void PatrolForumListWindow::showForums() {
     std::vector<std::string> lines;
     for (const store::ForumRecord& forum : m_forums) lines.push_back(ForumListLine(forum));
     frmlist.setItems(std::move(lines));
 }
 
-void ForumListWindow::deleteForum() {
+void PatrolForumListWindow::deleteForum() {
     const int index = frmlist.listIndex();
     if (index < 0) {
         m_app.host.message("フォーラムが選択されていません。", "TOVからの文句", ui::Icon::Exclamation);
@@ -48,7 +48,7 @@ void OpenForumList(settings::App& app) {
                              "TOVのお節介", ui::Icon::Exclamation};
     const ui::Message noForum{"有効なフォーラムがまだありません。なんと親切にもフォーラム登録画面をだして上げます。",
                               "TOVのお節介", ui::Icon::Exclamation};
-    OpenWithForums<ForumListWindow>(app, noFile, noForum);
+    OpenWithForums<PatrolForumListWindow>(app, noFile, noForum);
 }
 
 }  // namespace patrol

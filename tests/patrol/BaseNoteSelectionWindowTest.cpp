@@ -1,4 +1,4 @@
-#include "patrol/BaseNoteWindow.h"
+#include "patrol/BaseNoteSelectionWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@ const Message kNoChoice{"巡回ベースノートが分からないので、中�
 const std::string kNote1 = "970415  1 QLB12345  3 最初の話題";
 const std::string kNote2 = "970416  2 QLB12346  0 二番目の話題";
 
-class BaseNoteWindowTest : public testsupport::StoreSandbox {
+class BaseNoteSelectionWindowTest : public testsupport::StoreSandbox {
 protected:
-    BaseNoteWindowTest() {
+    BaseNoteSelectionWindowTest() {
         writeLines(data("forum.dat"),
                    {R"("FPC","パソコン通信",-1,"none","1997-04-14")", R"("FGO","囲碁",-1,"none","1997-04-14")"});
         // FGO's index did not come home.
@@ -33,8 +33,8 @@ protected:
                                     kNote2, "** End **"});
     }
     std::string upload(const std::string& name) const { return app.settings.uploaddir + "/" + name; }
-    void open(const std::function<void(BaseNoteWindow&)>& script) {
-        host.onWindow("junkaiset", [script](ui::Window& w) { script(static_cast<BaseNoteWindow&>(w)); });
+    void open(const std::function<void(BaseNoteSelectionWindow&)>& script) {
+        host.onWindow("junkaiset", [script](ui::Window& w) { script(static_cast<BaseNoteSelectionWindow&>(w)); });
         ChooseBaseNotes(app);
     }
     static Lines Selected(const ui::ListBox& list) {
@@ -45,9 +45,9 @@ protected:
     }
 };
 
-TEST_F(BaseNoteWindowTest, WithoutIndexInstructionsStaysEmpty) {
+TEST_F(BaseNoteSelectionWindowTest, WithoutIndexInstructionsStaysEmpty) {
     common::RemoveFile(upload("tovinit.txt"));
-    open([](BaseNoteWindow& w) {
+    open([](BaseNoteSelectionWindow& w) {
         EXPECT_EQ(w.cmbforum.count(), 0);
         w.swaccess.click();
         w.swcan.click();
@@ -56,11 +56,11 @@ TEST_F(BaseNoteWindowTest, WithoutIndexInstructionsStaysEmpty) {
     EXPECT_FALSE(common::FileExists(upload("tovforum.txt")));
 }
 
-TEST_F(BaseNoteWindowTest, ShowsTheIndexWithTheKeptChoice) {
+TEST_F(BaseNoteSelectionWindowTest, ShowsTheIndexWithTheKeptChoice) {
     // 2 is chosen from the index, 7 only in the kept lines, 9 nowhere.
     writeLines(data("FPC.jnk"), {"2", "7", "9"});
     writeLines(data("FPC.tst"), {"970301  7 QLB00007  1 古い話題"});
-    open([](BaseNoteWindow& w) {
+    open([](BaseNoteSelectionWindow& w) {
         EXPECT_EQ(w.cmbforum.items(), Lines{"(FPC)パソコン通信"});
         EXPECT_EQ(w.lstbase.items(), (Lines{kNote1, kNote2, "970301  7 QLB00007  1 古い話題"}));
         EXPECT_EQ(Selected(w.lstbase), (Lines{kNote2, "970301  7 QLB00007  1 古い話題"}));
@@ -74,9 +74,9 @@ TEST_F(BaseNoteWindowTest, ShowsTheIndexWithTheKeptChoice) {
     EXPECT_TRUE(common::FileExists(upload("tovinit.txt")));
 }
 
-TEST_F(BaseNoteWindowTest, AccessWritesTheChosenBaseNotes) {
+TEST_F(BaseNoteSelectionWindowTest, AccessWritesTheChosenBaseNotes) {
     host.onWindow("junkaicont", [](ui::Window& w) { w.close(); });
-    open([](BaseNoteWindow& w) {
+    open([](BaseNoteSelectionWindow& w) {
         w.lstbase.setSelected(0, true);
         w.lstbase.setSelected(1, true);
         w.swaccess.click();
@@ -88,8 +88,8 @@ TEST_F(BaseNoteWindowTest, AccessWritesTheChosenBaseNotes) {
     EXPECT_EQ(host.opened(), (Lines{"junkaiset", "junkaicont"}));
 }
 
-TEST_F(BaseNoteWindowTest, AccessWithNothingChosenStartsNothing) {
-    open([](BaseNoteWindow& w) {
+TEST_F(BaseNoteSelectionWindowTest, AccessWithNothingChosenStartsNothing) {
+    open([](BaseNoteSelectionWindow& w) {
         w.swaccess.click();
         w.swcan.click();
     });
@@ -100,7 +100,7 @@ TEST_F(BaseNoteWindowTest, AccessWithNothingChosenStartsNothing) {
 
 // ﾍﾞｰｽﾉｰﾄNo.指定 selects the typed base note, adding a line in the index's
 // columns when the index lacks it; the choice is kept like any other.
-TEST_F(BaseNoteWindowTest, ChoosingANumberSelectsItsLine) {
+TEST_F(BaseNoteSelectionWindowTest, ChoosingANumberSelectsItsLine) {
     writeLines(data("FPC.dat"), {R"("パソコン通信","basemakeok")", R"("12","十二番の話題","none","QLB00012")"});
     const struct {
         std::optional<std::string> typed;  // nothing: 取消
@@ -121,7 +121,7 @@ TEST_F(BaseNoteWindowTest, ChoosingANumberSelectsItsLine) {
         });
         host.onWindow("junkaicont", [](ui::Window& w) { w.close(); });
         Lines shown;
-        open([&shown](BaseNoteWindow& w) {
+        open([&shown](BaseNoteSelectionWindow& w) {
             w.swbaseset.click();
             shown = Selected(w.lstbase);
             w.swaccess.click();
@@ -134,16 +134,16 @@ TEST_F(BaseNoteWindowTest, ChoosingANumberSelectsItsLine) {
                   (Lines{BaseNoteLine(app, "FPC", common::NumericValue(*c.typed)), "bye"}));
         // The next selection finds the kept line again.
         writeLines(upload("tovinit.txt"), {"FPC,FPC.ini"});
-        open([&c](BaseNoteWindow& w) {
+        open([&c](BaseNoteSelectionWindow& w) {
             EXPECT_EQ(Selected(w.lstbase), c.selected);
             w.swcan.click();
         });
     }
 }
 
-TEST_F(BaseNoteWindowTest, ChoosingANumberNeedsAForum) {
+TEST_F(BaseNoteSelectionWindowTest, ChoosingANumberNeedsAForum) {
     common::RemoveFile(log("FPC.ini"));
-    open([](BaseNoteWindow& w) {
+    open([](BaseNoteSelectionWindow& w) {
         w.swbaseset.click();
         w.swcan.click();
     });

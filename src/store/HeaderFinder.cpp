@@ -1,28 +1,28 @@
-#include "store/HeaderTest.h"
+#include "store/HeaderFinder.h"
 
 #include "common/Cp932.h"
 #include "common/TextFile.h"
 
 namespace store {
 
-HeaderTest HeaderTest::Fixed() {
-    HeaderTest test;
-    test.m_leading = {" Note", "[ ", "Title:", "Bytes:"};
-    return test;
+HeaderFinder HeaderFinder::Fixed() {
+    HeaderFinder finder;
+    finder.m_leading = {" Note", "[ ", "Title:", "Bytes:"};
+    return finder;
 }
 
-HeaderTest HeaderTest::Keywords(const settings::Settings& settings) {
-    HeaderTest test;
-    test.m_keywords = &settings;
+HeaderFinder HeaderFinder::Keywords(const settings::Settings& settings) {
+    HeaderFinder finder;
+    finder.m_keywords = &settings;
     for (std::size_t i = 0; i < 4; ++i) {
         // Decoding goes character by character, so a line that decodes to a
         // text beginning with the keyword begins with its bytes.
-        if (settings.linecheckon[i]) test.m_leading[i] = common::EncodeCp932(settings.lineleftcheck[i]);
+        if (settings.linecheckon[i]) finder.m_leading[i] = common::EncodeCp932(settings.lineleftcheck[i]);
     }
-    return test;
+    return finder;
 }
 
-const HeaderLines* HeaderTest::match(const LineWindow& window) {
+const HeaderLines* HeaderFinder::match(const LineWindow& window) {
     for (std::size_t i = 0; i < 4; ++i) {
         if (window.cut(i) || !window[i].starts_with(m_leading[i])) return nullptr;
     }
@@ -35,7 +35,7 @@ const HeaderLines* HeaderTest::match(const LineWindow& window) {
     return header ? &m_lines : nullptr;
 }
 
-void ScanLog(settings::App& app, const std::string& path, HeaderTest& headers, LineWindow& window,
+void ScanLog(settings::App& app, const std::string& path, HeaderFinder& headers, LineWindow& window,
              const LineHandler& onLine) {
     common::LineReader reader(path);
     window = LineWindow(path);

@@ -1,4 +1,4 @@
-#include "outbox/BaseNoteWindow.h"
+#include "outbox/BaseNoteComposeWindow.h"
 
 #include "common/Text.h"
 #include "outbox/BodyFile.h"
@@ -9,14 +9,15 @@
 
 namespace outbox {
 
-BaseNoteWindow::BaseNoteWindow(settings::App& app, const std::string& forumId, const std::string& forumTitle)
-    : BaseNoteWindow(app, "basemake", "ベースノートの作成",
-                     OutgoingNoteRecord{forumId, "BASE", "", 0, "", "", "", ""}) {
+BaseNoteComposeWindow::BaseNoteComposeWindow(settings::App& app, const std::string& forumId,
+                                             const std::string& forumTitle)
+    : BaseNoteComposeWindow(app, "basemake", "ベースノートの作成",
+                            OutgoingNoteRecord{forumId, "BASE", "", 0, "", "", "", ""}) {
     basetitle.setCaption(forumTitle + "(" + forumId + ")");
 }
 
-BaseNoteWindow::BaseNoteWindow(settings::App& app, const OutgoingNoteRecord& queued)
-    : BaseNoteWindow(app, "baserepl", "ベースノートの変更", queued) {
+BaseNoteComposeWindow::BaseNoteComposeWindow(settings::App& app, const OutgoingNoteRecord& queued)
+    : BaseNoteComposeWindow(app, "baserepl", "ベースノートの変更", queued) {
     basetitle.setCaption(queued.forumId);
     swresmake.setCaption("ﾚｽﾎﾟﾝｽ変更(&R)");
     swresmake.setEnabled(!common::Trim(queued.attachedResponse).empty());
@@ -25,7 +26,8 @@ BaseNoteWindow::BaseNoteWindow(settings::App& app, const OutgoingNoteRecord& que
     cmntchk.setEnabled(false);
 }
 
-BaseNoteWindow::BaseNoteWindow(settings::App& app, const char* name, const char* caption, OutgoingNoteRecord record)
+BaseNoteComposeWindow::BaseNoteComposeWindow(settings::App& app, const char* name, const char* caption,
+                                             OutgoingNoteRecord record)
     : AppWindow(app, name, caption), m_record(std::move(record)) {
     setHelpTopic(3040);
     SetUpTitleBox(ttltxt);
@@ -37,12 +39,12 @@ BaseNoteWindow::BaseNoteWindow(settings::App& app, const char* name, const char*
                           ui::ButtonRow({swresmake, swseikei, swbaseok, swbasecan, swbasehelp})}));
 }
 
-void BaseNoteWindow::onLoad() {
+void BaseNoteComposeWindow::onLoad() {
     m_app.cancelFlag = 1;
     if (changing()) basetxt.setText(ReadBodyText(m_app, m_record.bodyFile));
 }
 
-void BaseNoteWindow::openResponse() {
+void BaseNoteComposeWindow::openResponse() {
     const std::string user = UserHeading(m_app);
     ResponseWindow response(
         m_app, {basetitle.caption(), ttltxt.text() + " " + user, user + " " + common::DateText(m_app.clock.today()), "",
@@ -54,7 +56,7 @@ void BaseNoteWindow::openResponse() {
     swresmake.setEnabled(false);
 }
 
-void BaseNoteWindow::registerBaseNote() {
+void BaseNoteComposeWindow::registerBaseNote() {
     std::string body = basetxt.text();
     if (changing()) {
         if (!RewriteBody(m_app, BodyKind::Base, m_record.bodyFile, body)) return;

@@ -11,12 +11,12 @@
 
 namespace outbox {
 
-class BaseNoteWindow : public settings::AppWindow {
+class BaseNoteComposeWindow : public settings::AppWindow {
 public:
     // basemake for the forum.
-    BaseNoteWindow(settings::App& app, const std::string& forumId, const std::string& forumTitle);
+    BaseNoteComposeWindow(settings::App& app, const std::string& forumId, const std::string& forumTitle);
     // baserepl for the queued base note.
-    BaseNoteWindow(settings::App& app, const OutgoingNoteRecord& queued);
+    BaseNoteComposeWindow(settings::App& app, const OutgoingNoteRecord& queued);
 
     ui::Label frmttl{*this, "frmttl", "フォーラム"};
     ui::Label basetitle{*this, "basetitle"};
@@ -37,7 +37,7 @@ protected:
     void onLoad() override;
 
 private:
-    BaseNoteWindow(settings::App& app, const char* name, const char* caption, OutgoingNoteRecord record);
+    BaseNoteComposeWindow(settings::App& app, const char* name, const char* caption, OutgoingNoteRecord record);
     bool changing() const { return !m_record.bodyFile.empty(); }
     void openResponse();
     void registerBaseNote();

@@ -16,12 +16,12 @@ namespace standin {
 // it as CP932 text with CR LF line ends, why (else `fault` is empty). The
 // lines of a faulty file are split at every LF, so that the names of its
 // captures can still be found.
-struct Instruction {
+struct InstructionFile {
     common::Lines lines;
     std::string fault;
 };
 
-Instruction ReadInstruction(const std::string& path);
+InstructionFile ReadInstruction(const std::string& path);
 
 // The comma-separated fields of an instruction line; a field may be in
 // double quotes (dropped, and a comma inside is kept). nullopt when a quote

@@ -11,9 +11,9 @@
 
 namespace patrol {
 
-class ForumListWindow : public settings::AppWindow {
+class PatrolForumListWindow : public settings::AppWindow {
 public:
-    ForumListWindow(settings::App& app, std::vector<store::ForumRecord> forums);
+    PatrolForumListWindow(settings::App& app, std::vector<store::ForumRecord> forums);
 
     ui::ListBox frmlist{*this, "frmlist"};
     ui::Button swfrmdelete{*this, "swfrmdelete", "削除(&D)"};

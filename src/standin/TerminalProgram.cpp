@@ -1,10 +1,10 @@
-#include "standin/Terminal.h"
+#include "standin/TerminalProgram.h"
 
 #include "common/Path.h"
 #include "standin/DemoState.h"
 #include "standin/InstanceLock.h"
-#include "standin/Instructions.h"
 #include "standin/Patrol.h"
+#include "standin/StrictReading.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -37,7 +37,7 @@ int RunHost(std::string_view host, const TerminalPlaces& places, const common::C
             transcript.stop(setup.error);
             return kRunNotConnected;
         }
-        Instruction text = ReadInstruction(setup.scriptFile);
+        InstructionFile text = ReadInstruction(setup.scriptFile);
         Script script = ParseScript(text.lines);
         if (!text.fault.empty()) script.errors.push_back(text.fault);
         for (const auto& error : script.errors) transcript.stop(setup.scriptFile + ": " + error);

@@ -1,4 +1,4 @@
-#include "store/StoredFiles.h"
+#include "store/StoredMessageFiles.h"
 
 #include <unordered_set>
 
