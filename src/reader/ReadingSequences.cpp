@@ -45,8 +45,7 @@ void ReadBaseNoteHistory(settings::App& app, const std::string& forumId, const s
         const long long baseNote = notes.chosenBaseNote();
         for (;;) {
             BaseNoteHistoryWindow months(app, logName, baseNote);
-            app.host.showModal(months);
-            if (app.cancelFlag != 0) break;
+            if (app.host.showModal(months) != ui::Closed::Confirmed) break;
             if (!common::FileExists(months.chosenLog())) continue;
             std::unique_ptr<LogView> view = BuildLogView(app, forumId, forumTitle, months.chosenLog());
             if (!view) continue;
@@ -84,8 +83,7 @@ void ReadForumHistory(settings::App& app) {
 
 std::string ChooseForumHistory(settings::App& app, const std::string& forumId, const std::string&) {
     ForumHistoryWindow months(app, store::LogName(app, forumId));
-    app.host.showModal(months);
-    return app.cancelFlag != 0 ? std::string() : months.chosenLog();
+    return app.host.showModal(months) != ui::Closed::Confirmed ? std::string() : months.chosenLog();
 }
 
 void ReadLogFile(settings::App& app, const std::string& logPath) {

@@ -202,7 +202,7 @@ bool LogEnvironmentWindow::confirm() {
     responseLimit() = scrrescnt.value();
     SaveSettings(m_app);
     m_confirmed = true;
-    m_app.cancelFlag = 0;
+    markConfirmed();
     return true;
 }
 

@@ -176,7 +176,7 @@ void PostingEnvironmentWindow::confirm() {
     s.deleteflg = editorchk.checked() ? 1 : 0;
     SaveSettings(m_app);
     m_confirmed = true;
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

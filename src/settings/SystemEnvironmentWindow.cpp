@@ -48,7 +48,7 @@ SystemEnvironmentWindow::SystemEnvironmentWindow(App& app) : AppWindow(app, "sys
         s.fontsize = cmbfontsize.text();
         s.centerscreen = optmiddlewindows.value() ? "on" : "off";
         SaveSettings(m_app);
-        m_app.cancelFlag = 0;
+        markConfirmed();
         close();
     };
 
