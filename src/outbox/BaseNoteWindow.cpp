@@ -38,7 +38,6 @@ BaseNoteWindow::BaseNoteWindow(settings::App& app, const char* name, const char*
 }
 
 void BaseNoteWindow::onLoad() {
-    m_app.cancelFlag = 1;
     if (changing()) basetxt.setText(ReadBodyText(m_app, m_record.bodyFile));
 }
 
@@ -48,7 +47,6 @@ void BaseNoteWindow::openResponse() {
         m_app, {basetitle.caption(), ttltxt.text() + " " + user, user + " " + common::DateText(m_app.clock.today()), "",
                 std::nullopt, changing() ? m_record.attachedResponse : ""});
     m_app.host.showModal(response);
-    m_app.cancelFlag = 1;  // this window is still open
     if (changing() || response.bodyFile().empty()) return;
     m_record.attachedResponse = response.bodyFile();
     swresmake.setEnabled(false);
@@ -64,7 +62,7 @@ void BaseNoteWindow::registerBaseNote() {
         if (!RegisterBaseNote(m_app, draft)) return;
         basetxt.setText(draft.body);
     }
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

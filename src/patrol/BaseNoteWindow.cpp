@@ -67,7 +67,6 @@ BaseNoteWindow::BaseNoteWindow(settings::App& app) : AppWindow(app, "junkaiset",
     swbaseset.onClick = [this] { chooseNumber(); };
     swcan.onClick = [this] {
         if (m_shown >= 0) saveShown(false);
-        m_app.cancelFlag = 1;
         close();
     };
     setLayout(ui::Column({cmbforum, lstbase, ui::ButtonRow({swaccess, swbaseset, swcan, swhelp})}));
@@ -143,8 +142,7 @@ void BaseNoteWindow::chooseNumber() {
     }
     const Forum& forum = m_forums[m_shown];
     store::BaseNoteNumberWindow window(m_app, forum.id);
-    m_app.host.showModal(window);
-    if (m_app.cancelFlag != 0) return;
+    if (m_app.host.showModal(window) != ui::Closed::Confirmed) return;
     int found = lineOf(window.number());
     if (found < 0) {
         lstbase.addItem(PlaceholderLine(m_app, forum.id, window.number()));

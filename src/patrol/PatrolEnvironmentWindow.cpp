@@ -57,7 +57,6 @@ PatrolEnvironmentWindow::PatrolEnvironmentWindow(settings::App& app) : AppWindow
 }
 
 void PatrolEnvironmentWindow::onLoad() {
-    m_app.cancelFlag = 1;
     const settings::Settings& s = m_app.settings;
     cmbyear.setItems({"  －－", " 1年", " 2年", " 3年"});
     cmbmonth.setItems({"  －－", " 1ヶ月", " 2ヶ月", " 3ヶ月", " 4ヶ月", " 5ヶ月", " 6ヶ月", " 7ヶ月", " 8ヶ月",
@@ -136,7 +135,7 @@ void PatrolEnvironmentWindow::registerSettings() {
     s.logmovedir = txtview.text();
     s.logmovecmp = !chkcmpress.checked() ? 0 : optdate.value() ? 1 : 2;
     settings::SaveSettings(m_app);
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

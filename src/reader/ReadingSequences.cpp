@@ -18,8 +18,7 @@ template <class Read>
 void ForEachChosenForum(settings::App& app, const Read& read) {
     for (;;) {
         store::ForumChooser chooser(app);
-        app.host.showModal(chooser);
-        if (app.cancelFlag != 0) return;
+        if (app.host.showModal(chooser) != ui::Closed::Confirmed) return;
         read(chooser);
     }
 }
@@ -40,8 +39,7 @@ void ReadBaseNoteHistory(settings::App& app, const std::string& forumId, const s
     const std::string logName = store::LogName(app, forumId);
     for (;;) {
         HistoryBaseNoteWindow notes(app, forumId, forumTitle);
-        app.host.showModal(notes);
-        if (app.cancelFlag != 0) return;
+        if (app.host.showModal(notes) != ui::Closed::Confirmed) return;
         const long long baseNote = notes.chosenBaseNote();
         for (;;) {
             BaseNoteHistoryWindow months(app, logName, baseNote);

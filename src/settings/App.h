@@ -121,8 +121,6 @@ public:
 
     // Set to 0 by registration routines on success, non-zero otherwise.
     int errorFlag = 0;
-    // Set to 1 by a modal window when it is cancelled, 0 when confirmed.
-    int cancelFlag = 0;
 
     // The shared yield routine; long loops call it with a running count.
     bool yield(long count);

@@ -213,7 +213,7 @@ TEST_F(InformationTest, InformationHistoryListsTheMonthsAndTheLatestAndSelectsTh
     w.list.setListIndex(0);
     w.list.doubleClick();
     EXPECT_EQ(w.chosenLog(), archive("%97-03.log"));
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Confirmed);
     EXPECT_FALSE(w.isOpen());
 }
 
@@ -252,7 +252,7 @@ TEST_F(InformationTest, HistoryWithoutEntriesAsksForOneAndCancels) {
     EXPECT_EQ(host.messages(), (Messages{{"何か履歴を選択して下さい。", "TOVからの要請", Icon::Exclamation}}));
     EXPECT_TRUE(w.isOpen());
     w.swcan.click();
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Cancelled);
 }
 
 TEST_F(InformationTest, ReadingInformationGoesFromTheHistoryToTheList) {
