@@ -25,9 +25,7 @@ DirectoryChooser::DirectoryChooser(App& app, std::string folder)
     setLayout(ui::Row({ui::Column({lblpath, Dirsel, DRIVESEL}), ui::ButtonColumn({SWOK, SWCAN, SWHELP})}));
 }
 
-void DirectoryChooser::onLoad() {
-    ShowFolder(DRIVESEL, Dirsel, m_folder);
-}
+void DirectoryChooser::onLoad() { ShowFolder(DRIVESEL, Dirsel, m_folder); }
 
 std::optional<std::string> ChooseDirectory(App& app, const std::string& folder) {
     DirectoryChooser chooser(app, folder);

@@ -24,7 +24,7 @@ struct CaptureSplit : SplitResult {
 // common error report. The split is one transaction; within an open
 // FileJournal it is part of that journal's, which a file error rolls back.
 std::optional<CaptureSplit> SplitCapturedLog(settings::App& app, const std::string& path,
-                                            CaptureEnd end = CaptureEnd::Whole, const std::string& forumId = {});
+                                             CaptureEnd end = CaptureEnd::Whole, const std::string& forumId = {});
 
 // Whether a capture without a note header is the service's answer for a forum
 // with nothing new ("該当する発言はありません。"), which holds nothing to keep.

@@ -160,7 +160,7 @@ TEST_F(BaseNoteChooserTest, TheStateWordIgnoresCase) {
     EXPECT_EQ(chooser.NOTELIST.count(), 1);
 }
 
-TEST_F(ChooserTest, CancellingAnyForumWindowSetsTheCancelFlag) {
+TEST_F(ChooserTest, CancellingAnyForumWindowCancelsIt) {
     writeRegistry();
     writeLines(data("FPC.dat"), {R"("パソコン通信","basemakeok")", R"(7,"七","none","Q")"});
     Lines log = Header("FPC", "パソコン通信", 1, 0, "04/14/97");
@@ -185,7 +185,8 @@ TEST_F(ChooserTest, CancellingAnyForumWindowSetsTheCancelFlag) {
             else
                 cancel->click();
             EXPECT_FALSE(window->isOpen()) << window->name();
-            EXPECT_EQ(window->closedAs(), ui::Closed::Cancelled) << window->name() << (byCloseBox ? " by its close box" : " by 取消");
+            EXPECT_EQ(window->closedAs(), ui::Closed::Cancelled)
+                << window->name() << (byCloseBox ? " by its close box" : " by 取消");
         }
     }
     EXPECT_TRUE(host.messages().empty());
