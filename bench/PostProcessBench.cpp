@@ -14,7 +14,7 @@ int main() {
     settings::LoadSettings(app);
     // Only the filing is timed: the next patrol dates and the bulletins are left alone.
     app.open.nextPatrolDate = [](settings::App&, const std::string&) {};
-    app.open.registerInformation = [](settings::App&) {};
+    app.open.registerInformation = [](settings::App&) { return false; };
     const patrol::PatrolReport report = patrol::PostProcess(app, store::CaptureEnd::Whole, [](const std::string&) {});
     long baseNotes = 0, responses = 0;
     for (const store::ForumSplitCount& forum : report.forums) {

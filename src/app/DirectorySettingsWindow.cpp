@@ -47,7 +47,7 @@ DirectorySettingsWindow::DirectorySettingsWindow(settings::App& app) : AppWindow
     }
     swdirsetend.setDefault(true);
     swdirsetend.onClick = [this] {
-        m_app.cancelFlag = 0;
+        markConfirmed();
         close();
     };
     setLayout(ui::Column({

@@ -15,8 +15,7 @@ namespace {
 void ForEachChosenForum(settings::App& app, const std::function<void(const store::ForumChooser&)>& write) {
     for (;;) {
         store::ForumChooser chooser(app);
-        app.host.showModal(chooser);
-        if (app.cancelFlag != 0) return;
+        if (app.host.showModal(chooser) != ui::Closed::Confirmed) return;
         write(chooser);
     }
 }

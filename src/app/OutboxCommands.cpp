@@ -261,7 +261,7 @@ int RunMail(settings::App& app, const Args& args, std::ostream& out, std::ostrea
         // As after a patrol: the capture goes into the month's log and becomes the latest mail log.
         common::AsOneTransaction(app.journalPath(), [&] {
             outbox::RegisterCapturedMail(app);
-            if (app.errorFlag == 0) store::StoreArrival(app, "mail", capture, latest);
+            store::StoreArrival(app, "mail", capture, latest);
         });
     }
     const std::string log = args.size() == 2 ? args[1] : latest;

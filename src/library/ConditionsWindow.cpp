@@ -97,7 +97,6 @@ ConditionsWindow::ConditionsWindow(settings::App& app, std::string library)
 }
 
 void ConditionsWindow::onLoad() {
-    m_app.cancelFlag = 1;
     const std::string kinds = LibraryFilePath(m_app, m_library, ".knd");
     if (common::FileExists(kinds)) m_kinds = ParseKinds(common::ReadLines(kinds));
     for (const Kind& kind : m_kinds) lstfiletype.addItem(KindEntry(kind));
@@ -158,7 +157,7 @@ void ConditionsWindow::connect() {
     }
     Tell(m_app, "ライブラリ情報を取得しました。続いて、ライブラリからのダウンロードを指定してください。",
          "TOVからの説明");
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

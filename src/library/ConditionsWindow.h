@@ -1,6 +1,6 @@
 #pragma once
 // frmlibtypesel, "ライブラリ一覧の条件指定": the search conditions of a
-// listing of one library, and the run that fetches it. Cancel flag 0 when the
+// listing of one library, and the run that fetches it. Confirmed when the
 // listing arrived, so that the opener goes on to the download window.
 #include <string>
 #include <vector>

@@ -21,7 +21,6 @@ LibraryChoiceWindow::LibraryChoiceWindow(settings::App& app) : AppWindow(app, "f
 }
 
 void LibraryChoiceWindow::onLoad() {
-    m_app.cancelFlag = 1;
     if (!HasPool(m_app)) {
         m_app.host.message("ライブラリー情報が見つかりません。", "TOVからの混乱", ui::Icon::Exclamation);
         close();
@@ -42,7 +41,7 @@ void LibraryChoiceWindow::choose() {
         return;
     }
     m_chosen = cmblib.text();
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // frmlibsel, "ライブラリーの指定": a library with its information, for which a
-// listing is asked next. Cancel flag 0 with the chosen library.
+// listing is asked next. Confirmed with the chosen library.
 #include <string>
 
 #include "settings/AppWindow.h"

@@ -9,17 +9,14 @@ namespace library {
 
 void LibrarySettings(settings::App& app) {
     LibraryEnvironmentWindow environment(app);
-    app.host.showModal(environment);
-    if (app.cancelFlag == 0) ChooseLibrary(app);
+    if (app.host.showModal(environment) == ui::Closed::Confirmed) ChooseLibrary(app);
 }
 
 void ChooseLibrary(settings::App& app) {
     LibraryChoiceWindow choice(app);
-    app.host.showModal(choice);
-    if (app.cancelFlag != 0) return;
+    if (app.host.showModal(choice) != ui::Closed::Confirmed) return;
     ConditionsWindow conditions(app, choice.chosen());
-    app.host.showModal(conditions);
-    if (app.cancelFlag == 0) DownloadLibrary(app);
+    if (app.host.showModal(conditions) == ui::Closed::Confirmed) DownloadLibrary(app);
 }
 
 void DownloadLibrary(settings::App& app) {

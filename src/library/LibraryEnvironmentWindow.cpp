@@ -25,7 +25,6 @@ LibraryEnvironmentWindow::LibraryEnvironmentWindow(settings::App& app)
 }
 
 void LibraryEnvironmentWindow::onLoad() {
-    m_app.cancelFlag = 1;
     fillLibraries();
     optlibsel.setValue(true);
     lstlib.setEnabled(true);
@@ -89,7 +88,7 @@ void LibraryEnvironmentWindow::fetchInformation() {
     m_app.host.message("ライブラリー情報を取得しました。該当ライブラリーに対して、ダウンロードを行うことが出来ます。",
                        "TOVからの報告", ui::Icon::Exclamation);
     if (taken.cut) return;
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

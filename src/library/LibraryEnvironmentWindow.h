@@ -1,6 +1,6 @@
 #pragma once
 // frmlibenv, "ライブラリ環境設定": fetches the list of libraries, or the
-// information and kinds of the chosen ones. Cancel flag 0 when the information
+// information and kinds of the chosen ones. Confirmed when the information
 // arrived whole, so that the opener goes on to the library choice.
 #include "settings/AppWindow.h"
 #include "ui/Control.h"

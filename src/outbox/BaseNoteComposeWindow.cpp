@@ -40,7 +40,6 @@ BaseNoteComposeWindow::BaseNoteComposeWindow(settings::App& app, const char* nam
 }
 
 void BaseNoteComposeWindow::onLoad() {
-    m_app.cancelFlag = 1;
     if (changing()) basetxt.setText(ReadBodyText(m_app, m_record.bodyFile));
 }
 
@@ -50,7 +49,6 @@ void BaseNoteComposeWindow::openResponse() {
         m_app, {basetitle.caption(), ttltxt.text() + " " + user, user + " " + common::DateText(m_app.clock.today()), "",
                 std::nullopt, changing() ? m_record.attachedResponse : ""});
     m_app.host.showModal(response);
-    m_app.cancelFlag = 1;  // this window is still open
     if (changing() || response.bodyFile().empty()) return;
     m_record.attachedResponse = response.bodyFile();
     swresmake.setEnabled(false);
@@ -66,7 +64,7 @@ void BaseNoteComposeWindow::registerBaseNote() {
         if (!RegisterBaseNote(m_app, draft)) return;
         basetxt.setText(draft.body);
     }
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

@@ -71,7 +71,6 @@ std::string MonthLogName(const common::Date& date) {
 }
 
 long RegisterCapturedMail(settings::App& app, bool cutByDrop) {
-    app.errorFlag = 1;
     const std::string folder = app.dataPath("mail");
     std::error_code ec;
     std::filesystem::create_directory(common::FsPath(folder), ec);
@@ -83,7 +82,6 @@ long RegisterCapturedMail(settings::App& app, bool cutByDrop) {
     }
     const long mails = static_cast<long>(MailsOf(lines).size());
     AppendAtomically(common::JoinPath(folder, MonthLogName(app.clock.today())), lines);
-    app.errorFlag = 0;
     if (mails == 0) app.host.message("電子メールが０件です。", "", ui::Icon::None);
     return mails;
 }

@@ -49,8 +49,8 @@ std::string MonthLogName(const common::Date& date);
 // "mail"; without any mail in it, says so. Returns the number of mails filed.
 // When a dropped line cut the capture, its incomplete last mail is not filed
 // (FiledLineCount), and the capture is left holding what was filed, for the
-// store copy; the service sends that mail again. The error flag is 0 once the
-// capture has been appended.
+// store copy; the service sends that mail again. A file error throws
+// common::FileError.
 long RegisterCapturedMail(settings::App& app, bool cutByDrop = false);
 
 struct ReceivedMail {

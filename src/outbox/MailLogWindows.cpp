@@ -50,8 +50,7 @@ void MailListWindow::show() {
 
 void ReadReceivedMail(settings::App& app) {
     MailLogChooser chooser(app);
-    app.host.showModal(chooser);
-    if (app.cancelFlag != 0) return;
+    if (app.host.showModal(chooser) != ui::Closed::Confirmed) return;
     MailListWindow list(app, chooser.chosenLog());
     app.host.showModal(list);
 }

@@ -37,7 +37,6 @@ MailWindow::MailWindow(settings::App& app, const char* name, const char* caption
 }
 
 void MailWindow::onLoad() {
-    m_app.cancelFlag = 1;
     if (!m_bodyFile.empty())
         mailtxt.setText(ReadBodyText(m_app, m_bodyFile));
     else
@@ -52,7 +51,7 @@ void MailWindow::registerMail() {
         return;
     }
     mailtxt.setText(draft.body);
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

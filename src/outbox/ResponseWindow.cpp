@@ -24,7 +24,6 @@ ResponseWindow::ResponseWindow(settings::App& app, ResponseInputs inputs)
 }
 
 void ResponseWindow::onLoad() {
-    m_app.cancelFlag = 1;
     restxt1.setText(m_inputs.bodyFile.empty() ? OpeningText(m_app.settings, BodyKind::Response, m_inputs.handle)
                                               : ReadBodyText(m_app, m_inputs.bodyFile));
 }
@@ -42,7 +41,7 @@ void ResponseWindow::registerResponse() {
         restxt1.setText(body);
         m_written = m_inputs.bodyFile;
     }
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

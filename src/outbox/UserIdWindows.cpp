@@ -37,7 +37,6 @@ UserIdListWindow::UserIdListWindow(settings::App& app, std::string name, std::st
 }
 
 void UserIdListWindow::onLoad() {
-    m_app.cancelFlag = 1;
     const std::string path = m_app.dataPath(kUserIdFile);
     if (!common::FileExists(path)) {
         m_app.host.message("フォーラム情報の登録を行っていません。ユーザーID情報は、フォーラムの登録後に行われます。",
@@ -75,7 +74,6 @@ void UserIdListWindow::removeEntry(int index) {
 void UserIdListWindow::insert() {
     UserIdEntryWindow entry(m_app);
     m_app.host.showModal(entry);
-    m_app.cancelFlag = 1;  // this window is still open
     if (!entry.entered()) return;
     const UserIdRecord& user = *entry.entered();
     for (const std::string& item : userlist.items()) {
@@ -106,7 +104,7 @@ void UserIdChooser::choose() {
     m_recipients.clear();
     for (const UserIdRecord& user : users) m_recipients += common::Left(user.id, kUserIdLength) + " ";
     m_handle = users.back().handle;
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 
@@ -153,21 +151,18 @@ void UserIdEntryWindow::confirm() {
         return;
     }
     m_entered = UserIdRecord{id, txtusername.text(), "none"};
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 
 std::string ChooseUserIds(settings::App& app) {
     UserIdChooser chooser(app);
-    app.cancelFlag = 1;
-    app.host.showModal(chooser);
-    return app.cancelFlag == 0 ? chooser.recipients() : "";
+    return app.host.showModal(chooser) == ui::Closed::Confirmed ? chooser.recipients() : "";
 }
 
 void WriteMail(settings::App& app) {
     UserIdChooser chooser(app);
-    app.host.showModal(chooser);
-    if (app.cancelFlag != 0) return;
+    if (app.host.showModal(chooser) != ui::Closed::Confirmed) return;
     MailWindow mail(app, MailInputs{chooser.recipients(), chooser.handle(), "", std::nullopt});
     app.host.showModal(mail);
 }

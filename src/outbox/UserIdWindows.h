@@ -44,7 +44,7 @@ public:
     ui::Button swusersel{*this, "swusersel", "決定(&S)"};
     ui::Button swprof{*this, "swprof", "ﾌﾟﾛﾌｨｰﾙ(&P)"};
 
-    // With cancel flag 0: the chosen IDs, each followed by one blank, and the
+    // Confirmed: the chosen IDs, each followed by one blank, and the
     // handle of the last of them.
     const std::string& recipients() const { return m_recipients; }
     const std::string& handle() const { return m_handle; }

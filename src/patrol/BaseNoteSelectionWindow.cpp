@@ -68,7 +68,6 @@ BaseNoteSelectionWindow::BaseNoteSelectionWindow(settings::App& app)
     swbaseset.onClick = [this] { chooseNumber(); };
     swcan.onClick = [this] {
         if (m_shown >= 0) saveShown(false);
-        m_app.cancelFlag = 1;
         close();
     };
     setLayout(ui::Column({cmbforum, lstbase, ui::ButtonRow({swaccess, swbaseset, swcan, swhelp})}));
@@ -144,8 +143,7 @@ void BaseNoteSelectionWindow::chooseNumber() {
     }
     const Forum& forum = m_forums[m_shown];
     store::BaseNoteNumberWindow window(m_app, forum.id);
-    m_app.host.showModal(window);
-    if (m_app.cancelFlag != 0) return;
+    if (m_app.host.showModal(window) != ui::Closed::Confirmed) return;
     int found = lineOf(window.number());
     if (found < 0) {
         lstbase.addItem(PlaceholderLine(m_app, forum.id, window.number()));

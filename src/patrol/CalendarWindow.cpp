@@ -64,15 +64,13 @@ void CalendarWindow::chooseCell() {
 
 void CalendarWindow::confirm() {
     m_chosen = m_day;
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 
 std::optional<common::Date> ChooseDate(settings::App& app, common::Date preset) {
     CalendarWindow window(app, preset);
-    app.cancelFlag = 1;
-    app.host.showModal(window);
-    if (!window.chosen()) app.cancelFlag = 1;
+    if (app.host.showModal(window) != ui::Closed::Confirmed) return std::nullopt;
     return window.chosen();
 }
 

@@ -34,8 +34,7 @@ private:
     std::optional<common::Date> m_chosen;
 };
 
-// The calendar preset to `preset`: the chosen date with cancel flag 0, or
-// nothing with cancel flag 1.
+// The calendar preset to `preset`: the chosen date, or nothing when cancelled.
 std::optional<common::Date> ChooseDate(settings::App& app, common::Date preset);
 
 }  // namespace patrol

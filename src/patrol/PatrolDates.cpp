@@ -11,17 +11,16 @@ Schedule ScheduleOfForum(const settings::App& app, const store::ForumRecord& for
     return schedule;
 }
 
-void MoveNextPatrolDate(settings::App& app, std::string_view forumId) {
+bool MoveNextPatrolDate(settings::App& app, std::string_view forumId) {
     for (store::ForumRecord& forum : store::ReadForums(app)) {
         if (forum.id != forumId) continue;
         const common::Date today = app.clock.today();
         forum.lastPatrol = common::DateText(today);
         forum.nextPatrol = NextPatrolDate(ScheduleOfForum(app, forum), today, app.settings.junkaionce);
-        store::UpdateForum(app, forum);
-        return;
+        return store::UpdateForum(app, forum);
     }
     // Not registered (any more): the registry reports it.
-    store::UpdateForum(app, {std::string(forumId), "", "0", "none", "none"});
+    return store::UpdateForum(app, {std::string(forumId), "", "0", "none", "none"});
 }
 
 bool StoreSchedule(settings::App& app, store::ForumRecord& forum, const Schedule& schedule) {

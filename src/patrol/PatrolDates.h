@@ -17,8 +17,8 @@ Schedule ScheduleOfForum(const settings::App& app, const store::ForumRecord& for
 
 // After the forum's capture was filed: field 4 becomes today and field 5 the
 // next patrol date (NextPatrolDate, once a day when junkaionce= is 1). A forum
-// that is not registered gets the registry's message and error flag 1.
-void MoveNextPatrolDate(settings::App& app, std::string_view forumId);
+// that is not registered gets the registry's message, and the answer is false.
+bool MoveNextPatrolDate(settings::App& app, std::string_view forumId);
 
 // What the schedule window stores for a forum: its days in forum.sch when
 // monthly, then its record with the schedule value and, as next patrol date,

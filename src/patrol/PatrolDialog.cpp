@@ -104,8 +104,7 @@ void PatrolDialog::onLoad() {
 
 void PatrolDialog::addForum(ui::ListBox& list) {
     store::ForumChooser chooser(m_app);
-    m_app.host.showModal(chooser);
-    if (m_app.cancelFlag != 0) return;
+    if (m_app.host.showModal(chooser) != ui::Closed::Confirmed) return;
     if (Listed(lstforum, chooser.forumId()) || Listed(lstbasenote, chooser.forumId())) {
         m_app.host.message("このフォーラムは既に巡回指定されています。", "TOVからのお願い", ui::Icon::Information);
         return;
@@ -145,7 +144,6 @@ void PatrolDialog::setUnreadDate() {
 PatrolChoice PatrolDialog::choice() const { return {ForumsOf(lstforum), ForumsOf(lstbasenote), !swmail.enabled()}; }
 
 bool PatrolDialog::prepare(bool timed) {
-    m_app.cancelFlag = 0;
     if (lstforum.count() == 0 && (timed || lstbasenote.count() == 0)) {
         m_app.host.message(kNothingToPatrol.text, kNothingToPatrol.title, kNothingToPatrol.icon);
         return false;
@@ -162,6 +160,7 @@ void PatrolDialog::access() {
     platform::Process terminal = terminal::StartConnection(m_app);
     if (!terminal.started()) return;
     m_terminal = std::move(terminal);
+    markConfirmed();
     close();
 }
 

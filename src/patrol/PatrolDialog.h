@@ -48,7 +48,7 @@ private:
     void removeForum(ui::ListBox& list);
     void setUnreadDate();
     PatrolChoice choice() const;
-    // Clears the cancel flag; false after the message when there is nothing to patrol.
+    // False after the message when there is nothing to patrol.
     bool prepare(bool timed);
     void access();
     void accessAtTime();

@@ -57,7 +57,6 @@ PatrolEnvironmentWindow::PatrolEnvironmentWindow(settings::App& app) : AppWindow
 }
 
 void PatrolEnvironmentWindow::onLoad() {
-    m_app.cancelFlag = 1;
     const settings::Settings& s = m_app.settings;
     cmbyear.setItems({"  －－", " 1年", " 2年", " 3年"});
     cmbmonth.setItems({"  －－", " 1ヶ月", " 2ヶ月", " 3ヶ月", " 4ヶ月", " 5ヶ月", " 6ヶ月", " 7ヶ月", " 8ヶ月",
@@ -143,7 +142,7 @@ void PatrolEnvironmentWindow::registerSettings() {
                    : optdate.value()     ? Packing::CreationDate
                                          : Packing::CommentDate;
     settings::SaveSettings(m_app);
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

@@ -27,7 +27,6 @@ using common::FileExists;
 using common::JoinPath;
 
 constexpr const char* kInformationCapture = "ascinfo.log";
-constexpr int kNotRegistered = 1;
 
 std::string LogPath(const settings::App& app, const std::string& name) { return JoinPath(app.settings.logdir, name); }
 std::string UploadPath(const settings::App& app, const std::string& name) {
@@ -64,20 +63,22 @@ void FileForums(settings::App& app, RunMark& mark, store::CaptureEnd end, const 
         progress("取得したﾛｸﾞを整理しています(" + forumId + ")");
         mark.step("forum line " + std::to_string(number), [&] {
             store::EnsureFolder(app.dataPath(logName));
-            app.errorFlag = kNotRegistered;
-            if (const auto split = store::SplitCapturedLog(app, capture, end, forumId)) {
+            const auto split = store::SplitCapturedLog(app, capture, end, forumId);
+            const bool filed = split && split->foundHeader;
+            const bool headerless = split && !split->foundHeader;  // not after a file error
+            if (split) {
                 store::AddCounts(report.forums, split->forums);
                 // The store copy holds what was filed, not a cut capture's torn end.
-                if (app.errorFlag == 0 && split->wholeLength) platform::TruncateFile(capture, *split->wholeLength);
+                if (filed && split->wholeLength) platform::TruncateFile(capture, *split->wholeLength);
             }
-            if (app.errorFlag == 0) {
+            if (filed) {
                 store::StoreArrival(app, forumId, capture, JoinPath(app.dataPath(logName), captureName));
-            } else if (app.errorFlag == store::kNoNoteHeader && store::SaysNothingNew(capture)) {
+            } else if (headerless && store::SaysNothingNew(capture)) {
                 // Left in place, the next capture would be appended to it.
                 common::RemoveFile(capture);
             } else {
                 report.unfiled.push_back(captureName);
-                if (app.errorFlag == store::kNoNoteHeader) report.unreadable.push_back(captureName);
+                if (headerless) report.unreadable.push_back(captureName);
             }
             app.open.nextPatrolDate(app, forumId);
         });
@@ -95,9 +96,9 @@ long CountBulletins(const std::string& capture) {
 }
 
 // A capture that its registration took is filed under the key.
-void FileRegistered(settings::App& app, const std::string& key, const std::string& capture, const std::string& folder,
-                    PatrolReport& report) {
-    if (app.errorFlag != 0) {
+void FileRegistered(settings::App& app, bool registered, const std::string& key, const std::string& capture,
+                    const std::string& folder, PatrolReport& report) {
+    if (!registered) {
         // A registration that found nothing new may have taken the capture whole into its archive.
         if (FileExists(capture)) report.unfiled.push_back(common::FileNamePart(capture));
         return;
@@ -113,10 +114,8 @@ void FileMail(settings::App& app, RunMark& mark, store::CaptureEnd end, const Pr
     progress("取得した電子メールを登録しています");
     app.host.yield();
     mark.step("mail", [&] {
-        app.errorFlag = kNotRegistered;
-        const long mails = outbox::RegisterCapturedMail(app, end == store::CaptureEnd::Cut);
-        if (app.errorFlag == 0) report.mails = mails;
-        FileRegistered(app, "mail", capture, "mail", report);
+        report.mails = outbox::RegisterCapturedMail(app, end == store::CaptureEnd::Cut);
+        FileRegistered(app, true, "mail", capture, "mail", report);
     });
 }
 
@@ -127,10 +126,9 @@ void FileInformation(settings::App& app, RunMark& mark, const Progress& progress
     app.host.yield();
     const long bulletins = CountBulletins(capture);
     mark.step("information", [&] {
-        app.errorFlag = kNotRegistered;
-        app.open.registerInformation(app);
-        if (app.errorFlag == 0) report.bulletins = bulletins;
-        FileRegistered(app, "sysinfo", capture, "sysinfo", report);
+        const bool registered = app.open.registerInformation(app);
+        if (registered) report.bulletins = bulletins;
+        FileRegistered(app, registered, "sysinfo", capture, "sysinfo", report);
     });
 }
 

@@ -81,7 +81,7 @@ void StartTimeWindow::confirm() {
         return;
     }
     m_chosen = at;
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

@@ -107,7 +107,7 @@ void ProfileEditor::confirm() {
     if (!written) return;
     m_app.settings.hndl = profile.items[Index(kHandleItem)];
     settings::SaveSettings(m_app);
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 
@@ -123,7 +123,7 @@ SelfIntroEditor::SelfIntroEditor(settings::App& app) : AppWindow(app, "selfprofe
             written = true;
         });
         if (!written) return;
-        m_app.cancelFlag = 0;
+        markConfirmed();
         close();
     };
     setLayout(ui::Column({txtedit, ui::ButtonRow({swok, swcan, swhelp})}));

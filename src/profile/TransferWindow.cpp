@@ -103,7 +103,7 @@ void TransferWindow::send() {
             settings::SaveSettings(m_app);
         }
     });
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

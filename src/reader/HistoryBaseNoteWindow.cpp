@@ -16,7 +16,6 @@ HistoryBaseNoteWindow::HistoryBaseNoteWindow(settings::App& app, std::string for
     : BaseNoteListWindow(app, "basesel", std::move(forumId), std::move(forumTitle)) {}
 
 void HistoryBaseNoteWindow::onLoad() {
-    m_app.cancelFlag = 1;
     std::vector<std::string> items;
     {
         ui::BusyPointer busy(m_app.host);
@@ -45,7 +44,7 @@ void HistoryBaseNoteWindow::choose() {
     const int index = NOTELIST.listIndex();
     if (index >= 0) {
         m_chosen = common::NumericValue(common::Mid(NOTELIST.item(index), 5, 4));
-        m_app.cancelFlag = 0;
+        markConfirmed();
     }
     close();
 }

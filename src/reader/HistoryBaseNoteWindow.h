@@ -1,7 +1,7 @@
 #pragma once
 // basesel, "ベースノートの選択": the base notes of the current forum that have
 // stored history (at least one past-log file). Confirming makes the chosen
-// base note current with cancel flag 0.
+// base note current.
 #include <string>
 
 #include "store/BaseNoteChooser.h"

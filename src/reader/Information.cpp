@@ -114,8 +114,7 @@ bool InformationWindow::isHeader() const {
     return Has(m_lines[0], "Title:") && Has(m_lines[1], "Bytes:") && Has(m_lines[1], "Date:");
 }
 
-void RegisterInformation(settings::App& app) {
-    app.errorFlag = 1;
+bool RegisterInformation(settings::App& app) {
     const std::string folder = app.dataPath(kInformationFolder);
     std::error_code ec;
     std::filesystem::create_directory(common::FsPath(folder), ec);
@@ -131,12 +130,10 @@ void RegisterInformation(settings::App& app) {
     // Only a capture with a bulletin counts as registered. One without is in
     // the archive now: left in the log directory, the next capture would be
     // appended to it and archived with it again.
-    if (found) {
-        app.errorFlag = 0;
-        return;
-    }
+    if (found) return true;
     common::RemoveFile(capture);
     app.host.message("インフォメーションが０件です。", "", ui::Icon::None);
+    return false;
 }
 
 std::optional<std::vector<InformationItem>> ReadInformationList(settings::App& app, const std::string& path) {

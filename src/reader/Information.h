@@ -42,9 +42,9 @@ struct InformationItem {
 };
 
 // Appends the capture (ascinfo.log in the log directory) to the month's
-// archive; the error flag is 0 when it holds a bulletin, else 1 after the
-// message, the capture then removed (the archive holds it). File errors throw common::FileError with the flag 1.
-void RegisterInformation(settings::App& app);
+// archive; true when it holds a bulletin, else false after the message, the
+// capture then removed (the archive holds it). File errors throw common::FileError.
+bool RegisterInformation(settings::App& app);
 
 // The bulletins of a log as syssel lists them; nullopt, after the message, when
 // the log is missing. Reading errors throw common::FileError.

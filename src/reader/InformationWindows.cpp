@@ -61,8 +61,7 @@ void InformationViewer::showItem(int index) {
 
 void ReadInformation(settings::App& app) {
     InformationHistoryWindow chooser(app);
-    app.host.showModal(chooser);
-    if (app.cancelFlag != 0) return;
+    if (app.host.showModal(chooser) != ui::Closed::Confirmed) return;
     InformationListWindow list(app, chooser.chosenLog());
     app.host.showModal(list);
 }

@@ -36,7 +36,6 @@ std::unique_ptr<LogView> BuildLogView(settings::App& app, const std::string& for
     auto view = std::make_unique<LogView>(app, forumId, forumTitle, logPath);
     LogShowWindow window(app, *view);
     app.host.showModal(window);
-    app.cancelFlag = window.built() ? 0 : 1;
     if (!window.built()) view.reset();
     return view;
 }

@@ -30,7 +30,7 @@ private:
 };
 
 // BuildLogView: the view of the forum in the log, built in frmlogshow; nullptr
-// with the cancel flag 1 when the log holds no message of the forum.
+// when the log holds no message of the forum.
 std::unique_ptr<LogView> BuildLogView(settings::App& app, const std::string& forumId, const std::string& forumTitle,
                                       const std::string& logPath);
 

@@ -29,7 +29,6 @@ NewArrivalsWindow::NewArrivalsWindow(settings::App& app) : AppWindow(app, "frmne
 }
 
 void NewArrivalsWindow::onLoad() {
-    m_app.cancelFlag = 1;
     std::vector<std::string> items;
     ui::ReportingFileErrors(m_app.host, [&] {
         const std::string path = m_app.dataPath(store::kArrivalFile);
@@ -61,7 +60,7 @@ void NewArrivalsWindow::choose() {
     const int index = lstnewrept.listIndex();
     if (index >= 0) {
         m_chosen = m_arrivals[index];
-        m_app.cancelFlag = 0;
+        markConfirmed();
     }
     close();
 }
@@ -84,8 +83,7 @@ void OpenArrival(settings::App& app, const Arrival& arrival) {
 void ShowNewArrivals(settings::App& app) {
     for (bool opened = true; opened;) {
         NewArrivalsWindow window(app);
-        app.host.showModal(window);
-        if (app.cancelFlag != 0 || !window.chosen()) return;
+        if (app.host.showModal(window) != ui::Closed::Confirmed || !window.chosen()) return;
         opened = false;
         // A file error ends the repetition: the entry may still be listed.
         ui::ReportingFileErrors(app.host, [&] {

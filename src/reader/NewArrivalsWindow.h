@@ -1,6 +1,6 @@
 #pragma once
 // frmnewrept, "最新のアクセス結果を参照": what the last patrols brought
-// (newrept.dat). Choosing an entry closes the window with cancel flag 0; its
+// (newrept.dat). Choosing an entry closes the window confirmed; its
 // opener then reads the entry and removes it from the list, so an arrival
 // opens once, and shows the window again until the user cancels.
 #include <optional>

@@ -18,8 +18,7 @@ template <class Read>
 void ForEachChosenForum(settings::App& app, const Read& read) {
     for (;;) {
         store::ForumChooser chooser(app);
-        app.host.showModal(chooser);
-        if (app.cancelFlag != 0) return;
+        if (app.host.showModal(chooser) != ui::Closed::Confirmed) return;
         read(chooser);
     }
 }
@@ -40,13 +39,11 @@ void ReadBaseNoteHistory(settings::App& app, const std::string& forumId, const s
     const std::string logName = store::LogName(app, forumId);
     for (;;) {
         HistoryBaseNoteWindow notes(app, forumId, forumTitle);
-        app.host.showModal(notes);
-        if (app.cancelFlag != 0) return;
+        if (app.host.showModal(notes) != ui::Closed::Confirmed) return;
         const long long baseNote = notes.chosenBaseNote();
         for (;;) {
             BaseNoteHistoryWindow months(app, logName, baseNote);
-            app.host.showModal(months);
-            if (app.cancelFlag != 0) break;
+            if (app.host.showModal(months) != ui::Closed::Confirmed) break;
             if (!common::FileExists(months.chosenLog())) continue;
             std::unique_ptr<LogView> view = BuildLogView(app, forumId, forumTitle, months.chosenLog());
             if (!view) continue;
@@ -84,8 +81,7 @@ void ReadForumHistory(settings::App& app) {
 
 std::string ChooseForumHistory(settings::App& app, const std::string& forumId, const std::string&) {
     ForumHistoryWindow months(app, store::LogName(app, forumId));
-    app.host.showModal(months);
-    return app.cancelFlag != 0 ? std::string() : months.chosenLog();
+    return app.host.showModal(months) != ui::Closed::Confirmed ? std::string() : months.chosenLog();
 }
 
 void ReadLogFile(settings::App& app, const std::string& logPath) {

@@ -85,9 +85,9 @@ struct Openers {
 
     // Steps of the patrol's post-processing that other parts provide.
     std::function<void(App&, const std::string& forumId)> nextPatrolDate;  // moves the forum's next patrol on
-    // Files ascinfo.log of the log directory into the information archive and
-    // sets the error flag (0 when it held a bulletin).
-    std::function<void(App&)> registerInformation;
+    // Files ascinfo.log of the log directory into the information archive:
+    // true when it held a bulletin.
+    std::function<bool(App&)> registerInformation;
     // The base-note selection of a two-step patrol, after its indexes came home.
     std::function<void(App&)> chooseBaseNotes;
     // The new-arrivals window after a patrol, again and again until the user has finished.
@@ -118,11 +118,6 @@ public:
 
     bool is32BitPlatform;
     bool archiverAvailable = false;
-
-    // Set to 0 by registration routines on success, non-zero otherwise.
-    int errorFlag = 0;
-    // Set to 1 by a modal window when it is cancelled, 0 when confirmed.
-    int cancelFlag = 0;
 
     // The shared yield routine; long loops call it with a running count.
     bool yield(long count);

@@ -19,21 +19,17 @@ DirectoryChooser::DirectoryChooser(App& app, std::string folder)
     SWOK.onClick = [this] {
         m_chosen = Dirsel.path();
         if (!m_chosen.ends_with(common::kSeparator)) m_chosen += common::kSeparator;
-        m_app.cancelFlag = 0;
+        markConfirmed();
         close();
     };
     setLayout(ui::Row({ui::Column({lblpath, Dirsel, DRIVESEL}), ui::ButtonColumn({SWOK, SWCAN, SWHELP})}));
 }
 
-void DirectoryChooser::onLoad() {
-    m_app.cancelFlag = 1;
-    ShowFolder(DRIVESEL, Dirsel, m_folder);
-}
+void DirectoryChooser::onLoad() { ShowFolder(DRIVESEL, Dirsel, m_folder); }
 
 std::optional<std::string> ChooseDirectory(App& app, const std::string& folder) {
     DirectoryChooser chooser(app, folder);
-    app.host.showModal(chooser);
-    if (app.cancelFlag != 0) return std::nullopt;
+    if (app.host.showModal(chooser) != ui::Closed::Confirmed) return std::nullopt;
     return chooser.chosen();
 }
 

@@ -22,7 +22,7 @@ public:
     ui::CancelButton SWCAN{*this, "SWCAN"};
     ui::HelpButton SWHELP{*this, "SWHELP"};
 
-    // Filled when confirmed (app.cancelFlag 0).
+    // Filled when confirmed.
     const std::string& chosen() const { return m_chosen; }
 
 protected:

@@ -104,7 +104,7 @@ void DirectoryPicker::act(bool doubleClick) {
     const std::string stripped = common::StripTrailingSeparator(directory);
     m_app.settings.*member.setting = stripped.empty() ? directory : stripped;  // the root keeps its separator
     if (action.save) SaveSettings(m_app);
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

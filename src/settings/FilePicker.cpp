@@ -16,15 +16,14 @@ void FilePicker::act(bool) {
     }
     m_chosen.clear();
     for (const std::string& name : names) m_chosen.push_back(common::JoinPath(Filesel.path(), name));
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 
 std::optional<std::vector<std::string>> ChooseFiles(App& app, const std::string& folder,
                                                     const std::vector<std::string>& patterns) {
     FilePicker picker(app, folder, patterns);
-    app.host.showModal(picker);
-    if (app.cancelFlag != 0) return std::nullopt;
+    if (app.host.showModal(picker) != ui::Closed::Confirmed) return std::nullopt;
     return picker.chosenFiles();
 }
 

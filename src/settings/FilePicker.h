@@ -14,7 +14,7 @@ class FilePicker : public PickerWindow {
 public:
     FilePicker(App& app, std::string folder, std::vector<std::string> patterns);
 
-    // Filled when confirmed (app.cancelFlag 0); app.cancelFlag is 1 otherwise.
+    // Filled when confirmed.
     const std::vector<std::string>& chosenFiles() const { return m_chosen; }
 
 protected:

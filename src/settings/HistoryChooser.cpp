@@ -39,7 +39,6 @@ HistoryChooser::HistoryChooser(settings::App& app, std::string name, std::string
 }
 
 void HistoryChooser::onLoad() {
-    m_app.cancelFlag = 1;
     std::vector<std::string> labels;
     for (HistoryEntry& entry : entries()) {
         labels.push_back(std::move(entry.label));
@@ -56,7 +55,7 @@ void HistoryChooser::choose() {
         return;
     }
     m_chosen = m_paths[index];
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A history chooser: the months for which logs are stored, plus the latest
-// capture. It returns the chosen log with cancel flag 0, or cancel flag 1.
+// capture. Confirmed, it holds the chosen log.
 #include <cstddef>
 #include <string>
 #include <string_view>

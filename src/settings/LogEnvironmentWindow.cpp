@@ -197,7 +197,7 @@ bool LogEnvironmentWindow::confirm() {
     responseLimit() = scrrescnt.value();
     StoreEdited(m_app.settings, m_edited);
     SaveSettings(m_app);
-    m_app.cancelFlag = 0;
+    markConfirmed();
     return true;
 }
 

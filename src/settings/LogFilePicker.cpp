@@ -27,7 +27,7 @@ void LogFilePicker::act(bool) {
         return;
     }
     m_log = log;
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

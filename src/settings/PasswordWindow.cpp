@@ -33,7 +33,7 @@ PasswordWindow::PasswordWindow(App& app) : AppWindow(app, "passwordchg", "パス
         m_app.settings.userid = userId;
         SaveSettings(m_app);
         m_app.settings.password = password;  // saved by the next save
-        m_app.cancelFlag = 0;
+        markConfirmed();
         close();
     };
     setLayout(ui::Column({

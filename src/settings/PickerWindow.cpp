@@ -88,7 +88,6 @@ void PickerWindow::layOut(std::initializer_list<ui::Layout> buttons) {
 }
 
 void PickerWindow::onLoad() {
-    m_app.cancelFlag = 1;  // closing in any way but by the member's action cancels
     const auto preset = std::find(FILETYPECMB.items().begin(), FILETYPECMB.items().end(), m_preset);
     FILETYPECMB.setListIndex(
         preset == FILETYPECMB.items().end() ? 0 : static_cast<int>(preset - FILETYPECMB.items().begin()));

@@ -171,7 +171,7 @@ void PostingEnvironmentWindow::confirm() {
     s.deleteflg = editorchk.checked();
     StoreEdited(m_app.settings, m_edited);
     SaveSettings(m_app);
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

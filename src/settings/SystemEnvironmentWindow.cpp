@@ -48,7 +48,7 @@ SystemEnvironmentWindow::SystemEnvironmentWindow(App& app) : AppWindow(app, "sys
         s.fontsize = PointSize(cmbfontsize.text());
         s.centerscreen = optmiddlewindows.value();
         SaveSettings(m_app);
-        m_app.cancelFlag = 0;
+        markConfirmed();
         close();
     };
 

@@ -36,7 +36,6 @@ BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::s
     : BaseNoteListWindow(app, "baseselmk", std::move(forumId), std::move(forumTitle)) {}
 
 void BaseNoteChooser::onLoad() {
-    m_app.cancelFlag = 1;
     const std::string logName = LogName(m_app, m_forumId);
     std::optional<BaseNoteList> list;
     if (IsUsableLogName(logName)) list = BaseNoteList::Read(BaseNoteListPath(m_app, logName));
@@ -67,7 +66,7 @@ void BaseNoteChooser::choose() {
         m_app.host.message("ベースノートを選択してみてください。", "TOVからの説明", ui::Icon::Information);
         return;
     }
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
     m_app.open.response(m_app, m_forumId, m_forumTitle, m_numbers[index], m_titles[index]);
 }

@@ -20,7 +20,6 @@ BaseNoteNumberWindow::BaseNoteNumberWindow(settings::App& app, std::string forum
 }
 
 void BaseNoteNumberWindow::onLoad() {
-    m_app.cancelFlag = 1;
     const std::string title = ForumTitle(m_app, m_forumId);
     lblforum.setCaption((title.empty() ? std::string("フォーラム名　不明") : title) + "(" + m_forumId + ")");
     showBaseNote();
@@ -40,7 +39,7 @@ void BaseNoteNumberWindow::confirm() {
         return;
     }
     m_number = value;
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

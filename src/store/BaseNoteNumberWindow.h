@@ -20,7 +20,7 @@ public:
     ui::Button swok{*this, "swok", "決定(&S)"};
     ui::CancelButton Command2{*this, "Command2"};
 
-    // The number confirmed with cancel flag 0.
+    // The number confirmed.
     long long number() const { return m_number; }
 
 protected:

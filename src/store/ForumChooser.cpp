@@ -28,7 +28,6 @@ ForumListWindow::ForumListWindow(settings::App& app, std::string name, std::stri
 ForumChooser::ForumChooser(settings::App& app) : ForumListWindow(app, "FRMSET", "指定(&S)") {}
 
 void ForumChooser::onLoad() {
-    m_app.cancelFlag = 1;
     std::vector<ForumRecord> forums;
     try {
         forums = ReadForums(m_app);
@@ -57,7 +56,6 @@ void ForumChooser::onLoad() {
 void ForumChooser::choose() {
     const int index = FORUMLISTSEL.listIndex();
     if (index < 0) {
-        m_app.cancelFlag = 1;
         close();
         return;
     }
@@ -66,7 +64,7 @@ void ForumChooser::choose() {
     m_forumTitle = m_titles[index];
     const std::string logName = LogName(m_app, m_forumId);
     m_logPath = common::JoinPath(StoreFolderPath(m_app, logName), logName + ".log");
-    m_app.cancelFlag = 0;
+    markConfirmed();
     close();
 }
 

@@ -25,7 +25,7 @@ protected:
     virtual void choose() = 0;
 };
 
-// FRMSET: returns the chosen forum with cancel flag 0, or cancel flag 1.
+// FRMSET: confirmed, it holds the chosen forum.
 class ForumChooser : public ForumListWindow {
 public:
     explicit ForumChooser(settings::App& app);

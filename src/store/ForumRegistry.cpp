@@ -133,7 +133,7 @@ void RegisterForumFromIndex(settings::App& app, std::string_view forumId, std::s
     RegisterForumFromIndex(app, logNames, forumId, title);
 }
 
-void UpdateForum(settings::App& app, const ForumRecord& record) {
+bool UpdateForum(settings::App& app, const ForumRecord& record) {
     std::vector<common::Fields> lines = ReadForumLines(app);
     bool found = false;
     for (common::Fields& fields : lines) {
@@ -143,14 +143,13 @@ void UpdateForum(settings::App& app, const ForumRecord& record) {
     }
     if (!found) {
         app.host.message("更新先のフォーラム情報が存在しません。", "TOVからの悲鳴", ui::Icon::Information);
-        app.errorFlag = 1;
-        return;
+        return false;
     }
     WriteForumLines(app, lines);
-    app.errorFlag = 0;
+    return true;
 }
 
-void DeleteForum(settings::App& app, std::string_view forumId) {
+bool DeleteForum(settings::App& app, std::string_view forumId) {
     const std::string logName = LogName(app, forumId);
     std::vector<common::Fields> kept;
     bool found = false;
@@ -162,8 +161,7 @@ void DeleteForum(settings::App& app, std::string_view forumId) {
     }
     if (!found) {
         app.host.message("削除先のフォーラム情報が存在しません。", "TOVからの悲鳴", ui::Icon::Information);
-        app.errorFlag = 1;
-        return;
+        return false;
     }
     // An ID whose name cannot be a store name never had files of its own.
     const bool ownsFiles = IsUsableLogName(logName);
@@ -181,7 +179,7 @@ void DeleteForum(settings::App& app, std::string_view forumId) {
     } catch (const common::FileError&) {
         // The forum is gone already; a stale change record only keeps its old name.
     }
-    app.errorFlag = 0;
+    return true;
 }
 
 void RepairForumFile(settings::App& app) {

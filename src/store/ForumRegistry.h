@@ -46,11 +46,11 @@ void RegisterForumFromIndex(settings::App& app, LogNameTable& logNames, std::str
                             std::string_view title);
 
 // Replace the forum's record; a forum that is not registered gets the
-// message and error flag 1, and nothing changes.
-void UpdateForum(settings::App& app, const ForumRecord& record);
+// message, nothing changes and the answer is false.
+bool UpdateForum(settings::App& app, const ForumRecord& record);
 // Removes the record and the base-note list; the store folder goes only when
-// the user agrees. Error flag 1 when the forum is not registered.
-void DeleteForum(settings::App& app, std::string_view forumId);
+// the user agrees. False, with the message, when the forum is not registered.
+bool DeleteForum(settings::App& app, std::string_view forumId);
 
 // The repair of a damaged forum.dat: the message, then only the records of
 // five fields kept; the previous file stays as forum.old.

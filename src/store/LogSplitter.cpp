@@ -31,10 +31,9 @@ std::uint64_t TornLineEnd(const std::string& path) {
 
 }  // namespace
 
-std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end,
-                                            const std::string& forumId) {
+std::optional<CaptureSplit> SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end,
+                                             const std::string& forumId) {
     ui::BusyPointer busy(app.host);
-    app.errorFlag = kNoNoteHeader;
     try {
         // Everything the split changes is one transaction: a split stopped
         // half-way is rolled back by the next one, or at the next start. A
@@ -64,12 +63,10 @@ std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::strin
         app.host.yield();
         if (splitting) split.finish(window, end);
         if (own) own->commit();
-        app.errorFlag = found > 0 ? 0 : kNoNoteHeader;
-        return split.result();
+        return CaptureSplit{split.result(), found > 0};
     } catch (const common::FileError& error) {
         // Undone at once, the larger change around it with it.
         if (common::FileJournal* around = common::FileJournal::Active()) around->rollBack();
-        app.errorFlag = kSplitFileError;
         ui::ReportFatalError(app.host, error);
     }
     return std::nullopt;

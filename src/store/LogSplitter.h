@@ -8,22 +8,23 @@
 
 namespace store {
 
-// The shared error flag after a split that did not succeed.
-inline constexpr int kNoNoteHeader = 1;
-inline constexpr int kSplitFileError = 2;  // reported through the common error report
+// What splitting a capture did: what the note split stored, and whether the
+// capture held a note header at all; one without is not taken for split.
+struct CaptureSplit : SplitResult {
+    bool foundHeader = false;
+};
 
 // The registration pass and the note split on one capture, with the
-// hourglass shown. The shared error flag is 0 when a note header was found;
-// otherwise one of the values above, so that the capture is not taken for split.
+// hourglass shown.
 // Of a capture that ended Cut, the last message is stored only when it came
 // whole, and a header completed by a last line that the drop tore is none.
 // A capture of one forum's reading (`forumId` not empty) holds that forum's
 // messages only: a header naming another forum is text of the message.
-// Returns what the note split stored, or nothing after a file error. The
-// split is one transaction; within an open FileJournal it is part of that
-// journal's, which a file error rolls back.
-std::optional<SplitResult> SplitCapturedLog(settings::App& app, const std::string& path,
-                                            CaptureEnd end = CaptureEnd::Whole, const std::string& forumId = {});
+// Returns what the split did, or nothing after a file error, which went to the
+// common error report. The split is one transaction; within an open
+// FileJournal it is part of that journal's, which a file error rolls back.
+std::optional<CaptureSplit> SplitCapturedLog(settings::App& app, const std::string& path,
+                                             CaptureEnd end = CaptureEnd::Whole, const std::string& forumId = {});
 
 // Whether a capture without a note header is the service's answer for a forum
 // with nothing new ("該当する発言はありません。"), which holds nothing to keep.

@@ -61,10 +61,10 @@ int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostr
     }
     std::vector<ForumSplitCount> summary;
     const int status = ForEachFile(files, err, [&](const std::string& path) {
-        const std::optional<SplitResult> result = SplitCapturedLog(app, path, end, forumId);
+        const std::optional<CaptureSplit> result = SplitCapturedLog(app, path, end, forumId);
         if (!result) return false;  // the file error was reported
         AddCounts(summary, result->forums);
-        if (app.errorFlag == 0) return true;
+        if (result->foundHeader) return true;
         err << path << ": no note header\n";
         return false;
     });

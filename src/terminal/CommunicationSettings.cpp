@@ -64,7 +64,6 @@ ui::Layout CommunicationSettingsWindow::NumberPanel::layout() const {
 }
 
 void CommunicationSettingsWindow::onLoad() {
-    m_app.cancelFlag = 1;
     try {
         load();
     } catch (const common::FileError& error) {
@@ -204,7 +203,7 @@ bool CommunicationSettingsWindow::registerSettings() {
         ui::ReportFatalError(m_app.host, error);
         return false;
     }
-    m_app.cancelFlag = 0;
+    markConfirmed();
     return true;
 }
 

@@ -3,29 +3,19 @@
 #include "common/KeyFile.h"
 #include "common/Path.h"
 #include "common/Text.h"
+#include "ui/FatalError.h"
 
 namespace terminal {
 
-namespace {
-
-std::string ReadKey(settings::App& app, const std::string& path, std::string_view key) {
-    app.errorFlag = 1;
-    if (!common::FileExists(path)) return {};
-    try {
-        auto value = common::FindKeyValue(common::ReadLines(path), key);
-        if (!value) return {};
-        app.errorFlag = 0;
-        return *value;
-    } catch (const common::FileError&) {
-        return {};
-    }
-}
-
-}  // namespace
-
-std::string ReadScriptVariable(settings::App& app, std::string_view key) {
+std::optional<std::string> ReadScriptVariable(const settings::App& app, std::string_view key) {
     const std::string& dir = app.settings.hidetermdir;  // empty: no variables, not the current folder's
-    return ReadKey(app, dir.empty() ? std::string() : common::JoinPath(dir, "variable.txt"), key);
+    if (dir.empty()) return std::nullopt;
+    try {
+        return common::FindKeyValue(common::ReadLines(common::JoinPath(dir, "variable.txt")), key);
+    } catch (const common::FileError& error) {
+        if (error.kind() != common::FileError::Kind::NotFound) throw;
+        return std::nullopt;
+    }
 }
 
 bool HostEntryPresent(settings::App& app) { return TerminalIni::ReadIfPresent(app).hostSection(); }
@@ -47,8 +37,10 @@ void CheckHostEntry(settings::App& app) {
 }
 
 void CheckUserId(settings::App& app) {
-    std::string id = ReadScriptVariable(app, "ASCIINETID=");
-    if (app.errorFlag != 0 || common::SameText(id, app.settings.userid)) return;
+    std::optional<std::string> id;
+    // An unreadable variable.txt is reported; the other checks go on.
+    if (!ui::ReportingFileErrors(app.host, [&] { id = ReadScriptVariable(app, "ASCIINETID="); })) return;
+    if (!id || common::SameText(*id, app.settings.userid)) return;
     app.host.message(
         "秀termとQuillbayの環境情報が不一致です。秀termの「ｽｸﾘﾌﾟﾄ-変数一覧」画面を開いて、ASCII net関係の全ての変数を削除してください。",
         "TOVの混乱", ui::Icon::Exclamation);

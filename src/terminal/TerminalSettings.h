@@ -3,6 +3,7 @@
 // system directory (TerminalIni) and its script variables in variable.txt.
 // An unreadable hideterm.ini throws common::FileError; a missing one has no
 // host entry.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,9 @@
 
 namespace terminal {
 
-// The value of a script variable. Sets the shared error flag: 0 when the key
-// was found, 1 when the file or the key is missing (value "").
-std::string ReadScriptVariable(settings::App& app, std::string_view key);
+// The value of a script variable in the terminal's variable.txt; nothing when
+// the file or the key is missing. Throws common::FileError when it cannot be read.
+std::optional<std::string> ReadScriptVariable(const settings::App& app, std::string_view key);
 
 // True when hideterm.ini has a line containing "[TOVASCII" (any case).
 bool HostEntryPresent(settings::App& app);

@@ -46,10 +46,11 @@ std::optional<std::string> ConsoleHost::inputBox(const std::string& prompt, cons
     throw ProgramEnd{kUnansweredExit};
 }
 
-void ConsoleHost::showModal(Window& window) {
+Closed ConsoleHost::showModal(Window& window) {
     const std::string note = window.commandLineNote();
     m_out << "「" << window.caption() << "」の画面(" << window.name() << ")はコマンドラインでは開きません。"
           << (note.empty() ? "この画面で決めることは何も変わりません。" : note) << std::endl;
+    return Closed::Cancelled;  // nothing was chosen: the opener goes on as after 取消
 }
 
 std::vector<std::string> ConsoleHost::fonts() const { return platform::ScreenFonts(); }

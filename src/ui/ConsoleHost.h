@@ -24,7 +24,7 @@ public:
 
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
-    void showModal(Window& window) override;
+    Closed showModal(Window& window) override;
     void setBusy(bool) override {}
     void showHelp(int) override {}
     void showHelpIndex() override {}

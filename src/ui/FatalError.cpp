@@ -17,11 +17,13 @@ void ReportFatalError(Host& host, const common::FileError& error) {
     throw ProgramEnd{1};
 }
 
-void ReportingFileErrors(Host& host, const std::function<void()>& work) {
+bool ReportingFileErrors(Host& host, const std::function<void()>& work) {
     try {
         work();
+        return true;
     } catch (const common::FileError& error) {
         ReportFatalError(host, error);
+        return false;
     }
 }
 

@@ -13,7 +13,7 @@ namespace ui {
 void ReportFatalError(Host& host, const common::FileError& error);
 
 // Runs `work`; a file error that escapes it goes to ReportFatalError, so the
-// program either ends cleanly or carries on after `work`.
-void ReportingFileErrors(Host& host, const std::function<void()>& work);
+// program either ends cleanly or carries on after `work`. False after a file error.
+bool ReportingFileErrors(Host& host, const std::function<void()>& work);
 
 }  // namespace ui

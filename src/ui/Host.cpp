@@ -16,9 +16,10 @@ bool Host::ask(std::string text, std::string title) {
     return message(std::move(text), std::move(title), Icon::Question, Buttons::YesNo) == Answer::Yes;
 }
 
-void Host::showModal(Window& window) {
+Closed Host::showModal(Window& window) {
     // A file error in the window goes to the common report; going on returns to the opener.
-    ReportingFileErrors(*this, [&] { runOpened(window); });
+    if (!ReportingFileErrors(*this, [&] { runOpened(window); })) return Closed::Cancelled;
+    return window.closedAs();
 }
 
 void Host::runOpened(Window& window) {

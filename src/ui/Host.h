@@ -14,6 +14,9 @@ class Window;
 enum class Icon { None, Exclamation, Information, Question, Stop };
 enum class Buttons { OK, OKCancel, YesNo };
 enum class Answer { OK, Cancel, Yes, No };
+// How a modal window closed: confirmed by the member's action, or cancelled
+// (取消, the close box, or closed without anything chosen).
+enum class Closed { Confirmed, Cancelled };
 
 struct Message {
     std::string text;
@@ -58,9 +61,9 @@ public:
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText = {}) = 0;
 
-    // Opens a window modally and returns when it has closed. A file error
-    // inside the window goes to the common error report.
-    virtual void showModal(Window& window);
+    // Opens a window modally and returns how it closed. A file error
+    // inside the window goes to the common error report and cancels it.
+    virtual Closed showModal(Window& window);
     // Opens the main window, which stays open while the program runs.
     void open(Window& window);
 

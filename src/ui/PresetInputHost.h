@@ -22,7 +22,7 @@ public:
 
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
-    void showModal(Window& window) override { m_inner.showModal(window); }
+    Closed showModal(Window& window) override { return m_inner.showModal(window); }
     void setBusy(bool busy) override { m_inner.setBusy(busy); }
     void setHelpFile(const std::string& path) override { m_inner.setHelpFile(path); }
     void showHelp(int topic) override { m_inner.showHelp(topic); }

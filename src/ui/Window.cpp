@@ -46,6 +46,7 @@ void Window::setState(WindowState state) {
 void Window::load(Host& host) {
     m_host = &host;
     m_open = true;
+    m_closed = Closed::Cancelled;
     onLoad();
 }
 
@@ -68,11 +69,14 @@ void Window::close() {
 }
 
 void Window::requestClose() {
-    if (m_open && onQueryUnload()) close();
+    if (!m_open) return;
+    m_closed = Closed::Cancelled;
+    if (onQueryUnload()) close();
 }
 
 void Window::cancel() {
     if (!m_open) return;
+    m_closed = Closed::Cancelled;
     onCancel();
     close();
 }

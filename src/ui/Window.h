@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/Host.h"
 #include "ui/Layout.h"
 #include "ui/Menu.h"
 
 namespace ui {
 
 class Control;
-class Host;
 
 enum class WindowState { Normal, Minimized, Maximized };
 
@@ -56,13 +56,16 @@ public:
 
     bool isOpen() const { return m_open; }
     Host* host() const { return m_host; }
+    // How the window closed: cancelled unless it confirmed since it loaded.
+    Closed closedAs() const { return m_closed; }
 
     // Lifecycle, driven by the Host.
     void load(Host& host);
     void activate();
     // Unloads the window: the place remembered, the unload event, the view closed.
     void close();
-    // The user closes it by the system menu; query-unload may refuse.
+    // The user closes it by the system menu, which cancels it; query-unload
+    // may refuse, or confirm it instead.
     void requestClose();
     // The user gives up on it (取消): the cancel event, then the window closes.
     void cancel();
@@ -75,6 +78,9 @@ public:
     void setCloseObserver(std::function<void()> observer) { m_closeView = std::move(observer); }
 
 protected:
+    // The member's action confirmed the window: its opener goes on with it.
+    void markConfirmed() { m_closed = Closed::Confirmed; }
+
     virtual void onLoad() {}
     virtual void onActivate() {}
     virtual bool onQueryUnload() { return true; }
@@ -96,6 +102,7 @@ private:
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     WindowState m_state = WindowState::Normal;
     bool m_open = false;
+    Closed m_closed = Closed::Cancelled;
     Host* m_host = nullptr;
     std::function<void()> m_view;
     std::function<void()> m_closeView;

@@ -121,7 +121,6 @@ TEST_F(MessageCommandsTest, ReadingCommandsOpenTheirWindows) {
         c.click();
         ASSERT_EQ(host.opened().size(), before + 1) << c.opened;
         EXPECT_EQ(host.opened().back(), c.opened);
-        EXPECT_EQ(app.cancelFlag, 1) << c.opened;
     }
 }
 

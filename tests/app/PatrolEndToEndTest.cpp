@@ -50,8 +50,7 @@ protected:
     }
 
     void split(const std::string& name, store::CaptureEnd end = store::CaptureEnd::Whole) {
-        store::SplitCapturedLog(app, capture(name), end);
-        EXPECT_EQ(app.errorFlag, 0) << name;
+        EXPECT_TRUE(store::SplitCapturedLog(app, capture(name), end).value().foundHeader) << name;
     }
 
     // Every message the store holds for a forum, as text.

@@ -46,7 +46,7 @@ protected:
         host.clearMessages();
         // The next patrol dates and the bulletins stay as they are unless a case connects them.
         app.open.nextPatrolDate = [](settings::App&, const std::string&) {};
-        app.open.registerInformation = [](settings::App&) {};
+        app.open.registerInformation = [](settings::App&) { return false; };
     }
     ~PatrolRunTest() override { printTranscriptOnFailure(); }
 

@@ -181,7 +181,7 @@ TEST_F(ConditionsWindowTest, TheListingRunSendsTheConditionsAndTakesTheListing) 
               (Messages{{"ライブラリ情報を取得しました。続いて、ライブラリからのダウンロードを指定してください。",
                          "TOVからの説明", Icon::Exclamation}}));
     EXPECT_FALSE(w.isOpen());
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Confirmed);
 }
 
 TEST_F(ConditionsWindowTest, AListingRunWithoutResultOrTerminalIsReported) {

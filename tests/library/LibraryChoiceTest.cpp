@@ -47,7 +47,7 @@ TEST_F(LibraryChoiceTest, ListsInformedLibrariesWithTheirInformation) {
     EXPECT_EQ(w.txtlib.text(), "音楽\r\n楽譜");
     w.swok.click();
     EXPECT_EQ(w.chosen(), "MUSIC");
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Confirmed);
     EXPECT_FALSE(w.isOpen());
 }
 

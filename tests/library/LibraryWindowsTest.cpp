@@ -100,7 +100,7 @@ TEST_F(LibraryEnvironmentTest, TheInformationRunTakesInformationWithKindsAndGoes
     EXPECT_EQ(host.messages(), Messages{kInfoFetched});
     EXPECT_TRUE(FileExists(libraryFile("PCSOFT.knd")));
     EXPECT_FALSE(w.isOpen());
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Confirmed);
 }
 
 // A name that no instruction line or capture file can carry stops the run before the terminal starts.

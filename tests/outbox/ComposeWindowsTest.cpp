@@ -55,7 +55,7 @@ TEST_F(ComposeWindowsTest, BaseNoteRefusesBlankTitleAndBodyAndStaysOpen) {
     EXPECT_EQ(messages,
               (std::vector<Message>{{"ベースノートにタイトルがないのは不適切です。", kAdvice, Icon::Exclamation},
                                     {"内容がないよう", kAdvice, Icon::Exclamation}}));
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Cancelled);
     EXPECT_EQ(files(), FileTexts{}) << "nothing written";
 }
 
@@ -134,7 +134,7 @@ TEST_F(ComposeWindowsTest, BaseNoteWithAnAttachedResponse) {
     EXPECT_EQ(w.attachedResponse(), "res1.txt");
     w.swbaseok.click();
     EXPECT_FALSE(w.isOpen());
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Confirmed);
     EXPECT_EQ(files(), (FileTexts{{"tov/comment/res1.txt", Crlf({"返事", kAdvert})},
                                   {"tov/comment/base1.txt", Crlf({"本文"})},
                                   {"tov/upload.txt", Crlf({R"(FPC,B,Y,"題名",base1.txt,res1.txt)"})},
@@ -152,7 +152,7 @@ TEST_F(ComposeWindowsTest, CancellingTheBaseNoteKeepsTheAttachedResponseUnqueued
     w.load(host);
     w.swresmake.click();
     w.swbasecan.click();
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Cancelled);
     EXPECT_EQ(files(), (FileTexts{{"tov/comment/res1.txt", Crlf({"返事", kAdvert})}}));
     EXPECT_EQ(app.settings.rescount, 2);
 }
@@ -212,7 +212,7 @@ TEST_F(ComposeWindowsTest, MailRefusesBlanksAndWarnsOfAnotherUnsentMail) {
                             {"内容がないよう", kAdvice, Icon::Exclamation},
                             {"QLB00001に対する複数のメールが存在しています。", "TOVからの報告", Icon::Question}}));
     EXPECT_FALSE(w.isOpen());
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Confirmed);
     EXPECT_EQ(files().at("tov/sendmail.txt"), Crlf({"QLB00001 QLB00002 ", "Re:件名", "mail1.txt"}));
 }
 

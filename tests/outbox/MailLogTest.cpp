@@ -84,7 +84,6 @@ protected:
 TEST_F(MailLogTest, RegisteringAppendsTheCaptureToTheMonthsLog) {
     writeFiles({{"tov/mail/%97-04.log", Crlf({"前の回"})}, {"hideterm/log/ascmail.log", Crlf(kListing)}});
     EXPECT_TRUE(RegisterCapturedMail(app));
-    EXPECT_EQ(app.errorFlag, 0);
     Lines expected = {"前の回"};
     expected.insert(expected.end(), kListing.begin(), kListing.end());
     EXPECT_EQ(common::ReadLines(monthLog()), expected);

@@ -46,7 +46,7 @@ TEST_F(MailWindowsTest, LogChooserListsTheMonthsAndTheLatest) {
     w.list.setListIndex(1);
     w.list.doubleClick();
     EXPECT_EQ(w.chosenLog(), data("mail/%97-04.log"));
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Confirmed);
     EXPECT_FALSE(w.isOpen());
 }
 
@@ -59,7 +59,7 @@ TEST_F(MailWindowsTest, LogChooserWithoutLogs) {
               (std::vector<Message>{{"何か履歴を選択して下さい。", "TOVからの要請", Icon::Exclamation}}));
     EXPECT_TRUE(w.isOpen());
     w.swcan.click();
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Cancelled);
 }
 
 TEST_F(MailWindowsTest, MailListOfAMissingLogCloses) {
@@ -303,7 +303,7 @@ TEST_F(UserIdWindowsTest, AddingRefusesBadAndKnownIds) {
     w.swinsert.click();
     EXPECT_EQ(w.userlist.items(), (Lines{"QLB00001(人01) なし", "QLB00077(新人) なし"}));
     EXPECT_EQ(files().at("tov/userid.dat"), Crlf({R"("QLB00001","人01","none")", R"("QLB00077","新人","none")"}));
-    EXPECT_EQ(app.cancelFlag, 1) << "the table window is still open";
+    EXPECT_EQ(w.closedAs(), ui::Closed::Cancelled) << "the entry confirmed inside is not the table's result";
 }
 
 TEST_F(UserIdWindowsTest, RemovingTheSelectedUsers) {
@@ -336,7 +336,7 @@ TEST_F(UserIdWindowsTest, ChoosingAtMostSixteenRecipients) {
     w.userlist.setSelected(0, false);
     w.swusersel.click();
     EXPECT_FALSE(w.isOpen());
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Confirmed);
     EXPECT_EQ(w.recipients().size(), 16u * 9);
     EXPECT_TRUE(w.recipients().starts_with("QLB00002 QLB00003 "));
     EXPECT_EQ(w.handle(), "人17");

@@ -70,7 +70,6 @@ TEST_F(BaseNoteSelectionWindowTest, ShowsTheIndexWithTheKeptChoice) {
     // Cancelling keeps the numbers only.
     EXPECT_EQ(lines(data("FPC.jnk")), Lines{"2"});
     EXPECT_EQ(lines(data("FPC.tst")), Lines{"970301  7 QLB00007  1 古い話題"});
-    EXPECT_EQ(app.cancelFlag, 1);
     EXPECT_TRUE(common::FileExists(upload("tovinit.txt")));
 }
 

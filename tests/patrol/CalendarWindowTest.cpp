@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(CalendarWindowTest, TheMonthFillsTheWeeksFromSunday) {
-    choose({1997, 4, 15}, [](CalendarWindow& window) {
+    const auto chosen = choose({1997, 4, 15}, [](CalendarWindow& window) {
         EXPECT_EQ(window.lblcal.caption(), "1997年4月");
         EXPECT_EQ(window.grdcal.header(), (Row{"日曜", "月曜", "火曜", "水曜", "木曜", "金曜", "土曜"}));
         ASSERT_EQ(window.grdcal.rowCount(), 5);
@@ -28,7 +28,7 @@ TEST_F(CalendarWindowTest, TheMonthFillsTheWeeksFromSunday) {
         EXPECT_EQ(window.grdcal.selectedColumn(), 2);
         window.close();
     });
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(chosen, std::nullopt);
 }
 
 TEST_F(CalendarWindowTest, MonthsTurnAcrossTheYearAndKeepTheDayInTheMonth) {
@@ -45,7 +45,6 @@ TEST_F(CalendarWindowTest, MonthsTurnAcrossTheYearAndKeepTheDayInTheMonth) {
         window.swscheduleend.click();
     });
     EXPECT_EQ(chosen, (common::Date{1997, 11, 28}));
-    EXPECT_EQ(app.cancelFlag, 0);
 }
 
 TEST_F(CalendarWindowTest, ADoubleClickedDayIsChosenAndCellsOutsideTheMonthAreNot) {
@@ -61,7 +60,6 @@ TEST_F(CalendarWindowTest, ADoubleClickedDayIsChosenAndCellsOutsideTheMonthAreNo
 TEST_F(CalendarWindowTest, CancellingChoosesNothing) {
     const auto chosen = choose({1997, 4, 15}, [](CalendarWindow& window) { window.swschedulehelp.click(); });
     EXPECT_EQ(chosen, std::nullopt);
-    EXPECT_EQ(app.cancelFlag, 1);
 }
 
 }  // namespace

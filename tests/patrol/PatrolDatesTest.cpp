@@ -46,9 +46,7 @@ TEST_P(NextDateTest, TheRecordGetsTodayAndTheNextDate) {
                                    R"("B","後の会",0,"none","none")"});
     if (c.daysLine) writeLines(data("forum.sch"), {DaysLine("OTHER", {1, 2, 3}), *c.daysLine});
 
-    MoveNextPatrolDate(app, "FPC");
-
-    EXPECT_EQ(app.errorFlag, 0);
+    EXPECT_TRUE(MoveNextPatrolDate(app, "FPC"));
     EXPECT_EQ(lines(data("forum.dat")),
               (Lines{R"("A","前の会",1,"1997-01-01","1997-01-02")",
                      std::string(R"("FPC","パソコン通信",)") + c.value + ",\"" + c.today + "\",\"" + c.next + "\"",
@@ -81,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PatrolDatesTest, AForumNotRegisteredChangesNothing) {
     writeLines(data("forum.dat"), {R"("A","前の会",1,"none","none")"});
-    MoveNextPatrolDate(app, "GONE");
-    EXPECT_EQ(app.errorFlag, 1);
+    EXPECT_FALSE(MoveNextPatrolDate(app, "GONE"));
     EXPECT_EQ(
         host.messages(),
         (std::vector<ui::Message>{{"更新先のフォーラム情報が存在しません。", "TOVからの悲鳴", ui::Icon::Information}}));

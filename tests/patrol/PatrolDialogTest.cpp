@@ -166,7 +166,6 @@ TEST_F(PatrolDialogTest, ConnectingWritesTheInstructionFiles) {
     EXPECT_EQ(lines(upload("upload.txt")), Lines{R"("FPC","R",1,"res1.txt","題")"});
     EXPECT_EQ(lines(upload("res1.txt")), Lines{"本文"});
     EXPECT_EQ(host.messages(), std::vector<Message>{terminal::ConnectionStartFailure()});
-    EXPECT_EQ(app.cancelFlag, 0);
 
     // Without the mail check, no rcvchk.txt is written (the one left stays).
     common::RemoveFile(upload("rcvchk.txt"));
@@ -200,7 +199,6 @@ TEST_F(PatrolDialogTest, TheMenuChecksTheTerminalsFoldersAndHonoursCancel) {
     host.onWindow("junkaicmnt", [](ui::Window& w) { static_cast<PatrolDialog&>(w).swcan.click(); });
     RunPatrolDialog(app);
     EXPECT_EQ(host.opened(), Lines{"junkaicmnt"});
-    EXPECT_EQ(app.cancelFlag, 1);
     EXPECT_EQ(arrivals, 0);
 }
 

@@ -25,10 +25,11 @@ protected:
         host.clearMessages();
     }
 
-    // Opens the window and runs `script` in it while it is open.
-    void open(const std::function<void(Window&)>& script) {
+    // Opens the window and runs `script` in it while it is open; how it closed.
+    ui::Closed open(const std::function<void(Window&)>& script) {
         host.onWindow("envjunkaisetting", [script](ui::Window& w) { script(static_cast<Window&>(w)); });
-        OpenPatrolEnvironment(app);
+        Window window(app);
+        return host.showModal(window);
     }
 
     std::vector<std::string> texts() const {
@@ -50,7 +51,7 @@ TEST_F(PatrolEnvironmentWindowTest, OpensWithTheSettings) {
     s.logmovemonth = 10;
     s.logmovedir = target;
     s.logmovecmp = settings::PastLogPacking::CommentDate;
-    open([&](Window& w) {
+    const ui::Closed closed = open([&](Window& w) {
         EXPECT_EQ(w.caption(), "巡回設定");
         EXPECT_TRUE(w.chkfrmonce.checked());
         EXPECT_FALSE(w.chkfrmcmntjunkai.checked());
@@ -74,7 +75,7 @@ TEST_F(PatrolEnvironmentWindowTest, OpensWithTheSettings) {
         EXPECT_FALSE(w.frmdate.enabled());
         w.swjunkaican.click();
     });
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(closed, ui::Closed::Cancelled);
     EXPECT_EQ(s.logmoveflg, settings::PastLogHandling::Delete) << "取消 stores nothing";
 }
 
@@ -98,7 +99,7 @@ TEST_F(PatrolEnvironmentWindowTest, OffAndWithoutAnArchiver) {
 }
 
 TEST_F(PatrolEnvironmentWindowTest, RegisterStoresAndSaves) {
-    open([&](Window& w) {
+    const ui::Closed closed = open([&](Window& w) {
         w.chkfrmcmntjunkai.setChecked(!w.chkfrmcmntjunkai.checked());
         w.chklogmove.setChecked(!w.chklogmove.checked());
         w.optmove.setValue(true);
@@ -111,7 +112,7 @@ TEST_F(PatrolEnvironmentWindowTest, RegisterStoresAndSaves) {
         EXPECT_FALSE(w.isOpen());
     });
     const settings::Settings& s = app.settings;
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(closed, ui::Closed::Confirmed);
     EXPECT_EQ(s.junkaionce, 0);
     EXPECT_EQ(s.junkaiedit, 1);
     EXPECT_EQ(s.logmoveflg, settings::PastLogHandling::Move);

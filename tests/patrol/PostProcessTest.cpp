@@ -210,6 +210,7 @@ TEST_F(PostProcessTest, ARunKilledHalfWayIsFinishedByTheNextStartWithNothingLost
             common::AppendLines(data("bulletins.txt"), {"registered"});
             kill(child && point == KillPoint::RegisteringTheInformation);
             common::RemoveFile(log("ascinfo.log"));
+            return false;
         };
         const pid_t pid = ::fork();
         if (pid == 0) {

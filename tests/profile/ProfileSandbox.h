@@ -19,11 +19,11 @@ protected:
         host.clearMessages();
     }
     std::string data(const std::string& name) const { return app.dataPath(name); }
-    // Opens the window modally and runs `script` while it is open.
+    // Opens the window modally and runs `script` while it is open; how it closed.
     template <class W>
-    void run(W& window, const std::function<void(W&)>& script) {
+    ui::Closed run(W& window, const std::function<void(W&)>& script) {
         host.onWindow(window.name(), [&](ui::Window& w) { script(static_cast<W&>(w)); });
-        host.showModal(window);
+        return host.showModal(window);
     }
 
     ui::ScriptedHost host;

@@ -195,7 +195,7 @@ TEST_F(ProfileEditorTest, SelfIntroductionCancelledWritesNothing) {
         e.swcan.click();
     });
     EXPECT_FALSE(common::FileExists(SelfIntroPath(app)));
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Cancelled);
 }
 
 }  // namespace

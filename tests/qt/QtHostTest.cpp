@@ -37,7 +37,10 @@ public:
         setLayout(ui::Column({ui::Form({{lblname, txtname}}), ui::Row({ui::Stretch(), swok, swcan})}));
         swok.setDefault(true);
         swcan.setCancel(true);
-        swok.onClick = [this] { finish("ok"); };
+        swok.onClick = [this] {
+            markConfirmed();
+            finish("ok");
+        };
         swcan.onClick = [this] { finish("cancel"); };
     }
     ui::Label lblname{*this, "lblname", "名前(&N):"};
@@ -86,11 +89,14 @@ struct Ending {
     const char* how;
     std::function<void(QWidget& dialog, AskWindow& w)> act;
     const char* result;
+    ui::Closed closed;
 };
 
 const Ending kEndings[] = {
-    {"Escape presses the cancel button", [](QWidget& d, AskWindow&) { Key(&d, Qt::Key_Escape); }, "cancel"},
-    {"Enter presses the default button", [](QWidget& d, AskWindow&) { Key(&d, Qt::Key_Return); }, "ok"},
+    {"Escape presses the cancel button", [](QWidget& d, AskWindow&) { Key(&d, Qt::Key_Escape); }, "cancel",
+     ui::Closed::Cancelled},
+    {"Enter presses the default button", [](QWidget& d, AskWindow&) { Key(&d, Qt::Key_Return); }, "ok",
+     ui::Closed::Confirmed},
     {"the title bar asks the window, which may refuse",
      [](QWidget& d, AskWindow& w) {
          w.refusals = 1;
@@ -99,7 +105,7 @@ const Ending kEndings[] = {
          EXPECT_TRUE(d.isVisible());
          d.close();
      },
-     ""},
+     "", ui::Closed::Cancelled},
 };
 
 TEST(QtHostModal, UserEndsTheRunThroughTheModel) {
@@ -108,7 +114,7 @@ TEST(QtHostModal, UserEndsTheRunThroughTheModel) {
         qtfront::QtHost host;
         AskWindow w;
         WhenModal([&](QWidget& dialog) { ending.act(dialog, w); });
-        host.showModal(w);
+        EXPECT_EQ(host.showModal(w), ending.closed);
         EXPECT_FALSE(w.isOpen());
         EXPECT_EQ(w.result, ending.result);
     }

@@ -112,7 +112,7 @@ TEST_F(HistoryWindowsTest, BaseNotesWithHistoryShowTheirOwnCreators) {
     w.NOTELIST.setListIndex(1);
     w.NOTELIST.doubleClick();
     EXPECT_EQ(w.chosenBaseNote(), 12);
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Confirmed);
     EXPECT_FALSE(w.isOpen());
 }
 
@@ -123,7 +123,7 @@ TEST_F(HistoryWindowsTest, NoBaseNoteWithHistory) {
     EXPECT_EQ(host.messages(),
               (Messages{{"ベースノートが１つもありませんでした。", "TOVの調査結果報告", Icon::Information}}));
     EXPECT_FALSE(w.isOpen());
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Cancelled);
 }
 
 TEST_F(HistoryWindowsTest, NewArrivalsAreListedWithTheirForumTitles) {
@@ -184,7 +184,6 @@ TEST_F(HistoryWindowsTest, AnArrivalOpensOnce) {
         EXPECT_EQ(windows, c.windows);
         EXPECT_EQ(host.messages(), c.messages);
         EXPECT_EQ(arrivalKeys(), (Lines{"FGAME"}));
-        EXPECT_EQ(app.cancelFlag, 1);
     }
 }
 
@@ -200,7 +199,6 @@ TEST_F(HistoryWindowsTest, ReadingNewArrivalsWithoutAny) {
     host.clearMessages();
     ShowNewArrivals(app);
     EXPECT_EQ(host.messages(), Messages{none}) << "the window says so itself and closes";
-    EXPECT_EQ(app.cancelFlag, 1);
 }
 
 TEST_F(HistoryWindowsTest, ContinuousDisplayStopsPastTheLimit) {

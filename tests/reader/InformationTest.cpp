@@ -39,20 +39,19 @@ protected:
 TEST_F(InformationTest, RegistrationOfTheDocumentedCaptures) {
     const struct {
         const char* fixture;
-        int errorFlag;
+        bool registered;
         Messages messages;
         bool captureStays;  // for the patrol to file; one without a bulletin is in the archive only
     } kCases[] = {
-        {"bulletins", 0, {}, true},
-        {"bulletins-none", 1, {{"インフォメーションが０件です。", "", Icon::None}}, false},
+        {"bulletins", true, {}, true},
+        {"bulletins-none", false, {{"インフォメーションが０件です。", "", Icon::None}}, false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.fixture);
         common::RemoveFile(archive("%97-04.log"));
         host.clearMessages();
         capture(examples.at(c.fixture));
-        RegisterInformation(app);
-        EXPECT_EQ(app.errorFlag, c.errorFlag);
+        EXPECT_EQ(RegisterInformation(app), c.registered);
         EXPECT_EQ(host.messages(), c.messages);
         EXPECT_EQ(lines(archive("%97-04.log")), examples.at(c.fixture)) << "every line is archived";
         EXPECT_EQ(common::FileExists(log(kInformationCapture)), c.captureStays);
@@ -76,7 +75,6 @@ TEST_F(InformationTest, AnArchiveThatCannotBeWrittenLeavesTheCaptureUnregistered
     writeLines(data("sysinfo"), {"a file where the folder belongs"});
     capture(examples.at("bulletins"));
     EXPECT_THROW(RegisterInformation(app), common::FileError);
-    EXPECT_EQ(app.errorFlag, 1);
     EXPECT_EQ(lines(log(kInformationCapture)), examples.at("bulletins"));
 }
 
@@ -213,7 +211,7 @@ TEST_F(InformationTest, InformationHistoryListsTheMonthsAndTheLatestAndSelectsTh
     w.list.setListIndex(0);
     w.list.doubleClick();
     EXPECT_EQ(w.chosenLog(), archive("%97-03.log"));
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Confirmed);
     EXPECT_FALSE(w.isOpen());
 }
 
@@ -252,7 +250,7 @@ TEST_F(InformationTest, HistoryWithoutEntriesAsksForOneAndCancels) {
     EXPECT_EQ(host.messages(), (Messages{{"何か履歴を選択して下さい。", "TOVからの要請", Icon::Exclamation}}));
     EXPECT_TRUE(w.isOpen());
     w.swcan.click();
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(w.closedAs(), ui::Closed::Cancelled);
 }
 
 TEST_F(InformationTest, ReadingInformationGoesFromTheHistoryToTheList) {

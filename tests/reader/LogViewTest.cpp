@@ -49,7 +49,6 @@ TEST_F(LogViewTest, TablesOfBaseNotesAndResponses) {
         {.baseNote = 3, .response = 2, .body = {"二つ目"}},
     });
     ASSERT_TRUE(view);
-    EXPECT_EQ(app.cancelFlag, 0);
     EXPECT_EQ(labels, (std::vector<std::string>{"通信ソフト(FCOMM)", " 2/ 3"}));
     ASSERT_EQ(view->baseNotes.size(), 1u);
     const ViewBaseNote& base = view->baseNotes[0];
@@ -300,7 +299,6 @@ TEST_F(LogViewTest, EveryLineOfEveryMessageShowsAndNoPrompt) {
 TEST_F(LogViewTest, ALogWithoutTheForumCancels) {
     const auto view = build({{.baseNote = 1, .forumId = "FOTHER"}});
     EXPECT_FALSE(view);
-    EXPECT_EQ(app.cancelFlag, 1);
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの報告");
     EXPECT_EQ(host.messages()[0].icon, ui::Icon::Exclamation);

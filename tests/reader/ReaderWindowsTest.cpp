@@ -64,7 +64,7 @@ TEST_F(ReaderWindowsTest, AnEmptyViewSaysSo) {
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0],
               (ui::Message{"ベースノートが１つもありませんでした。", "TOVの調査結果報告", ui::Icon::Information}));
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(window.closedAs(), ui::Closed::Cancelled);
 }
 
 TEST_F(ReaderWindowsTest, ResponseGridWithTheSpeakerFilterAndTheBaseNoteMoves) {

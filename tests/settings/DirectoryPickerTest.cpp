@@ -30,9 +30,9 @@ protected:
         writeFile(JoinPath(other, "note.txt"), "x");
     }
     // Opens the picker on `folder` and runs `script` while it is open.
-    void pick(Kind kind, const std::string& folder, const std::function<void(DirectoryPicker&)>& script) {
+    ui::Closed pick(Kind kind, const std::string& folder, const std::function<void(DirectoryPicker&)>& script) {
         DirectoryPicker picker(app, kind, folder);
-        run<DirectoryPicker>(picker, script);
+        return run<DirectoryPicker>(picker, script);
     }
     // Clicks the listed file of that name.
     static void clickFile(PickerWindow& w, const std::string& name) {
@@ -106,18 +106,19 @@ TEST_F(DirectoryPickerTest, APatternTypedIntoTheFileNameOnlyRefilters) {
 }
 
 TEST_F(DirectoryPickerTest, TheProgramDirectoryMustHoldTheProgram) {
-    pick(Kind::Program, other, [&](DirectoryPicker& w) {
-        w.SWOK.click();
-        EXPECT_TRUE(w.isOpen());
-        w.Dirsel.setPath(programDir());
-        w.SWOK.click();
-        EXPECT_FALSE(w.isOpen());
-    });
+    EXPECT_EQ(pick(Kind::Program, other,
+                   [&](DirectoryPicker& w) {
+                       w.SWOK.click();
+                       EXPECT_TRUE(w.isOpen());
+                       w.Dirsel.setPath(programDir());
+                       w.SWOK.click();
+                       EXPECT_FALSE(w.isOpen());
+                   }),
+              ui::Closed::Confirmed);
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0], (ui::Message{"Quillbayの実行ﾌｧｲﾙがこのﾃﾞｨﾚｸﾄﾘｰにはありません。", "TOVから親切な忠告",
                                                ui::Icon::Exclamation}));
     EXPECT_EQ(app.settings.tovdir, programDir());
-    EXPECT_EQ(app.cancelFlag, 0);
 }
 
 TEST_F(DirectoryPickerTest, DoubleClickingAnotherFileAsksFirst) {
@@ -193,9 +194,8 @@ TEST_F(DirectoryPickerTest, EachPickerStoresItsOwnSetting) {
         EXPECT_EQ(app.settings.hidetermdir, before.hidetermdir);
         app.settings = before;
     }
-    pick(Kind::Download, other, [&](DirectoryPicker& w) { w.SWCAN.click(); });
+    EXPECT_EQ(pick(Kind::Download, other, [&](DirectoryPicker& w) { w.SWCAN.click(); }), ui::Closed::Cancelled);
     EXPECT_EQ(app.settings.downloaddir, downloadDir());
-    EXPECT_EQ(app.cancelFlag, 1);
 }
 
 TEST_F(DirectoryPickerTest, TheLogFilePickerOpensTheChosenLog) {
@@ -245,10 +245,8 @@ TEST_F(DirectoryPickerTest, ThePlainDirectoryPickerHandsBackTheDirectory) {
         w.SWOK.click();
     });
     EXPECT_EQ(ChooseDirectory(app, programDir()), other + common::kSeparator);
-    EXPECT_EQ(app.cancelFlag, 0);
     host.onWindow("dirsellect", [&](ui::Window& window) { static_cast<DirectoryChooser&>(window).SWCAN.click(); });
     EXPECT_EQ(ChooseDirectory(app, programDir()), std::nullopt);
-    EXPECT_EQ(app.cancelFlag, 1);
 }
 
 }  // namespace

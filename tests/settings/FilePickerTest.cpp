@@ -113,7 +113,6 @@ TEST_F(FilePickerTest, ReturnsTheSelectedFilesInListOrder) {
         [](FilePicker& w) { w.Filesel.doubleClick(); },
     };
     for (const auto& confirm : confirms) {
-        app.cancelFlag = 1;
         const auto chosen = choose([&](FilePicker& w) {
             w.Filesel.setSelected(2, true);
             EXPECT_EQ(w.filename.text(), "c.txt") << "a click shows the file's name";
@@ -123,7 +122,6 @@ TEST_F(FilePickerTest, ReturnsTheSelectedFilesInListOrder) {
             confirm(w);
             EXPECT_FALSE(w.isOpen());
         });
-        EXPECT_EQ(app.cancelFlag, 0);
         EXPECT_EQ(chosen, (Names{log("a.LOG"), log("c.txt")}));
     }
 }
@@ -144,7 +142,7 @@ TEST_F(FilePickerTest, WithoutASelectionItWarnsAndStays) {
     EXPECT_FALSE(chosen);
 }
 
-TEST_F(FilePickerTest, CancellingInAnyWaySetsTheCancelFlag) {
+TEST_F(FilePickerTest, CancellingInAnyWayChoosesNothing) {
     const std::function<void(FilePicker&)> cancels[] = {
         [](FilePicker& w) { w.SWCAN.click(); },
         [](FilePicker& w) { w.requestClose(); },
@@ -152,11 +150,9 @@ TEST_F(FilePickerTest, CancellingInAnyWaySetsTheCancelFlag) {
     for (const auto& cancel : cancels) {
         const auto chosen = choose([&](FilePicker& w) {
             w.Filesel.setSelected(0, true);
-            app.cancelFlag = 0;  // loading set it already; cancelling must set it again
             cancel(w);
             EXPECT_FALSE(w.isOpen());
         });
-        EXPECT_EQ(app.cancelFlag, 1);
         EXPECT_FALSE(chosen);
     }
 }

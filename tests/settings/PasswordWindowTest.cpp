@@ -87,14 +87,15 @@ TEST_F(PasswordWindowTest, AKnownUserIdCannotBeChanged) {
     app.settings.userid = "ABC12345";
     app.settings.pastpassword = "1997-03-01";
     Window window(app);
-    run<Window>(window, [](Window& w) {
-        EXPECT_FALSE(w.txtuserid.enabled());
-        EXPECT_EQ(w.txtuserid.text(), "ABC12345");
-        EXPECT_TRUE(w.txtpassword.masked());
-        EXPECT_EQ(w.lbldate.caption(), "1997-03-01");
-        w.swcan.click();
-    });
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(run<Window>(window,
+                          [](Window& w) {
+                              EXPECT_FALSE(w.txtuserid.enabled());
+                              EXPECT_EQ(w.txtuserid.text(), "ABC12345");
+                              EXPECT_TRUE(w.txtpassword.masked());
+                              EXPECT_EQ(w.lbldate.caption(), "1997-03-01");
+                              w.swcan.click();
+                          }),
+              ui::Closed::Cancelled);
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ protected:
         settings::SaveSettings(app);
         host.clearMessages();
     }
-    // Opens the window modally and runs `script` while it is open.
+    // Opens the window modally and runs `script` while it is open; how it closed.
     template <class W>
-    void run(W& window, const std::function<void(W&)>& script) {
+    ui::Closed run(W& window, const std::function<void(W&)>& script) {
         host.onWindow(window.name(), [&](ui::Window& w) { script(static_cast<W&>(w)); });
-        host.showModal(window);
+        return host.showModal(window);
     }
     std::string ini() const { return readFile(app.iniPath()); }
 

@@ -11,9 +11,9 @@ using Window = SystemEnvironmentWindow;
 
 class SystemEnvironmentWindowTest : public settingstest::SettingsWindowSandbox {
 protected:
-    void run(const std::function<void(Window&)>& script) {
+    ui::Closed run(const std::function<void(Window&)>& script) {
         Window window(app);
-        SettingsWindowSandbox::run<Window>(window, script);
+        return SettingsWindowSandbox::run<Window>(window, script);
     }
 };
 
@@ -68,13 +68,13 @@ TEST_F(SystemEnvironmentWindowTest, AFontTheScreenDoesNotOfferIsKept) {
 
 TEST_F(SystemEnvironmentWindowTest, CancelStoresNothing) {
     const std::string before = ini();
-    run([](Window& w) {
-        w.cmbfontsize.setListIndex(5);
-        w.swcan.click();
-    });
+    EXPECT_EQ(run([](Window& w) {
+                  w.cmbfontsize.setListIndex(5);
+                  w.swcan.click();
+              }),
+              ui::Closed::Cancelled);
     EXPECT_EQ(app.settings.fontsize, 13.8);
     EXPECT_EQ(ini(), before);
-    EXPECT_EQ(app.cancelFlag, 1);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(ChooserTest, ForumChooserReturnsTheChosenForum) {
     EXPECT_EQ(chooser.FORUMLISTSEL.listIndex(), 0);
     chooser.FORUMLISTSEL.setListIndex(1);
     chooser.FORUMLISTSEL.doubleClick();
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(chooser.closedAs(), ui::Closed::Confirmed);
     EXPECT_FALSE(chooser.isOpen());
     EXPECT_EQ(chooser.forumId(), "FPC.MAC");
     EXPECT_EQ(chooser.forumTitle(), "Mac の広場");
@@ -44,15 +44,13 @@ TEST_F(ChooserTest, ForumChooserCancelledOrWithoutSelection) {
     ForumChooser chooser(app);
     chooser.load(host);
     chooser.FORUMLISTSEL.setListIndex(-1);
-    app.cancelFlag = 0;  // loading set it already; the click must set it again
     chooser.swsetfrm.click();
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(chooser.closedAs(), ui::Closed::Cancelled);
     EXPECT_FALSE(chooser.isOpen());
     ForumChooser cancelled(app);
     cancelled.load(host);
-    app.cancelFlag = 0;
     cancelled.swfrmsetcan.click();
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(cancelled.closedAs(), ui::Closed::Cancelled);
     EXPECT_FALSE(cancelled.isOpen());
 }
 
@@ -64,7 +62,7 @@ TEST_F(ChooserTest, ForumChooserWithoutForums) {
     host.showModal(empty);
     EXPECT_EQ(host.messages(), (std::vector<Message>(
                                    2, {"フォーラムが１つも登録されていません。", "TOVからの通告", Icon::Exclamation})));
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(empty.closedAs(), ui::Closed::Cancelled);
     EXPECT_TRUE(host.opened().empty()) << "it closes before it is shown";
 }
 
@@ -144,7 +142,7 @@ TEST_F(BaseNoteChooserTest, ListsTheBaseNotesAndOpensTheResponse) {
     chooser.NOTELIST.setListIndex(1);
     chooser.SWNOTEOK.click();
     EXPECT_EQ(responseFor, "FPC 1234 二十文字を超える長い長い長い長い長い題名です") << "the whole title";
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(chooser.closedAs(), ui::Closed::Confirmed);
     EXPECT_FALSE(chooser.isOpen());
 }
 
@@ -164,7 +162,7 @@ TEST_F(BaseNoteChooserTest, RefusesWhatCannotBeAnswered) {
         BaseNoteChooser refused(app, "FPC", "パソコン通信");
         host.showModal(refused);
         EXPECT_EQ(host.messages(), std::vector<Message>{c.message});
-        EXPECT_EQ(app.cancelFlag, 1);
+        EXPECT_EQ(refused.closedAs(), ui::Closed::Cancelled);
     }
 }
 
@@ -175,7 +173,7 @@ TEST_F(BaseNoteChooserTest, TheStateWordIgnoresCase) {
     EXPECT_EQ(chooser.NOTELIST.count(), 1);
 }
 
-TEST_F(ChooserTest, CancellingAnyForumWindowSetsTheCancelFlag) {
+TEST_F(ChooserTest, CancellingAnyForumWindowCancelsIt) {
     writeRegistry();
     writeLines(data("FPC.dat"), {R"("パソコン通信","basemakeok")", R"(7,"七","none","Q")"});
     Lines log = Header("FPC", "パソコン通信", 1, 0, "04/14/97");
@@ -195,13 +193,13 @@ TEST_F(ChooserTest, CancellingAnyForumWindowSetsTheCancelFlag) {
         for (bool byCloseBox : {false, true}) {
             window->load(host);
             ASSERT_TRUE(window->isOpen()) << window->name();
-            app.cancelFlag = 0;
             if (byCloseBox)
                 window->requestClose();
             else
                 cancel->click();
             EXPECT_FALSE(window->isOpen()) << window->name();
-            EXPECT_EQ(app.cancelFlag, 1) << window->name() << (byCloseBox ? " by its close box" : " by 取消");
+            EXPECT_EQ(window->closedAs(), ui::Closed::Cancelled)
+                << window->name() << (byCloseBox ? " by its close box" : " by 取消");
         }
     }
     EXPECT_TRUE(host.messages().empty());
@@ -230,9 +228,8 @@ TEST_F(BaseNoteChooserTest, AskesForASelection) {
     EXPECT_EQ(host.messages(),
               (std::vector<Message>{{"ベースノートを選択してみてください。", "TOVからの説明", Icon::Information}}));
     EXPECT_TRUE(chooser.isOpen());
-    app.cancelFlag = 0;  // loading set it already; the click must set it again
     chooser.SWNOTECAN.click();
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(chooser.closedAs(), ui::Closed::Cancelled);
     EXPECT_FALSE(chooser.isOpen());
 }
 
@@ -251,7 +248,7 @@ TEST_F(ChooserTest, BaseNoteNumberShowsTheTitleWhileTyping) {
     EXPECT_EQ(window.lblbasename.caption(), "ﾍﾞｰｽﾉｰﾄ名　不明");
     window.swok.click();
     EXPECT_EQ(window.number(), 8);
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(window.closedAs(), ui::Closed::Confirmed);
     EXPECT_FALSE(window.isOpen());
 }
 
@@ -260,7 +257,7 @@ TEST_F(ChooserTest, BaseNoteNumberOfAnUnknownForum) {
     window.load(host);
     EXPECT_EQ(window.lblforum.caption(), "フォーラム名　不明(NONE)");
     window.Command2.click();
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(window.closedAs(), ui::Closed::Cancelled);
 }
 
 }  // namespace

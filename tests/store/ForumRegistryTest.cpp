@@ -57,14 +57,12 @@ TEST_F(ForumRegistryTest, AFailedRenameLeavesTheForumUnregistered) {
 
 TEST_F(ForumRegistryTest, UpdateReplacesOnlyItsRecord) {
     writeLines(data("forum.dat"), {R"("A","一","always","none","none")", R"("B","二",3,"1997-04-01","1997-04-04")"});
-    UpdateForum(app, {"A", "新\"一\"", "-7", "1997-04-15", "1997-04-22"});
-    EXPECT_EQ(app.errorFlag, 0);
+    EXPECT_TRUE(UpdateForum(app, {"A", "新\"一\"", "-7", "1997-04-15", "1997-04-22"}));
     EXPECT_EQ(lines(data("forum.dat")), (std::vector<std::string>{R"("A","新 一 ",-7,"1997-04-15","1997-04-22")",
                                                                   R"("B","二",3,"1997-04-01","1997-04-04")"}));
 
     const std::string before = readFile(data("forum.dat"));
-    UpdateForum(app, {"C", "三", "1", "none", "none"});
-    EXPECT_EQ(app.errorFlag, 1);
+    EXPECT_FALSE(UpdateForum(app, {"C", "三", "1", "none", "none"}));
     EXPECT_EQ(host.messages().back(),
               (Message{"更新先のフォーラム情報が存在しません。", "TOVからの悲鳴", Icon::Information}));
     EXPECT_EQ(readFile(data("forum.dat")), before);
@@ -83,8 +81,7 @@ protected:
 
 TEST_F(DeleteForumTest, YesRemovesTheStoreFolder) {
     host.answer(ui::Answer::Yes);
-    DeleteForum(app, "FPCMAC");
-    EXPECT_EQ(app.errorFlag, 0);
+    EXPECT_TRUE(DeleteForum(app, "FPCMAC"));
     EXPECT_EQ(host.messages().back().title, "TOVからの質問状");
     EXPECT_FALSE(common::FileExists(data("FPCMAC~1.dat")));
     EXPECT_FALSE(common::DirectoryExists(data("FPCMAC~1")));
@@ -120,8 +117,7 @@ TEST_F(DeleteForumTest, ALogNameChangeOfAnIdInOtherCaseStays) {
 
 TEST_F(DeleteForumTest, AnUnknownForumChangesNothing) {
     const std::string before = readFile(data("forum.dat"));
-    DeleteForum(app, "NONE");
-    EXPECT_EQ(app.errorFlag, 1);
+    EXPECT_FALSE(DeleteForum(app, "NONE"));
     EXPECT_EQ(host.messages().back(),
               (Message{"削除先のフォーラム情報が存在しません。", "TOVからの悲鳴", Icon::Information}));
     EXPECT_EQ(readFile(data("forum.dat")), before);

@@ -25,11 +25,11 @@ const std::string kFixtures = std::string(QUILLBAY_TEST_DATA) + "/store/split";
 class LogSplitterTest : public testsupport::StoreSandbox {
 protected:
     // A capture of the given lines, then a terminal line that is never stored.
-    void split(const Lines& body, const std::string& name = "FPC.log") {
+    std::optional<CaptureSplit> split(const Lines& body, const std::string& name = "FPC.log") {
         Lines capture = body;
         capture.push_back("Logged off");
         writeLines(log(name), capture);
-        SplitCapturedLog(app, log(name));
+        return SplitCapturedLog(app, log(name));
     }
     static Lines Message(const Lines& header, const Lines& text) {
         Lines lines = header;
@@ -75,8 +75,7 @@ TEST_F(LogSplitterTest, TheResultCountsWhatWasStoredAndSkippedPerForum) {
 
 TEST_F(LogSplitterTest, ACaptureLeavesTheStoreByteForByte) {
     common::CopyFile(kFixtures + "/capture.log", log("FPC.log"));
-    SplitCapturedLog(app, log("FPC.log"));
-    EXPECT_EQ(app.errorFlag, 0);
+    EXPECT_TRUE(SplitCapturedLog(app, log("FPC.log")).value().foundHeader);
     EXPECT_TRUE(host.messages().empty());
     EXPECT_TRUE(common::FileExists(log("FPC.log"))) << "the capture stays where it is";
 
@@ -160,9 +159,9 @@ TEST_F(LogSplitterTest, ACutMessageIsNeverStoredTornNorTwice) {
         std::filesystem::create_directories(programDir());
         const std::string cut = common::EncodeCp932(c.cutAfter);
         writeFile(log("cut.log"), whole.substr(0, whole.rfind(cut) + cut.size()));
-        const std::optional<SplitResult> result = SplitCapturedLog(app, log("cut.log"), CaptureEnd::Cut);
+        const std::optional<CaptureSplit> result = SplitCapturedLog(app, log("cut.log"), CaptureEnd::Cut);
         ASSERT_TRUE(result);
-        EXPECT_EQ(app.errorFlag, 0);
+        EXPECT_TRUE(result->foundHeader);
         EXPECT_EQ(result->wholeLength,
                   c.tornEnd ? std::optional<std::uint64_t>(c.lastStored ? withLast : beforeLast) : std::nullopt)
             << "the capture's part that came whole";
@@ -288,8 +287,7 @@ TEST_F(LogSplitterTest, ASplitThatFailsHalfWayLeavesTheStoreAsBefore) {
     const Lines second = Message(Header("FPC", "通信", 12, 2, "04/14/97", "QLB00002", "鈴木"), {"二"});
     const Lines third = Message(Header("FPC", "通信", 13, 1, "04/14/97", "QLB00003", "佐藤"), {"三"});
     host.answer(ui::Answer::No);  // carry on
-    split(Join({second, third}), "FPC2.log");
-    EXPECT_EQ(app.errorFlag, kSplitFileError);
+    EXPECT_FALSE(split(Join({second, third}), "FPC2.log").has_value()) << "nothing after the file error";
     ASSERT_EQ(host.messages().size(), 2u) << "the fatal-error question and its advice";
     std::filesystem::remove(data("FPC/%0139704.log"));
     EXPECT_EQ(storeFiles(), files);
@@ -323,9 +321,11 @@ TEST_F(LogSplitterTest, TwoCapturesInARowShareNoText) {
     EXPECT_EQ(lines(data("TWO/%0019704.log")), Blocks({two}));
 }
 
-TEST_F(LogSplitterTest, ACaptureWithoutHeadersSetsTheErrorFlag) {
-    split({" Note 12 括弧なし", "[ BASENOTE ]", "Title: x", "Bytes: 1 Author:QLB00001 (a) Date : 04/15/97"});
-    EXPECT_EQ(app.errorFlag, 1);
+TEST_F(LogSplitterTest, ACaptureWithoutHeadersSaysSo) {
+    EXPECT_FALSE(
+        split({" Note 12 括弧なし", "[ BASENOTE ]", "Title: x", "Bytes: 1 Author:QLB00001 (a) Date : 04/15/97"})
+            .value()
+            .foundHeader);
     EXPECT_EQ(storeFiles(), Lines{}) << "nothing written, not even a registry";
 }
 
@@ -493,9 +493,11 @@ TEST_F(ChunkTest, TheNinetyNinthChunkAsksWhetherToGoOn) {
 
 TEST_F(ChunkTest, NoEndsTheSplitOfThisFile) {
     host.answer(ui::Answer::No);
-    split(Join({Message(Header("FPC", "通信", 1, 1, "04/14/97"), Body(320)),
-                Message(Header("FPC", "通信", 2, 1, "04/14/97"), Body(3))}));
-    EXPECT_EQ(app.errorFlag, 0) << "the registration pass found the headers";
+    EXPECT_TRUE(split(Join({Message(Header("FPC", "通信", 1, 1, "04/14/97"), Body(320)),
+                            Message(Header("FPC", "通信", 2, 1, "04/14/97"), Body(3))}))
+                    .value()
+                    .foundHeader)
+        << "the registration pass found the headers";
     EXPECT_FALSE(common::FileExists(data("FPC/%0019704.log")));
     EXPECT_FALSE(common::FileExists(data("FPC/%0029704.log")));
     EXPECT_EQ(lines(data("FPC.dat")).size(), 3u);

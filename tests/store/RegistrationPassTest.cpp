@@ -24,8 +24,7 @@ protected:
         }
         capture.push_back("Logged off");
         writeLines(log("capture.log"), capture);
-        SplitCapturedLog(app, log("capture.log"));
-        ASSERT_EQ(app.errorFlag, 0);
+        ASSERT_TRUE(SplitCapturedLog(app, log("capture.log")).value().foundHeader);
     }
     // The numbers of the entries of a base-note list.
     std::vector<long long> numbers(const std::string& logName) {

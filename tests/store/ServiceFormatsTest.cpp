@@ -24,8 +24,7 @@ protected:
 TEST_F(ServiceFormatsTest, TheForumCaptureSplits) {
     const Lines& capture = examples.at("forum-capture");
     writeLines(log("FCOMM.log"), capture);
-    SplitCapturedLog(app, log("FCOMM.log"));
-    EXPECT_EQ(app.errorFlag, 0);
+    EXPECT_TRUE(SplitCapturedLog(app, log("FCOMM.log")).value().foundHeader);
     EXPECT_TRUE(host.messages().empty());
     EXPECT_EQ(lines(data("forum.dat")), Lines{R"("FCOMM","通信ソフトとモデムのフォーラム","always","none","none")"});
     EXPECT_EQ(lines(data("FCOMM.dat")),
@@ -51,8 +50,7 @@ TEST_F(ServiceFormatsTest, TheForumCaptureSplits) {
 
 TEST_F(ServiceFormatsTest, TheChosenBaseNoteCaptureSplits) {
     writeLines(log("FBOOK.log"), examples.at("forum-capture-chosen"));
-    SplitCapturedLog(app, log("FBOOK.log"));
-    EXPECT_EQ(app.errorFlag, 0);
+    EXPECT_TRUE(SplitCapturedLog(app, log("FBOOK.log")).value().foundHeader);
     EXPECT_EQ(lines(data("FBOOK/nnncheck.dat")), Lines{R"(" 1"," 3","04/13/97")"});
     EXPECT_TRUE(common::FileExists(data("FBOOK/%0019704.log")));
 }

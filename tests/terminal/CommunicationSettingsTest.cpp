@@ -58,10 +58,11 @@ protected:
         for (const std::string& line : HostSection(dialNo, dialNo2, baudrate)) lines.push_back(line);
         return lines;
     }
-    // Opens the window and runs `script` in it while it is open.
-    void open(bool cancellable, std::function<void(Window&)> script) {
+    // Opens the window and runs `script` in it while it is open; how it closed.
+    ui::Closed open(bool cancellable, std::function<void(Window&)> script) {
         host.onWindow("hidecntrolsetting", [script](ui::Window& w) { script(static_cast<Window&>(w)); });
-        OpenCommunicationSettings(app, cancellable);
+        Window window(app, cancellable);
+        return host.showModal(window);
     }
     std::string installedScript() const { return JoinPath(scriptDir(), "quilbay.scr"); }
     std::string oldIni() const { return JoinPath(systemDir(), "hideterm.old"); }
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(CommunicationSettingsTest, ShowsTheHostsSettingsAndCancelsWithoutWriting) {
     const std::string before = readFile(iniPath());
-    open(true, [&](Window& w) {
+    const ui::Closed closed = open(true, [&](Window& w) {
         EXPECT_EQ(w.caption(), "通信環境の設定");
         EXPECT_EQ(w.cmbtelno1.items().size(), 6u) << "the broken line is left out";
         EXPECT_EQ(w.cmbtelno1.text(), "東京 03-3451-0101 (2400/9600)");
@@ -80,12 +81,11 @@ TEST_F(CommunicationSettingsTest, ShowsTheHostsSettingsAndCancelsWithoutWriting)
         EXPECT_TRUE(w.opt19200bps.value());
         EXPECT_TRUE(w.swenvcan.enabled());
         w.swenvhelp.click();
-        app.cancelFlag = 0;  // loading set it already; the click must set it again
         w.swenvcan.click();
         EXPECT_FALSE(w.isOpen());
     });
     EXPECT_EQ(host.helpCalls(), std::vector<int>{3038});
-    EXPECT_EQ(app.cancelFlag, 1);
+    EXPECT_EQ(closed, ui::Closed::Cancelled);
     EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), before));
     EXPECT_FALSE(common::FileExists(installedScript()));
     EXPECT_TRUE(host.messages().empty());
@@ -121,24 +121,24 @@ TEST_F(CommunicationSettingsTest, RegisteringTheHostAtStartUpOpensTheWindowThatC
     after.insert(after.end(), {"", "[_NewHost]", "TOVASCII=1"});
     EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(after)));
     EXPECT_EQ(readFile(installedScript()), "tokyo script\r\n");
-    EXPECT_EQ(app.cancelFlag, 0);
     EXPECT_EQ(host.messages().size(), 1u) << "only the question";
 }
 
 TEST_F(CommunicationSettingsTest, TheCloseBoxRegistersWhenTheWindowCannotBeCancelled) {
-    open(false, [](Window& w) {
-        w.cmbtelno1.setListIndex(3);
-        w.cmbtelno2.setListIndex(4);
-        w.requestClose();
-        EXPECT_FALSE(w.isOpen());
-    });
+    EXPECT_EQ(open(false,
+                   [](Window& w) {
+                       w.cmbtelno1.setListIndex(3);
+                       w.cmbtelno2.setListIndex(4);
+                       w.requestClose();
+                       EXPECT_FALSE(w.isOpen());
+                   }),
+              ui::Closed::Confirmed);
     EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(ini("064510101", "0924510101", "19200"))));
     EXPECT_EQ(readFile(installedScript()), "area script\r\n") << "the script of the kind shown";
-    EXPECT_EQ(app.cancelFlag, 0);
 
     common::RemoveFile(installedScript());
     const std::string before = readFile(iniPath());
-    open(true, [](Window& w) { w.requestClose(); });
+    EXPECT_EQ(open(true, [](Window& w) { w.requestClose(); }), ui::Closed::Cancelled);
     EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), before)) << "a cancellable window's close box cancels";
     EXPECT_FALSE(common::FileExists(installedScript()));
 }
@@ -160,7 +160,7 @@ TEST_F(CommunicationSettingsTest, AHostEntryWithoutItsScriptIsCompletedAtStartUp
 
 TEST_F(CommunicationSettingsTest, RegisterStoresTheChoiceAndInstallsTheScriptOfItsKind) {
     const std::string before = readFile(iniPath());
-    open(true, [](Window& w) {
+    const ui::Closed closed = open(true, [](Window& w) {
         w.cmbtelno1.setListIndex(3);
         EXPECT_EQ(w.lblarea1.caption(), "大阪");
         w.cmbtelno2.setText("092 451-0101");
@@ -173,7 +173,7 @@ TEST_F(CommunicationSettingsTest, RegisterStoresTheChoiceAndInstallsTheScriptOfI
     EXPECT_TRUE(testsupport::SameBytes(readFile(iniPath()), FileBytes(ini("064510101", "0924510101", "38400"))));
     EXPECT_TRUE(testsupport::SameBytes(readFile(oldIni()), before));
     EXPECT_EQ(readFile(installedScript()), "area script\r\n");
-    EXPECT_EQ(app.cancelFlag, 0);
+    EXPECT_EQ(closed, ui::Closed::Confirmed);
 }
 
 TEST_F(CommunicationSettingsTest, ASpeedNotOfferedIsKeptUnlessAnotherIsPicked) {

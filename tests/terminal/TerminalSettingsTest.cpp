@@ -18,7 +18,7 @@ protected:
     settings::App app;
 };
 
-TEST_F(TerminalSettingsTest, KeysAreFoundWithoutRegardToCaseAndSetTheErrorFlag) {
+TEST_F(TerminalSettingsTest, KeysAreFoundWithoutRegardToCase) {
     writeFile(iniPath(), "[Environment]\r\nexedir=C:\\HIDETERM\r\nLogPath=C:\\HIDETERM\\LOG\r\n[tovascii]\r\n");
     const TerminalFolders folders = TerminalIni::Read(app).folders();
     EXPECT_EQ(folders.exeDir, "C:\\HIDETERM");
@@ -26,11 +26,34 @@ TEST_F(TerminalSettingsTest, KeysAreFoundWithoutRegardToCaseAndSetTheErrorFlag) 
     EXPECT_EQ(folders.uploadPath, std::nullopt);
     EXPECT_TRUE(HostEntryPresent(app)) << "the host section counts in any letter case";
 
-    EXPECT_EQ(ReadScriptVariable(app, "ASCIINETID="), "");
-    EXPECT_EQ(app.errorFlag, 1) << "no variable.txt";
+    EXPECT_EQ(ReadScriptVariable(app, "ASCIINETID="), std::nullopt) << "no variable.txt";
     writeFile(common::JoinPath(terminalDir(), "variable.txt"), "ASCIINETID=QLB12345\r\n");
     EXPECT_EQ(ReadScriptVariable(app, "ASCIINETID="), "QLB12345");
-    EXPECT_EQ(app.errorFlag, 0);
+    EXPECT_EQ(ReadScriptVariable(app, "ASCIIPASS="), std::nullopt) << "no such key";
+}
+
+TEST_F(TerminalSettingsTest, AnUnreadableVariableFileIsReportedNotTakenForMissing) {
+    std::filesystem::create_directories(common::JoinPath(terminalDir(), "variable.txt"));
+    EXPECT_THROW(ReadScriptVariable(app, "ASCIINETID="), common::FileError);
+
+    app.settings.userid = "QLB12345";
+    host.answer(ui::Answer::No);  // the report's question: go on
+    EXPECT_NO_THROW(CheckUserId(app)) << "the start-up goes on";
+    ASSERT_EQ(host.messages().size(), 2u) << "the report and its advice";
+    EXPECT_NE(host.messages()[0].text.find("variable.txt"), std::string::npos) << "the report names the file";
+}
+
+TEST_F(TerminalSettingsTest, AnotherUserIdInTheTerminalEndsTheProgram) {
+    app.settings.userid = "QLB12345";
+    CheckUserId(app);
+    EXPECT_TRUE(host.messages().empty()) << "no variable.txt: nothing to compare";
+    writeFile(common::JoinPath(terminalDir(), "variable.txt"), "asciinetid=qlb12345\r\n");
+    CheckUserId(app);
+    EXPECT_TRUE(host.messages().empty()) << "the same ID in any letter case";
+    writeFile(common::JoinPath(terminalDir(), "variable.txt"), "ASCIINETID=QLB99999\r\n");
+    EXPECT_THROW(CheckUserId(app), ui::ProgramEnd);
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].title, "TOVの混乱");
 }
 
 TEST_F(TerminalSettingsTest, AMissingFileHasNoHostEntry) {

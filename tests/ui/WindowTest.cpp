@@ -18,9 +18,11 @@ public:
         setLayout(Column({txtname, swok}));
         swok.onClick = [this] {
             accepted = txtname.text();
+            markConfirmed();
             close();
         };
     }
+    using Window::markConfirmed;
     TextBox txtname{*this, "txtname"};
     Button swok{*this, "swok", "決定"};
     std::string accepted;
@@ -33,7 +35,7 @@ public:
         swmsg.onClick = [this] { host()->message("保存しました。", "TOVからの報告", Icon::Information); };
         swask.onClick = [this] { answeredYes = host()->ask("削除していいですか?", "TOVからの質問"); };
         swopen.onClick = [this] {
-            host()->showModal(child);
+            childClosed = host()->showModal(child);
             childText = child.accepted;
         };
     }
@@ -48,8 +50,48 @@ public:
     ChildWindow child;
     bool answeredYes = false;
     std::string childText;
+    Closed childClosed = Closed::Cancelled;
     int activations = 0;
 };
+
+TEST(Host, ShowModalReturnsHowTheWindowClosedEachWindowItsOwn) {
+    ScriptedHost host;
+    const struct {
+        const char* how;
+        std::function<void(ChildWindow&)> close;
+        Closed closed;
+    } cases[] = {
+        {"confirmed", [](ChildWindow& w) { w.swok.click(); }, Closed::Confirmed},
+        {"cancelled", [](ChildWindow& w) { w.cancel(); }, Closed::Cancelled},
+        {"close box", [](ChildWindow& w) { w.requestClose(); }, Closed::Cancelled},
+        {"left open", [](ChildWindow&) {}, Closed::Cancelled},
+        {"file error",
+         [&host](ChildWindow& w) {
+             w.markConfirmed();
+             host.answer(Answer::No);  // the report's question: go on
+             throw common::FileError(common::FileError::Kind::Other, "/tov/x", "gone");
+         },
+         Closed::Cancelled},
+    };
+    for (const auto& c : cases) {
+        host.onWindow("child", [&](Window& w) { c.close(static_cast<ChildWindow&>(w)); });
+        ChildWindow once;
+        EXPECT_EQ(host.showModal(once), c.closed) << c.how;
+        ChildWindow again;
+        EXPECT_EQ(host.showModal(again), c.closed) << c.how << ", opened again";
+    }
+
+    // A window confirmed inside another leaves the outer one's result alone.
+    host.onWindow("child", [](Window& w) { static_cast<ChildWindow&>(w).swok.click(); });
+    host.onWindow("sample", [](Window& w) {
+        auto& sample = static_cast<SampleWindow&>(w);
+        sample.swopen.click();
+        EXPECT_EQ(sample.childClosed, Closed::Confirmed);
+        sample.cancel();
+    });
+    SampleWindow outer;
+    EXPECT_EQ(host.showModal(outer), Closed::Cancelled);
+}
 
 TEST(ScriptedHost, RecordsMessagesAnswersQuestionsAndRunsModalHandlers) {
     ScriptedHost host;
@@ -232,7 +274,7 @@ TEST(ConsoleHost, ReportsAWindowWithoutOpeningItAndWhatStays) {
     std::ostringstream out;
     ConsoleHost host(ConsoleHost::Reply::None, out);
     SampleWindow w;
-    host.showModal(w.child);
+    EXPECT_EQ(host.showModal(w.child), Closed::Cancelled) << "the opener goes on as without a choice";
     EXPECT_FALSE(w.child.isOpen());
     EXPECT_EQ(out.str(),
               "「子画面」の画面(child)はコマンドラインでは開きません。この画面で決めることは何も変わりません。\n");
