@@ -231,6 +231,11 @@ void FileLeftMailAndInformation(settings::App& app) {
     if (mails) FileMail(app, mark, store::CaptureEnd::Cut, none, report);
     if (bulletins) FileInformation(app, mark, none, report);
     mark.end();
+    // The member asked for something else and is told what came with it.
+    if (report.mails + report.bulletins == 0) return;
+    app.host.message("この接続で届いた電子メール" + std::to_string(report.mails) + "通とインフォメーション" +
+                         std::to_string(report.bulletins) + "件を登録しました。",
+                     "TOVからの報告", ui::Icon::Information);
 }
 
 }  // namespace

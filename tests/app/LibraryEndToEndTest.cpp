@@ -39,8 +39,10 @@ TEST_F(LibraryEndToEndTest, ListInformationConditionsListingAndDownload) {
     env.load(host);
     env.optliball.setValue(true);
     env.swlinlistasc.click();
-    ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0].title, "TOVからのお願い");
+    // The run's connection brought the new mail and bulletins too.
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(host.messages()[0].text, "この接続で届いた電子メール2通とインフォメーション3件を登録しました。");
+    EXPECT_EQ(host.messages()[1].title, "TOVからのお願い");
     const int pcsoft = [&] {
         for (int i = 0; i < env.lstlib.count(); ++i) {
             if (env.lstlib.item(i) == "PCSOFT") return i;

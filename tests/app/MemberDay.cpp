@@ -129,7 +129,9 @@ void MemberDayTest::registerForums() {
     });
     main->menuforuminit.click();
     EXPECT_EQ(messageTexts(),
-              Lines{"TOVからの説明: フォーラムの登録が完了しました。続いてスケジュールの登録を行ってください。"});
+              (Lines{"TOVからの報告: この接続で届いた電子メール2通とインフォメーション3件を登録しました。",
+                     "TOVからの説明: フォーラムの登録が完了しました。続いてスケジュールの登録を行ってください。"}))
+        << "the mail and bulletins the registration's connection brought are filed, and the member told";
     EXPECT_EQ(lines(data("forum.dat")), (Lines{R"("FCOMM","通信ソフトとモデムのフォーラム",1,"none","1997-04-15")",
                                                R"("FCHAT","なんでも雑談フォーラム",1,"none","1997-04-15")"}));
     EXPECT_TRUE(FileExists(data("FCOMM.dat"))) << "the forum's base-note index";
