@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     app.settings.logmaxline = 200;
     for (int i = 0; i < 8; ++i) host.answer(i % 2 ? ui::Answer::No : ui::Answer::Yes);
     fuzz::Run([&] {
-        reader::RegisterInformation(app);
+        const bool held = reader::RegisterInformation(app);
         const std::string archive =
             common::JoinPath(app.dataPath(reader::kInformationFolder), outbox::MonthLogName(app.clock.today()));
         if (common::ReadLines(archive) != fuzz::DecodedLines(bytes)) std::abort();
         const auto items = reader::ReadInformationList(app, archive);
-        if (!items || (app.errorFlag == 0) != !items->empty()) std::abort();
+        if (!items || held != !items->empty()) std::abort();
     });
     box.checkContained();
     return 0;

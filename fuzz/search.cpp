@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const common::Lines lines = fuzz::DecodedLines(file);
     for (const bool loose : {false, true}) {
         search::Matcher matcher(text, loose);
-        const auto headers = search::HeaderReader::For(kind, settings);
+        const auto headers = search::HeaderReader::For(kind, settings, "FGEN0001", path);
         search::FileScan scan(matcher);
         std::set<std::size_t> hitLines;
         std::uint64_t last = 0;
