@@ -10,6 +10,7 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "library/LibraryFiles.h"
+#include "library/LibraryScript.h"
 #include "library/LibraryStore.h"
 #include "ui/ScriptedHost.h"
 
@@ -23,7 +24,7 @@ void TakeOver(settings::App& app, const fuzz::Sandbox& box, const std::vector<st
     // The information and kinds of the first three libraries arrive; each is then informed.
     common::Lines arrived;
     for (const std::string& name : pool) {
-        if (!common::IsPlainFileName(name) || name.size() > 200) continue;
+        if (!library::UsableLibraryName(name) || name.size() > 200) continue;  // the only ones ever asked for
         if (arrived.size() == 3) break;
         fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, name + ".knd"), fuzz::Part(parts, 1));
         fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, name + ".inf"), fuzz::Part(parts, 3));

@@ -56,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return true;
         });
         if (loose || !matcher.usable() || HasEscapes(text)) continue;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if ((common::ShownText(lines[i]).find(text) != std::string::npos) != hitLines.contains(i)) std::abort();
+        // Every hit holds the text; not every line that holds it is a hit: header
+        // lines, prompts and copies of a message stored again are none.
+        for (const std::size_t i : hitLines) {
+            if (common::ShownText(lines[i]).find(text) == std::string::npos) std::abort();
         }
     }
     return 0;

@@ -75,8 +75,10 @@ std::string JoinPath(std::string_view dir, std::string_view name) {
 }
 
 bool IsPlainFileName(std::string_view name) {
-    // Longer than a folder entry can be (NAME_MAX bytes).
-    constexpr std::size_t kLongestName = 255;
+    // A folder entry holds NAME_MAX (255) bytes, and a file is rewritten or
+    // copied through a companion beside it ("x.tmp", "x.jtmp"): the name
+    // leaves room for the longest suffix.
+    constexpr std::size_t kLongestName = 255 - 5;
     if (name.empty() || name == "." || name == ".." || name.size() > kLongestName) return false;
     for (char c : name) {
         auto u = static_cast<unsigned char>(c);

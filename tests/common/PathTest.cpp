@@ -31,7 +31,7 @@ TEST(PathTest, JoinPath) {
 }
 
 TEST(PathTest, IsPlainFileName) {
-    const std::string good[] = {"a.txt", "ASCMAIL.LOG", "日本語.dat", "a..b", ".hidden", "a b", std::string(255, 'x')};
+    const std::string good[] = {"a.txt", "ASCMAIL.LOG", "日本語.dat", "a..b", ".hidden", "a b", std::string(250, 'x')};
     for (const auto& name : good) EXPECT_TRUE(IsPlainFileName(name)) << name;
     // Longer than a folder entry can be: the file system refuses it.
     const std::string bad[] = {"",      ".",
@@ -41,7 +41,7 @@ TEST(PathTest, IsPlainFileName) {
                                "C:",    "..\\x",
                                "../x",  "a\tb",
                                "a\nb",  std::string("a\0b", 3),
-                               "a\x7f", std::string(256, 'x')};
+                               "a\x7f", std::string(251, 'x')};
     for (const auto& name : bad) EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 
