@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/Path.h"
+#include "common/Text.h"
 #include "common/TextFile.h"
 #include "platform/SystemDirectory.h"
 #include "qt/Desktop.h"
@@ -25,8 +26,8 @@ std::string FindSystemDirectory(const app::CommandLine& line) {
     const std::string dir = platform::SystemDirectory(line.windowsDir);
     const std::string named = platform::NamedSystemDirectory(line.windowsDir);
     if (dir.empty() && !named.empty())
-        std::cerr << named << ": このフォルダーがありません("
-                  << (line.windowsDir.empty() ? "QUILLBAY_WINDIR" : "--windows-dir") << " で指定されたもの)。\n";
+        std::cerr << common::FillIn("%1: このフォルダーがありません(%2 で指定されたもの)。\n",
+                                    {named, line.windowsDir.empty() ? "QUILLBAY_WINDIR" : "--windows-dir"});
     return dir;
 }
 

@@ -4,6 +4,7 @@
 // fixed-width screen: 1 for a single-byte character (half-width katakana too),
 // 2 for a double-byte one. Positions are 1-based.
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ bool SameText(std::string_view a, std::string_view b);
 std::string ToLowerAscii(std::string_view s);
 std::string ToUpperAscii(std::string_view s);
 bool StartsWith(std::string_view s, std::string_view prefix);
+// A text with each of %1 to %9 replaced by the value of that place, so that a
+// message that carries values stays one literal; %% stands for one %.
+std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values);
 
 // Code points of a UTF-8 text (malformed UTF-8 yields U+FFFD per bad byte).
 std::u32string ToCodePoints(std::string_view s);

@@ -138,8 +138,8 @@ int AddForums(settings::App& app, const std::vector<std::string>& args, std::ost
             out << id << ": " << store::ForumTitle(app, id)
                 << " は登録済みです。ベースノートの一覧を新しくしました(巡回の予定はそのままです)。\n";
         } else if (store::IsRegistered(app, id)) {
-            out << id << ": " << store::ForumTitle(app, id) << " を登録しました。巡回の予定は quillbay schedule set "
-                << id << " daily などで決めます。\n";
+            out << common::FillIn("%1: %2 を登録しました。巡回の予定は quillbay schedule set %1 daily などで決めます。\n",
+                                  {id, store::ForumTitle(app, id)});
         } else {
             out << id << ": ASCII netにこのフォーラムはありませんでした。\n";
         }

@@ -111,9 +111,10 @@ LibraryDialogue::Reply LibraryDialogue::command(std::string_view text) {
         ask(Input::Names, "ファイル名(空行で終了) ==> ");
     } else if (word == "size" || word == "date" || word == "access") {
         m_measure = word == "size" ? Measure::Size : word == "date" ? Measure::Date : Measure::Access;
-        ask(Input::Value, word == "size"   ? "ファイルサイズ ==> "
-                          : word == "date" ? "日付(YY/MM/DD) ==> "
-                                           : "アクセス回数 ==> ");
+        const char* prompt = "アクセス回数 ==> ";
+        if (word == "size") prompt = "ファイルサイズ ==> ";
+        if (word == "date") prompt = "日付(YY/MM/DD) ==> ";
+        ask(Input::Value, prompt);
     } else if (word == "dir") {
         std::vector<LibraryFile> files;
         std::copy_if(m_library.files.begin(), m_library.files.end(), std::back_inserter(files),

@@ -170,5 +170,10 @@ TEST(TextCodePoints, MalformedBytesBecomeReplacements) {
     EXPECT_EQ(FromCodePoints(std::u32string{0xD800, 0x110000}), "\uFFFD\uFFFD");
 }
 
+TEST(TextTest, FillInPutsEachValueInItsPlace) {
+    EXPECT_EQ(FillIn("%1: %2 を登録しました。%1 です", {"FCOMM", "通信"}), "FCOMM: 通信 を登録しました。FCOMM です");
+    EXPECT_EQ(FillIn("100%% %3 %", {"a"}), "100% %3 %") << "a place without a value and a lone % stay";
+}
+
 }  // namespace
 }  // namespace common

@@ -40,9 +40,10 @@ void SessionWindow::print(const common::Lines& lines) {
 void SessionWindow::ask(Stage stage) {
     m_stage = stage;
     txtinput.setMasked(stage == Stage::Password);
-    lblprompt.setCaption(stage == Stage::UserId     ? "ユーザーID:"
-                         : stage == Stage::Password ? "パスワード:"
-                                                    : m_session.prompt());
+    std::string prompt = m_session.prompt();
+    if (stage == Stage::UserId) prompt = "ユーザーID:";
+    if (stage == Stage::Password) prompt = "パスワード:";
+    lblprompt.setCaption(prompt);
 }
 
 void SessionWindow::send() {
