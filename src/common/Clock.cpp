@@ -1,6 +1,6 @@
 #include "common/Clock.h"
 
-#include "os/System.h"
+#include "platform/os/System.h"
 
 #include <algorithm>
 #include <charconv>

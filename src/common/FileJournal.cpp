@@ -9,7 +9,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
-#include "os/File.h"
+#include "platform/os/File.h"
 
 namespace common {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "os/File.h"
+#include "platform/os/File.h"
 
 namespace common {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "os/System.h"
+#include "platform/os/System.h"
 
 namespace common {
 

@@ -3,7 +3,7 @@
 #include "common/Cp932.h"
 #include "common/FileJournal.h"
 #include "common/Path.h"
-#include "os/File.h"
+#include "platform/os/File.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/Clock.h"
-#include "os/File.h"
+#include "platform/os/File.h"
 
 namespace common {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "os/File.h"
+#include "platform/os/File.h"
 
 namespace platform {
 

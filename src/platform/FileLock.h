@@ -6,7 +6,7 @@
 // that the holder and others still read, write and remove the file.
 #include <string>
 
-#include "os/File.h"
+#include "platform/os/File.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include "common/Cp932.h"
 #include "common/TextFile.h"
-#include "os/File.h"
+#include "platform/os/File.h"
 
 namespace search {
 

@@ -1,4 +1,4 @@
-#include "os/File.h"
+#include "platform/os/File.h"
 
 #include <gtest/gtest.h>
 

@@ -52,6 +52,21 @@ expect FAIL "a link upward" 'mid links top, which is not a module declared befor
 tree "$good" && printf '#pragma once\n' > "$work/tree/src/mid/Mid.cpp"
 expect FAIL "a link to a module not included" 'mid links base but includes nothing of it'
 
+# A module in a folder inside another's: base/low, below base.
+low='quillbay_add_module(low FOLDER base/low)
+quillbay_add_module(base DEPS low)
+quillbay_add_module(mid DEPS base)
+quillbay_add_module(top DEPS mid base)'
+lowtree() {
+    tree "$low" "${1:-}"
+    mkdir -p "$work/tree/src/base/low" && printf '#pragma once\n' > "$work/tree/src/base/low/Low.h"
+    printf '#pragma once\n#include "base/low/Low.h"\n' > "$work/tree/src/base/Base.h"
+}
+lowtree
+expect PASS "a module in another's folder, included by its path"
+lowtree '#include "base/low/Low.h"'
+expect FAIL "an include of the inner module not linked" 'src/mid/Mid.cpp:3: mid includes base/low/, which it does not link'
+
 tree 'project(nothing)'
 expect FAIL "no module at all" 'no quillbay_add_module'
 

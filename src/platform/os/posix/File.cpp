@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <utility>
 
-#include "os/File.h"
-#include "os/System.h"
+#include "platform/os/File.h"
+#include "platform/os/System.h"
 
 namespace os {
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "os/File.h"
-#include "os/System.h"
+#include "platform/os/File.h"
+#include "platform/os/System.h"
 
 namespace os {
 
