@@ -2,9 +2,7 @@
 # scripts/check-layers.sh on small source trees: what it lets pass, what it stops.
 set -uo pipefail
 check="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/script-cases.sh"
 
 # A tree of three modules: base, mid on base, top on mid and base, each file
 # including what its module links. $1 replaces the module calls, $2 (optional)
@@ -17,18 +15,6 @@ tree() {
     printf '#pragma once\n#include <string>\n' > "$work/tree/src/mid/Mid.h"
     printf '#include "top/Top.h"\n#include "mid/Mid.h"\n#  include "base/Base.h"\n' > "$work/tree/src/top/Top.cpp"
     printf '#pragma once\n' > "$work/tree/src/top/Top.h"
-}
-
-# expect PASS|FAIL "what" [text the failure must print]
-expect() {
-    local want="$1" what="$2" text="${3:-}" output status
-    output="$("$check" "$work/tree" 2>&1)"
-    status=$?
-    if [ "$want" = PASS ] && [ $status -ne 0 ]; then
-        echo "FAILED: $what: expected to pass, got: $output"; failures=$((failures + 1))
-    elif [ "$want" = FAIL ] && { [ $status -eq 0 ] || [[ $output != *"$text"* ]]; }; then
-        echo "FAILED: $what: expected a failure with '$text', got status $status: $output"; failures=$((failures + 1))
-    fi
 }
 
 good='quillbay_add_module(base)
@@ -70,5 +56,4 @@ expect FAIL "an include of the inner module not linked" 'src/mid/Mid.cpp:3: mid 
 tree 'project(nothing)'
 expect FAIL "no module at all" 'no quillbay_add_module'
 
-[ $failures -eq 0 ] && echo "all cases passed"
-exit $((failures > 0))
+finish

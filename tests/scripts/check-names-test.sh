@@ -2,9 +2,7 @@
 # scripts/check-names.sh on small source trees: what it lets pass, what it stops.
 set -uo pipefail
 check="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-names.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/script-cases.sh"
 
 # Two modules whose names differ; a struct nested in a class, one local to a
 # .cpp file and a forward declaration share names with classes of the other.
@@ -16,18 +14,6 @@ tree() {
         > "$work/tree/src/two/List.h"
     printf 'namespace {\nstruct Window {};\n}\n' > "$work/tree/src/two/List.cpp"
     printf '#pragma once\nclass Session\n    : public Base {};\n' > "$work/tree/src/two/window/Session.h"
-}
-
-# expect PASS|FAIL "what" [text the failure must print]
-expect() {
-    local want="$1" what="$2" text="${3:-}" output status
-    output="$("$check" "$work/tree" 2>&1)"
-    status=$?
-    if [ "$want" = PASS ] && [ $status -ne 0 ]; then
-        echo "FAILED: $what: expected to pass, got: $output"; failures=$((failures + 1))
-    elif [ "$want" = FAIL ] && { [ $status -eq 0 ] || [[ $output != *"$text"* ]]; }; then
-        echo "FAILED: $what: expected a failure with '$text', got status $status: $output"; failures=$((failures + 1))
-    fi
 }
 
 tree
@@ -49,5 +35,4 @@ expect FAIL "a struct whose brace is on the next line" 'class Entry in src/one/E
 rm -rf "$work/tree" && mkdir -p "$work/tree"
 expect FAIL "no source folder" 'no folder'
 
-[ $failures -eq 0 ] && echo "all cases passed"
-exit $((failures > 0))
+finish
