@@ -21,8 +21,8 @@
 #include "common/Cp932.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "context/App.h"
 #include "reader/LogView.h"
-#include "settings/App.h"
 #include "ui/ScriptedHost.h"
 
 namespace {
@@ -90,7 +90,7 @@ void ReadAndDecode(const std::string& path) {
     if (chars == 0) std::cerr << "empty log\n";
 }
 
-void Build(settings::App& app, const std::string& forumId, const std::string& log) {
+void Build(context::App& app, const std::string& forumId, const std::string& log) {
     reader::LogView view(app, forumId, "", log);
     reader::BuildView(app, view);
 }
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     const double fileMb = static_cast<double>(std::filesystem::file_size(log)) / 1e6;
 
     ui::ScriptedHost host;
-    settings::App app(host, folder);
+    context::App app(host, folder);
     app.settings.tovdir = folder;
     app.settings.windowsbackcount = 0;
     settings::ResetLogEnvironmentDefaults(app.settings);

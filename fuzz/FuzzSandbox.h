@@ -15,7 +15,8 @@
 #include "common/Cp932.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
-#include "settings/App.h"
+#include "context/App.h"
+#include "settings/Settings.h"
 #include "ui/ScriptedHost.h"
 
 namespace fuzz {
@@ -102,7 +103,7 @@ public:
         }
     }
     // An App on the tree, as the store's tests set it up.
-    void prepare(settings::App& app) const {
+    void prepare(context::App& app) const {
         settings::Settings& s = app.settings;
         s.tovdir = programDir;
         s.hidetermdir = terminalDir;

@@ -7,6 +7,7 @@
 #include "common/Path.h"
 #include "outbox/MailLog.h"
 #include "reader/Information.h"
+#include "settings/Settings.h"
 #include "ui/ScriptedHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
     fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, reader::kInformationCapture), bytes);
     ui::ScriptedHost host;
-    settings::App app(host, box.systemDir);
+    context::App app(host, box.systemDir);
     box.prepare(app);
     // A small limit reaches the cut of long bulletins.
     app.settings.logmaxline = 200;

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string capture = common::JoinPath(box.logDir, "FPC.log");
     fuzz::Sandbox::writeFile(capture, fuzz::Bytes(data, size));
     ui::ScriptedHost host;
-    settings::App app(host, box.systemDir);
+    context::App app(host, box.systemDir);
     box.prepare(app);
     for (int i = 0; i < 64; ++i) host.answer(i % 3 ? ui::Answer::Yes : ui::Answer::No);
     fuzz::Run([&] {

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::Sandbox& box = fuzz::Sandbox::Get();
     ui::ScriptedHost host;
-    settings::App app(host, box.systemDir);
+    context::App app(host, box.systemDir);
     box.prepare(app);
     const std::string ini = app.terminalIniPath();
     const std::string_view bytes = fuzz::Bytes(data, size);

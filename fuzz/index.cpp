@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string index = common::JoinPath(box.logDir, "#1.ini");
     fuzz::Sandbox::writeFile(index, fuzz::Bytes(data, size));
     ui::ScriptedHost host;
-    settings::App app(host, box.systemDir);
+    context::App app(host, box.systemDir);
     box.prepare(app);
     fuzz::Run([&] {
         store::RegisterIndexFile(app, index);

@@ -16,7 +16,7 @@
 
 namespace {
 
-void TakeOver(settings::App& app, const fuzz::Sandbox& box, const std::vector<std::string_view>& parts) {
+void TakeOver(context::App& app, const fuzz::Sandbox& box, const std::vector<std::string_view>& parts) {
     fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, "tovpool.txt"), fuzz::Part(parts, 0));
     if (!library::TakePoolMenu(app)) std::abort();
     const common::Lines pool = library::ReadPool(app);
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)library::InformationText(fuzz::DecodedLines(fuzz::Part(parts, 3)));
 
     ui::ScriptedHost host;
-    settings::App app(host, box.systemDir);
+    context::App app(host, box.systemDir);
     box.prepare(app);
     fuzz::Run([&] { TakeOver(app, box, parts); });
     box.checkContained();

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
     fuzz::Sandbox::writeFile(common::JoinPath(box.logDir, outbox::kMailCapture), bytes);
     ui::ScriptedHost host;
-    settings::App app(host, box.systemDir);
+    context::App app(host, box.systemDir);
     box.prepare(app);
     for (int i = 0; i < 8; ++i) host.answer(ui::Answer::Yes);
     fuzz::Run([&] {

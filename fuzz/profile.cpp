@@ -24,7 +24,7 @@ void CaptureRequested(const fuzz::Sandbox& box, std::string_view requests, std::
     }
 }
 
-void Check(settings::App& app, const std::vector<std::string_view>& parts) {
+void Check(context::App& app, const std::vector<std::string_view>& parts) {
     for (const std::string& name : profile::TakeOverFetchedProfiles(app)) {
         const std::string kept = common::JoinPath(profile::FetchedFolder(app), name);
         const common::Lines lines = common::ReadLines(kept);
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::Sandbox& box = fuzz::Sandbox::Fresh();
     const auto parts = fuzz::Parts(fuzz::Bytes(data, size));
     ui::ScriptedHost host;
-    settings::App app(host, box.systemDir);
+    context::App app(host, box.systemDir);
     box.prepare(app);
     fuzz::Sandbox::writeFile(profile::RequestsPath(app), fuzz::Part(parts, 0));
     CaptureRequested(box, fuzz::Part(parts, 0), fuzz::Part(parts, 1));

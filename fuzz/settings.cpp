@@ -4,7 +4,7 @@
 // creates the data folders there.
 #include "FuzzSandbox.h"
 #include "common/Path.h"
-#include "settings/SettingsFile.h"
+#include "context/SettingsFile.h"
 #include "ui/ScriptedHost.h"
 
 namespace {
@@ -25,11 +25,11 @@ std::string WithProgramDir(std::string_view bytes, const std::string& programDir
 }
 
 // The windows and steps that loading may open do nothing here.
-void OpenNothing(settings::App& app) {
-    app.open.communicationSettings = [](settings::App&, bool) {};
-    app.open.directorySettings = [](settings::App&) {};
-    app.open.copyInstallationFiles = [](settings::App&) {};
-    app.open.repairOldData = [](settings::App&, const std::string&) {};
+void OpenNothing(context::App& app) {
+    app.open.communicationSettings = [](context::App&, bool) {};
+    app.open.directorySettings = [](context::App&) {};
+    app.open.copyInstallationFiles = [](context::App&) {};
+    app.open.repairOldData = [](context::App&, const std::string&) {};
 }
 
 }  // namespace
@@ -40,18 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Sandbox::writeFile(common::JoinPath(box.systemDir, "hideterm.ini"),
                              "[Environment]\r\nDownloadPath=" + box.downloadDir + "/\r\n");
     ui::ScriptedHost host;
-    settings::App app(host, box.systemDir);
+    context::App app(host, box.systemDir);
     OpenNothing(app);
     fuzz::Sandbox::writeFile(app.iniPath(), WithProgramDir(fuzz::Bytes(data, size), box.programDir));
     for (int i = 0; i < 8; ++i) host.answer(i % 2 ? ui::Answer::No : ui::Answer::Yes);
     fuzz::Run([&] {
-        settings::LoadSettings(app);
-        settings::SaveSettings(app);
+        context::LoadSettings(app);
+        context::SaveSettings(app);
         ui::ScriptedHost again;
-        settings::App reloaded(again, box.systemDir);
+        context::App reloaded(again, box.systemDir);
         OpenNothing(reloaded);
-        settings::LoadSettings(reloaded);
-        if (settings::FormatSettings(reloaded) != settings::FormatSettings(app)) std::abort();
+        context::LoadSettings(reloaded);
+        if (context::FormatSettings(reloaded) != context::FormatSettings(app)) std::abort();
     });
     box.checkContained();
     return 0;

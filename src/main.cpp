@@ -15,6 +15,7 @@
 #include "platform/SystemDirectory.h"
 #include "qt/Desktop.h"
 #include "qt/QtHost.h"
+#include "settings/Settings.h"
 #include "ui/ConsoleHost.h"
 #include "ui/FatalError.h"
 
@@ -33,7 +34,7 @@ std::string FindSystemDirectory(const app::CommandLine& line) {
 
 int RunConsole(const app::CommandLine& line) {
     ui::ConsoleHost host(line.reply, std::cerr);
-    settings::App app(host, FindSystemDirectory(line));
+    context::App app(host, FindSystemDirectory(line));
     app::ConnectOpeners(app);
     try {
         return app::RunCommand(app, line.command, std::cout, std::cerr);
@@ -70,7 +71,7 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     qtfront::QtHost host;
     // No one looks at a screenshot run: it must not wait for an answer.
     if (!line.screenshot.empty()) host.neverWait(std::cerr);
-    settings::App app(host, FindSystemDirectory(line));
+    context::App app(host, FindSystemDirectory(line));
     app::ConnectOpeners(app);
     try {
         app::StartUp(app);

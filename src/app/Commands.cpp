@@ -8,13 +8,13 @@
 #include "app/PatrolCommand.h"
 #include "app/Startup.h"
 #include "common/ShownOutput.h"
+#include "context/SettingsFile.h"
 #include "mailexport/ExportCommand.h"
-#include "patrol/ScheduleCommand.h"
 #include "patrol/PatrolCommands.h"
+#include "patrol/ScheduleCommand.h"
 #include "profile/ProfileCommands.h"
 #include "reader/ViewCommand.h"
 #include "search/SearchCommand.h"
-#include "settings/SettingsFile.h"
 #include "store/StoreCommands.h"
 
 namespace app {
@@ -24,44 +24,44 @@ namespace {
 using Args = std::vector<std::string>;
 
 // Loads the settings as start-up does and prints them as they would be saved.
-int ShowSettings(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+int ShowSettings(context::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
         err << "settings takes no arguments\n";
         return kUsageExit;
     }
     PrepareSettings(app);
-    for (const std::string& line : settings::FormatSettings(app, true)) out << line << '\n';
+    for (const std::string& line : context::FormatSettings(app, true)) out << line << '\n';
     return 0;
 }
 
 // A command on the program's files: the settings are loaded first, as start-up does.
-template <int (*Run)(settings::App&, const Args&, std::ostream&, std::ostream&)>
-int WithSettings(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+template <int (*Run)(context::App&, const Args&, std::ostream&, std::ostream&)>
+int WithSettings(context::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     PrepareSettings(app);
     return Run(app, args, out, err);
 }
 
 // The archiver is probed as start-up does, after the settings.
-int Archive(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+int Archive(context::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     ProbeArchiver(app);
     return patrol::RunArchive(app, args, out, err);
 }
 
 // The post-processing archives as the desktop program does, with the archiver probed.
-int Patrol(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+int Patrol(context::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     ProbeArchiver(app);
     return RunPatrol(app, args, out, err);
 }
 
 // Bodies given as "-" come from standard input.
-int Queue(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+int Queue(context::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     return RunQueue(app, args, std::cin, out, err);
 }
 
 struct Command {
     const char* name;
     const char* synopsis;
-    int (*run)(settings::App&, const Args&, std::ostream& out, std::ostream& err);
+    int (*run)(context::App&, const Args&, std::ostream& out, std::ostream& err);
 };
 
 // One line per command.
@@ -129,7 +129,7 @@ const Command kCommands[] = {
 
 }  // namespace
 
-int RunCommand(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+int RunCommand(context::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     // What a command prints shows each character as written, never an escape.
     common::ShownOutput shownOut(out), shownErr(err);
     for (const Command& command : kCommands) {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace app {
 
 constexpr int kUsageExit = 2;
 
 // Runs one command with its arguments (args[0] is the command); returns the exit status.
-int RunCommand(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCommand(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // The usage text with one line per command.
 void PrintUsage(std::ostream& out);
 

@@ -3,6 +3,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
+#include "settings/Settings.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalIni.h"
 #include "ui/FatalError.h"
@@ -13,10 +14,10 @@ namespace app {
 
 namespace {
 
-using Kind = settings::DirectoryPickerKind;
+using Kind = DirectoryPickerKind;
 using settings::Settings;
 
-bool Valid(const settings::App& app, std::string Settings::*setting) {
+bool Valid(const context::App& app, std::string Settings::*setting) {
     const std::string& dir = app.settings.*setting;
     if (setting == &Settings::tovdir)
         return !dir.empty() && common::FileExists(common::JoinPath(dir, platform::kProgramFileName));
@@ -30,14 +31,14 @@ constexpr std::string Settings::*kWorkingDirectories[] = {&Settings::tovdir, &Se
 
 }  // namespace
 
-bool WorkingDirectoriesValid(const settings::App& app) {
+bool WorkingDirectoriesValid(const context::App& app) {
     for (auto setting : kWorkingDirectories) {
         if (!Valid(app, setting)) return false;
     }
     return true;
 }
 
-DirectorySettingsWindow::DirectorySettingsWindow(settings::App& app) : AppWindow(app, "dirset", "ディレクトリの指定") {
+DirectorySettingsWindow::DirectorySettingsWindow(context::App& app) : AppWindow(app, "dirset", "ディレクトリの指定") {
     setHelpTopic(3021);
     const std::array<Row, 5> all = rows();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -113,12 +114,12 @@ void DirectorySettingsWindow::check() {
 }
 
 void DirectorySettingsWindow::pick(const Row& row) {
-    settings::PickDirectory(m_app, row.picker, m_app.settings.*row.setting);
+    PickDirectory(m_app, row.picker, m_app.settings.*row.setting);
     row.text.setText(m_app.settings.*row.setting);
     check();
 }
 
-void OpenDirectorySettings(settings::App& app) {
+void OpenDirectorySettings(context::App& app) {
     DirectorySettingsWindow window(app);
     app.host.showModal(window);
 }

@@ -7,17 +7,17 @@
 #include <optional>
 #include <string>
 
-#include "settings/AppWindow.h"
-#include "settings/DirectoryPicker.h"
+#include "app/DirectoryPicker.h"
+#include "context/AppWindow.h"
 #include "terminal/TerminalIni.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
 namespace app {
 
-class DirectorySettingsWindow : public settings::AppWindow {
+class DirectorySettingsWindow : public context::AppWindow {
 public:
-    explicit DirectorySettingsWindow(settings::App& app);
+    explicit DirectorySettingsWindow(context::App& app);
 
     ui::Label lbltovdir{*this, "lbltovdir", "Quillbayのディレクトリ"};
     ui::TextBox TOVDIRSET{*this, "TOVDIRSET"};
@@ -50,7 +50,7 @@ private:
         ui::TextBox& text;
         ui::Button& button;
         std::string settings::Settings::*setting;
-        settings::DirectoryPickerKind picker;
+        DirectoryPickerKind picker;
         // The terminal's own setting of it, or nullptr.
         std::optional<std::string> terminal::TerminalFolders::*terminalFolder;
     };
@@ -60,10 +60,10 @@ private:
 };
 
 // The directory settings window, modally.
-void OpenDirectorySettings(settings::App& app);
+void OpenDirectorySettings(context::App& app);
 
 // The program's directory holds the program, the terminal's holds the terminal,
 // the other three exist.
-bool WorkingDirectoriesValid(const settings::App& app);
+bool WorkingDirectoriesValid(const context::App& app);
 
 }  // namespace app

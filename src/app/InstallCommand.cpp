@@ -9,11 +9,12 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "outbox/UserIdTable.h"
+#include "settings/Settings.h"
 #include "ui/PresetInputHost.h"
 
 namespace app {
 
-int RunInstall(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunInstall(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string from, to, userId;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
@@ -42,7 +43,7 @@ int RunInstall(settings::App& app, const std::vector<std::string>& args, std::os
     if (!to.empty())
         host.preset(kProgramDirectoryPrompt, common::PathText(std::filesystem::absolute(common::FsPath(to))));
     if (!userId.empty()) host.preset(kUserIdPrompt, userId);
-    settings::App installing(host, app.systemDir, app.clock);
+    context::App installing(host, app.systemDir, app.clock);
     if (!from.empty()) installing.installSource = common::PathText(std::filesystem::absolute(common::FsPath(from)));
     ConnectOpeners(installing);
     PrepareSettings(installing);

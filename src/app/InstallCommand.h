@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace app {
 
@@ -13,6 +13,6 @@ namespace app {
 // then checks the result as start-up does. --to answers the question for the
 // program directory, --user-id the one for the user ID when the terminal's
 // variables have none; --yes and --no answer the other questions.
-int RunInstall(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunInstall(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace app

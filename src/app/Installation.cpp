@@ -9,8 +9,9 @@
 #include "common/Permissions.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "platform/ProgramFiles.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 #include "terminal/TerminalIni.h"
 
 namespace app {
@@ -33,7 +34,7 @@ bool SameFolder(const std::string& a, const std::string& b) {
 
 class Installer {
 public:
-    explicit Installer(settings::App& app) : m_app(app), m_s(app.settings), m_host(app.host) {}
+    explicit Installer(context::App& app) : m_app(app), m_s(app.settings), m_host(app.host) {}
 
     void run() {
         // A failed restore goes to the caller's report: the settings it was to give are not there.
@@ -53,7 +54,7 @@ public:
         guarded([&] { takeOldestSettings(); });
         setDefaults();
         guarded([&] { common::WriteLines(m_app.iniPath(), {"dummy"}); });
-        settings::SaveSettings(m_app);
+        context::SaveSettings(m_app);
     }
 
 private:
@@ -273,7 +274,7 @@ private:
         m_s.limitline = 60;
     }
 
-    settings::App& m_app;
+    context::App& m_app;
     settings::Settings& m_s;
     ui::Host& m_host;
     std::string m_home;    // the folder the program runs from
@@ -285,6 +286,6 @@ private:
 
 }  // namespace
 
-void Install(settings::App& app) { Installer(app).run(); }
+void Install(context::App& app) { Installer(app).run(); }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 // First start: no quillbay.ini in the system directory yet.
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace app {
 
@@ -21,6 +21,6 @@ inline constexpr const char* kUserIdPrompt = "ユーザーIDを入力して下�
 // terminal's variables and the running numbers of the oldest release's
 // settings, and writes the first settings file. Ends the program
 // (ui::ProgramEnd) where the user or a missing terminal stops it.
-void Install(settings::App& app);
+void Install(context::App& app);
 
 }  // namespace app

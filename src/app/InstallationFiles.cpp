@@ -6,6 +6,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
+#include "settings/Settings.h"
 #include "terminal/TerminalIni.h"
 #include "ui/FatalError.h"
 
@@ -24,7 +25,7 @@ void ReplaceWithCopy(const std::string& sourceDir, const std::string& name, cons
 }
 
 // A library list of an old release (records with commas) starts afresh with the default folder entry.
-void ConvertLibraryList(const settings::App& app) {
+void ConvertLibraryList(const context::App& app) {
     const std::string pool = app.dataPath("pool.txt");
     if (!common::FileExists(pool)) return;
     const common::Lines lines = common::ReadLines(pool);
@@ -33,9 +34,9 @@ void ConvertLibraryList(const settings::App& app) {
 
 }  // namespace
 
-std::string GridControlFileName(const settings::App& app) { return app.is32BitPlatform ? "grid32.ocx" : "grid.vbx"; }
+std::string GridControlFileName(const context::App& app) { return app.is32BitPlatform ? "grid32.ocx" : "grid.vbx"; }
 
-std::vector<std::string> InstallationFileNames(const settings::App& app) {
+std::vector<std::string> InstallationFileNames(const context::App& app) {
     return {std::string(platform::kProgramFileName),
             std::string(platform::kHelpFileName),
             "quilbay1.scr",
@@ -46,7 +47,7 @@ std::vector<std::string> InstallationFileNames(const settings::App& app) {
             GridControlFileName(app)};
 }
 
-std::vector<std::string> MissingInstallationFiles(const settings::App& app, const std::string& folder) {
+std::vector<std::string> MissingInstallationFiles(const context::App& app, const std::string& folder) {
     std::vector<std::string> missing;
     for (const std::string& name : InstallationFileNames(app)) {
         if (folder.empty() || !common::FileExists(common::JoinPath(folder, name))) missing.push_back(name);
@@ -54,7 +55,7 @@ std::vector<std::string> MissingInstallationFiles(const settings::App& app, cons
     return missing;
 }
 
-void CopyReleaseFiles(settings::App& app, const std::string& source) {
+void CopyReleaseFiles(context::App& app, const std::string& source) {
     app.host.message("ファイルのコピーを開始します。", "TOVの説明", Icon::Information);
     // A target that cannot be replaced is deleted where it can be and skipped; the rest are still copied.
     std::string skipped;
@@ -82,7 +83,7 @@ void InstallPatrolScript(const std::string& source, const std::string& scriptDir
     ReplaceWithCopy(source, "quilbay1.scr", scriptDir, "quilbay.scr");
 }
 
-void CopyInstallationFiles(settings::App& app) {
+void CopyInstallationFiles(context::App& app) {
     const std::string source = common::StripTrailingSeparator(app.installSource);
     if (!MissingInstallationFiles(app, source).empty()) {
         app.host.message("カレントディレクトリーにファイルがありません。", "TOVからの文句", Icon::Exclamation);

@@ -22,7 +22,7 @@ int Failed(library::StepResult result, const std::string& what, std::ostream& er
     return 1;  // a terminal that did not start has been reported by the run
 }
 
-int ListLibraries(settings::App& app, std::ostream& out, std::ostream& err) {
+int ListLibraries(context::App& app, std::ostream& out, std::ostream& err) {
     const library::StepResult result = library::FetchPool(app);
     if (result != library::StepResult::Done) return Failed(result, "ライブラリーの一覧", err);
     for (const std::string& name : library::ReadPool(app)) {
@@ -46,7 +46,7 @@ const char* DownloadWord(library::Download download) {
 // Fetches the files by name from the library's last listing; a library without
 // one is listed first, without conditions. The names the listing does not hold
 // are named, and the others fetched.
-int GetFiles(settings::App& app, const std::string& name, const Args& files, std::ostream& out, std::ostream& err) {
+int GetFiles(context::App& app, const std::string& name, const Args& files, std::ostream& out, std::ostream& err) {
     if (!common::IsPlainFileName(name)) {
         err << name << ": ライブラリー名ではありません(ファイル名にできない名前です)。\n";
         return kUsageExit;
@@ -84,7 +84,7 @@ int GetFiles(settings::App& app, const std::string& name, const Args& files, std
 
 }  // namespace
 
-int RunLibrary(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+int RunLibrary(context::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() == 2 && args[1] == "list") return ListLibraries(app, out, err);
     if (args.size() >= 4 && args[1] == "get")
         return GetFiles(app, args[2], Args(args.begin() + 3, args.end()), out, err);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace app {
 
-int RunLibrary(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunLibrary(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -5,32 +5,32 @@
 
 #include "common/TextFile.h"
 
+#include "app/LogFilePicker.h"
 #include "app/MessageCommands.h"
-#include "reader/ReadingSequences.h"
+#include "context/SettingsFile.h"
 #include "library/LibraryCommands.h"
-#include "outbox/MailLogWindows.h"
 #include "outbox/SentMailWindow.h"
 #include "outbox/UnsentCount.h"
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
 #include "patrol/BaseNoteSelectionWindow.h"
-#include "patrol/PatrolForumListWindow.h"
 #include "patrol/PatrolDialog.h"
-#include "patrol/ScheduleWindow.h"
 #include "patrol/PatrolEnvironmentWindow.h"
-#include "profile/TransferWindow.h"
-#include "platform/ProgramFiles.h"
-#include "reader/InformationWindows.h"
-#include "reader/NewArrivalsWindow.h"
-#include "search/SearchWindow.h"
-#include "settings/InstallationStatusWindow.h"
-#include "settings/LogEnvironmentWindow.h"
-#include "settings/LogFilePicker.h"
-#include "settings/PostingEnvironmentWindow.h"
-#include "settings/SettingsFile.h"
-#include "settings/SystemEnvironmentWindow.h"
-#include "store/ForumSettingWindow.h"
+#include "patrol/PatrolForumListWindow.h"
 #include "patrol/ProgressWindow.h"
+#include "patrol/ScheduleWindow.h"
+#include "platform/ProgramFiles.h"
+#include "profile/TransferWindow.h"
+#include "reader/InformationWindows.h"
+#include "reader/MailLogWindows.h"
+#include "reader/NewArrivalsWindow.h"
+#include "reader/ReadingSequences.h"
+#include "search/SearchWindow.h"
+#include "setup/InstallationStatusWindow.h"
+#include "setup/LogEnvironmentWindow.h"
+#include "setup/PostingEnvironmentWindow.h"
+#include "setup/SystemEnvironmentWindow.h"
+#include "store/ForumSettingWindow.h"
 #include "store/ForumTorokuWindow.h"
 #include "store/OldVersionWindow.h"
 #include "terminal/CommunicationSettings.h"
@@ -57,7 +57,7 @@ const ToolButton kToolButtons[] = {
 
 // Opens a window of the type modally.
 template <class W, class... Args>
-void ShowModal(settings::App& app, Args&&... args) {
+void ShowModal(context::App& app, Args&&... args) {
     W window(app, std::forward<Args>(args)...);
     app.host.showModal(window);
 }
@@ -75,7 +75,7 @@ void DisableItemsWithoutAction(ui::MenuItem& menu) {
 
 }  // namespace
 
-MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillbay for ASCII net") {
+MainWindow::MainWindow(context::App& app) : AppWindow(app, "QUILL_BAY", "Quillbay for ASCII net") {
     setMainWindow(true);
     setHelpTopic(3000);
 
@@ -103,19 +103,19 @@ MainWindow::MainWindow(settings::App& app) : AppWindow(app, "QUILL_BAY", "Quillb
     MENUQUIT.onClick = [this] { requestClose(); };
     menuforumset.onClick = [this] { ShowModal<store::ForumSettingWindow>(m_app); };
     menuforuminit.onClick = [this] { ShowModal<store::ForumTorokuWindow>(m_app); };
-    menusystem.onClick = [this] { ShowModal<settings::SystemEnvironmentWindow>(m_app); };
-    MENULOGENV.onClick = [this] { ShowModal<settings::LogEnvironmentWindow>(m_app); };
-    MENUEDITENV.onClick = [this] { ShowModal<settings::PostingEnvironmentWindow>(m_app); };
+    menusystem.onClick = [this] { ShowModal<setup::SystemEnvironmentWindow>(m_app); };
+    MENULOGENV.onClick = [this] { ShowModal<setup::LogEnvironmentWindow>(m_app); };
+    MENUEDITENV.onClick = [this] { ShowModal<setup::PostingEnvironmentWindow>(m_app); };
     MENUDIR.onClick = [this] { m_app.open.directorySettings(m_app); };
-    menuinstst.onClick = [this] { ShowModal<settings::InstallationStatusWindow>(m_app); };
-    MENUFILELOG.onClick = [this] { settings::ReadLogFile(m_app); };
+    menuinstst.onClick = [this] { ShowModal<setup::InstallationStatusWindow>(m_app); };
+    MENUFILELOG.onClick = [this] { ReadLogFile(m_app); };
     menuuserid.onClick = [this] { ShowModal<outbox::UserIdTableWindow>(m_app); };
     MENUMAKEBASE.onClick = [this] { MakeBaseNotes(m_app); };
     MENUMAKERES.onClick = [this] { MakeResponses(m_app); };
     menueditcmnt.onClick = [this] { ShowModal<outbox::UnsentNotesWindow>(m_app); };
     MENUMEDIT.onClick = [this] { outbox::WriteMail(m_app); };
     menumailedit.onClick = [this] { ShowModal<outbox::UnsentMailsWindow>(m_app); };
-    MENUMBRO.onClick = [this] { outbox::ReadReceivedMail(m_app); };
+    MENUMBRO.onClick = [this] { reader::ReadReceivedMail(m_app); };
     menunewlogshow.onClick = [this] { reader::ReadLatestLogs(m_app); };
     MENUPASTLOGVIEW.onClick = [this] { reader::ReadPastLogs(m_app); };
     MENULOGVIEW.onClick = [this] { reader::ReadForumHistory(m_app); };
@@ -171,9 +171,9 @@ void MainWindow::setUpToolBar() {
     Image4.onClick = [this] { reader::ReadLatestLogs(m_app); };
     Image5.onClick = [this] { reader::ReadPastLogs(m_app); };
     Image3.onClick = [this] { reader::ShowNewArrivals(m_app); };
-    Image6.onClick = [this] { outbox::ReadReceivedMail(m_app); };
+    Image6.onClick = [this] { reader::ReadReceivedMail(m_app); };
     Image2.onClick = [this] { library::ChooseLibrary(m_app); };
-    Image7.onClick = [this] { settings::ReadLogFile(m_app); };
+    Image7.onClick = [this] { ReadLogFile(m_app); };
     for (ui::PictureButton* button : {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7})
         button->setEnabled(true);
 }
@@ -181,7 +181,7 @@ void MainWindow::setUpToolBar() {
 void MainWindow::onActivate() { lblcount.setCaption(outbox::UnsentCountText(outbox::CountUnsent(m_app))); }
 
 void MainWindow::onUnload() {
-    settings::SaveSettings(m_app);
+    context::SaveSettings(m_app);
     m_app.host.closeHelp();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 // QUILL_BAY, the main window: the menu bar, the tool bar of seven picture
 // buttons with their status line, and the count of unsent items.
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/Menu.h"
 
 namespace app {
 
-class MainWindow : public settings::AppWindow {
+class MainWindow : public context::AppWindow {
 public:
-    explicit MainWindow(settings::App& app);
+    explicit MainWindow(context::App& app);
 
     // 設定(&C)
     ui::MenuItem MENUCFG{"MENUCFG", "設定(&C)"};

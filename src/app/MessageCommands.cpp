@@ -4,6 +4,7 @@
 
 #include "outbox/BaseNoteComposeWindow.h"
 #include "outbox/MailWindow.h"
+#include "settings/Settings.h"
 #include "store/BaseNoteChooser.h"
 #include "store/ForumChooser.h"
 
@@ -12,7 +13,7 @@ namespace app {
 namespace {
 
 // Runs `write` for every forum chosen, until the chooser is cancelled.
-void ForEachChosenForum(settings::App& app, const std::function<void(const store::ForumChooser&)>& write) {
+void ForEachChosenForum(context::App& app, const std::function<void(const store::ForumChooser&)>& write) {
     for (;;) {
         store::ForumChooser chooser(app);
         if (app.host.showModal(chooser) != ui::Closed::Confirmed) return;
@@ -22,21 +23,21 @@ void ForEachChosenForum(settings::App& app, const std::function<void(const store
 
 }  // namespace
 
-void MakeBaseNotes(settings::App& app) {
+void MakeBaseNotes(context::App& app) {
     ForEachChosenForum(app, [&app](const store::ForumChooser& forum) {
         outbox::BaseNoteComposeWindow window(app, forum.forumId(), forum.forumTitle());
         app.host.showModal(window);
     });
 }
 
-void MakeResponses(settings::App& app) {
+void MakeResponses(context::App& app) {
     ForEachChosenForum(app, [&app](const store::ForumChooser& forum) {
         store::BaseNoteChooser chooser(app, forum.forumId(), forum.forumTitle());
         app.host.showModal(chooser);
     });
 }
 
-void MailToSupport(settings::App& app) {
+void MailToSupport(context::App& app) {
     outbox::MailWindow window(app, outbox::MailInputs{app.settings.supportid, "サポート係", "", "サポート係さん、"});
     app.host.showModal(window);
 }

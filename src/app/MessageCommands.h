@@ -1,15 +1,15 @@
 #pragma once
 // The main window's commands that write posts offline: each repeats choosing
 // a forum and writing until the forum chooser is cancelled.
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace app {
 
 // MENUMAKEBASE: a base note for each forum chosen.
-void MakeBaseNotes(settings::App& app);
+void MakeBaseNotes(context::App& app);
 // MENUMAKERES: a response to a base note of each forum chosen.
-void MakeResponses(settings::App& app);
+void MakeResponses(context::App& app);
 // menuslimemail: a mail to the support desk.
-void MailToSupport(settings::App& app);
+void MailToSupport(context::App& app);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "common/Record.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "settings/Settings.h"
 #include "store/ForumRegistry.h"
 #include "store/LogName.h"
 #include "ui/FatalError.h"
@@ -21,7 +22,7 @@ constexpr std::string_view kFirstSoundVersion = "Quillbay ver0.95";
 constexpr std::string_view kDoublingVersion = "Quillbay ver0.97";
 
 // Rewrites `path` line by line through dummy.dat in the same folder.
-void RewriteThroughDummy(const settings::App& app, const std::string& path,
+void RewriteThroughDummy(const context::App& app, const std::string& path,
                          const std::function<void(const common::Lines&, common::LineWriter&)>& write) {
     const common::Lines lines = common::ReadLines(path);
     const std::string dummy = app.dataPath("dummy.dat");
@@ -36,7 +37,7 @@ std::string BlankQuotePairs(std::string line) {
     return line;
 }
 
-void BlankQuotePairsInDataFiles(settings::App& app) {
+void BlankQuotePairsInDataFiles(context::App& app) {
     namespace fs = std::filesystem;
     std::vector<std::string> files;
     std::error_code ec;
@@ -56,7 +57,7 @@ void BlankQuotePairsInDataFiles(settings::App& app) {
     }
 }
 
-void DropDoubledBaseNotes(settings::App& app) {
+void DropDoubledBaseNotes(context::App& app) {
     long count = 0;
     for (const store::ForumRecord& forum : store::ReadForums(app)) {
         const std::string list = store::BaseNoteListPath(app, store::LogName(app, forum.id));
@@ -81,7 +82,7 @@ void DropDoubledBaseNotes(settings::App& app) {
 
 }  // namespace
 
-void RepairOldData(settings::App& app, const std::string& olderVersion) {
+void RepairOldData(context::App& app, const std::string& olderVersion) {
     if (olderVersion.empty()) return;
     const std::string version = common::Left(olderVersion, common::CharLength(kFirstSoundVersion));
     ui::ReportingFileErrors(app.host, [&] {

@@ -2,7 +2,7 @@
 // Repairs of the data two faulty older releases wrote, run once after an upgrade.
 #include <string>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace app {
 
@@ -11,6 +11,6 @@ namespace app {
 // becomes two blanks; ver0.97 listed base notes twice in the base-note lists,
 // of which the first record of each number stays. Each file is rewritten
 // through dummy.dat. A file error goes to the common error report.
-void RepairOldData(settings::App& app, const std::string& olderVersion);
+void RepairOldData(context::App& app, const std::string& olderVersion);
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "outbox/RecordLines.h"
 #include "outbox/Registration.h"
 #include "outbox/UserIdTable.h"
+#include "settings/Settings.h"
 #include "store/Arrivals.h"
 #include "store/BaseNoteList.h"
 #include "store/ForumRegistry.h"
@@ -68,7 +69,7 @@ bool Queued(const std::optional<std::string>& bodyFile, const std::string& what,
     return bodyFile.has_value();
 }
 
-int QueueBase(settings::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int QueueBase(context::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
     const char* synopsis = "queue base FORUM-ID TITLE BODY [--no-comments] [--response RESBODY]";
     if (args.size() < 5) return Usage(err, synopsis);
     outbox::BaseNoteDraft base{{args[2], args[3], false, ""}, ""};
@@ -101,7 +102,7 @@ int QueueBase(settings::App& app, const Args& args, std::istream& in, std::ostre
                : kRefused;
 }
 
-int QueueResponse(settings::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int QueueResponse(context::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.size() != 5 || args[3].empty() || args[3].find_first_not_of("0123456789") != std::string::npos)
         return Usage(err, "queue res FORUM-ID BASE-NO BODY");
     outbox::ResponseOrder order{args[2], common::NumericValue(args[3]), ""};
@@ -121,7 +122,7 @@ int QueueResponse(settings::App& app, const Args& args, std::istream& in, std::o
                : kRefused;
 }
 
-int QueueMail(settings::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int QueueMail(context::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.size() != 5) return Usage(err, "queue mail \"ID1 ID2 ...\" TITLE BODY");
     std::istringstream ids(args[2]);
     outbox::MailDraft draft{"", args[3], ""};
@@ -146,11 +147,11 @@ int QueueMail(settings::App& app, const Args& args, std::istream& in, std::ostre
     return Queued(outbox::RegisterMail(app, draft), MailText(draft.recipients, draft.title), out) ? 0 : kRefused;
 }
 
-std::vector<outbox::OutgoingNoteRecord> WaitingNotes(const settings::App& app) {
+std::vector<outbox::OutgoingNoteRecord> WaitingNotes(const context::App& app) {
     return outbox::ListUnsentNotes(app).value_or(std::vector<outbox::OutgoingNoteRecord>{});
 }
 
-std::vector<outbox::MailRecord> WaitingMails(const settings::App& app) {
+std::vector<outbox::MailRecord> WaitingMails(const context::App& app) {
     return outbox::ListUnsentMails(app).value_or(std::vector<outbox::MailRecord>{});
 }
 
@@ -159,7 +160,7 @@ std::string NoteText(const outbox::OutgoingNoteRecord& note) {
                          : ResponseText(note.forumId, note.baseNumber, note.title);
 }
 
-int DeleteWaiting(settings::App& app, const std::string& bodyFile, std::ostream& out, std::ostream& err) {
+int DeleteWaiting(context::App& app, const std::string& bodyFile, std::ostream& out, std::ostream& err) {
     // A connected terminal posts from the upload directory: what it has taken goes whatever is deleted now.
     if (terminal::ConnectionMarkerHeld(app)) {
         err << bodyFile
@@ -227,7 +228,7 @@ std::optional<std::string> ReadBodyText(const std::string& path, std::istream& i
     return text;
 }
 
-int RunQueue(settings::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunQueue(context::App& app, const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string kind = args.size() > 1 ? args[1] : "";
     if (kind == "base") return QueueBase(app, args, in, out, err);
     if (kind == "res") return QueueResponse(app, args, in, out, err);
@@ -235,7 +236,7 @@ int RunQueue(settings::App& app, const Args& args, std::istream& in, std::ostrea
     return Usage(err, "queue base|res|mail ...");
 }
 
-int RunOutbox(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+int RunOutbox(context::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() == 3 && args[1] == "delete") return DeleteWaiting(app, args[2], out, err);
     if (args.size() != 1) return Usage(err, "outbox [delete BODYFILE]");
     const std::vector<outbox::OutgoingNoteRecord> notes = WaitingNotes(app);
@@ -253,7 +254,7 @@ int RunOutbox(settings::App& app, const Args& args, std::ostream& out, std::ostr
     return 0;
 }
 
-int RunMail(settings::App& app, const Args& args, std::ostream& out, std::ostream& err) {
+int RunMail(context::App& app, const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() > 2) return Usage(err, "mail [LOG]");
     const std::string latest = common::JoinPath(app.dataPath("mail"), outbox::kMailCapture);
     const std::string capture = common::JoinPath(app.settings.logdir, outbox::kMailCapture);

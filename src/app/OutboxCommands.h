@@ -17,16 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace app {
 
 // 0 when queued, 1 when refused, 2 on a usage error. The body files written are printed.
-int RunQueue(settings::App& app, const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+int RunQueue(context::App& app, const std::vector<std::string>& args, std::istream& in, std::ostream& out,
              std::ostream& err);
-int RunOutbox(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunOutbox(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // 0 when the log could be read, else 1.
-int RunMail(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunMail(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The text of a body argument: the file's or standard input's UTF-8 text
 // without its last line end; nullopt after the reason was printed.

@@ -44,7 +44,7 @@ std::optional<PatrolArgs> ParseArgs(const std::vector<std::string>& args, std::o
 
 // The outbox's items, each body file with what it is ("base notes", "responses", "mails"):
 // those waiting or, with `sent`, those recorded as sent.
-std::map<std::string, const char*> OutboxItems(const settings::App& app, bool sent) {
+std::map<std::string, const char*> OutboxItems(const context::App& app, bool sent) {
     std::map<std::string, const char*> items;
     const std::vector<outbox::OutgoingNoteRecord> all =
         outbox::ReadNotes(app).value_or(std::vector<outbox::OutgoingNoteRecord>{});
@@ -91,7 +91,7 @@ void PrintReport(const patrol::PatrolReport& report, std::ostream& out) {
 
 }  // namespace
 
-int RunPatrol(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunPatrol(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::optional<PatrolArgs> parsed = ParseArgs(args, err);
     if (!parsed) return kUsageError;
     for (const std::string& forumId : parsed->forums) {

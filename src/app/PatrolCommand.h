@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace app {
 
@@ -15,6 +15,6 @@ namespace app {
 // was due, the terminal could not start, the connection did not end normally
 // or a capture could not be filed (what came home is filed all the same); 2 on
 // a usage error. The settings are loaded by the caller.
-int RunPatrol(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunPatrol(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace app

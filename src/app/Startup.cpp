@@ -1,13 +1,16 @@
 #include "app/Startup.h"
 
+#include "app/DirectoryChooser.h"
+#include "app/DirectoryPicker.h"
 #include "app/DirectorySettingsWindow.h"
+#include "app/FilePicker.h"
 #include "app/Installation.h"
 #include "app/InstallationFiles.h"
 #include "app/OldDataRepair.h"
-#include "patrol/ScheduleWindow.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "outbox/UserIdWindows.h"
@@ -16,18 +19,15 @@
 #include "patrol/PatrolDates.h"
 #include "patrol/PostProcess.h"
 #include "patrol/ProgressWindow.h"
+#include "patrol/ScheduleWindow.h"
 #include "platform/Archiver.h"
 #include "platform/ProgramFiles.h"
 #include "profile/ProfileViewer.h"
 #include "profile/TransferWindow.h"
-#include "reader/ReadingSequences.h"
 #include "reader/ContinuousLogWindow.h"
 #include "reader/Information.h"
 #include "reader/NewArrivalsWindow.h"
-#include "settings/DirectoryChooser.h"
-#include "settings/DirectoryPicker.h"
-#include "settings/FilePicker.h"
-#include "settings/SettingsFile.h"
+#include "reader/ReadingSequences.h"
 #include "store/LogSplitter.h"
 #include "terminal/CommunicationSettings.h"
 #include "terminal/HostEntry.h"
@@ -47,7 +47,7 @@ bool HoldsFile(const std::string& dir, std::string_view name) {
     return !dir.empty() && common::FileExists(common::JoinPath(dir, name));
 }
 
-void CheckHelpFile(settings::App& app) {
+void CheckHelpFile(context::App& app) {
     std::string help = app.dataPath(std::string(platform::kHelpFileName));
     if (!HoldsFile(app.settings.tovdir, platform::kHelpFileName)) {
         app.host.message("Quillbayのﾍﾙﾌﾟﾌｧｲﾙが発見出来ません。", "TOVの悲鳴", Icon::Information);
@@ -56,7 +56,7 @@ void CheckHelpFile(settings::App& app) {
     app.host.setHelpFile(help);
 }
 
-bool DisagreesWithTerminal(settings::App& app) {
+bool DisagreesWithTerminal(context::App& app) {
     const settings::Settings& s = app.settings;
     if (!terminal::TerminalProgramPresent(app)) return true;
     const terminal::TerminalFolders own = terminal::TerminalIni::ReadIfPresent(app).folders();
@@ -68,7 +68,7 @@ bool DisagreesWithTerminal(settings::App& app) {
 
 }  // namespace
 
-settings::Openers ProgramOpeners() {
+context::Openers ProgramOpeners() {
     // Every member, in the order of its declaration: one left out is a warning
     // (an error in the checked build) and fails OpenersTest.
     return {
@@ -77,15 +77,14 @@ settings::Openers ProgramOpeners() {
         .repairOldData = RepairOldData,
         .registerHost = terminal::RegisterHost,
         .terminalDirectory =
-            [](settings::App& a) {
-                settings::PickDirectory(a, settings::DirectoryPickerKind::TerminalAtInstallation,
-                                        a.settings.hidetermdir);
+            [](context::App& a) {
+                PickDirectory(a, DirectoryPickerKind::TerminalAtInstallation, a.settings.hidetermdir);
             },
         .communicationSettings = terminal::OpenCommunicationSettings,
         .directorySettings = OpenDirectorySettings,
         .patrolSettings = patrol::OpenScheduleSettings,
-        .chooseFiles = settings::ChooseFiles,
-        .chooseDirectory = settings::ChooseDirectory,
+        .chooseFiles = ChooseFiles,
+        .chooseDirectory = ChooseDirectory,
         .logFile = reader::ReadLogFile,
         .continuousLog = reader::ShowContinuousLog,
         .logView = reader::ReadLog,
@@ -98,24 +97,24 @@ settings::Openers ProgramOpeners() {
         .profile = profile::ShowProfile,
         .connect = terminal::RunConnection,
         .fileEarlierConnection =
-            [](settings::App& a) {
+            [](context::App& a) {
                 bool filed = false;
                 ui::ReportingFileErrors(a.host, [&] { filed = patrol::FinishInterruptedPostProcess(a); });
                 return filed;
             },
-        .nextPatrolDate = [](settings::App& a, const std::string& forumId) { patrol::MoveNextPatrolDate(a, forumId); },
+        .nextPatrolDate = [](context::App& a, const std::string& forumId) { patrol::MoveNextPatrolDate(a, forumId); },
         .registerInformation = reader::RegisterInformation,
         .chooseBaseNotes = patrol::ChooseBaseNotes,
         .newArrivals = reader::ShowNewArrivals,
-        .runPatrol = [](settings::App& a) { patrol::RunPatrolWindows(a); },
+        .runPatrol = [](context::App& a) { patrol::RunPatrolWindows(a); },
     };
 }
 
-void ConnectOpeners(settings::App& app) { app.open = ProgramOpeners(); }
+void ConnectOpeners(context::App& app) { app.open = ProgramOpeners(); }
 
 // One archiver call: the archiver counts as available when the call raises no
 // error, whatever its result code.
-void ProbeArchiver(settings::App& app) {
+void ProbeArchiver(context::App& app) {
     try {
         if (app.is32BitPlatform) {
             std::string archive = app.dataPath("dum.lzh");
@@ -130,14 +129,14 @@ void ProbeArchiver(settings::App& app) {
     }
 }
 
-void PrepareSettings(settings::App& app) {
+void PrepareSettings(context::App& app) {
     app.is32BitPlatform = platform::kIs32BitPlatform;
     app.programVersion = settings::kProgramVersion;
     if (app.systemDir.empty()) {
         app.host.message("Windows ﾃﾞｨﾚｸﾄﾘが発見出来ません。", "TOVの悲鳴", Icon::Information);
         throw ui::ProgramEnd{1};
     }
-    settings::LoadSettings(app);
+    context::LoadSettings(app);
     store::RecoverInterruptedSplit(app);
     if (patrol::PostProcessInterrupted(app)) {
         // What the last patrol brought home is filed before anything else reads the store.
@@ -147,7 +146,7 @@ void PrepareSettings(settings::App& app) {
     profile::RemoveLeftPasswordFile(app);
 }
 
-void CheckEnvironment(settings::App& app) {
+void CheckEnvironment(context::App& app) {
     ProbeArchiver(app);
     CheckHelpFile(app);
     if (!WorkingDirectoriesValid(app)) {
@@ -164,7 +163,7 @@ void CheckEnvironment(settings::App& app) {
     }
 }
 
-void StartUp(settings::App& app) {
+void StartUp(context::App& app) {
     ui::ReportingFileErrors(app.host, [&] { PrepareSettings(app); });
     ui::ReportingFileErrors(app.host, [&] { CheckEnvironment(app); });
 }

@@ -12,12 +12,12 @@ namespace library {
 
 namespace {
 
-void Tell(settings::App& app, const char* text, const char* title = "TOVの指摘") {
+void Tell(context::App& app, const char* text, const char* title = "TOVの指摘") {
     app.host.message(text, title, ui::Icon::Exclamation);
 }
 
 // The 追加 and 削除 buttons of a list of search words.
-void WireWordList(settings::App& app, ui::TextBox& box, ui::ListBox& list, ui::Button& add, ui::Button& remove,
+void WireWordList(context::App& app, ui::TextBox& box, ui::ListBox& list, ui::Button& add, ui::Button& remove,
                   const char* nothingToRemove) {
     add.onClick = [&app, &box, &list] {
         if (box.text().empty()) return Tell(app, "検索文がありません。", "TOVの苦情");
@@ -48,7 +48,7 @@ std::string ShortDate(const common::Date& d) {
 
 }  // namespace
 
-ConditionsWindow::ConditionsWindow(settings::App& app, std::string library)
+ConditionsWindow::ConditionsWindow(context::App& app, std::string library)
     : AppWindow(app, "frmlibtypesel", "ライブラリ一覧の条件指定"), m_library(std::move(library)) {
     setHelpTopic(8000);
     lbltitle.setCaption(m_library + "のライブラリ一覧の条件指定");

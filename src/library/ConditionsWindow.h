@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "context/AppWindow.h"
 #include "library/LibraryFiles.h"
 #include "library/LibraryScript.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace library {
 
-class ConditionsWindow : public settings::AppWindow {
+class ConditionsWindow : public context::AppWindow {
 public:
-    ConditionsWindow(settings::App& app, std::string library);
+    ConditionsWindow(context::App& app, std::string library);
 
     ui::Label lbltitle{*this, "lbltitle"};
     ui::Frame frmlibsel{*this, "frmlibsel", "ﾗｲﾌﾞﾗﾘ一覧の抽出条件指定"};

@@ -9,7 +9,7 @@
 
 namespace library {
 
-DownloadWindow::DownloadWindow(settings::App& app) : AppWindow(app, "libdownlist", "ライブラリー情報") {
+DownloadWindow::DownloadWindow(context::App& app) : AppWindow(app, "libdownlist", "ライブラリー情報") {
     setHelpTopic(3063);
     lstfile.setSizeHint(100, 16);
     lstfile.setMessageFont(true);

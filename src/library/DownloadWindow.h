@@ -3,16 +3,16 @@
 // the chosen files are downloaded into the terminal's download directory.
 #include <string>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace library {
 
-class DownloadWindow : public settings::AppWindow {
+class DownloadWindow : public context::AppWindow {
 public:
-    explicit DownloadWindow(settings::App& app);
+    explicit DownloadWindow(context::App& app);
 
     ui::Label lblpool{*this, "lblpool", "ﾗｲﾌﾞﾗﾘｰ名"};
     ui::ComboBox cmbpool{*this, "cmbpool"};

@@ -8,7 +8,7 @@
 
 namespace library {
 
-LibraryChoiceWindow::LibraryChoiceWindow(settings::App& app) : AppWindow(app, "frmlibsel", "ライブラリーの指定") {
+LibraryChoiceWindow::LibraryChoiceWindow(context::App& app) : AppWindow(app, "frmlibsel", "ライブラリーの指定") {
     setHelpTopic(17003);
     txtlib.setMultiLine(true);
     txtlib.setReadOnly(true);

@@ -3,16 +3,16 @@
 // listing is asked next. Confirmed with the chosen library.
 #include <string>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace library {
 
-class LibraryChoiceWindow : public settings::AppWindow {
+class LibraryChoiceWindow : public context::AppWindow {
 public:
-    explicit LibraryChoiceWindow(settings::App& app);
+    explicit LibraryChoiceWindow(context::App& app);
 
     ui::ComboBox cmblib{*this, "cmblib"};
     ui::TextBox txtlib{*this, "txtlib"};

@@ -1,12 +1,12 @@
 #pragma once
 // The library commands of the main window: each window opens the next after
 // a successful run.
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace library {
 
-void LibrarySettings(settings::App& app);  // frmlibenv, then the choice
-void ChooseLibrary(settings::App& app);    // frmlibsel
-void DownloadLibrary(settings::App& app);  // libdownlist
+void LibrarySettings(context::App& app);  // frmlibenv, then the choice
+void ChooseLibrary(context::App& app);    // frmlibsel
+void DownloadLibrary(context::App& app);  // libdownlist
 
 }  // namespace library

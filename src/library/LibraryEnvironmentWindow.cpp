@@ -10,7 +10,7 @@
 
 namespace library {
 
-LibraryEnvironmentWindow::LibraryEnvironmentWindow(settings::App& app)
+LibraryEnvironmentWindow::LibraryEnvironmentWindow(context::App& app)
     : AppWindow(app, "frmlibenv", "ライブラリ環境設定") {
     setHelpTopic(3027);
     lstlib.setSizeHint(20, 12);

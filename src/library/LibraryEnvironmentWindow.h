@@ -2,16 +2,16 @@
 // frmlibenv, "ライブラリ環境設定": fetches the list of libraries, or the
 // information and kinds of the chosen ones. Confirmed when the information
 // arrived whole, so that the opener goes on to the library choice.
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace library {
 
-class LibraryEnvironmentWindow : public settings::AppWindow {
+class LibraryEnvironmentWindow : public context::AppWindow {
 public:
-    explicit LibraryEnvironmentWindow(settings::App& app);
+    explicit LibraryEnvironmentWindow(context::App& app);
 
     ui::Frame frmlibok{*this, "frmlibok", "ﾗｲﾌﾞﾗﾘｰ一覧表"};
     ui::OptionButton optliball{*this, "optliball", "一覧の取得", &frmlibok};

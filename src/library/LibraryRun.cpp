@@ -2,6 +2,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "settings/Settings.h"
 #include "terminal/Terminal.h"
 
 namespace library {
@@ -10,10 +11,10 @@ namespace {
 
 constexpr const char* kScriptName = "tovscrpt.scr";
 
-std::string UploadScript(const settings::App& app) { return common::JoinPath(app.settings.uploaddir, kScriptName); }
-std::string ProgramScript(const settings::App& app) { return common::JoinPath(app.settings.tovdir, kScriptName); }
+std::string UploadScript(const context::App& app) { return common::JoinPath(app.settings.uploaddir, kScriptName); }
+std::string ProgramScript(const context::App& app) { return common::JoinPath(app.settings.tovdir, kScriptName); }
 
-bool Run(settings::App& app, const ui::Message& startFailure) {
+bool Run(context::App& app, const ui::Message& startFailure) {
     bool started = false;
     {
         ui::BusyPointer busy(app.host);
@@ -25,18 +26,18 @@ bool Run(settings::App& app, const ui::Message& startFailure) {
 
 }  // namespace
 
-void WriteScript(settings::App& app, const std::vector<Instruction>& instructions) {
+void WriteScript(context::App& app, const std::vector<Instruction>& instructions) {
     common::WriteLines(ProgramScript(app), InstructionLines(instructions));
 }
 
-bool RunTerminalOnce(settings::App& app, const ui::Message& startFailure) {
+bool RunTerminalOnce(context::App& app, const ui::Message& startFailure) {
     common::RemoveFile(UploadScript(app));
     common::CopyFile(ProgramScript(app), UploadScript(app));
     common::RemoveFile(ProgramScript(app));
     return Run(app, startFailure);
 }
 
-bool RunTerminalWithoutScript(settings::App& app, const ui::Message& startFailure) {
+bool RunTerminalWithoutScript(context::App& app, const ui::Message& startFailure) {
     common::RemoveFile(UploadScript(app));
     return Run(app, startFailure);
 }

@@ -5,18 +5,19 @@
 #include "library/LibraryFiles.h"
 #include "library/LibraryRun.h"
 #include "library/LibraryStore.h"
+#include "settings/Settings.h"
 
 namespace library {
 
 namespace {
 
-std::string DownloadPath(const settings::App& app, const std::string& entry) {
+std::string DownloadPath(const context::App& app, const std::string& entry) {
     return common::JoinPath(app.settings.downloaddir, EntryFileName(entry));
 }
 
 }  // namespace
 
-StepResult FetchPool(settings::App& app) {
+StepResult FetchPool(context::App& app) {
     WriteScript(app, PoolListScript());
     if (!RunTerminalOnce(app, {"たぶんすでに秀termが起動しています。秀termを終了してください。", "TOVからのお願い",
                                ui::Icon::Exclamation})) {
@@ -25,7 +26,7 @@ StepResult FetchPool(settings::App& app) {
     return TakePoolMenu(app) ? StepResult::Done : StepResult::NothingArrived;
 }
 
-StepResult FetchListing(settings::App& app, const std::string& name, const ListingConditions& conditions) {
+StepResult FetchListing(context::App& app, const std::string& name, const ListingConditions& conditions) {
     WriteScript(app, ListingRunScript(name, conditions));
     if (!RunTerminalOnce(app, {"たぶん秀termがすでに起動しています。秀termを終了してください。", "TOVの指示",
                                ui::Icon::Exclamation})) {
@@ -34,7 +35,7 @@ StepResult FetchListing(settings::App& app, const std::string& name, const Listi
     return TakeListing(app, name) ? StepResult::Done : StepResult::NothingArrived;
 }
 
-DownloadResult DownloadEntries(settings::App& app, const std::string& name, const std::vector<std::string>& entries) {
+DownloadResult DownloadEntries(context::App& app, const std::string& name, const std::vector<std::string>& entries) {
     DownloadResult result;
     result.files.assign(entries.size(), Download::AlreadyThere);
     common::Lines list{name};

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "context/App.h"
 #include "library/LibraryScript.h"
-#include "settings/App.h"
 
 namespace library {
 
 enum class StepResult { NotStarted, NothingArrived, Done };
 
 // The list of libraries into pool.txt.
-StepResult FetchPool(settings::App& app);
+StepResult FetchPool(context::App& app);
 // The listing of a library under the conditions.
-StepResult FetchListing(settings::App& app, const std::string& name, const ListingConditions& conditions);
+StepResult FetchListing(context::App& app, const std::string& name, const ListingConditions& conditions);
 
 enum class Download { Fetched, AlreadyThere, Failed };
 
@@ -29,6 +29,6 @@ struct DownloadResult {
 // Downloads the files of the listing entries into the download directory. A
 // file the member already has is not fetched over it and counts as fetched;
 // when every file is there already, there is no connection.
-DownloadResult DownloadEntries(settings::App& app, const std::string& name, const std::vector<std::string>& entries);
+DownloadResult DownloadEntries(context::App& app, const std::string& name, const std::vector<std::string>& entries);
 
 }  // namespace library

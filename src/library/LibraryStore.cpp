@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "library/LibraryFiles.h"
 #include "library/LibraryScript.h"
+#include "settings/Settings.h"
 #include "ui/Host.h"
 
 namespace library {
@@ -18,15 +19,15 @@ using common::JoinPath;
 
 namespace {
 
-std::string LibraryFolder(const settings::App& app) { return JoinPath(app.settings.tovdir, "tovlib"); }
+std::string LibraryFolder(const context::App& app) { return JoinPath(app.settings.tovdir, "tovlib"); }
 
-bool HasAll(const settings::App& app, const std::string& name, std::initializer_list<const char*> extensions) {
+bool HasAll(const context::App& app, const std::string& name, std::initializer_list<const char*> extensions) {
     return UsableLibraryName(name) &&
            std::all_of(extensions.begin(), extensions.end(),
                        [&](const char* ext) { return FileExists(LibraryFilePath(app, name, ext)); });
 }
 
-common::Lines LibrariesWith(const settings::App& app, std::initializer_list<const char*> extensions) {
+common::Lines LibrariesWith(const context::App& app, std::initializer_list<const char*> extensions) {
     common::Lines names;
     for (const auto& line : ReadPool(app)) {
         const std::string name = common::Trim(line);
@@ -36,7 +37,7 @@ common::Lines LibrariesWith(const settings::App& app, std::initializer_list<cons
 }
 
 // The captured information files of the log directory, in name order.
-std::vector<std::string> CapturedInformation(const settings::App& app) {
+std::vector<std::string> CapturedInformation(const context::App& app) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(common::FsPath(app.settings.logdir), ec), end; !ec && it != end; it.increment(ec)) {
@@ -55,23 +56,23 @@ void MoveInto(const std::string& source, const std::string& target) {
 
 }  // namespace
 
-std::string PoolPath(const settings::App& app) { return JoinPath(app.settings.tovdir, "pool.txt"); }
+std::string PoolPath(const context::App& app) { return JoinPath(app.settings.tovdir, "pool.txt"); }
 
-std::string LibraryFilePath(const settings::App& app, const std::string& name, const std::string& extension) {
+std::string LibraryFilePath(const context::App& app, const std::string& name, const std::string& extension) {
     return JoinPath(LibraryFolder(app), name + extension);
 }
 
-bool HasPool(const settings::App& app) { return FileExists(PoolPath(app)); }
+bool HasPool(const context::App& app) { return FileExists(PoolPath(app)); }
 
-common::Lines ReadPool(const settings::App& app) {
+common::Lines ReadPool(const context::App& app) {
     return HasPool(app) ? common::ReadLines(PoolPath(app)) : common::Lines{};
 }
 
-common::Lines InformedLibraries(const settings::App& app) { return LibrariesWith(app, {".knd", ".inf"}); }
+common::Lines InformedLibraries(const context::App& app) { return LibrariesWith(app, {".knd", ".inf"}); }
 
-common::Lines ListedLibraries(const settings::App& app) { return LibrariesWith(app, {".lib", ".inf", ".knd"}); }
+common::Lines ListedLibraries(const context::App& app) { return LibrariesWith(app, {".lib", ".inf", ".knd"}); }
 
-bool TakePoolMenu(settings::App& app) {
+bool TakePoolMenu(context::App& app) {
     const std::string captured = JoinPath(app.settings.logdir, "tovpool.txt");
     if (!FileExists(captured)) return false;
     const std::string kept = JoinPath(app.settings.tovdir, "tovpool.txt");
@@ -80,7 +81,7 @@ bool TakePoolMenu(settings::App& app) {
     return true;
 }
 
-InformationTaken TakeInformation(settings::App& app) {
+InformationTaken TakeInformation(context::App& app) {
     InformationTaken taken;
     common::CreateFolder(LibraryFolder(app));
     std::size_t count = 0;
@@ -104,17 +105,17 @@ InformationTaken TakeInformation(settings::App& app) {
     return taken;
 }
 
-Listing ReadListing(const settings::App& app, const std::string& name) {
+Listing ReadListing(const context::App& app, const std::string& name) {
     return ListingEntries(common::ReadLines(LibraryFilePath(app, name, ".lib")));
 }
 
-void TellListingCut(settings::App& app) {
+void TellListingCut(context::App& app) {
     app.host.message(
         "ファイル数がやけに多いので、途中でいやになりました。最後まで見たければ、ちゃんと検索条件を指定してください。",
         "TOVからの文句", ui::Icon::Exclamation);
 }
 
-bool TakeListing(settings::App& app, const std::string& name) {
+bool TakeListing(context::App& app, const std::string& name) {
     const std::string captured = JoinPath(app.settings.logdir, name + ".lib");
     if (!FileExists(captured)) return false;
     common::CreateFolder(LibraryFolder(app));

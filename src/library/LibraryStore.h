@@ -6,23 +6,23 @@
 #include <string>
 
 #include "common/TextFile.h"
+#include "context/App.h"
 #include "library/LibraryFiles.h"
-#include "settings/App.h"
 
 namespace library {
 
-std::string PoolPath(const settings::App& app);
-std::string LibraryFilePath(const settings::App& app, const std::string& name, const std::string& extension);
+std::string PoolPath(const context::App& app);
+std::string LibraryFilePath(const context::App& app, const std::string& name, const std::string& extension);
 
-bool HasPool(const settings::App& app);
-common::Lines ReadPool(const settings::App& app);  // nothing when missing
+bool HasPool(const context::App& app);
+common::Lines ReadPool(const context::App& app);  // nothing when missing
 // The libraries of pool.txt with information and kinds, and those also with a listing.
-common::Lines InformedLibraries(const settings::App& app);
-common::Lines ListedLibraries(const settings::App& app);
+common::Lines InformedLibraries(const context::App& app);
+common::Lines ListedLibraries(const context::App& app);
 
 // Moves a captured library menu into the program directory and builds pool.txt
 // from it. False when no menu arrived.
-bool TakePoolMenu(settings::App& app);
+bool TakePoolMenu(context::App& app);
 
 // At most this many information files are taken over per run.
 constexpr std::size_t kMostInformationFiles = 999;
@@ -30,14 +30,14 @@ struct InformationTaken {
     bool inconsistent = false;  // information without kinds arrived and was dropped
     bool cut = false;           // more information files than one run takes over
 };
-InformationTaken TakeInformation(settings::App& app);
+InformationTaken TakeInformation(context::App& app);
 
 // The entries of the library's last listing, as the download list shows them.
-Listing ReadListing(const settings::App& app, const std::string& name);
+Listing ReadListing(const context::App& app, const std::string& name);
 // Tells the member that a listing held more files than its entries.
-void TellListingCut(settings::App& app);
+void TellListingCut(context::App& app);
 
 // Moves a captured listing of the library into the store. False when none arrived.
-bool TakeListing(settings::App& app, const std::string& name);
+bool TakeListing(context::App& app, const std::string& name);
 
 }  // namespace library

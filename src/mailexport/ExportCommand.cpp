@@ -38,7 +38,7 @@ std::optional<ExportChoice> ParseChoice(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int RunExport(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunExport(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const bool known = args.size() >= 3 && (args[1] == "mbox" || args[1] == "maildir") && !args[2].empty();
     const std::optional<ExportChoice> choice = known ? ParseChoice(args) : std::nullopt;
     if (!choice) {

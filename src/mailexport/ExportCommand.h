@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace mailexport {
 
 // 0 when the export was written, 1 on a file error or an unknown forum, 2 on a usage error.
-int RunExport(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunExport(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace mailexport

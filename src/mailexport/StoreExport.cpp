@@ -55,7 +55,7 @@ common::Date FileMonth(const std::string& name) {
     return {common::FullYear(static_cast<int>(year)), static_cast<int>(month), 1};
 }
 
-long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSink& sink) {
+long ExportStore(const context::App& app, const ExportChoice& choice, MessageSink& sink) {
     std::vector<store::StoredFile> files;
     for (store::StoredFile& file : store::StoredMessageFiles(app))
         if (Chosen(choice, file)) files.push_back(std::move(file));

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "context/App.h"
 #include "mailexport/MailMessage.h"
-#include "settings/App.h"
 
 namespace mailexport {
 
@@ -37,6 +37,6 @@ common::Date FileMonth(const std::string& name);
 // Throws common::FileError when a file cannot be read. The chosen forums are
 // registered ones (the caller checks them).
 // Returns the number of messages passed on.
-long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSink& sink);
+long ExportStore(const context::App& app, const ExportChoice& choice, MessageSink& sink);
 
 }  // namespace mailexport

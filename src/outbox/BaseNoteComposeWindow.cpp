@@ -9,14 +9,14 @@
 
 namespace outbox {
 
-BaseNoteComposeWindow::BaseNoteComposeWindow(settings::App& app, const std::string& forumId,
+BaseNoteComposeWindow::BaseNoteComposeWindow(context::App& app, const std::string& forumId,
                                              const std::string& forumTitle)
     : BaseNoteComposeWindow(app, "basemake", "ベースノートの作成",
                             OutgoingNoteRecord{forumId, "BASE", "", 0, "", "", "", ""}) {
     basetitle.setCaption(forumTitle + "(" + forumId + ")");
 }
 
-BaseNoteComposeWindow::BaseNoteComposeWindow(settings::App& app, const OutgoingNoteRecord& queued)
+BaseNoteComposeWindow::BaseNoteComposeWindow(context::App& app, const OutgoingNoteRecord& queued)
     : BaseNoteComposeWindow(app, "baserepl", "ベースノートの変更", queued) {
     basetitle.setCaption(queued.forumId);
     swresmake.setCaption("ﾚｽﾎﾟﾝｽ変更(&R)");
@@ -26,7 +26,7 @@ BaseNoteComposeWindow::BaseNoteComposeWindow(settings::App& app, const OutgoingN
     cmntchk.setEnabled(false);
 }
 
-BaseNoteComposeWindow::BaseNoteComposeWindow(settings::App& app, const char* name, const char* caption,
+BaseNoteComposeWindow::BaseNoteComposeWindow(context::App& app, const char* name, const char* caption,
                                              OutgoingNoteRecord record)
     : AppWindow(app, name, caption), m_record(std::move(record)) {
     setHelpTopic(3040);

@@ -4,19 +4,19 @@
 // of a queued one (its title and comment flag stay as queued).
 #include <string>
 
+#include "context/AppWindow.h"
 #include "outbox/NoteQueue.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
 namespace outbox {
 
-class BaseNoteComposeWindow : public settings::AppWindow {
+class BaseNoteComposeWindow : public context::AppWindow {
 public:
     // basemake for the forum.
-    BaseNoteComposeWindow(settings::App& app, const std::string& forumId, const std::string& forumTitle);
+    BaseNoteComposeWindow(context::App& app, const std::string& forumId, const std::string& forumTitle);
     // baserepl for the queued base note.
-    BaseNoteComposeWindow(settings::App& app, const OutgoingNoteRecord& queued);
+    BaseNoteComposeWindow(context::App& app, const OutgoingNoteRecord& queued);
 
     ui::Label frmttl{*this, "frmttl", "フォーラム"};
     ui::Label basetitle{*this, "basetitle"};
@@ -37,7 +37,7 @@ protected:
     void onLoad() override;
 
 private:
-    BaseNoteComposeWindow(settings::App& app, const char* name, const char* caption, OutgoingNoteRecord record);
+    BaseNoteComposeWindow(context::App& app, const char* name, const char* caption, OutgoingNoteRecord record);
     bool changing() const { return !m_record.bodyFile.empty(); }
     void openResponse();
     void registerBaseNote();

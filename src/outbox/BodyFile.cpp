@@ -2,7 +2,8 @@
 
 #include "common/Path.h"
 #include "common/Text.h"
-#include "settings/SettingsFile.h"
+#include "context/SettingsFile.h"
+#include "settings/Settings.h"
 
 namespace outbox {
 
@@ -34,38 +35,38 @@ long long CurrentNumber(const settings::Settings& s, const Counter& counter) {
 
 }  // namespace
 
-std::string BodyPath(const settings::App& app, std::string_view fileName) {
+std::string BodyPath(const context::App& app, std::string_view fileName) {
     return common::JoinPath(app.dataPath("comment"), fileName);
 }
 
-std::string NextBodyFile(const settings::App& app, BodyKind kind) {
+std::string NextBodyFile(const context::App& app, BodyKind kind) {
     const Counter& counter = CounterOf(kind);
     return counter.prefix + std::to_string(CurrentNumber(app.settings, counter)) + ".txt";
 }
 
-std::string ReadBodyText(const settings::App& app, std::string_view fileName) {
+std::string ReadBodyText(const context::App& app, std::string_view fileName) {
     const common::Lines lines = common::ReadLines(BodyPath(app, fileName));
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) text += (i > 0 ? "\r\n" : "") + lines[i];
     return text;
 }
 
-void WriteBodyFile(const settings::App& app, std::string_view fileName, const common::Lines& lines) {
+void WriteBodyFile(const context::App& app, std::string_view fileName, const common::Lines& lines) {
     common::RewriteLines(BodyPath(app, fileName), lines);
 }
 
-void RemoveBodyFile(const settings::App& app, std::string_view fileName) {
+void RemoveBodyFile(const context::App& app, std::string_view fileName) {
     const std::string name = common::Trim(fileName);
     if (common::IsPlainFileName(name)) common::RemoveFile(BodyPath(app, name));
 }
 
-std::string UploadCopyPath(const settings::App& app, std::string_view fileName) {
+std::string UploadCopyPath(const context::App& app, std::string_view fileName) {
     const std::string name = common::Trim(fileName);
     if (app.settings.uploaddir.empty() || !common::IsPlainFileName(name)) return {};
     return common::JoinPath(app.settings.uploaddir, name);
 }
 
-void AdvanceCounter(settings::App& app, BodyKind kind) {
+void AdvanceCounter(context::App& app, BodyKind kind) {
     const Counter& counter = CounterOf(kind);
     long long next = CurrentNumber(app.settings, counter) + 1;
     if (next > counter.last) {
@@ -73,7 +74,7 @@ void AdvanceCounter(settings::App& app, BodyKind kind) {
         next = 1;
     }
     app.settings.*counter.value = next;
-    settings::SaveSettings(app);
+    context::SaveSettings(app);
 }
 
 }  // namespace outbox

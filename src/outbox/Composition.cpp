@@ -25,7 +25,7 @@ common::Lines TextLines(std::string_view text) {
     return lines;
 }
 
-common::Lines ComposeBody(const settings::App& app, BodyKind kind, std::string_view text) {
+common::Lines ComposeBody(const context::App& app, BodyKind kind, std::string_view text) {
     const settings::Settings& s = app.settings;
     common::Lines lines = TextLines(text);
     if (s.footer) {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/TextFile.h"
+#include "context/App.h"
 #include "outbox/BodyKind.h"
-#include "settings/App.h"
 
 namespace outbox {
 
@@ -23,6 +23,6 @@ common::Lines TextLines(std::string_view text);
 
 // The body file's lines: the text, then with footer= 1 the footer of the kind,
 // then for a response with tovadvok= 1 the line naming the program.
-common::Lines ComposeBody(const settings::App& app, BodyKind kind, std::string_view text);
+common::Lines ComposeBody(const context::App& app, BodyKind kind, std::string_view text);
 
 }  // namespace outbox

@@ -1,6 +1,7 @@
 #include "outbox/DraftControls.h"
 
 #include "outbox/TextFormatter.h"
+#include "settings/Settings.h"
 
 namespace outbox {
 
@@ -18,7 +19,7 @@ void SetUpBodyBox(ui::TextBox& body) {
     body.setSizeHint(64, 16);
 }
 
-void ConnectFormatButton(settings::App& app, ui::Button& button, ui::TextBox& body) {
+void ConnectFormatButton(context::App& app, ui::Button& button, ui::TextBox& body) {
     button.onClick = [&app, &body] { body.setText(FormatText(body.text(), app.settings.limitline)); };
 }
 

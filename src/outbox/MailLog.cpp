@@ -7,6 +7,7 @@
 #include "common/TextFile.h"
 #include "outbox/MailLogReader.h"
 #include "outbox/RecordLines.h"
+#include "settings/Settings.h"
 
 namespace outbox {
 
@@ -70,7 +71,7 @@ std::string MonthLogName(const common::Date& date) {
     return "%" + year + "-" + month + ".log";
 }
 
-long RegisterCapturedMail(settings::App& app, bool cutByDrop) {
+long RegisterCapturedMail(context::App& app, bool cutByDrop) {
     const std::string folder = app.dataPath("mail");
     std::error_code ec;
     std::filesystem::create_directory(common::FsPath(folder), ec);
@@ -86,7 +87,7 @@ long RegisterCapturedMail(settings::App& app, bool cutByDrop) {
     return mails;
 }
 
-std::optional<std::vector<ReceivedMail>> ReadMailList(settings::App& app, const std::string& path) {
+std::optional<std::vector<ReceivedMail>> ReadMailList(context::App& app, const std::string& path) {
     std::vector<LoggedMail> logged;
     try {
         logged = ReadMailLog(path);

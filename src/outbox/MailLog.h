@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/Clock.h"
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace outbox {
 
@@ -51,7 +51,7 @@ std::string MonthLogName(const common::Date& date);
 // (FiledLineCount), and the capture is left holding what was filed, for the
 // store copy; the service sends that mail again. A file error throws
 // common::FileError.
-long RegisterCapturedMail(settings::App& app, bool cutByDrop = false);
+long RegisterCapturedMail(context::App& app, bool cutByDrop = false);
 
 struct ReceivedMail {
     std::string title;
@@ -65,6 +65,6 @@ struct ReceivedMail {
 // The mails of a log as the received-mail list shows them, each body the
 // mail's text (MailText); nullopt, after the message, when the log cannot be
 // read. A body stops growing at 20,000 characters, with one warning per list.
-std::optional<std::vector<ReceivedMail>> ReadMailList(settings::App& app, const std::string& path);
+std::optional<std::vector<ReceivedMail>> ReadMailList(context::App& app, const std::string& path);
 
 }  // namespace outbox

@@ -12,6 +12,7 @@
 #include "outbox/RecordLines.h"
 #include "outbox/UserIdTable.h"
 #include "outbox/UserMailState.h"
+#include "settings/Settings.h"
 
 namespace outbox {
 
@@ -71,7 +72,7 @@ std::vector<std::string> RecipientIds(std::string_view recipients) {
     return ids;
 }
 
-std::vector<std::string> AppendMail(settings::App& app, std::string_view recipients, std::string_view title,
+std::vector<std::string> AppendMail(context::App& app, std::string_view recipients, std::string_view title,
                                     std::string_view bodyFile) {
     AppendAtomically(app.dataPath(kSendMailFile), {std::string(recipients), std::string(title), std::string(bodyFile)});
     const MailRecord record{std::string(recipients), std::string(bodyFile), std::string(title), "nosend",
@@ -84,8 +85,8 @@ std::vector<std::string> AppendMail(settings::App& app, std::string_view recipie
     return already;
 }
 
-std::string QueueMail(settings::App& app, std::string_view recipients, std::string_view title,
-                      const common::Lines& body, const std::function<void(const std::string& id)>& alreadyWaiting) {
+std::string QueueMail(context::App& app, std::string_view recipients, std::string_view title, const common::Lines& body,
+                      const std::function<void(const std::string& id)>& alreadyWaiting) {
     // Checked first: a mail half queued would leave its body file to be overwritten by the next one.
     RequireUserIdFile(app);
     const std::string bodyFile = NextBodyFile(app, BodyKind::Mail);
@@ -95,7 +96,7 @@ std::string QueueMail(settings::App& app, std::string_view recipients, std::stri
     return bodyFile;
 }
 
-std::optional<std::vector<MailRecord>> ReadMails(const settings::App& app) {
+std::optional<std::vector<MailRecord>> ReadMails(const context::App& app) {
     const std::string path = app.dataPath(kEmailFile);
     if (!common::FileExists(path)) return std::nullopt;
     std::vector<MailRecord> mails;
@@ -104,13 +105,13 @@ std::optional<std::vector<MailRecord>> ReadMails(const settings::App& app) {
     return mails;
 }
 
-std::optional<std::vector<MailRecord>> ListUnsentMails(const settings::App& app) {
+std::optional<std::vector<MailRecord>> ListUnsentMails(const context::App& app) {
     std::optional<std::vector<MailRecord>> mails = ReadMails(app);
     if (mails) std::erase_if(*mails, [](const MailRecord& r) { return !IsWaiting(r); });
     return mails;
 }
 
-bool DeleteQueuedMail(settings::App& app, const MailRecord& chosen) {
+bool DeleteQueuedMail(context::App& app, const MailRecord& chosen) {
     const std::string path = app.dataPath(kEmailFile);
     const std::string bodyFile = common::Trim(chosen.bodyFile);
     const std::string recipients = common::Trim(chosen.recipients);
@@ -145,7 +146,7 @@ bool DeleteQueuedMail(settings::App& app, const MailRecord& chosen) {
     return true;
 }
 
-void MarkMailsSent(settings::App& app) {
+void MarkMailsSent(context::App& app) {
     const std::string path = app.dataPath(kEmailFile);
     if (common::FileExists(common::JoinPath(app.settings.uploaddir, kSendMailFile)) || !common::FileExists(path))
         return;
@@ -158,7 +159,7 @@ void MarkMailsSent(settings::App& app) {
     MarkUsersSent(app);
 }
 
-void ApplyOpenConfirmation(settings::App& app) {
+void ApplyOpenConfirmation(context::App& app) {
     const std::string report = common::JoinPath(app.settings.logdir, kOpenReportFile);
     if (!common::FileExists(report)) return;
     std::unordered_set<std::string> unopened;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/TextFile.h"
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace outbox {
 
@@ -40,31 +40,31 @@ std::vector<std::string> RecipientIds(std::string_view recipients);
 
 // Appends the send request and the record ("nosend", today), sets every
 // recipient to "nosend" and returns those who already were.
-std::vector<std::string> AppendMail(settings::App& app, std::string_view recipients, std::string_view title,
+std::vector<std::string> AppendMail(context::App& app, std::string_view recipients, std::string_view title,
                                     std::string_view bodyFile);
 
 // Writes mailN.txt with the body, queues the mail, calls `alreadyWaiting` for
 // every recipient who already had an unsent mail and advances mailcount=.
 // Returns the body file's name. Without userid.dat nothing is written and the
 // program ends (see SetUserMailState).
-std::string QueueMail(settings::App& app, std::string_view recipients, std::string_view title,
-                      const common::Lines& body, const std::function<void(const std::string& id)>& alreadyWaiting);
+std::string QueueMail(context::App& app, std::string_view recipients, std::string_view title, const common::Lines& body,
+                      const std::function<void(const std::string& id)>& alreadyWaiting);
 
 // Every record, in file order; nullopt when email.dat is missing.
-std::optional<std::vector<MailRecord>> ReadMails(const settings::App& app);
+std::optional<std::vector<MailRecord>> ReadMails(const context::App& app);
 // The records waiting to be sent, in file order; nullopt when email.dat is missing.
-std::optional<std::vector<MailRecord>> ListUnsentMails(const settings::App& app);
+std::optional<std::vector<MailRecord>> ListUnsentMails(const context::App& app);
 // Removes the record and the send request of the chosen body file (and with
 // deleteflg= the body file); a recipient left without unsent mail goes back
 // to "none". False, after the message, when no record had the body file.
-bool DeleteQueuedMail(settings::App& app, const MailRecord& chosen);
+bool DeleteQueuedMail(context::App& app, const MailRecord& chosen);
 
 // After a patrol that consumed sendmail.txt: every waiting mail becomes "send"
 // of today, and so does every waiting user.
-void MarkMailsSent(settings::App& app);
+void MarkMailsSent(context::App& app);
 // After a patrol that brought the open report rcvchk.log: mails to a user the
 // report lists are "send", other sent mails "rcv"; the same for the users.
 // The report is deleted.
-void ApplyOpenConfirmation(settings::App& app);
+void ApplyOpenConfirmation(context::App& app);
 
 }  // namespace outbox

@@ -5,7 +5,7 @@
 
 namespace outbox {
 
-MailViewer::MailViewer(settings::App& app, const std::vector<ReceivedMail>& mails, int index)
+MailViewer::MailViewer(context::App& app, const std::vector<ReceivedMail>& mails, int index)
     : AppWindow(app, "mailshow", "電子メールの表示"), m_mails(mails) {
     setHelpTopic(27000);
     netid.setSizeHint(20);

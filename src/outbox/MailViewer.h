@@ -3,17 +3,17 @@
 // list and answers the mail shown.
 #include <vector>
 
+#include "context/AppWindow.h"
 #include "outbox/MailLog.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
 namespace outbox {
 
-class MailViewer : public settings::AppWindow {
+class MailViewer : public context::AppWindow {
 public:
     // The list outlives the viewer; `index` is the mail shown first.
-    MailViewer(settings::App& app, const std::vector<ReceivedMail>& mails, int index);
+    MailViewer(context::App& app, const std::vector<ReceivedMail>& mails, int index);
 
     ui::Label sendidname{*this, "sendidname", "送り先"};
     ui::Label netid{*this, "netid"};

@@ -8,17 +8,17 @@
 
 namespace outbox {
 
-MailWindow::MailWindow(settings::App& app, MailInputs inputs)
+MailWindow::MailWindow(context::App& app, MailInputs inputs)
     : MailWindow(app, "mailmake", "電子メールの作成", "swseikei", std::move(inputs), "") {}
 
-MailWindow::MailWindow(settings::App& app, const MailRecord& queued)
+MailWindow::MailWindow(context::App& app, const MailRecord& queued)
     : MailWindow(app, "mailrepl", "電子メールの変更", "seseikei", {queued.recipients, "", queued.title, std::nullopt},
                  queued.bodyFile) {
     handle.setVisible(false);
     ttlcmnt.setReadOnly(true);
 }
 
-MailWindow::MailWindow(settings::App& app, const char* name, const char* caption, const char* formatName,
+MailWindow::MailWindow(context::App& app, const char* name, const char* caption, const char* formatName,
                        MailInputs inputs, std::string bodyFile)
     : AppWindow(app, name, caption),
       swseikei(*this, formatName, "整形(&F)"),
@@ -55,7 +55,7 @@ void MailWindow::registerMail() {
     close();
 }
 
-void OpenMail(settings::App& app, const std::string& userId, const std::string& handle, const std::string& title) {
+void OpenMail(context::App& app, const std::string& userId, const std::string& handle, const std::string& title) {
     MailWindow window(app, MailInputs{userId, handle, title, std::nullopt});
     app.host.showModal(window);
 }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "context/AppWindow.h"
 #include "outbox/MailQueue.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
@@ -19,12 +19,12 @@ struct MailInputs {
     std::optional<std::string> opening;
 };
 
-class MailWindow : public settings::AppWindow {
+class MailWindow : public context::AppWindow {
 public:
     // mailmake
-    MailWindow(settings::App& app, MailInputs inputs);
+    MailWindow(context::App& app, MailInputs inputs);
     // mailrepl
-    MailWindow(settings::App& app, const MailRecord& queued);
+    MailWindow(context::App& app, const MailRecord& queued);
 
     ui::Label sendidname{*this, "sendidname", "送り先"};
     ui::Label netid{*this, "netid"};
@@ -41,7 +41,7 @@ protected:
     void onLoad() override;
 
 private:
-    MailWindow(settings::App& app, const char* name, const char* caption, const char* formatName, MailInputs inputs,
+    MailWindow(context::App& app, const char* name, const char* caption, const char* formatName, MailInputs inputs,
                std::string bodyFile);
     void registerMail();
 
@@ -50,6 +50,6 @@ private:
 };
 
 // The mail to a member with a preset title.
-void OpenMail(settings::App& app, const std::string& userId, const std::string& handle, const std::string& title);
+void OpenMail(context::App& app, const std::string& userId, const std::string& handle, const std::string& title);
 
 }  // namespace outbox

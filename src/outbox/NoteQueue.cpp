@@ -6,6 +6,7 @@
 #include "common/Text.h"
 #include "outbox/BodyFile.h"
 #include "outbox/RecordLines.h"
+#include "settings/Settings.h"
 
 namespace outbox {
 
@@ -24,7 +25,7 @@ std::string FormatNote(const OutgoingNoteRecord& r) {
 
 bool IsWaiting(const OutgoingNoteRecord& r) { return common::SameText(r.state, "noup"); }
 
-std::string Today(const settings::App& app) { return common::DateText(app.clock.today()); }
+std::string Today(const context::App& app) { return common::DateText(app.clock.today()); }
 
 // The body file an upload.txt line posts: field 5 of a base note line, field 4 of a response line.
 std::string RequestBodyFile(const common::Fields& f) {
@@ -61,12 +62,12 @@ void RemoveUploadRequest(const std::string& path, const std::string& bodyFile) {
 
 bool OutgoingNoteRecord::isBase() const { return common::SameText(kind, "BASE"); }
 
-void AppendOutgoingNote(settings::App& app, const OutgoingNoteRecord& record, const std::string& requestLine) {
+void AppendOutgoingNote(context::App& app, const OutgoingNoteRecord& record, const std::string& requestLine) {
     AppendAtomically(app.dataPath(kUploadFile), {requestLine});
     AppendAtomically(app.dataPath(kCommentFile), {FormatNote(record)});
 }
 
-std::string QueueBaseNote(settings::App& app, const BaseNoteOrder& note, const common::Lines& body) {
+std::string QueueBaseNote(context::App& app, const BaseNoteOrder& note, const common::Lines& body) {
     const std::string bodyFile = NextBodyFile(app, BodyKind::Base);
     WriteBodyFile(app, bodyFile, body);
     const std::string request = note.forumId + ",B," + (note.noComments ? "Y" : "N") + "," +
@@ -77,7 +78,7 @@ std::string QueueBaseNote(settings::App& app, const BaseNoteOrder& note, const c
     return bodyFile;
 }
 
-std::string QueueResponse(settings::App& app, const std::optional<ResponseOrder>& order, const common::Lines& body) {
+std::string QueueResponse(context::App& app, const std::optional<ResponseOrder>& order, const common::Lines& body) {
     const std::string bodyFile = NextBodyFile(app, BodyKind::Response);
     WriteBodyFile(app, bodyFile, body);
     if (order) {
@@ -90,7 +91,7 @@ std::string QueueResponse(settings::App& app, const std::optional<ResponseOrder>
     return bodyFile;
 }
 
-std::optional<std::vector<OutgoingNoteRecord>> ReadNotes(const settings::App& app) {
+std::optional<std::vector<OutgoingNoteRecord>> ReadNotes(const context::App& app) {
     const std::string path = app.dataPath(kCommentFile);
     if (!common::FileExists(path)) return std::nullopt;
     std::vector<OutgoingNoteRecord> notes;
@@ -99,13 +100,13 @@ std::optional<std::vector<OutgoingNoteRecord>> ReadNotes(const settings::App& ap
     return notes;
 }
 
-std::optional<std::vector<OutgoingNoteRecord>> ListUnsentNotes(const settings::App& app) {
+std::optional<std::vector<OutgoingNoteRecord>> ListUnsentNotes(const context::App& app) {
     std::optional<std::vector<OutgoingNoteRecord>> notes = ReadNotes(app);
     if (notes) std::erase_if(*notes, [](const OutgoingNoteRecord& r) { return !IsWaiting(r); });
     return notes;
 }
 
-bool DeleteQueuedNote(settings::App& app, const OutgoingNoteRecord& chosen) {
+bool DeleteQueuedNote(context::App& app, const OutgoingNoteRecord& chosen) {
     const std::string path = app.dataPath(kCommentFile);
     std::vector<RecordLine> kept;
     bool found = false;
@@ -133,7 +134,7 @@ bool DeleteQueuedNote(settings::App& app, const OutgoingNoteRecord& chosen) {
     return true;
 }
 
-void MarkNotesSent(settings::App& app) {
+void MarkNotesSent(context::App& app) {
     const std::string path = app.dataPath(kCommentFile);
     if (common::FileExists(common::JoinPath(app.settings.uploaddir, kUploadFile)) || !common::FileExists(path)) return;
     std::vector<RecordLine> lines = ReadRecordLines(path, kNoteFields);

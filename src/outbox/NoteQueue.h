@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "common/TextFile.h"
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace outbox {
 
@@ -53,23 +53,23 @@ struct ResponseOrder {
 };
 
 // Appends the request line to upload.txt and the record to comment.dat.
-void AppendOutgoingNote(settings::App& app, const OutgoingNoteRecord& record, const std::string& requestLine);
+void AppendOutgoingNote(context::App& app, const OutgoingNoteRecord& record, const std::string& requestLine);
 
 // Writes baseN.txt with the body, queues the base note and advances basecount=.
 // Returns the body file's name.
-std::string QueueBaseNote(settings::App& app, const BaseNoteOrder& note, const common::Lines& body);
+std::string QueueBaseNote(context::App& app, const BaseNoteOrder& note, const common::Lines& body);
 // Writes resN.txt with the body and advances rescount=; queues the response
 // only with an order (a response written with a base note travels as its attachment).
-std::string QueueResponse(settings::App& app, const std::optional<ResponseOrder>& order, const common::Lines& body);
+std::string QueueResponse(context::App& app, const std::optional<ResponseOrder>& order, const common::Lines& body);
 
 // The records waiting to be posted, in file order; nullopt when comment.dat is missing.
-std::optional<std::vector<OutgoingNoteRecord>> ListUnsentNotes(const settings::App& app);
+std::optional<std::vector<OutgoingNoteRecord>> ListUnsentNotes(const context::App& app);
 // Every record of comment.dat, waiting or sent; nullopt when the file is missing.
-std::optional<std::vector<OutgoingNoteRecord>> ReadNotes(const settings::App& app);
+std::optional<std::vector<OutgoingNoteRecord>> ReadNotes(const context::App& app);
 // Removes the records and the upload.txt line of the chosen record's body file
 // (and with deleteflg= its body files). False, after the message, when no record had it.
-bool DeleteQueuedNote(settings::App& app, const OutgoingNoteRecord& chosen);
+bool DeleteQueuedNote(context::App& app, const OutgoingNoteRecord& chosen);
 // After a patrol that consumed upload.txt: every waiting record becomes "updt" of today.
-void MarkNotesSent(settings::App& app);
+void MarkNotesSent(context::App& app);
 
 }  // namespace outbox

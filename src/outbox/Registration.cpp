@@ -10,6 +10,7 @@
 #include "outbox/Composition.h"
 #include "outbox/MailQueue.h"
 #include "outbox/TextFormatter.h"
+#include "settings/Settings.h"
 
 namespace outbox {
 
@@ -22,23 +23,23 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") =
 
 // The files of one queued message (its body, the outbox records, the upload
 // lists) change together: a kill half-way is rolled back at the next start.
-std::optional<std::string> AsOneChange(settings::App& app, const std::function<std::optional<std::string>()>& queue) {
+std::optional<std::string> AsOneChange(context::App& app, const std::function<std::optional<std::string>()>& queue) {
     std::optional<std::string> queued;
     common::AsOneTransaction(app.journalPath(), [&] { queued = queue(); });
     return queued;
 }
 
-bool Refuse(settings::App& app, const char* message) {
+bool Refuse(context::App& app, const char* message) {
     app.host.message(message, kAdviceTitle, ui::Icon::Exclamation);
     return false;
 }
 
-bool CheckBody(settings::App& app, BodyKind kind, std::string_view body) {
+bool CheckBody(context::App& app, BodyKind kind, std::string_view body) {
     if (IsBlank(body)) return Refuse(app, kind == BodyKind::Response ? "内容がないようです。" : "内容がないよう");
     return CheckWritable(app, Field::Body, body);
 }
 
-void FormatWhenAsked(const settings::App& app, std::string& body) {
+void FormatWhenAsked(const context::App& app, std::string& body) {
     if (app.settings.editseikei) body = FormatText(body, app.settings.limitline);
 }
 
@@ -58,7 +59,7 @@ std::string PlaceText(Field field, const common::UnwritableCharacter& at) {
 
 }  // namespace
 
-bool CheckWritable(settings::App& app, Field field, std::string_view text) {
+bool CheckWritable(context::App& app, Field field, std::string_view text) {
     const std::optional<common::UnwritableCharacter> at = common::FirstUnwritable(text);
     if (!at) return true;
     std::string character;
@@ -71,36 +72,36 @@ bool CheckWritable(settings::App& app, Field field, std::string_view text) {
     return false;
 }
 
-bool CheckBaseNote(settings::App& app, const BaseNoteDraft& draft) {
+bool CheckBaseNote(context::App& app, const BaseNoteDraft& draft) {
     if (IsBlank(draft.order.title)) return Refuse(app, "ベースノートにタイトルがないのは不適切です。");
     return CheckWritable(app, Field::Title, draft.order.title) && CheckBody(app, BodyKind::Base, draft.body);
 }
 
-bool CheckResponse(settings::App& app, const ResponseDraft& draft) {
+bool CheckResponse(context::App& app, const ResponseDraft& draft) {
     return CheckBody(app, BodyKind::Response, draft.body);
 }
 
-bool CheckMail(settings::App& app, const MailDraft& draft) {
+bool CheckMail(context::App& app, const MailDraft& draft) {
     if (IsBlank(draft.title)) return Refuse(app, "電子メールにタイトルがないのは不適切です。");
     return CheckWritable(app, Field::Recipients, draft.recipients) && CheckWritable(app, Field::Title, draft.title) &&
            CheckBody(app, BodyKind::Mail, draft.body);
 }
 
-std::optional<std::string> RegisterBaseNote(settings::App& app, BaseNoteDraft& draft) {
+std::optional<std::string> RegisterBaseNote(context::App& app, BaseNoteDraft& draft) {
     if (!CheckBaseNote(app, draft)) return std::nullopt;
     FormatWhenAsked(app, draft.body);
     return AsOneChange(app,
                        [&] { return QueueBaseNote(app, draft.order, ComposeBody(app, BodyKind::Base, draft.body)); });
 }
 
-std::optional<std::string> RegisterResponse(settings::App& app, ResponseDraft& draft) {
+std::optional<std::string> RegisterResponse(context::App& app, ResponseDraft& draft) {
     if (!CheckResponse(app, draft)) return std::nullopt;
     FormatWhenAsked(app, draft.body);
     return AsOneChange(
         app, [&] { return QueueResponse(app, draft.order, ComposeBody(app, BodyKind::Response, draft.body)); });
 }
 
-std::optional<std::string> RegisterMail(settings::App& app, MailDraft& draft) {
+std::optional<std::string> RegisterMail(context::App& app, MailDraft& draft) {
     if (!CheckMail(app, draft)) return std::nullopt;
     FormatWhenAsked(app, draft.body);
     return AsOneChange(app, [&] {
@@ -112,7 +113,7 @@ std::optional<std::string> RegisterMail(settings::App& app, MailDraft& draft) {
     });
 }
 
-bool RewriteBody(settings::App& app, BodyKind kind, const std::string& bodyFile, std::string& body) {
+bool RewriteBody(context::App& app, BodyKind kind, const std::string& bodyFile, std::string& body) {
     if (!CheckBody(app, kind, body)) return false;
     FormatWhenAsked(app, body);
     const common::Lines lines = TextLines(body);

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "context/App.h"
 #include "outbox/BodyKind.h"
 #include "outbox/NoteQueue.h"
-#include "settings/App.h"
 
 namespace outbox {
 
@@ -37,26 +37,26 @@ enum class Field { Title, Recipients, Body };
 // A message naming the character and where it is, and false, when the text
 // holds a character Shift-JIS cannot hold: what is typed is never changed
 // unseen (into "?") on its way into a file.
-bool CheckWritable(settings::App& app, Field field, std::string_view text);
+bool CheckWritable(context::App& app, Field field, std::string_view text);
 
 // The checks alone: a message and false when the title or the body is blank,
 // or holds a character Shift-JIS cannot hold.
-bool CheckBaseNote(settings::App& app, const BaseNoteDraft& draft);
-bool CheckResponse(settings::App& app, const ResponseDraft& draft);
-bool CheckMail(settings::App& app, const MailDraft& draft);
+bool CheckBaseNote(context::App& app, const BaseNoteDraft& draft);
+bool CheckResponse(context::App& app, const ResponseDraft& draft);
+bool CheckMail(context::App& app, const MailDraft& draft);
 
 // The whole 登録: nullopt when a check refused the draft; otherwise the body
 // file written. With editseikei= 1 the draft's body is formatted first, for
 // the window to show.
-std::optional<std::string> RegisterBaseNote(settings::App& app, BaseNoteDraft& draft);
-std::optional<std::string> RegisterResponse(settings::App& app, ResponseDraft& draft);
+std::optional<std::string> RegisterBaseNote(context::App& app, BaseNoteDraft& draft);
+std::optional<std::string> RegisterResponse(context::App& app, ResponseDraft& draft);
 // Tells of every recipient who already had an unsent mail; the mail is queued all the same.
-std::optional<std::string> RegisterMail(settings::App& app, MailDraft& draft);
+std::optional<std::string> RegisterMail(context::App& app, MailDraft& draft);
 
 // The 登録 of a change window: false, after the message, for a blank body or
 // one with a character Shift-JIS cannot hold;
 // otherwise the body, formatted by editseikei=, is written over the body file.
 // The file already ends with its footer, which is not added again.
-bool RewriteBody(settings::App& app, BodyKind kind, const std::string& bodyFile, std::string& body);
+bool RewriteBody(context::App& app, BodyKind kind, const std::string& bodyFile, std::string& body);
 
 }  // namespace outbox

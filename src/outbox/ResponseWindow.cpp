@@ -4,11 +4,12 @@
 #include "outbox/Composition.h"
 #include "outbox/DraftControls.h"
 #include "outbox/Registration.h"
+#include "settings/Settings.h"
 #include "ui/Host.h"
 
 namespace outbox {
 
-ResponseWindow::ResponseWindow(settings::App& app, ResponseInputs inputs)
+ResponseWindow::ResponseWindow(context::App& app, ResponseInputs inputs)
     : AppWindow(app, inputs.bodyFile.empty() ? "resmake" : "resrepl",
                 inputs.bodyFile.empty() ? "レスポンスの作成" : "レスポンスの変更"),
       m_inputs(std::move(inputs)) {
@@ -45,9 +46,9 @@ void ResponseWindow::registerResponse() {
     close();
 }
 
-std::string UserHeading(const settings::App& app) { return app.settings.userid + "(" + app.settings.hndl + ")"; }
+std::string UserHeading(const context::App& app) { return app.settings.userid + "(" + app.settings.hndl + ")"; }
 
-void OpenResponse(settings::App& app, const std::string& forumId, const std::string& forumTitle, long long baseNote,
+void OpenResponse(context::App& app, const std::string& forumId, const std::string& forumTitle, long long baseNote,
                   const std::string& baseTitle) {
     ResponseWindow window(app, {forumTitle + "(" + forumId + ")", "Note" + std::to_string(baseNote) + " " + baseTitle,
                                 UserHeading(app) + " " + common::DateText(app.clock.today()), app.settings.hndl,
@@ -55,7 +56,7 @@ void OpenResponse(settings::App& app, const std::string& forumId, const std::str
     app.host.showModal(window);
 }
 
-void OpenReply(settings::App& app, const settings::NoteReply& reply) {
+void OpenReply(context::App& app, const context::NoteReply& reply) {
     ResponseWindow window(app, {reply.forumCaption, reply.baseHeading, reply.noteHeading, reply.handle,
                                 ResponseOrder{reply.forumId, reply.baseNote, reply.baseTitle}, ""});
     app.host.showModal(window);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "context/AppWindow.h"
 #include "outbox/NoteQueue.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
@@ -19,9 +19,9 @@ struct ResponseInputs {
     std::string bodyFile;                // resrepl: the body file changed
 };
 
-class ResponseWindow : public settings::AppWindow {
+class ResponseWindow : public context::AppWindow {
 public:
-    ResponseWindow(settings::App& app, ResponseInputs inputs);
+    ResponseWindow(context::App& app, ResponseInputs inputs);
 
     ui::Label resforum{*this, "resforum"};
     ui::Label restitle{*this, "restitle"};
@@ -46,12 +46,12 @@ private:
 };
 
 // "QLB00001(山田)", the user as the headings name them.
-std::string UserHeading(const settings::App& app);
+std::string UserHeading(const context::App& app);
 // The response to a base note chosen from the main window's response command;
 // the user's own handle is greeted.
-void OpenResponse(settings::App& app, const std::string& forumId, const std::string& forumTitle, long long baseNote,
+void OpenResponse(context::App& app, const std::string& forumId, const std::string& forumTitle, long long baseNote,
                   const std::string& baseTitle);
 // The response answering a message read, greeting its author.
-void OpenReply(settings::App& app, const settings::NoteReply& reply);
+void OpenReply(context::App& app, const context::NoteReply& reply);
 
 }  // namespace outbox

@@ -30,7 +30,7 @@ std::string MailStateLabel(const std::string& state) {
     return "不明";
 }
 
-SentMailWindow::SentMailWindow(settings::App& app, const std::string& name)
+SentMailWindow::SentMailWindow(context::App& app, const std::string& name)
     : AppWindow(app, name, name == "sendcmntsel" ? "送信発言の選択" : "送信電子メールの選択") {
     setHelpTopic(3050);
     grdmaillist.setHeader({"送信日", "ﾕｰｻﾞｰID", "ハンドル", "タイトル", "状況"});

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "context/AppWindow.h"
 #include "outbox/MailLog.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace outbox {
 
-class SentMailWindow : public settings::AppWindow {
+class SentMailWindow : public context::AppWindow {
 public:
     // The window name is "sendmailsel" or "sendcmntsel".
-    SentMailWindow(settings::App& app, const std::string& name);
+    SentMailWindow(context::App& app, const std::string& name);
 
     ui::Grid grdmaillist{*this, "grdmaillist"};
     ui::Button swmijuryo{*this, "swmijuryo", "未受領(&R)"};

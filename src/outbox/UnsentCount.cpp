@@ -6,7 +6,7 @@
 
 namespace outbox {
 
-UnsentCount CountUnsent(const settings::App& app) {
+UnsentCount CountUnsent(const context::App& app) {
     try {
         const auto notes = ListUnsentNotes(app);
         const auto mails = ListUnsentMails(app);

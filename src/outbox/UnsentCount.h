@@ -3,7 +3,7 @@
 // state "noup" and mails in email.dat still "nosend" (either letter case).
 #include <string>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace outbox {
 
@@ -13,7 +13,7 @@ struct UnsentCount {
     bool operator==(const UnsentCount&) const = default;
 };
 
-UnsentCount CountUnsent(const settings::App& app);
+UnsentCount CountUnsent(const context::App& app);
 // The main window's line: "未送信数　3 発言 / 0 電子メール", or "未送信数　なし".
 std::string UnsentCountText(const UnsentCount& count);
 

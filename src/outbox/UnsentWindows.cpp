@@ -15,7 +15,7 @@ using ui::Icon;
 // Fills the list with the entries of the records, the first one selected;
 // tells when the file is missing or nothing waits.
 template <class Record>
-void Show(settings::App& app, ui::ListBox& list, std::vector<Record>& shown, std::optional<std::vector<Record>> records,
+void Show(context::App& app, ui::ListBox& list, std::vector<Record>& shown, std::optional<std::vector<Record>> records,
           std::string (*entry)(const Record&), const char* noFile, const char* nothing) {
     shown = records.value_or(std::vector<Record>());
     std::vector<std::string> items;
@@ -31,7 +31,7 @@ void Show(settings::App& app, ui::ListBox& list, std::vector<Record>& shown, std
 
 // The record of the selected entry; nullptr, after the message, when none is selected.
 template <class Record>
-const Record* Chosen(settings::App& app, const ui::ListBox& list, const std::vector<Record>& shown,
+const Record* Chosen(context::App& app, const ui::ListBox& list, const std::vector<Record>& shown,
                      const char* message) {
     const int index = list.listIndex();
     if (index >= 0 && index < static_cast<int>(shown.size())) return &shown[index];
@@ -41,7 +41,7 @@ const Record* Chosen(settings::App& app, const ui::ListBox& list, const std::vec
 
 }  // namespace
 
-UnsentNotesWindow::UnsentNotesWindow(settings::App& app) : AppWindow(app, "editfilesellect", "未送信発言の修正") {
+UnsentNotesWindow::UnsentNotesWindow(context::App& app) : AppWindow(app, "editfilesellect", "未送信発言の修正") {
     setHelpTopic(3042);
     filelist.setSizeHint(56, 14);
     filelist.onDoubleClick = [this] { change(); };
@@ -78,7 +78,7 @@ void UnsentNotesWindow::remove() {
     fill();
 }
 
-UnsentMailsWindow::UnsentMailsWindow(settings::App& app) : AppWindow(app, "maileditfrm", "未送信メールの修正") {
+UnsentMailsWindow::UnsentMailsWindow(context::App& app) : AppWindow(app, "maileditfrm", "未送信メールの修正") {
     setHelpTopic(3044);
     mailfilelist.setSizeHint(56, 14);
     mailfilelist.onDoubleClick = [this] { change(); };

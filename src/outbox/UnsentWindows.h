@@ -4,18 +4,18 @@
 // "未送信メールの修正", for mails.
 #include <vector>
 
+#include "context/AppWindow.h"
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace outbox {
 
-class UnsentNotesWindow : public settings::AppWindow {
+class UnsentNotesWindow : public context::AppWindow {
 public:
-    explicit UnsentNotesWindow(settings::App& app);
+    explicit UnsentNotesWindow(context::App& app);
 
     ui::ListBox filelist{*this, "filelist"};
     ui::Button sweditrepl{*this, "sweditrepl", "修正(&S)"};
@@ -35,9 +35,9 @@ private:
     std::vector<OutgoingNoteRecord> m_notes;
 };
 
-class UnsentMailsWindow : public settings::AppWindow {
+class UnsentMailsWindow : public context::AppWindow {
 public:
-    explicit UnsentMailsWindow(settings::App& app);
+    explicit UnsentMailsWindow(context::App& app);
 
     ui::ListBox mailfilelist{*this, "mailfilelist"};
     ui::Button swmailsel{*this, "swmailsel", "指定(&S)"};

@@ -82,7 +82,7 @@ void UserIdTable::save(const std::string& path) const {
     });
 }
 
-void AddUserId(settings::App& app, std::string_view id, std::string_view handle, std::string_view state) {
+void AddUserId(context::App& app, std::string_view id, std::string_view handle, std::string_view state) {
     if (handle.find('"') != std::string_view::npos) return;
     const std::string path = app.dataPath(kUserIdFile);
     UserIdTable table = UserIdTable::Load(path);
@@ -90,7 +90,7 @@ void AddUserId(settings::App& app, std::string_view id, std::string_view handle,
     table.save(path);
 }
 
-void RepairUserIdFile(settings::App& app, int errorNumber) {
+void RepairUserIdFile(context::App& app, int errorNumber) {
     const std::string path = app.dataPath(kUserIdFile);
     if (!common::FileExists(path)) return;
     app.host.message("ユーザーID情報不正につき修正中します" + std::to_string(errorNumber), "", ui::Icon::None);

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace outbox {
 
@@ -66,11 +66,11 @@ private:
 };
 
 // AddUserId: the table read, the user added, the file rewritten.
-void AddUserId(settings::App& app, std::string_view id, std::string_view handle, std::string_view state);
+void AddUserId(context::App& app, std::string_view id, std::string_view handle, std::string_view state);
 
 // The repair the log splitter runs on a damaged userid.dat: the message with
 // the error number, then only the records of three fields kept; the previous
 // file stays as userid.old. Nothing when the file is missing.
-void RepairUserIdFile(settings::App& app, int errorNumber);
+void RepairUserIdFile(context::App& app, int errorNumber);
 
 }  // namespace outbox

@@ -29,7 +29,7 @@ std::string UserIdEntry(const UserIdRecord& user) {
     return user.id + "(" + user.handle + ") " + StateLabel(user.state);
 }
 
-UserIdListWindow::UserIdListWindow(settings::App& app, std::string name, std::string caption)
+UserIdListWindow::UserIdListWindow(context::App& app, std::string name, std::string caption)
     : AppWindow(app, std::move(name), std::move(caption)) {
     setHelpTopic(3032);
     userlist.setSizeHint(40, 16);
@@ -87,7 +87,7 @@ void UserIdListWindow::insert() {
     m_users.push_back(user);
 }
 
-UserIdChooser::UserIdChooser(settings::App& app) : UserIdListWindow(app, "useridsel", "ユーザーIDを指定") {
+UserIdChooser::UserIdChooser(context::App& app) : UserIdListWindow(app, "useridsel", "ユーザーIDを指定") {
     swusersel.onClick = [this] { choose(); };
     swusersel.setDefault(true);
     swprof.onClick = [this] { showProfile(); };
@@ -108,7 +108,7 @@ void UserIdChooser::choose() {
     close();
 }
 
-UserIdTableWindow::UserIdTableWindow(settings::App& app) : UserIdListWindow(app, "useridupdt", "ユーザーID情報") {
+UserIdTableWindow::UserIdTableWindow(context::App& app) : UserIdListWindow(app, "useridupdt", "ユーザーID情報") {
     swdelt.onClick = [this] { remove(); };
     swprofile.onClick = [this] { showProfile(); };
     setLayout(ui::Column({userlist, ui::ButtonRow({swdelt, swinsert, swprofile, swusercan, swuserhelp})}));
@@ -129,7 +129,7 @@ void UserIdTableWindow::remove() {
     m_app.host.message(" " + std::to_string(removed) + "ユーザーを削除しました。", "TOVからの報告", Icon::Exclamation);
 }
 
-UserIdEntryWindow::UserIdEntryWindow(settings::App& app) : AppWindow(app, "useridinsertfrm", "ユーザーIDの登録") {
+UserIdEntryWindow::UserIdEntryWindow(context::App& app) : AppWindow(app, "useridinsertfrm", "ユーザーIDの登録") {
     txtuserid.setText("net");
     txtuserid.setSizeHint(12);
     txtusername.setSizeHint(30);
@@ -155,12 +155,12 @@ void UserIdEntryWindow::confirm() {
     close();
 }
 
-std::string ChooseUserIds(settings::App& app) {
+std::string ChooseUserIds(context::App& app) {
     UserIdChooser chooser(app);
     return app.host.showModal(chooser) == ui::Closed::Confirmed ? chooser.recipients() : "";
 }
 
-void WriteMail(settings::App& app) {
+void WriteMail(context::App& app) {
     UserIdChooser chooser(app);
     if (app.host.showModal(chooser) != ui::Closed::Confirmed) return;
     MailWindow mail(app, MailInputs{chooser.recipients(), chooser.handle(), "", std::nullopt});

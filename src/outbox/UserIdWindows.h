@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "context/AppWindow.h"
 #include "outbox/UserIdTable.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
@@ -16,7 +16,7 @@
 namespace outbox {
 
 // The list and buttons both table windows share.
-class UserIdListWindow : public settings::AppWindow {
+class UserIdListWindow : public context::AppWindow {
 public:
     ui::ListBox userlist{*this, "userlist", true};
     ui::Button swinsert{*this, "swinsert", "追加(&I)"};
@@ -24,7 +24,7 @@ public:
     ui::HelpButton swuserhelp{*this, "swuserhelp"};
 
 protected:
-    UserIdListWindow(settings::App& app, std::string name, std::string caption);
+    UserIdListWindow(context::App& app, std::string name, std::string caption);
     void onLoad() override;
     // The selected entries' users, in list order; empty, after the message, when none is selected.
     std::vector<UserIdRecord> selectedUsers();
@@ -39,7 +39,7 @@ private:
 
 class UserIdChooser : public UserIdListWindow {
 public:
-    explicit UserIdChooser(settings::App& app);
+    explicit UserIdChooser(context::App& app);
 
     ui::Button swusersel{*this, "swusersel", "決定(&S)"};
     ui::Button swprof{*this, "swprof", "ﾌﾟﾛﾌｨｰﾙ(&P)"};
@@ -57,7 +57,7 @@ private:
 
 class UserIdTableWindow : public UserIdListWindow {
 public:
-    explicit UserIdTableWindow(settings::App& app);
+    explicit UserIdTableWindow(context::App& app);
 
     ui::Button swdelt{*this, "swdelt", "削除(&D)"};
     ui::Button swprofile{*this, "swprofile", "ﾌﾟﾛﾌｨｰﾙ(&P)"};
@@ -66,9 +66,9 @@ private:
     void remove();
 };
 
-class UserIdEntryWindow : public settings::AppWindow {
+class UserIdEntryWindow : public context::AppWindow {
 public:
-    explicit UserIdEntryWindow(settings::App& app);
+    explicit UserIdEntryWindow(context::App& app);
 
     ui::Label lbluserid{*this, "lbluserid", "ユーザーID"};
     ui::Label lblhndl{*this, "lblhndl", "ハンドル"};
@@ -89,8 +89,8 @@ private:
 // "QLB00001(山田) 未送信": the entry of a user in the table windows.
 std::string UserIdEntry(const UserIdRecord& user);
 // The recipient chooser alone: its chosen IDs, "" when cancelled.
-std::string ChooseUserIds(settings::App& app);
+std::string ChooseUserIds(context::App& app);
 // MENUMEDIT: the recipient chooser, then the mail to the chosen users.
-void WriteMail(settings::App& app);
+void WriteMail(context::App& app);
 
 }  // namespace outbox

@@ -9,7 +9,7 @@ namespace outbox {
 namespace {
 
 // Reads the table, edits every record and writes it back; nothing when the file is missing.
-void EditTable(const settings::App& app, const std::function<bool(UserIdRecord&)>& edit) {
+void EditTable(const context::App& app, const std::function<bool(UserIdRecord&)>& edit) {
     const std::string path = app.dataPath(kUserIdFile);
     if (!common::FileExists(path)) return;
     UserIdTable table = UserIdTable::Load(path);
@@ -19,7 +19,7 @@ void EditTable(const settings::App& app, const std::function<bool(UserIdRecord&)
 
 }  // namespace
 
-void RequireUserIdFile(settings::App& app) {
+void RequireUserIdFile(context::App& app) {
     if (common::FileExists(app.dataPath(kUserIdFile))) return;
     app.host.message(
         "ユーザーID情報がありません。ファイル間の不整合が生じた可能性があるので、一度終了します。参照中のログからフォーラム設定を行ってから、もう一度メール編集を行って下さい。",
@@ -27,7 +27,7 @@ void RequireUserIdFile(settings::App& app) {
     throw ui::ProgramEnd{1};
 }
 
-bool SetUserMailState(settings::App& app, std::string_view id, std::string_view state) {
+bool SetUserMailState(context::App& app, std::string_view id, std::string_view state) {
     RequireUserIdFile(app);
     const std::string wanted = common::Trim(id);
     bool already = false;
@@ -41,12 +41,12 @@ bool SetUserMailState(settings::App& app, std::string_view id, std::string_view 
     return already;
 }
 
-void RemoveUserId(settings::App& app, std::string_view id) {
+void RemoveUserId(context::App& app, std::string_view id) {
     const std::string wanted = common::Trim(id);
     EditTable(app, [&](UserIdRecord& record) { return record.id != wanted; });
 }
 
-std::string HandleForId(const settings::App& app, std::string_view text) {
+std::string HandleForId(const context::App& app, std::string_view text) {
     const std::string path = app.dataPath(kUserIdFile);
     if (common::FileExists(path)) {
         for (const UserIdRecord& record : UserIdTable::Load(path).records()) {
@@ -56,14 +56,14 @@ std::string HandleForId(const settings::App& app, std::string_view text) {
     return "該当なし";
 }
 
-void MarkUsersSent(settings::App& app) {
+void MarkUsersSent(context::App& app) {
     EditTable(app, [](UserIdRecord& record) {
         if (common::SameText(record.state, "nosend")) record.state = "send";
         return true;
     });
 }
 
-void ApplyUserOpenConfirmation(settings::App& app, const std::unordered_set<std::string>& unopened) {
+void ApplyUserOpenConfirmation(context::App& app, const std::unordered_set<std::string>& unopened) {
     EditTable(app, [&](UserIdRecord& record) {
         if (common::SameText(record.state, "nosend")) return true;
         if (unopened.count(record.id) > 0)

@@ -5,25 +5,25 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace outbox {
 
 // Gives every record of the ID the state; true when one of them already had
 // it. Without userid.dat: the stop message, and the program ends.
-bool SetUserMailState(settings::App& app, std::string_view id, std::string_view state);
+bool SetUserMailState(context::App& app, std::string_view id, std::string_view state);
 // Stops the program as SetUserMailState does when userid.dat is missing.
-void RequireUserIdFile(settings::App& app);
+void RequireUserIdFile(context::App& app);
 // Removes the records whose trimmed ID is the trimmed ID; nothing without userid.dat.
-void RemoveUserId(settings::App& app, std::string_view id);
+void RemoveUserId(context::App& app, std::string_view id);
 // The handle of the first record whose ID occurs in the text, else "該当なし".
-std::string HandleForId(const settings::App& app, std::string_view text);
+std::string HandleForId(const context::App& app, std::string_view text);
 
 // After a patrol, when userid.dat exists: every "nosend" becomes "send".
-void MarkUsersSent(settings::App& app);
+void MarkUsersSent(context::App& app);
 // After an open report, when userid.dat exists: the IDs listed as not having
 // opened their mail become "send", every other "send" becomes "rcv"; a user
 // whose mail still waits to be sent stays "nosend".
-void ApplyUserOpenConfirmation(settings::App& app, const std::unordered_set<std::string>& unopened);
+void ApplyUserOpenConfirmation(context::App& app, const std::unordered_set<std::string>& unopened);
 
 }  // namespace outbox

@@ -26,7 +26,7 @@ long long LineNumber(const std::string& line) { return common::NumericValue(comm
 
 // The line of a base note the index does not list, in the index's columns:
 // no date, creator or response count, the title from the forum's base-note list.
-std::string PlaceholderLine(const settings::App& app, const std::string& forumId, long long number) {
+std::string PlaceholderLine(const context::App& app, const std::string& forumId, long long number) {
     std::string title = store::BaseNoteTitle(app, forumId, number);
     if (title.empty()) title = "ﾍﾞｰｽﾉｰﾄ名　不明";
     char columns[40];
@@ -51,14 +51,14 @@ std::vector<std::string> IndexEntries(const std::string& path) {
 }
 
 // The lines of a file of the program directory; none when it is missing.
-std::vector<std::string> KeptLines(const settings::App& app, const std::string& name) {
+std::vector<std::string> KeptLines(const context::App& app, const std::string& name) {
     const std::string path = app.dataPath(name);
     return common::FileExists(path) ? common::ReadLines(path) : std::vector<std::string>{};
 }
 
 }  // namespace
 
-BaseNoteSelectionWindow::BaseNoteSelectionWindow(settings::App& app)
+BaseNoteSelectionWindow::BaseNoteSelectionWindow(context::App& app)
     : AppWindow(app, "junkaiset", "巡回ベースノートの指定") {
     setHelpTopic(3060);
     cmbforum.setSizeHint(40);
@@ -173,7 +173,7 @@ void BaseNoteSelectionWindow::access() {
     close();
 }
 
-bool ChooseBaseNotes(settings::App& app) {
+bool ChooseBaseNotes(context::App& app) {
     BaseNoteSelectionWindow window(app);
     app.host.showModal(window);
     if (!window.accessed()) return false;

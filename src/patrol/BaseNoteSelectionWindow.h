@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace patrol {
 
-class BaseNoteSelectionWindow : public settings::AppWindow {
+class BaseNoteSelectionWindow : public context::AppWindow {
 public:
-    explicit BaseNoteSelectionWindow(settings::App& app);
+    explicit BaseNoteSelectionWindow(context::App& app);
 
     ui::ComboBox cmbforum{*this, "cmbforum"};
     ui::ListBox lstbase{*this, "lstbase", true};
@@ -49,6 +49,6 @@ private:
 
 // The base-note selection, then, when it started the patrol, the progress
 // window; true when the patrol ran.
-bool ChooseBaseNotes(settings::App& app);
+bool ChooseBaseNotes(context::App& app);
 
 }  // namespace patrol

@@ -20,7 +20,7 @@ Cell CellOf(const common::Date& day) {
 
 }  // namespace
 
-CalendarWindow::CalendarWindow(settings::App& app, common::Date preset)
+CalendarWindow::CalendarWindow(context::App& app, common::Date preset)
     : AppWindow(app, "scheduleshow", "巡回カレンダーの参照"), m_day(preset) {
     grdcal.setCellSelection(true);
     grdcal.setHeader({"日曜", "月曜", "火曜", "水曜", "木曜", "金曜", "土曜"});
@@ -68,7 +68,7 @@ void CalendarWindow::confirm() {
     close();
 }
 
-std::optional<common::Date> ChooseDate(settings::App& app, common::Date preset) {
+std::optional<common::Date> ChooseDate(context::App& app, common::Date preset) {
     CalendarWindow window(app, preset);
     if (app.host.showModal(window) != ui::Closed::Confirmed) return std::nullopt;
     return window.chosen();

@@ -4,16 +4,16 @@
 #include <optional>
 
 #include "common/Clock.h"
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace patrol {
 
-class CalendarWindow : public settings::AppWindow {
+class CalendarWindow : public context::AppWindow {
 public:
-    CalendarWindow(settings::App& app, common::Date preset);
+    CalendarWindow(context::App& app, common::Date preset);
 
     ui::Label lblcal{*this, "lblcal"};
     ui::Grid grdcal{*this, "grdcal"};
@@ -35,6 +35,6 @@ private:
 };
 
 // The calendar preset to `preset`: the chosen date, or nothing when cancelled.
-std::optional<common::Date> ChooseDate(settings::App& app, common::Date preset);
+std::optional<common::Date> ChooseDate(context::App& app, common::Date preset);
 
 }  // namespace patrol

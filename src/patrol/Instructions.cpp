@@ -11,6 +11,7 @@
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
 #include "patrol/PatrolDates.h"
+#include "settings/Settings.h"
 #include "store/LogName.h"
 #include "store/ReadCheck.h"
 
@@ -18,16 +19,16 @@ namespace patrol {
 
 namespace {
 
-std::string UploadPath(const settings::App& app, const std::string& name) {
+std::string UploadPath(const context::App& app, const std::string& name) {
     return common::JoinPath(app.settings.uploaddir, name);
 }
 
-std::string CaptureName(const settings::App& app, const std::string& forumId, const char* extension) {
+std::string CaptureName(const context::App& app, const std::string& forumId, const char* extension) {
     return store::LogName(app, forumId) + extension;
 }
 
 // The date of the base note's read record, as the service's -o option takes it; empty without one.
-std::string ReadRecordDate(const settings::App& app, const std::string& forumId, long long number) {
+std::string ReadRecordDate(const context::App& app, const std::string& forumId, long long number) {
     const std::string folder = store::StoreFolderPath(app, store::LogName(app, forumId));
     for (const common::Fields& fields : store::ReadCheckRecords(folder)) {
         if (fields.size() == 3 && common::NumericValue(common::Trim(fields[0])) == number) {
@@ -47,7 +48,7 @@ void WriteOrRemove(const std::string& path, const common::Lines& lines) {
 }
 
 // The body files a request names, copied from the comment folder over those of the upload directory.
-void CopyBodyFiles(const settings::App& app, const std::vector<std::string>& names) {
+void CopyBodyFiles(const context::App& app, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (!common::IsPlainFileName(name)) continue;
         const std::string body = outbox::BodyPath(app, name);
@@ -79,7 +80,7 @@ std::vector<std::string> MailBodyFiles(const common::Lines& requests) {
 
 // Adds a request file of the program directory to the one in the upload
 // directory and copies the body files it names; the lines it holds.
-common::Lines CarryRequests(const settings::App& app, const std::string& name) {
+common::Lines CarryRequests(const context::App& app, const std::string& name) {
     const std::string source = app.dataPath(name);
     if (!common::FileExists(source)) return {};
     common::AppendFileLines(source, UploadPath(app, name));
@@ -88,7 +89,7 @@ common::Lines CarryRequests(const settings::App& app, const std::string& name) {
 
 // The forums of forum.dat that own their base-note lists: of the forums
 // whose names share a list, the first in the file.
-std::unordered_set<std::string> ListOwners(const settings::App& app, const store::LogNameTable& logNames) {
+std::unordered_set<std::string> ListOwners(const context::App& app, const store::LogNameTable& logNames) {
     std::unordered_set<std::string> owners, names;
     for (const store::ForumRecord& forum : store::ReadForums(app)) {
         const std::string name = logNames.logName(forum.id);
@@ -100,7 +101,7 @@ std::unordered_set<std::string> ListOwners(const settings::App& app, const store
 
 // The forums of the choice without a base-note list of their own take their
 // log names in choice order; a forum that owns its list keeps its name.
-void GiveOwnLogNames(settings::App& app, const PatrolChoice& choice) {
+void GiveOwnLogNames(context::App& app, const PatrolChoice& choice) {
     store::LogNameTable logNames(app);
     const std::unordered_set<std::string> owners = ListOwners(app, logNames);
     std::unordered_set<std::string> named;
@@ -125,7 +126,7 @@ bool DueByNextDate(const store::ForumRecord& forum, const common::Date& today) {
     return !common::SameText(forum.nextPatrol, "none") && forum.nextPatrol <= common::DateText(today);
 }
 
-PatrolChoice DueForums(const settings::App& app, const DueRule& due) {
+PatrolChoice DueForums(const context::App& app, const DueRule& due) {
     PatrolChoice choice;
     const common::Date today = app.clock.today();
     for (const store::ForumRecord& forum : store::ReadForums(app)) {
@@ -141,19 +142,19 @@ PatrolChoice DueForums(const settings::App& app, const DueRule& due) {
     return choice;
 }
 
-std::string ForumLine(const settings::App& app, const PatrolForum& forum) {
+std::string ForumLine(const context::App& app, const PatrolForum& forum) {
     const std::string target = forum.id + "," + CaptureName(app, forum.id, ".log");
     return forum.unreadDate.empty() ? target : "-o \"" + forum.unreadDate + "\" " + target;
 }
 
-std::string BaseNoteLine(const settings::App& app, const std::string& forumId, long long number) {
+std::string BaseNoteLine(const context::App& app, const std::string& forumId, long long number) {
     const std::string n = std::to_string(number);
     const std::string line = " -s " + n + " -e " + n + " -n " + forumId + "," + CaptureName(app, forumId, ".log");
     const std::string date = ReadRecordDate(app, forumId, number);
     return date.empty() ? line : " -o \"" + date + "\" " + line;
 }
 
-void WriteInstructionFiles(settings::App& app, const PatrolChoice& choice) {
+void WriteInstructionFiles(context::App& app, const PatrolChoice& choice) {
     GiveOwnLogNames(app, choice);
     common::Lines forums;
     for (const PatrolForum& forum : choice.oneStep) forums.push_back(ForumLine(app, forum));
@@ -169,7 +170,7 @@ void WriteInstructionFiles(settings::App& app, const PatrolChoice& choice) {
     if (choice.openCheck) common::WriteLines(UploadPath(app, kOpenCheckInstructions), {"メール開封確認"});
 }
 
-bool WriteChosenBaseNotes(const settings::App& app, const std::vector<ChosenBaseNotes>& chosen) {
+bool WriteChosenBaseNotes(const context::App& app, const std::vector<ChosenBaseNotes>& chosen) {
     common::Lines lines;
     for (const ChosenBaseNotes& forum : chosen) {
         for (long long number : forum.numbers) lines.push_back(BaseNoteLine(app, forum.forumId, number));
@@ -181,7 +182,7 @@ bool WriteChosenBaseNotes(const settings::App& app, const std::vector<ChosenBase
     return !lines.empty();
 }
 
-void CarryOutbox(const settings::App& app) {
+void CarryOutbox(const context::App& app) {
     // The requests move: a patrol prepared again (its terminal did not start)
     // carries none twice, and what is queued after this stays queued for the next.
     common::AsOneTransaction(app.journalPath(), [&] {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/Clock.h"
-#include "settings/App.h"
+#include "context/App.h"
 #include "store/ForumRegistry.h"
 
 namespace patrol {
@@ -52,20 +52,20 @@ bool DueByNextDate(const store::ForumRecord& forum, const common::Date& today);
 // The due forums of forum.dat in file order: a positive schedule value reads
 // the forum whole, a negative one fetches its index first. A forum read whole
 // for the first time gets the unread date FirstPatrolUnreadDate gives.
-PatrolChoice DueForums(const settings::App& app, const DueRule& due = DueByNextDate);
+PatrolChoice DueForums(const context::App& app, const DueRule& due = DueByNextDate);
 
 // The tovforum.txt line of a forum read whole.
-std::string ForumLine(const settings::App& app, const PatrolForum& forum);
+std::string ForumLine(const context::App& app, const PatrolForum& forum);
 // The tovforum.txt line of one chosen base note, with the date of its read
 // record in the forum's nnncheck.dat when there is one.
-std::string BaseNoteLine(const settings::App& app, const std::string& forumId, long long number);
+std::string BaseNoteLine(const context::App& app, const std::string& forumId, long long number);
 
 // Writes tovforum.txt, tovinit.txt and rcvchk.txt for the choice; a list left
 // empty leaves no file. Every forum of the choice has a log name of its own
 // first: one that has no base-note list yet, and whose name another forum
 // already has (FGEN.B0004 and FGEN.B0008 are both FGENB000), gets a unique
 // one through forum.chg, which later patrols and its registration keep.
-void WriteInstructionFiles(settings::App& app, const PatrolChoice& choice);
+void WriteInstructionFiles(context::App& app, const PatrolChoice& choice);
 
 struct ChosenBaseNotes {
     std::string forumId;
@@ -74,11 +74,11 @@ struct ChosenBaseNotes {
 // The second step of a two-step patrol: tovforum.txt for the chosen base
 // notes, and tovinit.txt and tovscrpt.scr gone. False, with no tovforum.txt,
 // when nothing was chosen.
-bool WriteChosenBaseNotes(const settings::App& app, const std::vector<ChosenBaseNotes>& chosen);
+bool WriteChosenBaseNotes(const context::App& app, const std::vector<ChosenBaseNotes>& chosen);
 
 // Carries the outbox into the upload directory: upload.txt and sendmail.txt
 // moved there, added to what an earlier patrol left, the body files they
 // name copied, and getprof.txt copied over the one there.
-void CarryOutbox(const settings::App& app);
+void CarryOutbox(const context::App& app);
 
 }  // namespace patrol

@@ -23,7 +23,7 @@ std::string Plain(std::string_view text) {
 
 }  // namespace
 
-std::optional<MonthDays> ReadMonthDays(const settings::App& app, std::string_view forumId) {
+std::optional<MonthDays> ReadMonthDays(const context::App& app, std::string_view forumId) {
     const std::string path = app.dataPath(kMonthDaysFile);
     if (!common::FileExists(path)) return std::nullopt;
     for (const std::string& line : common::ReadLines(path)) {
@@ -37,7 +37,7 @@ std::optional<MonthDays> ReadMonthDays(const settings::App& app, std::string_vie
     return std::nullopt;
 }
 
-void WriteMonthDays(settings::App& app, std::string_view forumId, std::string_view forumName, const MonthDays& days) {
+void WriteMonthDays(context::App& app, std::string_view forumId, std::string_view forumName, const MonthDays& days) {
     const std::string path = app.dataPath(kMonthDaysFile);
     common::Lines lines;
     if (common::FileExists(path)) {

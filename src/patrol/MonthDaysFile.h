@@ -6,16 +6,16 @@
 #include <optional>
 #include <string_view>
 
+#include "context/App.h"
 #include "patrol/Schedule.h"
-#include "settings/App.h"
 
 namespace patrol {
 
 inline constexpr const char* kMonthDaysFile = "forum.sch";
 
 // The days of the forum's first line; nothing when the file or the line is missing.
-std::optional<MonthDays> ReadMonthDays(const settings::App& app, std::string_view forumId);
+std::optional<MonthDays> ReadMonthDays(const context::App& app, std::string_view forumId);
 // Replaces the forum's lines by one with these days, at the end of the file.
-void WriteMonthDays(settings::App& app, std::string_view forumId, std::string_view forumName, const MonthDays& days);
+void WriteMonthDays(context::App& app, std::string_view forumId, std::string_view forumName, const MonthDays& days);
 
 }  // namespace patrol

@@ -4,7 +4,8 @@
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
-#include "settings/SettingsFile.h"
+#include "context/SettingsFile.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -80,7 +81,7 @@ std::vector<std::string> SortedEntries(const std::string& folder, bool folders) 
 
 class Run {
 public:
-    Run(settings::App& app, const StatusLine& status)
+    Run(context::App& app, const StatusLine& status)
         : m_app(app),
           m_status(status),
           m_mode(app.settings.logmoveflg),
@@ -168,7 +169,7 @@ private:
         return "";
     }
 
-    settings::App& m_app;
+    context::App& m_app;
     const StatusLine& m_status;
     Mode m_mode;
     Packing m_packing;
@@ -179,7 +180,7 @@ private:
 
 }  // namespace
 
-platform::ArchiverResult AddToArchive(const settings::App& app, const std::string& archive, const std::string& file) {
+platform::ArchiverResult AddToArchive(const context::App& app, const std::string& archive, const std::string& file) {
     if (!app.archiverAvailable) return {kNoArchiver, "Not exist lha.dll !!"};
     return platform::RunArchiver("a " + archive + " " + file);
 }
@@ -208,7 +209,7 @@ int CutoffMonth(const common::Date& today, long long years, long long months) {
     return static_cast<int>(year * 100 + month);
 }
 
-ArchivingReport ArchivePastLogs(settings::App& app, const StatusLine& status) {
+ArchivingReport ArchivePastLogs(context::App& app, const StatusLine& status) {
     settings::Settings& s = app.settings;
     common::Date today = app.clock.today();
     if (!PastLogArchivingDue(s, today)) return {};
@@ -220,7 +221,7 @@ ArchivingReport ArchivePastLogs(settings::App& app, const StatusLine& status) {
     run.forumFolders();
     run.report.ran = true;
     s.pastlogmove = common::DateText(today);
-    settings::SaveSettings(app);
+    context::SaveSettings(app);
     if (!run.report.failures.empty()) {
         std::string text = "過去のログのうち、次のファイルは処理できなかったので元の場所に残してあります。";
         // The first lines name the trouble; a long list would not fit on the screen.

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/Clock.h"
+#include "context/App.h"
 #include "platform/Archiver.h"
-#include "settings/App.h"
 
 namespace patrol {
 
@@ -21,7 +21,7 @@ namespace patrol {
 constexpr int kNoArchiver = -1;
 
 // Passes "a ARCHIVE FILE" to the archiver.
-platform::ArchiverResult AddToArchive(const settings::App& app, const std::string& archive, const std::string& file);
+platform::ArchiverResult AddToArchive(const context::App& app, const std::string& archive, const std::string& file);
 
 // True when logmoveflg= is on and the first day of the month after pastlogmove= has come.
 bool PastLogArchivingDue(const settings::Settings& s, const common::Date& today);
@@ -40,6 +40,6 @@ using StatusLine = std::function<void(const std::string&)>;
 
 // The archiving run at the end of a patrol: nothing unless due. Sets
 // pastlogmove= to today and saves the settings; reports failures in one message.
-ArchivingReport ArchivePastLogs(settings::App& app, const StatusLine& status);
+ArchivingReport ArchivePastLogs(context::App& app, const StatusLine& status);
 
 }  // namespace patrol

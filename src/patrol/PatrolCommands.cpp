@@ -1,12 +1,13 @@
 #include "patrol/PatrolCommands.h"
 
 #include "patrol/PastLogArchiving.h"
+#include "settings/Settings.h"
 
 #include <ostream>
 
 namespace patrol {
 
-int RunArchive(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunArchive(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
         err << "archive takes no arguments\n";
         return 2;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace patrol {
 
 // 0 when the run was not due or handled every log, 1 when it could not run or
 // left logs behind, 2 with arguments.
-int RunArchive(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunArchive(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace patrol

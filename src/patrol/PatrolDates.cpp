@@ -2,16 +2,17 @@
 
 #include "common/FileJournal.h"
 #include "patrol/MonthDaysFile.h"
+#include "settings/Settings.h"
 
 namespace patrol {
 
-Schedule ScheduleOfForum(const settings::App& app, const store::ForumRecord& forum) {
+Schedule ScheduleOfForum(const context::App& app, const store::ForumRecord& forum) {
     Schedule schedule = ScheduleOfValue(forum.schedule);
     if (schedule.kind == ScheduleKind::Monthly) schedule.days = ReadMonthDays(app, forum.id).value_or(MonthDays{});
     return schedule;
 }
 
-bool MoveNextPatrolDate(settings::App& app, std::string_view forumId) {
+bool MoveNextPatrolDate(context::App& app, std::string_view forumId) {
     for (store::ForumRecord& forum : store::ReadForums(app)) {
         if (forum.id != forumId) continue;
         const common::Date today = app.clock.today();
@@ -23,7 +24,7 @@ bool MoveNextPatrolDate(settings::App& app, std::string_view forumId) {
     return store::UpdateForum(app, {std::string(forumId), "", "0", "none", "none"});
 }
 
-bool StoreSchedule(settings::App& app, store::ForumRecord& forum, const Schedule& schedule) {
+bool StoreSchedule(context::App& app, store::ForumRecord& forum, const Schedule& schedule) {
     const bool patrolled = schedule.kind != ScheduleKind::None;
     const std::optional<common::Date> next = FirstPatrolDay(schedule, app.clock.today());
     if (patrolled && !next) return false;
@@ -38,7 +39,7 @@ bool StoreSchedule(settings::App& app, store::ForumRecord& forum, const Schedule
     return true;
 }
 
-std::optional<common::Date> FirstPatrolUnreadDate(const settings::App& app, const store::ForumRecord& forum) {
+std::optional<common::Date> FirstPatrolUnreadDate(const context::App& app, const store::ForumRecord& forum) {
     if (!app.settings.junkaiedit || forum.lastPatrol != "none") return std::nullopt;
     return common::AddMonths(app.clock.today(), -1);
 }

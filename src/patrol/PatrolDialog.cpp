@@ -56,7 +56,7 @@ std::vector<PatrolForum> ForumsOf(const ui::ListBox& list) {
 
 }  // namespace
 
-std::string LastConnectionText(const settings::App& app) {
+std::string LastConnectionText(const context::App& app) {
     const std::string phone = common::JoinPath(app.settings.hidetermdir, "phone.txt");
     if (common::FileExists(phone)) {
         for (const std::string& line : common::ReadLines(phone)) {
@@ -67,7 +67,7 @@ std::string LastConnectionText(const settings::App& app) {
     return "未巡回";
 }
 
-PatrolDialog::PatrolDialog(settings::App& app) : AppWindow(app, "junkaicmnt", "今回巡回する内容") {
+PatrolDialog::PatrolDialog(context::App& app) : AppWindow(app, "junkaicmnt", "今回巡回する内容") {
     setHelpTopic(3059);
     for (ui::ListBox* list : {&lstforum, &lstbasenote}) list->setSizeHint(40, 6);
     lblpastdate.setSizeHint(20);
@@ -168,7 +168,7 @@ void PatrolDialog::accessAtTime() {
     if (prepare(true)) RunTimedStart(m_app);
 }
 
-void RunPatrolDialog(settings::App& app) {
+void RunPatrolDialog(context::App& app) {
     if (!TerminalFoldersReady(app)) return;
     PatrolDialog dialog(app);
     app.host.showModal(dialog);

@@ -7,18 +7,18 @@
 #include <optional>
 #include <string>
 
+#include "context/AppWindow.h"
 #include "patrol/Instructions.h"
 #include "platform/Process.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace patrol {
 
-class PatrolDialog : public settings::AppWindow {
+class PatrolDialog : public context::AppWindow {
 public:
-    explicit PatrolDialog(settings::App& app);
+    explicit PatrolDialog(context::App& app);
 
     ui::Frame frmforum{*this, "frmforum", "全ての未読を読む(1ｽﾃｯﾌﾟｱｸｾｽ)"};
     ui::ListBox lstforum{*this, "lstforum"};
@@ -57,10 +57,10 @@ private:
 };
 
 // The last connection to the service the terminal noted in phone.txt, "未巡回" without one.
-std::string LastConnectionText(const settings::App& app);
+std::string LastConnectionText(const context::App& app);
 
 // MENUACHIDEJ: the patrol dialog after the terminal's folders are checked;
 // after a patrol it started, the progress window and what follows it.
-void RunPatrolDialog(settings::App& app);
+void RunPatrolDialog(context::App& app);
 
 }  // namespace patrol

@@ -1,7 +1,8 @@
 #include "patrol/PatrolEnvironmentWindow.h"
 
 #include "common/Path.h"
-#include "settings/SettingsFile.h"
+#include "context/SettingsFile.h"
+#include "settings/Settings.h"
 #include "ui/Host.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ int ListIndexOf(long long value, int count) { return static_cast<int>(std::clamp
 
 }  // namespace
 
-PatrolEnvironmentWindow::PatrolEnvironmentWindow(settings::App& app) : AppWindow(app, "envjunkaisetting", "巡回設定") {
+PatrolEnvironmentWindow::PatrolEnvironmentWindow(context::App& app) : AppWindow(app, "envjunkaisetting", "巡回設定") {
     setHelpTopic(3019);
     txtview.setSizeHint(40);
     chklogmove.onClick = [this] { frmdate.setEnabled(chklogmove.checked()); };
@@ -141,12 +142,12 @@ void PatrolEnvironmentWindow::registerSettings() {
     s.logmovecmp = !chkcmpress.checked() ? Packing::None
                    : optdate.value()     ? Packing::CreationDate
                                          : Packing::CommentDate;
-    settings::SaveSettings(m_app);
+    context::SaveSettings(m_app);
     markConfirmed();
     close();
 }
 
-void OpenPatrolEnvironment(settings::App& app) {
+void OpenPatrolEnvironment(context::App& app) {
     PatrolEnvironmentWindow window(app);
     app.host.showModal(window);
 }

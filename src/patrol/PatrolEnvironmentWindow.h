@@ -2,16 +2,16 @@
 // envjunkaisetting, the patrol settings window: two patrol options and the
 // monthly handling of past logs (what, from what age, where to, packed how).
 // 登録 checks the choices, stores them and saves the settings.
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace patrol {
 
-class PatrolEnvironmentWindow : public settings::AppWindow {
+class PatrolEnvironmentWindow : public context::AppWindow {
 public:
-    explicit PatrolEnvironmentWindow(settings::App& app);
+    explicit PatrolEnvironmentWindow(context::App& app);
 
     ui::CheckBox chkfrmonce{*this, "chkfrmonce", "１日にフォーラムは２回巡回しない"};
     ui::CheckBox chkfrmcmntjunkai{*this, "chkfrmcmntjunkai", "初回巡回時は直近１ヶ月の巡回指定をする。"};
@@ -48,6 +48,6 @@ private:
     void registerSettings();
 };
 
-void OpenPatrolEnvironment(settings::App& app);
+void OpenPatrolEnvironment(context::App& app);
 
 }  // namespace patrol

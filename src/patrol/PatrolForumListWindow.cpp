@@ -14,7 +14,7 @@ std::string ForumListLine(const store::ForumRecord& forum) {
     return line;
 }
 
-PatrolForumListWindow::PatrolForumListWindow(settings::App& app, std::vector<store::ForumRecord> forums)
+PatrolForumListWindow::PatrolForumListWindow(context::App& app, std::vector<store::ForumRecord> forums)
     : AppWindow(app, "frmjunkai", "フォーラムの設定"), m_forums(std::move(forums)) {
     setHelpTopic(3033);
     frmlist.setSizeHint(50, 12);
@@ -43,7 +43,7 @@ void PatrolForumListWindow::deleteForum() {
     });
 }
 
-void OpenForumList(settings::App& app) {
+void OpenForumList(context::App& app) {
     const ui::Message noFile{"フォーラム登録がまだ終了していません。なんと親切にもフォーラム登録画面をだして上げます。",
                              "TOVのお節介", ui::Icon::Exclamation};
     const ui::Message noForum{"有効なフォーラムがまだありません。なんと親切にもフォーラム登録画面をだして上げます。",

@@ -3,7 +3,7 @@
 // kind and way of reading; a forum can be deleted from the registry here.
 #include <vector>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "store/ForumRegistry.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
@@ -11,9 +11,9 @@
 
 namespace patrol {
 
-class PatrolForumListWindow : public settings::AppWindow {
+class PatrolForumListWindow : public context::AppWindow {
 public:
-    PatrolForumListWindow(settings::App& app, std::vector<store::ForumRecord> forums);
+    PatrolForumListWindow(context::App& app, std::vector<store::ForumRecord> forums);
 
     ui::ListBox frmlist{*this, "frmlist"};
     ui::Button swfrmdelete{*this, "swfrmdelete", "削除(&D)"};
@@ -31,6 +31,6 @@ private:
 std::string ForumListLine(const store::ForumRecord& forum);
 
 // Opens frmjunkai; without a registered forum the forum registration window instead.
-void OpenForumList(settings::App& app);
+void OpenForumList(context::App& app);
 
 }  // namespace patrol

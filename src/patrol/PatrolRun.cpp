@@ -5,7 +5,7 @@
 
 namespace patrol {
 
-bool PreparePatrol(settings::App& app, const PatrolChoice& choice) {
+bool PreparePatrol(context::App& app, const PatrolChoice& choice) {
     // Nothing is fetched that could not be filed: a run left half done is
     // finished first, and the program directory must take the run's mark.
     if (!FinishInterruptedPostProcess(app)) {
@@ -19,13 +19,13 @@ bool PreparePatrol(settings::App& app, const PatrolChoice& choice) {
     return true;
 }
 
-PatrolResult RunPreparedPatrol(settings::App& app, const PatrolRunOptions& options) {
+PatrolResult RunPreparedPatrol(context::App& app, const PatrolRunOptions& options) {
     platform::Process terminal = terminal::StartConnection(app);
     if (!terminal.started()) return {};
     return FollowPatrol(app, terminal, options);
 }
 
-PatrolResult FollowPatrol(settings::App& app, platform::Process& terminal, const PatrolRunOptions& options) {
+PatrolResult FollowPatrol(context::App& app, platform::Process& terminal, const PatrolRunOptions& options) {
     // Marked from the start of the connection: when the program is killed
     // before its filing is done, the next start files what came, as after a dropped line.
     RunMark(app).begin(store::CaptureEnd::Cut);

@@ -1,10 +1,10 @@
 #pragma once
 // One patrol from start to end: the instruction files written, the terminal
 // started and followed through its marker, and what came home filed.
+#include "context/App.h"
 #include "patrol/Instructions.h"
 #include "patrol/PostProcess.h"
 #include "platform/Process.h"
-#include "settings/App.h"
 #include "terminal/StallWatch.h"
 
 namespace patrol {
@@ -30,12 +30,12 @@ using PatrolRunOptions = terminal::WatchOptions;
 // take what the patrol brings home (read-only, or a stopped run that cannot be finished).
 // False, after the message, and nothing prepared while a terminal is still
 // connected: a new connection would add to captures not filed yet.
-bool PreparePatrol(settings::App& app, const PatrolChoice& choice);
+bool PreparePatrol(context::App& app, const PatrolChoice& choice);
 
 // Starts the terminal for the instruction files in place, follows the
 // connection and files what came home, also after a dropped line or a stop.
-PatrolResult RunPreparedPatrol(settings::App& app, const PatrolRunOptions& options);
+PatrolResult RunPreparedPatrol(context::App& app, const PatrolRunOptions& options);
 // The same for a terminal already started.
-PatrolResult FollowPatrol(settings::App& app, platform::Process& terminal, const PatrolRunOptions& options);
+PatrolResult FollowPatrol(context::App& app, platform::Process& terminal, const PatrolRunOptions& options);
 
 }  // namespace patrol

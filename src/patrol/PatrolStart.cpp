@@ -1,12 +1,13 @@
 #include "patrol/PatrolStart.h"
 
 #include "common/TextFile.h"
+#include "settings/Settings.h"
 #include "store/ForumTorokuWindow.h"
 #include "terminal/Terminal.h"
 
 namespace patrol {
 
-bool TerminalFoldersReady(settings::App& app) {
+bool TerminalFoldersReady(context::App& app) {
     if (terminal::TerminalProgramPresent(app) && common::DirectoryExists(app.settings.uploaddir) &&
         common::DirectoryExists(app.settings.logdir)) {
         return true;
@@ -17,7 +18,7 @@ bool TerminalFoldersReady(settings::App& app) {
     return false;
 }
 
-std::optional<PatrolChoice> DueChoice(settings::App& app, const DueRule& due) {
+std::optional<PatrolChoice> DueChoice(context::App& app, const DueRule& due) {
     if (!common::FileExists(app.dataPath("forum.dat"))) {
         app.host.message(
             "フォーラム情報がまだ登録されていません。「設定－フォーラム登録」でフォーラム登録を行ってください。",
@@ -34,7 +35,7 @@ std::optional<PatrolChoice> DueChoice(settings::App& app, const DueRule& due) {
     return choice;
 }
 
-PatrolChoice NamedChoice(const settings::App& app, const std::vector<std::string>& forumIds) {
+PatrolChoice NamedChoice(const context::App& app, const std::vector<std::string>& forumIds) {
     const std::vector<store::ForumRecord> forums = store::ReadForums(app);
     PatrolChoice choice;
     for (const std::string& id : forumIds) {

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "context/App.h"
 #include "patrol/Instructions.h"
-#include "settings/App.h"
 
 namespace patrol {
 
 // The terminal's program and its upload and log directories exist; false after the message.
-bool TerminalFoldersReady(settings::App& app);
+bool TerminalFoldersReady(context::App& app);
 
 // The due forums of forum.dat; nothing after the message when it is missing
 // (the forum registration window opens) or nothing is due.
-std::optional<PatrolChoice> DueChoice(settings::App& app, const DueRule& due = DueByNextDate);
+std::optional<PatrolChoice> DueChoice(context::App& app, const DueRule& due = DueByNextDate);
 
 // The named forums whether due or not: two-step when their schedule value is
 // negative, otherwise read whole.
-PatrolChoice NamedChoice(const settings::App& app, const std::vector<std::string>& forumIds);
+PatrolChoice NamedChoice(const context::App& app, const std::vector<std::string>& forumIds);
 
 }  // namespace patrol

@@ -28,8 +28,8 @@ using common::JoinPath;
 
 constexpr const char* kInformationCapture = "ascinfo.log";
 
-std::string LogPath(const settings::App& app, const std::string& name) { return JoinPath(app.settings.logdir, name); }
-std::string UploadPath(const settings::App& app, const std::string& name) {
+std::string LogPath(const context::App& app, const std::string& name) { return JoinPath(app.settings.logdir, name); }
+std::string UploadPath(const context::App& app, const std::string& name) {
     return JoinPath(app.settings.uploaddir, name);
 }
 
@@ -43,7 +43,7 @@ std::string ForumIdOf(const std::string& options) {
 // Each capture of tovforum.txt split into the store as a capture of its
 // forum's messages, filed under that forum and the forum's next patrol date
 // moved on, whatever the split found.
-void FileForums(settings::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress,
+void FileForums(context::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress,
                 PatrolReport& report) {
     const std::string instructions = UploadPath(app, kForumInstructions);
     if (!FileExists(instructions)) return;
@@ -96,7 +96,7 @@ long CountBulletins(const std::string& capture) {
 }
 
 // A capture that its registration took is filed under the key.
-void FileRegistered(settings::App& app, bool registered, const std::string& key, const std::string& capture,
+void FileRegistered(context::App& app, bool registered, const std::string& key, const std::string& capture,
                     const std::string& folder, PatrolReport& report) {
     if (!registered) {
         // A registration that found nothing new may have taken the capture whole into its archive.
@@ -107,8 +107,7 @@ void FileRegistered(settings::App& app, bool registered, const std::string& key,
     store::StoreArrival(app, key, capture, JoinPath(app.dataPath(folder), common::FileNamePart(capture)));
 }
 
-void FileMail(settings::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress,
-              PatrolReport& report) {
+void FileMail(context::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress, PatrolReport& report) {
     const std::string capture = LogPath(app, outbox::kMailCapture);
     if (!FileExists(capture)) return;
     progress("取得した電子メールを登録しています");
@@ -119,7 +118,7 @@ void FileMail(settings::App& app, RunMark& mark, store::CaptureEnd end, const Pr
     });
 }
 
-void FileInformation(settings::App& app, RunMark& mark, const Progress& progress, PatrolReport& report) {
+void FileInformation(context::App& app, RunMark& mark, const Progress& progress, PatrolReport& report) {
     const std::string capture = LogPath(app, kInformationCapture);
     if (!FileExists(capture)) return;
     progress("インフォメーションを登録しています");
@@ -133,7 +132,7 @@ void FileInformation(settings::App& app, RunMark& mark, const Progress& progress
 }
 
 // Every requested profile replaces the old one; one that did not arrive leaves none.
-void TakeProfiles(settings::App& app, RunMark& mark, const Progress& progress, PatrolReport& report) {
+void TakeProfiles(context::App& app, RunMark& mark, const Progress& progress, PatrolReport& report) {
     if (!FileExists(app.dataPath(kProfileRequests))) return;
     progress("プロフィール情報を設定しています");
     mark.step("profiles", [&] {
@@ -142,7 +141,7 @@ void TakeProfiles(settings::App& app, RunMark& mark, const Progress& progress, P
 }
 
 // Posts and mails the script took count as sent; the open report moves sent mail on.
-void RestateOutbox(settings::App& app, const Progress& progress) {
+void RestateOutbox(context::App& app, const Progress& progress) {
     progress("状況コードを設定します");
     app.host.yield();
     if (!FileExists(UploadPath(app, outbox::kUploadFile)) && FileExists(app.dataPath(outbox::kCommentFile))) {
@@ -157,7 +156,7 @@ void RestateOutbox(settings::App& app, const Progress& progress) {
 
 // The outbox's requests left the program directory when they were carried:
 // what is there now was queued since, for the next patrol.
-void CleanUp(const settings::App& app) {
+void CleanUp(const context::App& app) {
     common::RemoveFile(UploadPath(app, kForumInstructions));
     for (const char* name : {outbox::kOpenReportFile, "newfrm.ini", "tovliblt.txt", kProfileRequests}) {
         common::RemoveFile(app.dataPath(name));
@@ -166,7 +165,7 @@ void CleanUp(const settings::App& app) {
 }
 
 // The base-note indexes of the two-step forums; tovinit.txt stays for the base-note selection.
-void RegisterIndexes(settings::App& app, const Progress& progress, PatrolReport& report) {
+void RegisterIndexes(context::App& app, const Progress& progress, PatrolReport& report) {
     const std::string instructions = UploadPath(app, kIndexInstructions);
     if (!FileExists(instructions)) return;
     long count = 0;
@@ -184,7 +183,7 @@ void RegisterIndexes(settings::App& app, const Progress& progress, PatrolReport&
 }
 
 // The steps in their order; those the mark notes as done are skipped.
-PatrolReport RunSteps(settings::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress) {
+PatrolReport RunSteps(context::App& app, RunMark& mark, store::CaptureEnd end, const Progress& progress) {
     PatrolReport report;
     const std::string arrivals = app.dataPath(store::kArrivalFile);
     if (!FileExists(arrivals)) common::WriteLines(arrivals, {});
@@ -216,7 +215,7 @@ PatrolReport RunSteps(settings::App& app, RunMark& mark, store::CaptureEnd end, 
 // stay in the log directory. Those that hold a mail or a bulletin are filed,
 // as after a dropped line, before the next connection appends its own
 // captures to a torn last line; one with nothing in it may take them.
-void FileLeftMailAndInformation(settings::App& app) {
+void FileLeftMailAndInformation(context::App& app) {
     const std::string mail = LogPath(app, outbox::kMailCapture);
     const std::string information = LogPath(app, kInformationCapture);
     const bool mails = FileExists(mail) && !outbox::MailsOf(common::ReadLines(mail)).empty();
@@ -240,15 +239,15 @@ void FileLeftMailAndInformation(settings::App& app) {
 
 }  // namespace
 
-PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progress& progress) {
+PatrolReport PostProcess(context::App& app, store::CaptureEnd end, const Progress& progress) {
     RunMark mark(app);
     mark.begin(end);
     return RunSteps(app, mark, end, progress);
 }
 
-bool PostProcessInterrupted(const settings::App& app) { return RunMark::Present(app); }
+bool PostProcessInterrupted(const context::App& app) { return RunMark::Present(app); }
 
-bool FinishInterruptedPostProcess(settings::App& app) {
+bool FinishInterruptedPostProcess(context::App& app) {
     const std::string marker = terminal::ConnectionMarkerPath(app);
     if (FileExists(marker)) {
         if (terminal::ConnectionMarkerHeld(app)) return false;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "store/NoteSplit.h"
 
 namespace patrol {
@@ -34,10 +34,10 @@ using Progress = std::function<void(const std::string& step)>;
 // information, the profiles), and the run is marked in the program directory
 // until it has ended: a step stopped half-way by a kill is rolled back and,
 // its inputs still in place, done again by the next start.
-PatrolReport PostProcess(settings::App& app, store::CaptureEnd end, const Progress& progress);
+PatrolReport PostProcess(context::App& app, store::CaptureEnd end, const Progress& progress);
 
 // A post-processing that was stopped half-way (the program killed): its mark is still there.
-bool PostProcessInterrupted(const settings::App& app);
+bool PostProcessInterrupted(const context::App& app);
 // Runs such a post-processing again from its start, skipping the steps it had
 // done. A patrol killed during its connection is marked too: its captures are
 // filed as after a dropped line. A connection marker that no running terminal
@@ -45,6 +45,6 @@ bool PostProcessInterrupted(const settings::App& app);
 // holds the marker: it may still be writing the captures. Mail and
 // information captures that a connection other than a patrol left are filed
 // too, as after a dropped line, when they hold a mail or a bulletin.
-bool FinishInterruptedPostProcess(settings::App& app);
+bool FinishInterruptedPostProcess(context::App& app);
 
 }  // namespace patrol

@@ -7,7 +7,7 @@
 
 namespace patrol {
 
-ProgressWindow::ProgressWindow(settings::App& app, PatrolRunOptions options, std::optional<platform::Process> terminal)
+ProgressWindow::ProgressWindow(context::App& app, PatrolRunOptions options, std::optional<platform::Process> terminal)
     : ui::Window("junkaicont", "巡回経過表示"),
       m_app(app),
       m_options(std::move(options)),
@@ -34,7 +34,7 @@ void ProgressWindow::onActivate() {
     close();
 }
 
-PatrolResult RunPatrolWindows(settings::App& app, std::optional<platform::Process> terminal) {
+PatrolResult RunPatrolWindows(context::App& app, std::optional<platform::Process> terminal) {
     ProgressWindow progress(app, {}, std::move(terminal));
     app.host.showModal(progress);
     if (progress.result().end == PatrolEnd::NotStarted) return progress.result();
@@ -43,7 +43,7 @@ PatrolResult RunPatrolWindows(settings::App& app, std::optional<platform::Proces
     return progress.result();
 }
 
-void RunPatrolButton(settings::App& app) {
+void RunPatrolButton(context::App& app) {
     if (!TerminalFoldersReady(app)) return;
     const std::optional<PatrolChoice> choice = DueChoice(app);
     if (!choice) return;

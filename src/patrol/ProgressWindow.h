@@ -13,7 +13,7 @@ namespace patrol {
 class ProgressWindow : public ui::Window {
 public:
     // Starts the terminal itself unless it is handed one already started.
-    ProgressWindow(settings::App& app, PatrolRunOptions options = {},
+    ProgressWindow(context::App& app, PatrolRunOptions options = {},
                    std::optional<platform::Process> terminal = std::nullopt);
 
     const PatrolResult& result() const { return m_result; }
@@ -25,7 +25,7 @@ protected:
     void onActivate() override;
 
 private:
-    settings::App& m_app;
+    context::App& m_app;
     PatrolRunOptions m_options;
     std::optional<platform::Process> m_terminal;
     PatrolResult m_result;
@@ -36,9 +36,9 @@ private:
 // Runs the prepared patrol in the progress window, then, while tovinit.txt
 // waits for a choice, the base-note selection, and after that the
 // new-arrivals window until the member closes it.
-PatrolResult RunPatrolWindows(settings::App& app, std::optional<platform::Process> terminal = std::nullopt);
+PatrolResult RunPatrolWindows(context::App& app, std::optional<platform::Process> terminal = std::nullopt);
 
 // The main window's patrol button: the due forums patrolled without the dialog.
-void RunPatrolButton(settings::App& app);
+void RunPatrolButton(context::App& app);
 
 }  // namespace patrol

@@ -8,7 +8,7 @@ namespace patrol {
 
 namespace {
 
-void OfferRegistration(settings::App& app, const ui::Message& message) {
+void OfferRegistration(context::App& app, const ui::Message& message) {
     app.host.message(message.text, message.title, message.icon);
     store::ForumTorokuWindow window(app);
     app.host.showModal(window);
@@ -16,7 +16,7 @@ void OfferRegistration(settings::App& app, const ui::Message& message) {
 
 }  // namespace
 
-std::optional<std::vector<store::ForumRecord>> ForumsOrRegistration(settings::App& app, const ui::Message& noFile,
+std::optional<std::vector<store::ForumRecord>> ForumsOrRegistration(context::App& app, const ui::Message& noFile,
                                                                     const ui::Message& noForum) {
     if (!common::FileExists(app.dataPath(store::kForumFile))) {
         OfferRegistration(app, noFile);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "store/ForumRegistry.h"
 #include "ui/FatalError.h"
 
@@ -12,13 +12,13 @@ namespace patrol {
 
 // The forums; nothing when the registration window was offered instead.
 // File errors other than a missing forum.dat are thrown.
-std::optional<std::vector<store::ForumRecord>> ForumsOrRegistration(settings::App& app, const ui::Message& noFile,
+std::optional<std::vector<store::ForumRecord>> ForumsOrRegistration(context::App& app, const ui::Message& noFile,
                                                                     const ui::Message& noForum);
 
 // Opens Window(app, forums) modally, or the registration window without forums;
 // a file error goes to the fatal-error report.
 template <class Window>
-void OpenWithForums(settings::App& app, const ui::Message& noFile, const ui::Message& noForum) {
+void OpenWithForums(context::App& app, const ui::Message& noFile, const ui::Message& noForum) {
     ui::ReportingFileErrors(app.host, [&] {
         if (std::optional<std::vector<store::ForumRecord>> forums = ForumsOrRegistration(app, noFile, noForum)) {
             Window window(app, std::move(*forums));

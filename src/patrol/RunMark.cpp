@@ -13,11 +13,11 @@ constexpr const char* kCutCaptures = "cut";
 
 }  // namespace
 
-RunMark::RunMark(const settings::App& app) : m_app(app), m_path(app.dataPath(kRunMarkFile)) {}
+RunMark::RunMark(const context::App& app) : m_app(app), m_path(app.dataPath(kRunMarkFile)) {}
 
-bool RunMark::Present(const settings::App& app) { return common::FileExists(app.dataPath(kRunMarkFile)); }
+bool RunMark::Present(const context::App& app) { return common::FileExists(app.dataPath(kRunMarkFile)); }
 
-void RunMark::Probe(const settings::App& app) {
+void RunMark::Probe(const context::App& app) {
     RunMark mark(app);
     mark.begin(store::CaptureEnd::Cut);
     mark.end();

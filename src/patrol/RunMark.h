@@ -7,18 +7,18 @@
 #include <set>
 #include <string>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "store/NoteSplit.h"
 
 namespace patrol {
 
 class RunMark {
 public:
-    explicit RunMark(const settings::App& app);
+    explicit RunMark(const context::App& app);
 
-    static bool Present(const settings::App& app);
+    static bool Present(const context::App& app);
     // Writes and removes a mark: FileError when the program directory cannot take one.
-    static void Probe(const settings::App& app);
+    static void Probe(const context::App& app);
     // A new run: the mark written afresh.
     void begin(store::CaptureEnd end);
     // A stopped run taken up again: what it noted is read back; its
@@ -30,7 +30,7 @@ public:
     void end();  // the run is over: the mark is removed
 
 private:
-    const settings::App& m_app;
+    const context::App& m_app;
     std::string m_path;
     std::set<std::string> m_done;
 };

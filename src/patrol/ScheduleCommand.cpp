@@ -93,7 +93,7 @@ std::optional<Schedule> ParseSchedule(std::vector<std::string> words) {
     return std::nullopt;
 }
 
-int SetSchedule(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int SetSchedule(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::optional<Schedule> schedule =
         args.size() >= 4 ? ParseSchedule({args.begin() + 3, args.end()}) : std::nullopt;
     if (!schedule) {
@@ -117,7 +117,7 @@ int SetSchedule(settings::App& app, const std::vector<std::string>& args, std::o
     return kRefused;
 }
 
-int AddForums(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int AddForums(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::vector<std::string> ids(args.begin() + 2, args.end());
     for (const std::string& id : ids) {
         if (!common::IsPlainFileName(id) || id.find_first_of(",\"") != std::string::npos) {
@@ -152,7 +152,7 @@ int AddForums(settings::App& app, const std::vector<std::string>& args, std::ost
 
 }  // namespace
 
-int RunSchedule(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunSchedule(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() > 1 && args[1] == "set") return SetSchedule(app, args, out, err);
     if (args.size() != 1) {
         err << "usage: schedule [set FORUM-ID ...]\n" << kSetUsage;
@@ -166,7 +166,7 @@ int RunSchedule(settings::App& app, const std::vector<std::string>& args, std::o
     return 0;
 }
 
-int RunForums(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunForums(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() > 2 && args[1] == "add") return AddForums(app, args, out, err);
     if (args.size() != 1) {
         err << "usage: forums [add FORUM-ID...]\n";

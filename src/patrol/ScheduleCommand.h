@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace patrol {
 
 // 0; 1 when the forum is not registered or a file could not be written; 2 on a usage error.
-int RunSchedule(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunSchedule(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // 0; 1 when a forum could not be registered; 2 on a usage error.
-int RunForums(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunForums(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace patrol

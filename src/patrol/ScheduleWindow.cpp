@@ -21,7 +21,7 @@ std::string MonthDayItem(int day) {
 
 }  // namespace
 
-ScheduleWindow::ScheduleWindow(settings::App& app, std::vector<store::ForumRecord> forums)
+ScheduleWindow::ScheduleWindow(context::App& app, std::vector<store::ForumRecord> forums)
     : AppWindow(app, "junkaisetting", "巡回設定"), m_forums(std::move(forums)) {
     setHelpTopic(3019);
     cmbforum.setSizeHint(40);
@@ -141,7 +141,7 @@ void ScheduleWindow::finish() {
     if (m_shown < 0 || save()) close();
 }
 
-void OpenScheduleSettings(settings::App& app) {
+void OpenScheduleSettings(context::App& app) {
     const ui::Message noFile{"フォーラム登録が完了していません。フォーラム登録画面に移らせていただきます。",
                              "TOVのお節介", ui::Icon::Information};
     const ui::Message noForum{"登録フォーラム情報が０件です。お節介にもフォーラム登録画面に移らせていただきます。",

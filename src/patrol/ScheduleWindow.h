@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "context/AppWindow.h"
 #include "patrol/Schedule.h"
-#include "settings/AppWindow.h"
 #include "store/ForumRegistry.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
@@ -15,9 +15,9 @@
 
 namespace patrol {
 
-class ScheduleWindow : public settings::AppWindow {
+class ScheduleWindow : public context::AppWindow {
 public:
-    ScheduleWindow(settings::App& app, std::vector<store::ForumRecord> forums);
+    ScheduleWindow(context::App& app, std::vector<store::ForumRecord> forums);
 
     ui::ComboBox cmbforum{*this, "cmbforum"};
     ui::Frame frmhoho{*this, "frmhoho", "巡回方法"};
@@ -58,6 +58,6 @@ private:
 };
 
 // Opens junkaisetting; without a registered forum the forum registration window instead.
-void OpenScheduleSettings(settings::App& app);
+void OpenScheduleSettings(context::App& app);
 
 }  // namespace patrol

@@ -32,7 +32,7 @@ std::string RemainingText(long long seconds) {
     return (days > 0 ? std::to_string(days) + "日 " : std::string()) + text;
 }
 
-StartTimeWindow::StartTimeWindow(settings::App& app) : AppWindow(app, "starttime", "起動時刻設定") {
+StartTimeWindow::StartTimeWindow(context::App& app) : AppWindow(app, "starttime", "起動時刻設定") {
     // Described with the other patrol settings.
     setHelpTopic(3019);
     const common::DateTime now = m_app.clock.now();
@@ -85,7 +85,7 @@ void StartTimeWindow::confirm() {
     close();
 }
 
-SleepWindow::SleepWindow(settings::App& app, common::DateTime wakeAt)
+SleepWindow::SleepWindow(context::App& app, common::DateTime wakeAt)
     : AppWindow(app, "junkaisleep", "ぐーぐーぐーぐー"), m_wakeAt(wakeAt) {
     lbllasttime.setSizeHint(16);
     timsleep.onTimer = [this] { countDown(); };
@@ -106,7 +106,7 @@ void SleepWindow::countDown() {
     close();
 }
 
-void RunTimedStart(settings::App& app) {
+void RunTimedStart(context::App& app) {
     StartTimeWindow start(app);
     app.host.showModal(start);
     if (!start.chosen()) return;

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "common/Clock.h"
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace patrol {
 
-class StartTimeWindow : public settings::AppWindow {
+class StartTimeWindow : public context::AppWindow {
 public:
-    explicit StartTimeWindow(settings::App& app);
+    explicit StartTimeWindow(context::App& app);
 
     ui::Label lbldatecap{*this, "lbldatecap", "起動日付"};
     ui::ComboBox cmbdate{*this, "cmbdate"};
@@ -41,9 +41,9 @@ private:
     std::optional<common::DateTime> m_chosen;
 };
 
-class SleepWindow : public settings::AppWindow {
+class SleepWindow : public context::AppWindow {
 public:
-    SleepWindow(settings::App& app, common::DateTime wakeAt);
+    SleepWindow(context::App& app, common::DateTime wakeAt);
 
     ui::Label lblsleep{*this, "lblsleep", "　Quillbayは冬眠中です。　私を起こしたい時は、右のｽｲｯﾁを押して下さい。"};
     ui::Label lbllasttime{*this, "lbllasttime"};
@@ -67,6 +67,6 @@ std::string RemainingText(long long seconds);
 
 // The start-time window, then the countdown, then the patrol; nothing when
 // either window is given up.
-void RunTimedStart(settings::App& app);
+void RunTimedStart(context::App& app);
 
 }  // namespace patrol

@@ -11,7 +11,7 @@ namespace profile {
 namespace {
 
 // The member's handle in the user-ID table; "" when not there.
-std::string KnownHandle(const settings::App& app, const std::string& userId) {
+std::string KnownHandle(const context::App& app, const std::string& userId) {
     const std::string path = app.dataPath(outbox::kUserIdFile);
     if (!common::FileExists(path)) return {};
     for (const outbox::UserIdRecord& user : outbox::UserIdTable::Load(path).records()) {
@@ -22,7 +22,7 @@ std::string KnownHandle(const settings::App& app, const std::string& userId) {
 
 }  // namespace
 
-int RunProfile(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunProfile(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) {
         err << "profile takes one user ID\n";
         return 2;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace profile {
 
 // 0 when shown or requested; 2 for a missing or unusable ID.
-int RunProfile(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunProfile(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace profile

@@ -1,9 +1,10 @@
 #include "profile/ProfileEditor.h"
 
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "outbox/Composition.h"
 #include "profile/ProfileFiles.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
 #include "ui/Layout.h"
@@ -19,7 +20,7 @@ constexpr std::size_t Index(int item) { return static_cast<std::size_t>(item - 1
 
 }  // namespace
 
-ProfileEditor::ProfileEditor(settings::App& app)
+ProfileEditor::ProfileEditor(context::App& app)
     : AppWindow(app, "envprof", "プロフィールの変更"),
       m_boxes{&txtkname, &txtname,  &txthndl, nullptr,  &txtbirthday, &txtwork, &txtlike,
               &txtmac,   &txtadrno, &txtadr1, &txtadr2, &txtadr3,     &txttelno},
@@ -106,12 +107,12 @@ void ProfileEditor::confirm() {
     });
     if (!written) return;
     m_app.settings.hndl = profile.items[Index(kHandleItem)];
-    settings::SaveSettings(m_app);
+    context::SaveSettings(m_app);
     markConfirmed();
     close();
 }
 
-SelfIntroEditor::SelfIntroEditor(settings::App& app) : AppWindow(app, "selfprofedit", "自己紹介の編集") {
+SelfIntroEditor::SelfIntroEditor(context::App& app) : AppWindow(app, "selfprofedit", "自己紹介の編集") {
     setHelpTopic(31000);
     txtedit.setMultiLine(true);
     txtedit.setMessageFont(true);
@@ -145,7 +146,7 @@ void SelfIntroEditor::onLoad() {
     });
 }
 
-void EditProfile(settings::App& app) {
+void EditProfile(context::App& app) {
     ProfileEditor window(app);
     app.host.showModal(window);
 }

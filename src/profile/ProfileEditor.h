@@ -3,15 +3,15 @@
 // public, and through selfprofedit, "自己紹介の編集", the self-introduction.
 #include <array>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
 namespace profile {
 
-class ProfileEditor : public settings::AppWindow {
+class ProfileEditor : public context::AppWindow {
 public:
-    explicit ProfileEditor(settings::App& app);
+    explicit ProfileEditor(context::App& app);
 
     ui::Frame frmprofile{*this, "frmprofile", "プロフィールの登録"};
     ui::Label lblkname{*this, "lblkname", "名前(漢字)"};
@@ -74,9 +74,9 @@ private:
     std::array<ui::CheckBox*, 13> m_public;
 };
 
-class SelfIntroEditor : public settings::AppWindow {
+class SelfIntroEditor : public context::AppWindow {
 public:
-    explicit SelfIntroEditor(settings::App& app);
+    explicit SelfIntroEditor(context::App& app);
 
     ui::TextBox txtedit{*this, "txtedit"};
     ui::Button swok{*this, "swok", "決定(&S)"};
@@ -88,6 +88,6 @@ protected:
 };
 
 // Opens the profile change window.
-void EditProfile(settings::App& app);
+void EditProfile(context::App& app);
 
 }  // namespace profile

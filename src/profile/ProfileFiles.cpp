@@ -6,6 +6,7 @@
 #include "common/Path.h"
 #include "common/Record.h"
 #include "common/Text.h"
+#include "settings/Settings.h"
 
 namespace profile {
 
@@ -42,17 +43,17 @@ std::string CheckBirthDateText(const std::string& text) {
                           common::NumericValue(common::Mid(text, 7, 2)));
 }
 
-std::string ProfilePath(const settings::App& app) { return app.dataPath("proffile.txt"); }
-std::string ShownItemsPath(const settings::App& app) { return app.dataPath("profshow.txt"); }
-std::string SelfIntroPath(const settings::App& app) { return app.dataPath("selfprof.txt"); }
-std::string RequestsPath(const settings::App& app) { return app.dataPath("getprof.txt"); }
-std::string FetchedFolder(const settings::App& app) { return app.dataPath("profile"); }
+std::string ProfilePath(const context::App& app) { return app.dataPath("proffile.txt"); }
+std::string ShownItemsPath(const context::App& app) { return app.dataPath("profshow.txt"); }
+std::string SelfIntroPath(const context::App& app) { return app.dataPath("selfprof.txt"); }
+std::string RequestsPath(const context::App& app) { return app.dataPath("getprof.txt"); }
+std::string FetchedFolder(const context::App& app) { return app.dataPath("profile"); }
 
-std::array<std::string, 3> OwnProfileFiles(const settings::App& app) {
+std::array<std::string, 3> OwnProfileFiles(const context::App& app) {
     return {ProfilePath(app), ShownItemsPath(app), SelfIntroPath(app)};
 }
 
-std::optional<OwnProfile> ReadOwnProfile(const settings::App& app) {
+std::optional<OwnProfile> ReadOwnProfile(const context::App& app) {
     if (!common::FileExists(ProfilePath(app))) return std::nullopt;
     OwnProfile profile;
     const common::Lines items = common::ReadLines(ProfilePath(app));
@@ -67,7 +68,7 @@ std::optional<OwnProfile> ReadOwnProfile(const settings::App& app) {
     return profile;
 }
 
-void WriteOwnProfile(const settings::App& app, const OwnProfile& profile) {
+void WriteOwnProfile(const context::App& app, const OwnProfile& profile) {
     common::Lines items(profile.items.begin(), profile.items.end());
     common::Lines shown;
     for (int i = 0; i < kItems; ++i) shown.push_back(std::to_string(i + 1) + (profile.shown[i] ? ",y" : ",n"));
@@ -75,7 +76,7 @@ void WriteOwnProfile(const settings::App& app, const OwnProfile& profile) {
     common::RewriteLines(ShownItemsPath(app), shown);
 }
 
-std::optional<std::string> FetchedProfilePath(const settings::App& app, const std::string& userId) {
+std::optional<std::string> FetchedProfilePath(const context::App& app, const std::string& userId) {
     if (!common::IsPlainFileName(FetchedFileName(userId))) return std::nullopt;
     std::string path = common::JoinPath(FetchedFolder(app), FetchedFileName(userId));
     if (!common::FileExists(path)) return std::nullopt;
@@ -96,7 +97,7 @@ std::string ShownProfileText(const common::Lines& lines) {
     return text;
 }
 
-bool HasProfileRequest(const settings::App& app, const std::string& userId) {
+bool HasProfileRequest(const context::App& app, const std::string& userId) {
     if (!common::FileExists(RequestsPath(app))) return false;
     for (const std::string& line : common::ReadLines(RequestsPath(app))) {
         const common::Fields fields = common::SplitRecord(line);
@@ -105,11 +106,11 @@ bool HasProfileRequest(const settings::App& app, const std::string& userId) {
     return false;
 }
 
-void AddProfileRequest(const settings::App& app, const std::string& userId) {
+void AddProfileRequest(const context::App& app, const std::string& userId) {
     common::AppendLines(RequestsPath(app), {userId + "," + FetchedFileName(userId)});
 }
 
-std::vector<std::string> TakeOverFetchedProfiles(settings::App& app) {
+std::vector<std::string> TakeOverFetchedProfiles(context::App& app) {
     std::vector<std::string> arrived;
     if (!common::FileExists(RequestsPath(app))) return arrived;
     common::CreateFolder(FetchedFolder(app));

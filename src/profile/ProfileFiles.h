@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/TextFile.h"
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace profile {
 
@@ -28,33 +28,33 @@ struct OwnProfile {
     std::array<bool, kItems> shown{};
 };
 
-std::string ProfilePath(const settings::App& app);     // proffile.txt
-std::string ShownItemsPath(const settings::App& app);  // profshow.txt
-std::string SelfIntroPath(const settings::App& app);   // selfprof.txt
-std::string RequestsPath(const settings::App& app);    // getprof.txt
-std::string FetchedFolder(const settings::App& app);   // the profile folder
+std::string ProfilePath(const context::App& app);     // proffile.txt
+std::string ShownItemsPath(const context::App& app);  // profshow.txt
+std::string SelfIntroPath(const context::App& app);   // selfprof.txt
+std::string RequestsPath(const context::App& app);    // getprof.txt
+std::string FetchedFolder(const context::App& app);   // the profile folder
 // The three files the profile sending copies, in the order above.
-std::array<std::string, 3> OwnProfileFiles(const settings::App& app);
+std::array<std::string, 3> OwnProfileFiles(const context::App& app);
 
 // Nothing when proffile.txt is missing; missing lines read as empty items, a
 // missing profshow.txt as nothing public.
-std::optional<OwnProfile> ReadOwnProfile(const settings::App& app);
-void WriteOwnProfile(const settings::App& app, const OwnProfile& profile);
+std::optional<OwnProfile> ReadOwnProfile(const context::App& app);
+void WriteOwnProfile(const context::App& app, const OwnProfile& profile);
 
 // The fetched profile of the user: nothing when none is home (or the ID is no file name).
-std::optional<std::string> FetchedProfilePath(const settings::App& app, const std::string& userId);
+std::optional<std::string> FetchedProfilePath(const context::App& app, const std::string& userId);
 // What is shown of a fetched profile: its lines from the third on, without the prompt lines.
 common::Lines ShownProfileLines(const common::Lines& lines);
 // The same, each line ending in CR LF.
 std::string ShownProfileText(const common::Lines& lines);
 
-bool HasProfileRequest(const settings::App& app, const std::string& userId);
-void AddProfileRequest(const settings::App& app, const std::string& userId);
+bool HasProfileRequest(const context::App& app, const std::string& userId);
+void AddProfileRequest(const context::App& app, const std::string& userId);
 
 // After a patrol, for every request of getprof.txt: the old profile file is
 // deleted and the one the patrol captured into the log directory moved into the
 // profile folder. getprof.txt itself stays; the patrol's clean-up deletes it.
 // Returns the names of the profiles that arrived.
-std::vector<std::string> TakeOverFetchedProfiles(settings::App& app);
+std::vector<std::string> TakeOverFetchedProfiles(context::App& app);
 
 }  // namespace profile

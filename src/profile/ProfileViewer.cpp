@@ -9,7 +9,7 @@
 
 namespace profile {
 
-ProfileViewer::ProfileViewer(settings::App& app, std::string userId, std::string handle)
+ProfileViewer::ProfileViewer(context::App& app, std::string userId, std::string handle)
     : AppWindow(app, "profileshow", "プロフィールの参照"), m_userId(std::move(userId)), m_handle(std::move(handle)) {
     setHelpTopic(32000);
     txtprofile.setMultiLine(true);
@@ -54,7 +54,7 @@ void ProfileViewer::request() {
     });
 }
 
-void ShowProfile(settings::App& app, const std::string& userId, const std::string& handle) {
+void ShowProfile(context::App& app, const std::string& userId, const std::string& handle) {
     ProfileViewer window(app, userId, handle);
     app.host.showModal(window);
 }

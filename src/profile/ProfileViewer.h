@@ -3,15 +3,15 @@
 // request that the next patrol fetch it.
 #include <string>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
 namespace profile {
 
-class ProfileViewer : public settings::AppWindow {
+class ProfileViewer : public context::AppWindow {
 public:
-    ProfileViewer(settings::App& app, std::string userId, std::string handle);
+    ProfileViewer(context::App& app, std::string userId, std::string handle);
 
     ui::Label lblnetid{*this, "lblnetid"};
     ui::Label lblhndl{*this, "lblhndl"};
@@ -31,6 +31,6 @@ private:
 };
 
 // Opens the viewer for the user (the profile opener of the application).
-void ShowProfile(settings::App& app, const std::string& userId, const std::string& handle);
+void ShowProfile(context::App& app, const std::string& userId, const std::string& handle);
 
 }  // namespace profile

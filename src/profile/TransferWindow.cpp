@@ -3,10 +3,11 @@
 #include "common/Path.h"
 #include "common/Permissions.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
+#include "profile/PasswordWindow.h"
 #include "profile/ProfileEditor.h"
 #include "profile/ProfileFiles.h"
-#include "settings/PasswordWindow.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
 #include "ui/Layout.h"
@@ -22,12 +23,12 @@ constexpr const char* kComplaint = "TOVからの文句";
 const ui::Message kStartFailure{
     "たぶん秀termがすでに起動しているせいで、秀termが起動できません。秀termを終了してください。", "", Icon::None};
 
-std::string UploadPath(const settings::App& app, const std::string& name) {
+std::string UploadPath(const context::App& app, const std::string& name) {
     return common::JoinPath(app.settings.uploaddir, name);
 }
 
 // Created empty and owner-only before the password goes in, so it is never readable by others.
-void WritePasswordFile(const settings::App& app) {
+void WritePasswordFile(const context::App& app) {
     const std::string path = PasswordFilePath(app);
     common::RemoveFile(path);
     common::WriteLines(path, {});
@@ -37,16 +38,16 @@ void WritePasswordFile(const settings::App& app) {
 
 }  // namespace
 
-std::string PasswordFilePath(const settings::App& app) { return UploadPath(app, "password.txt"); }
+std::string PasswordFilePath(const context::App& app) { return UploadPath(app, "password.txt"); }
 
-void RemoveLeftPasswordFile(const settings::App& app) {
+void RemoveLeftPasswordFile(const context::App& app) {
     if (!app.settings.uploaddir.empty()) common::RemoveFile(PasswordFilePath(app));
 }
 
-TransferWindow::TransferWindow(settings::App& app) : AppWindow(app, "envcomprof", "通信環境設定") {
+TransferWindow::TransferWindow(context::App& app) : AppWindow(app, "envcomprof", "通信環境設定") {
     setHelpTopic(3038);
     swpassword.onClick = [this] {
-        settings::PasswordWindow window(m_app);
+        PasswordWindow window(m_app);
         m_app.host.showModal(window);
     };
     swprof.onClick = [this] { EditProfile(m_app); };
@@ -100,7 +101,7 @@ void TransferWindow::send() {
         RemoveLeftPasswordFile(m_app);
         if (connected && chkpassword.checked()) {
             m_app.settings.pastpassword = common::DateText(m_app.clock.today());
-            settings::SaveSettings(m_app);
+            context::SaveSettings(m_app);
         }
     });
     markConfirmed();

@@ -3,15 +3,15 @@
 // password and/or the user's profile.
 #include <string>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
 namespace profile {
 
-class TransferWindow : public settings::AppWindow {
+class TransferWindow : public context::AppWindow {
 public:
-    explicit TransferWindow(settings::App& app);
+    explicit TransferWindow(context::App& app);
 
     ui::Frame frmpassword{*this, "frmpassword", "パスワード"};
     ui::CheckBox chkpassword{*this, "chkpassword", "送信"};
@@ -30,8 +30,8 @@ private:
 };
 
 // The password file of the upload directory, which exists only during the connection.
-std::string PasswordFilePath(const settings::App& app);
+std::string PasswordFilePath(const context::App& app);
 // A password file left by a program stopped during the connection is removed at the next start.
-void RemoveLeftPasswordFile(const settings::App& app);
+void RemoveLeftPasswordFile(const context::App& app);
 
 }  // namespace profile

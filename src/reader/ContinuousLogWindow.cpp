@@ -3,12 +3,13 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "platform/Process.h"
+#include "settings/Settings.h"
 #include "ui/FatalError.h"
 #include "ui/Host.h"
 
 namespace reader {
 
-ContinuousLogWindow::ContinuousLogWindow(settings::App& app, std::string logPath)
+ContinuousLogWindow::ContinuousLogWindow(context::App& app, std::string logPath)
     : AppWindow(app, "cmntnt2", "ログの連続表示"), m_logPath(std::move(logPath)) {
     setHelpTopic(3056);
     titlelabel.setCaption(m_logPath);
@@ -41,7 +42,7 @@ void ContinuousLogWindow::onLoad() {
         platform::Process::Start(editor, {m_logPath}, "", platform::WindowStyle::Normal);  // a failure is ignored
 }
 
-void ShowContinuousLog(settings::App& app, const std::string& logPath) {
+void ShowContinuousLog(context::App& app, const std::string& logPath) {
     ContinuousLogWindow window(app, logPath);
     app.host.showModal(window);
 }

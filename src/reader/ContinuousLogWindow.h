@@ -3,15 +3,15 @@
 // logmaxline= characters; a cut log also opens whole in the external editor.
 #include <string>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
 namespace reader {
 
-class ContinuousLogWindow : public settings::AppWindow {
+class ContinuousLogWindow : public context::AppWindow {
 public:
-    ContinuousLogWindow(settings::App& app, std::string logPath);
+    ContinuousLogWindow(context::App& app, std::string logPath);
 
     ui::Label titlelabel{*this, "titlelabel"};
     ui::TextBox cmntTxt2{*this, "cmntTxt2"};
@@ -26,6 +26,6 @@ private:
 };
 
 // Opens cmntnt2 modally on the log.
-void ShowContinuousLog(settings::App& app, const std::string& logPath);
+void ShowContinuousLog(context::App& app, const std::string& logPath);
 
 }  // namespace reader

@@ -12,7 +12,7 @@
 
 namespace reader {
 
-HistoryBaseNoteWindow::HistoryBaseNoteWindow(settings::App& app, std::string forumId, std::string forumTitle)
+HistoryBaseNoteWindow::HistoryBaseNoteWindow(context::App& app, std::string forumId, std::string forumTitle)
     : BaseNoteListWindow(app, "basesel", std::move(forumId), std::move(forumTitle)) {}
 
 void HistoryBaseNoteWindow::onLoad() {

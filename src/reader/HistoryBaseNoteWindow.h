@@ -10,7 +10,7 @@ namespace reader {
 
 class HistoryBaseNoteWindow : public store::BaseNoteListWindow {
 public:
-    HistoryBaseNoteWindow(settings::App& app, std::string forumId, std::string forumTitle);
+    HistoryBaseNoteWindow(context::App& app, std::string forumId, std::string forumTitle);
 
     long long chosenBaseNote() const { return m_chosen; }
 

@@ -6,24 +6,21 @@
 
 namespace reader {
 
-using settings::HistoryEntry;
-using settings::MonthEntries;
-
-InformationHistoryWindow::InformationHistoryWindow(settings::App& app)
+InformationHistoryWindow::InformationHistoryWindow(context::App& app)
     : HistoryChooser(app, "syshistory", "ｲﾝﾌｫﾒｰｼｮﾝの履歴指定", "syslist", true) {}
 
 std::vector<HistoryEntry> InformationHistoryWindow::entries() const {
     return MonthEntries(m_app.dataPath(kInformationFolder), "%?\?-?\?.log", 2, 5, kInformationCapture);
 }
 
-ForumHistoryWindow::ForumHistoryWindow(settings::App& app, std::string logName)
+ForumHistoryWindow::ForumHistoryWindow(context::App& app, std::string logName)
     : HistoryChooser(app, "frmhistory", "フォーラムの履歴指定", "frmlist", false), m_logName(std::move(logName)) {}
 
 std::vector<HistoryEntry> ForumHistoryWindow::entries() const {
     return MonthEntries(store::StoreFolderPath(m_app, m_logName), "#?\?-?\?.log", 2, 5, m_logName + ".log");
 }
 
-BaseNoteHistoryWindow::BaseNoteHistoryWindow(settings::App& app, std::string logName, long long baseNote)
+BaseNoteHistoryWindow::BaseNoteHistoryWindow(context::App& app, std::string logName, long long baseNote)
     : HistoryChooser(app, "loghistory", "ベースノートの履歴指定", "frmlist", false),
       m_logName(std::move(logName)),
       m_baseNote(baseNote) {}

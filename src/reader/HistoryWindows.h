@@ -6,35 +6,35 @@
 #include <string>
 #include <vector>
 
-#include "settings/HistoryChooser.h"
+#include "reader/HistoryChooser.h"
 
 namespace reader {
 
-class InformationHistoryWindow : public settings::HistoryChooser {
+class InformationHistoryWindow : public HistoryChooser {
 public:
-    explicit InformationHistoryWindow(settings::App& app);
+    explicit InformationHistoryWindow(context::App& app);
 
 protected:
-    std::vector<settings::HistoryEntry> entries() const override;
+    std::vector<HistoryEntry> entries() const override;
 };
 
-class ForumHistoryWindow : public settings::HistoryChooser {
+class ForumHistoryWindow : public HistoryChooser {
 public:
-    ForumHistoryWindow(settings::App& app, std::string logName);
+    ForumHistoryWindow(context::App& app, std::string logName);
 
 protected:
-    std::vector<settings::HistoryEntry> entries() const override;
+    std::vector<HistoryEntry> entries() const override;
 
 private:
     std::string m_logName;
 };
 
-class BaseNoteHistoryWindow : public settings::HistoryChooser {
+class BaseNoteHistoryWindow : public HistoryChooser {
 public:
-    BaseNoteHistoryWindow(settings::App& app, std::string logName, long long baseNote);
+    BaseNoteHistoryWindow(context::App& app, std::string logName, long long baseNote);
 
 protected:
-    std::vector<settings::HistoryEntry> entries() const override;
+    std::vector<HistoryEntry> entries() const override;
 
 private:
     std::string m_logName;

@@ -7,6 +7,7 @@
 #include "common/TextFile.h"
 #include "outbox/MailLog.h"
 #include "outbox/RecordLines.h"
+#include "settings/Settings.h"
 
 namespace reader {
 
@@ -33,7 +34,7 @@ std::size_t CountHeaders(const std::string& path) {
 // The second pass over a log: one item from each header on.
 class ItemCollector {
 public:
-    explicit ItemCollector(settings::App& app) : m_app(app), m_limit(app.settings.logmaxline) {}
+    explicit ItemCollector(context::App& app) : m_app(app), m_limit(app.settings.logmaxline) {}
 
     // False when the user chose to stop reading.
     bool read(const InformationWindow& window) {
@@ -89,7 +90,7 @@ private:
         m_full = false;
     }
 
-    settings::App& m_app;
+    context::App& m_app;
     long long m_limit;
     std::vector<InformationItem> m_items;
     InformationItem m_item;
@@ -114,7 +115,7 @@ bool InformationWindow::isHeader() const {
     return Has(m_lines[0], "Title:") && Has(m_lines[1], "Bytes:") && Has(m_lines[1], "Date:");
 }
 
-bool RegisterInformation(settings::App& app) {
+bool RegisterInformation(context::App& app) {
     const std::string folder = app.dataPath(kInformationFolder);
     std::error_code ec;
     std::filesystem::create_directory(common::FsPath(folder), ec);
@@ -136,7 +137,7 @@ bool RegisterInformation(settings::App& app) {
     return false;
 }
 
-std::optional<std::vector<InformationItem>> ReadInformationList(settings::App& app, const std::string& path) {
+std::optional<std::vector<InformationItem>> ReadInformationList(context::App& app, const std::string& path) {
     if (!common::FileExists(path)) {
         app.host.message("インフォメーションが存在していません。", "TOVからの報告", ui::Icon::Exclamation);
         return std::nullopt;

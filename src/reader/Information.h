@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace reader {
 
@@ -44,10 +44,10 @@ struct InformationItem {
 // Appends the capture (ascinfo.log in the log directory) to the month's
 // archive; true when it holds a bulletin, else false after the message, the
 // capture then removed (the archive holds it). File errors throw common::FileError.
-bool RegisterInformation(settings::App& app);
+bool RegisterInformation(context::App& app);
 
 // The bulletins of a log as syssel lists them; nullopt, after the message, when
 // the log is missing. Reading errors throw common::FileError.
-std::optional<std::vector<InformationItem>> ReadInformationList(settings::App& app, const std::string& path);
+std::optional<std::vector<InformationItem>> ReadInformationList(context::App& app, const std::string& path);
 
 }  // namespace reader

@@ -6,7 +6,7 @@
 
 namespace reader {
 
-InformationListWindow::InformationListWindow(settings::App& app, std::string logPath)
+InformationListWindow::InformationListWindow(context::App& app, std::string logPath)
     : AppWindow(app, "syssel", "インフォメーションの選択"), m_logPath(std::move(logPath)) {
     setHelpTopic(23000);
     syslist.setSizeHint(56, 14);
@@ -37,7 +37,7 @@ void InformationListWindow::show() {
     m_app.host.showModal(viewer);
 }
 
-InformationViewer::InformationViewer(settings::App& app, const std::vector<InformationItem>& items, int index)
+InformationViewer::InformationViewer(context::App& app, const std::vector<InformationItem>& items, int index)
     : AppWindow(app, "sysshow", "インフォメーションの表示"), m_items(items) {
     setHelpTopic(24000);
     ttlcmnt.setSizeHint(50);
@@ -59,7 +59,7 @@ void InformationViewer::showItem(int index) {
     swmailnext.setEnabled(index < count - 1);
 }
 
-void ReadInformation(settings::App& app) {
+void ReadInformation(context::App& app) {
     InformationHistoryWindow chooser(app);
     if (app.host.showModal(chooser) != ui::Closed::Confirmed) return;
     InformationListWindow list(app, chooser.chosenLog());

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "context/AppWindow.h"
 #include "reader/Information.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace reader {
 
-class InformationListWindow : public settings::AppWindow {
+class InformationListWindow : public context::AppWindow {
 public:
-    InformationListWindow(settings::App& app, std::string logPath);
+    InformationListWindow(context::App& app, std::string logPath);
 
     ui::ListBox syslist{*this, "syslist"};
     ui::Button swsyssel{*this, "swsyssel", "指定(&S)"};
@@ -31,10 +31,10 @@ private:
     std::vector<InformationItem> m_items;
 };
 
-class InformationViewer : public settings::AppWindow {
+class InformationViewer : public context::AppWindow {
 public:
     // The list outlives the viewer; `index` is the item shown first.
-    InformationViewer(settings::App& app, const std::vector<InformationItem>& items, int index);
+    InformationViewer(context::App& app, const std::vector<InformationItem>& items, int index);
 
     ui::Label mailtitle{*this, "mailtitle", "タイトル:"};
     ui::Label ttlcmnt{*this, "ttlcmnt"};
@@ -52,6 +52,6 @@ private:
 };
 
 // MENUINFBRO: the information history, then the bulletins of the chosen log.
-void ReadInformation(settings::App& app);
+void ReadInformation(context::App& app);
 
 }  // namespace reader

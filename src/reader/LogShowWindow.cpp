@@ -9,7 +9,7 @@ std::string Counted(long n) { return " " + std::to_string(n); }
 
 }  // namespace
 
-LogShowWindow::LogShowWindow(settings::App& app, LogView& view)
+LogShowWindow::LogShowWindow(context::App& app, LogView& view)
     : AppWindow(app, "frmlogshow", "ログの分割状況"), m_view(view) {
     lblfrmname.setCaption(view.forumCaption());
     lblfrmname.setSizeHint(40);
@@ -31,7 +31,7 @@ void LogShowWindow::run() {
     close();
 }
 
-std::unique_ptr<LogView> BuildLogView(settings::App& app, const std::string& forumId, const std::string& forumTitle,
+std::unique_ptr<LogView> BuildLogView(context::App& app, const std::string& forumId, const std::string& forumTitle,
                                       const std::string& logPath) {
     auto view = std::make_unique<LogView>(app, forumId, forumTitle, logPath);
     LogShowWindow window(app, *view);

@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "context/AppWindow.h"
 #include "reader/LogView.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 
 namespace reader {
 
-class LogShowWindow : public settings::AppWindow {
+class LogShowWindow : public context::AppWindow {
 public:
-    LogShowWindow(settings::App& app, LogView& view);
+    LogShowWindow(context::App& app, LogView& view);
 
     ui::Label lblfrmcap{*this, "lblfrmcap", "ログ分割処理中"};
     ui::Label lblfrmname{*this, "lblfrmname"};
@@ -31,7 +31,7 @@ private:
 
 // BuildLogView: the view of the forum in the log, built in frmlogshow; nullptr
 // when the log holds no message of the forum.
-std::unique_ptr<LogView> BuildLogView(settings::App& app, const std::string& forumId, const std::string& forumTitle,
+std::unique_ptr<LogView> BuildLogView(context::App& app, const std::string& forumId, const std::string& forumTitle,
                                       const std::string& logPath);
 
 }  // namespace reader

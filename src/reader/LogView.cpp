@@ -33,7 +33,7 @@ ViewBaseNote NewBaseNote(long long number) {
 }
 
 // Whether the file lies in the forum's store folder.
-bool IsStoredFileOf(const settings::App& app, const std::string& forumId, const std::string& path) {
+bool IsStoredFileOf(const context::App& app, const std::string& forumId, const std::string& path) {
     const std::string logName = store::LogName(app, forumId);
     if (!store::IsUsableLogName(logName)) return false;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -80,7 +80,7 @@ ViewResponse ResponseFields(const store::HeaderLines& h) {
 // The first pass: counts the forum's messages and lists its base notes, and
 // reads the headers up to where the second pass stops at the latest (the
 // response past the limit), so that the second pass only copies text.
-Headers FirstPass(settings::App& app, LogView& view) {
+Headers FirstPass(context::App& app, LogView& view) {
     const long long limit = Limit(app.settings);
     Headers found;
     std::vector<HeaderMark>& marks = found.marks;
@@ -131,7 +131,7 @@ Headers FirstPass(settings::App& app, LogView& view) {
 // The second pass: collects each message's text and fills the tables.
 class Collector {
 public:
-    Collector(settings::App& app, LogView& view, std::vector<NoteTitle>& titles, const BuildProgress& progress)
+    Collector(context::App& app, LogView& view, std::vector<NoteTitle>& titles, const BuildProgress& progress)
         : m_app(app),
           m_view(view),
           m_progress(progress),
@@ -220,7 +220,7 @@ private:
         return true;
     }
 
-    settings::App& m_app;
+    context::App& m_app;
     LogView& m_view;
     const BuildProgress& m_progress;
     std::vector<NoteTitle>& m_titles;
@@ -236,7 +236,7 @@ private:
 
 // The second pass reads the log again without looking for headers: the
 // marks say where they are. Returns the number of responses built.
-std::size_t SecondPass(settings::App& app, LogView& view, Headers& headers, const BuildProgress& progress) {
+std::size_t SecondPass(context::App& app, LogView& view, Headers& headers, const BuildProgress& progress) {
     Collector collector(app, view, headers.titles, progress);
     common::LineReader reader(view.logPath);
     auto mark = headers.marks.cbegin();
@@ -254,7 +254,7 @@ std::size_t SecondPass(settings::App& app, LogView& view, Headers& headers, cons
 
 }  // namespace
 
-LogView::LogView(settings::App& app, std::string id, std::string title, std::string path)
+LogView::LogView(context::App& app, std::string id, std::string title, std::string path)
     : forumId(std::move(id)),
       forumTitle(std::move(title)),
       logPath(std::move(path)),
@@ -263,7 +263,7 @@ LogView::LogView(settings::App& app, std::string id, std::string title, std::str
 
 std::string LogView::forumCaption() const { return forumTitle + "(" + forumId + ")"; }
 
-bool BuildView(settings::App& app, LogView& view, const BuildProgress& progress) {
+bool BuildView(context::App& app, LogView& view, const BuildProgress& progress) {
     Headers headers = FirstPass(app, view);
     if (view.counted == 0) {
         app.host.message(kNoMessage, "TOVからの報告", ui::Icon::Exclamation);

@@ -13,10 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "context/App.h"
 #include "reader/MessageBuffer.h"
 #include "reader/MessageTexts.h"
 #include "reader/ResponseSummary.h"
-#include "settings/App.h"
 #include "store/NoteHeader.h"
 
 namespace reader {
@@ -38,7 +38,7 @@ struct ViewResponse {
 };
 
 struct LogView {
-    LogView(settings::App& app, std::string forumId, std::string forumTitle, std::string logPath);
+    LogView(context::App& app, std::string forumId, std::string forumTitle, std::string logPath);
 
     std::string forumId, forumTitle, logPath;
     // The log is one of the forum's stored files, in its store folder: those
@@ -64,6 +64,6 @@ struct BuildProgress {
 
 // Both passes. False, with the user told, when the log holds no message of
 // the forum. Reaching the limit tells the user and keeps what was built.
-bool BuildView(settings::App& app, LogView& view, const BuildProgress& progress = {});
+bool BuildView(context::App& app, LogView& view, const BuildProgress& progress = {});
 
 }  // namespace reader

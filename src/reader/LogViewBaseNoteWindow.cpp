@@ -24,7 +24,7 @@ std::string BaseNoteLine(const ViewBaseNote& note) {
            RightAligned(note.responses, 4) + "件";
 }
 
-LogViewBaseNoteWindow::LogViewBaseNoteWindow(settings::App& app, Reading& reading)
+LogViewBaseNoteWindow::LogViewBaseNoteWindow(context::App& app, Reading& reading)
     : BaseNoteListWindow(app, "hypernotes", reading.view().forumId, reading.view().forumTitle), m_reading(reading) {
     NOTELIST.setSizeHint(64, 16);
     for (const ViewBaseNote& note : reading.view().baseNotes) NOTELIST.addItem(BaseNoteLine(note));

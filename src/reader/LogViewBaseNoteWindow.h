@@ -10,7 +10,7 @@ namespace reader {
 
 class LogViewBaseNoteWindow : public store::BaseNoteListWindow {
 public:
-    LogViewBaseNoteWindow(settings::App& app, Reading& reading);
+    LogViewBaseNoteWindow(context::App& app, Reading& reading);
 
 protected:
     void onLoad() override;

@@ -7,7 +7,7 @@
 
 namespace reader {
 
-MessageWindow::MessageWindow(settings::App& app, Reading& reading, Kind kind)
+MessageWindow::MessageWindow(context::App& app, Reading& reading, Kind kind)
     : AppWindow(app, kind == Kind::Show ? "cmntshow" : "cmntnote", "発言の内容"), m_reading(reading), m_kind(kind) {
     setHelpTopic(25000);
     titlelabel.setSizeHint(60);
@@ -103,14 +103,14 @@ void MessageWindow::reply() {
     const ViewResponse& r = response();
     const ViewBaseNote& base = m_reading.base();
     const Reading::Forum forum = m_reading.forumOf(m_reading.response);
-    m_app.open.reply(m_app, settings::NoteReply{.forumId = forum.id,
-                                                .forumTitle = forum.title,
-                                                .baseNote = base.number,
-                                                .baseTitle = base.title,
-                                                .forumCaption = m_reading.forumCaption(m_reading.response),
-                                                .baseHeading = titlelabel.caption(),
-                                                .noteHeading = lbltitl.caption(),
-                                                .handle = r.handle});
+    m_app.open.reply(m_app, context::NoteReply{.forumId = forum.id,
+                                               .forumTitle = forum.title,
+                                               .baseNote = base.number,
+                                               .baseTitle = base.title,
+                                               .forumCaption = m_reading.forumCaption(m_reading.response),
+                                               .baseHeading = titlelabel.caption(),
+                                               .noteHeading = lbltitl.caption(),
+                                               .handle = r.handle});
 }
 
 }  // namespace reader

@@ -8,17 +8,17 @@
 #include <cstddef>
 #include <string>
 
+#include "context/AppWindow.h"
 #include "reader/Reading.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
 namespace reader {
 
-class MessageWindow : public settings::AppWindow {
+class MessageWindow : public context::AppWindow {
 public:
     enum class Kind { Show, Note };
-    MessageWindow(settings::App& app, Reading& reading, Kind kind);
+    MessageWindow(context::App& app, Reading& reading, Kind kind);
 
     ui::Label ntsnmlbl{*this, "ntsnmlbl"};
     ui::Label titlelabel{*this, "titlelabel"};

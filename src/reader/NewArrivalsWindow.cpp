@@ -2,8 +2,8 @@
 
 #include "common/Record.h"
 #include "common/TextFile.h"
-#include "outbox/MailLogWindows.h"
 #include "reader/InformationWindows.h"
+#include "reader/MailLogWindows.h"
 #include "store/Arrivals.h"
 #include "store/ForumRegistry.h"
 #include "store/StoreFileNames.h"
@@ -19,7 +19,7 @@ constexpr const char* kNoArrivals = "最新のｱｸｾｽ結果が存在しま�
 
 }  // namespace
 
-NewArrivalsWindow::NewArrivalsWindow(settings::App& app) : AppWindow(app, "frmnewrept", "最新のアクセス結果を参照") {
+NewArrivalsWindow::NewArrivalsWindow(context::App& app) : AppWindow(app, "frmnewrept", "最新のアクセス結果を参照") {
     setHelpTopic(3047);
     lstnewrept.setSizeHint(48, 10);
     lstnewrept.onDoubleClick = [this] { choose(); };
@@ -65,9 +65,9 @@ void NewArrivalsWindow::choose() {
     close();
 }
 
-void OpenArrival(settings::App& app, const Arrival& arrival) {
+void OpenArrival(context::App& app, const Arrival& arrival) {
     if (arrival.key == "mail") {
-        outbox::MailListWindow window(app, arrival.path);
+        MailListWindow window(app, arrival.path);
         app.host.showModal(window);
     } else if (arrival.key == "sysinfo") {
         InformationListWindow window(app, arrival.path);
@@ -80,7 +80,7 @@ void OpenArrival(settings::App& app, const Arrival& arrival) {
     store::RemoveArrival(app, arrival.key);
 }
 
-void ShowNewArrivals(settings::App& app) {
+void ShowNewArrivals(context::App& app) {
     for (bool opened = true; opened;) {
         NewArrivalsWindow window(app);
         if (app.host.showModal(window) != ui::Closed::Confirmed || !window.chosen()) return;
@@ -93,7 +93,7 @@ void ShowNewArrivals(settings::App& app) {
     }
 }
 
-void ReadNewArrivals(settings::App& app) {
+void ReadNewArrivals(context::App& app) {
     const std::string path = app.dataPath(store::kArrivalFile);
     if (!common::FileExists(path)) {
         app.host.message("最新のｱｸｾｽ情報ﾌｧｲﾙが存在しませんでした。", kProblem, ui::Icon::Exclamation);

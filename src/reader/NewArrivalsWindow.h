@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
@@ -19,9 +19,9 @@ struct Arrival {
     std::string path;
 };
 
-class NewArrivalsWindow : public settings::AppWindow {
+class NewArrivalsWindow : public context::AppWindow {
 public:
-    explicit NewArrivalsWindow(settings::App& app);
+    explicit NewArrivalsWindow(context::App& app);
 
     ui::ListBox lstnewrept{*this, "lstnewrept"};
     ui::Button swnewreptsel{*this, "swnewreptsel", "指定(&S)"};
@@ -41,10 +41,10 @@ private:
 };
 
 // Reads the arrival in its window (mail, information or the forum's log view) and removes it from newrept.dat.
-void OpenArrival(settings::App& app, const Arrival& arrival);
+void OpenArrival(context::App& app, const Arrival& arrival);
 // The new-arrivals window again and again until it is cancelled (after a patrol, Image3).
-void ShowNewArrivals(settings::App& app);
+void ShowNewArrivals(context::App& app);
 // menunewlogview: as ShowNewArrivals once newrept.dat is there and holds a line.
-void ReadNewArrivals(settings::App& app);
+void ReadNewArrivals(context::App& app);
 
 }  // namespace reader

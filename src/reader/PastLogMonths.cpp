@@ -24,7 +24,7 @@ int Order(const PastLogMonth& m) { return Order(m.year, m.month); }
 
 }  // namespace
 
-std::vector<PastLogMonth> BaseNotePastLogs(const settings::App& app, const std::string& logName, long long baseNote) {
+std::vector<PastLogMonth> BaseNotePastLogs(const context::App& app, const std::string& logName, long long baseNote) {
     const std::string code = store::BaseNoteLogCode(baseNote);
     if (code.empty()) return {};
     const std::string folder = store::StoreFolderPath(app, logName);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace reader {
 
@@ -15,7 +15,7 @@ struct PastLogMonth {
 };
 
 // Every past-log file of the base note in the forum's store folder, by name.
-std::vector<PastLogMonth> BaseNotePastLogs(const settings::App& app, const std::string& logName, long long baseNote);
+std::vector<PastLogMonth> BaseNotePastLogs(const context::App& app, const std::string& logName, long long baseNote);
 
 // The current month among a base note's past-log files; 前月 and 翌月 move
 // month by month (January to December of the year before, December to January

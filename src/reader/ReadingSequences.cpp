@@ -15,7 +15,7 @@ namespace {
 
 // Runs `read` on every forum chosen with FRMSET until the choice is cancelled.
 template <class Read>
-void ForEachChosenForum(settings::App& app, const Read& read) {
+void ForEachChosenForum(context::App& app, const Read& read) {
     for (;;) {
         store::ForumChooser chooser(app);
         if (app.host.showModal(chooser) != ui::Closed::Confirmed) return;
@@ -25,8 +25,7 @@ void ForEachChosenForum(settings::App& app, const Read& read) {
 
 }  // namespace
 
-void ReadLog(settings::App& app, const std::string& forumId, const std::string& forumTitle,
-             const std::string& logPath) {
+void ReadLog(context::App& app, const std::string& forumId, const std::string& forumTitle, const std::string& logPath) {
     if (!common::FileExists(logPath)) return;
     const std::unique_ptr<LogView> view = BuildLogView(app, forumId, forumTitle, logPath);
     if (!view) return;
@@ -35,7 +34,7 @@ void ReadLog(settings::App& app, const std::string& forumId, const std::string& 
     app.host.showModal(notes);
 }
 
-void ReadBaseNoteHistory(settings::App& app, const std::string& forumId, const std::string& forumTitle) {
+void ReadBaseNoteHistory(context::App& app, const std::string& forumId, const std::string& forumTitle) {
     const std::string logName = store::LogName(app, forumId);
     for (;;) {
         HistoryBaseNoteWindow notes(app, forumId, forumTitle);
@@ -56,7 +55,7 @@ void ReadBaseNoteHistory(settings::App& app, const std::string& forumId, const s
     }
 }
 
-void ReadLatestLogs(settings::App& app) {
+void ReadLatestLogs(context::App& app) {
     ForEachChosenForum(app, [&app](const store::ForumChooser& chosen) {
         if (!common::FileExists(chosen.logPath())) {
             app.host.message("このフォーラムはログがありません。", "TOVからの問題提起", ui::Icon::Information);
@@ -66,25 +65,25 @@ void ReadLatestLogs(settings::App& app) {
     });
 }
 
-void ReadPastLogs(settings::App& app) {
+void ReadPastLogs(context::App& app) {
     ForEachChosenForum(app, [&app](const store::ForumChooser& chosen) {
         ReadBaseNoteHistory(app, chosen.forumId(), chosen.forumTitle());
     });
 }
 
-void ReadForumHistory(settings::App& app) {
+void ReadForumHistory(context::App& app) {
     ForEachChosenForum(app, [&app](const store::ForumChooser& chosen) {
         const std::string log = app.open.forumHistory(app, chosen.forumId(), chosen.forumTitle());
         if (!log.empty()) ReadLog(app, chosen.forumId(), chosen.forumTitle(), log);
     });
 }
 
-std::string ChooseForumHistory(settings::App& app, const std::string& forumId, const std::string&) {
+std::string ChooseForumHistory(context::App& app, const std::string& forumId, const std::string&) {
     ForumHistoryWindow months(app, store::LogName(app, forumId));
     return app.host.showModal(months) != ui::Closed::Confirmed ? std::string() : months.chosenLog();
 }
 
-void ReadLogFile(settings::App& app, const std::string& logPath) {
+void ReadLogFile(context::App& app, const std::string& logPath) {
     store::LogForumChooser chooser(app, logPath);
     app.host.showModal(chooser);
 }

@@ -4,7 +4,7 @@
 
 namespace reader {
 
-ResponseHistoryWindow::ResponseHistoryWindow(settings::App& app, Reading& reading, std::unique_ptr<LogView>& view,
+ResponseHistoryWindow::ResponseHistoryWindow(context::App& app, Reading& reading, std::unique_ptr<LogView>& view,
                                              long long baseNote, MonthNavigation months)
     : ResponseListWindow(app, reading,
                          {"responsesel", "レスポンスの選択（履歴照会）", 22000, MessageWindow::Kind::Note}),

@@ -13,7 +13,7 @@ class ResponseHistoryWindow : public ResponseListWindow {
 public:
     // `view` is built from the current month's file; a month move rebuilds it
     // there. It is null when a rebuild did not finish and the window closed.
-    ResponseHistoryWindow(settings::App& app, Reading& reading, std::unique_ptr<LogView>& view, long long baseNote,
+    ResponseHistoryWindow(context::App& app, Reading& reading, std::unique_ptr<LogView>& view, long long baseNote,
                           MonthNavigation months);
 
 protected:

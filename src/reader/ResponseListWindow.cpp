@@ -10,10 +10,10 @@ constexpr int kTwipsPerChar = 120;  // a single-byte character of the grid's fon
 
 }  // namespace
 
-ResponseListWindow::ResponseListWindow(settings::App& app, Reading& reading)
+ResponseListWindow::ResponseListWindow(context::App& app, Reading& reading)
     : ResponseListWindow(app, reading, {"titlesel", "レスポンスの選択", 21000, MessageWindow::Kind::Show}) {}
 
-ResponseListWindow::ResponseListWindow(settings::App& app, Reading& reading, const Form& form)
+ResponseListWindow::ResponseListWindow(context::App& app, Reading& reading, const Form& form)
     : AppWindow(app, form.name, form.caption), m_reading(reading), m_message(form.message) {
     setHelpTopic(form.helpTopic);
     frmnmlbl.setCaption(reading.view().forumCaption());

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "context/AppWindow.h"
 #include "reader/MessageWindow.h"
 #include "reader/Reading.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace reader {
 
-class ResponseListWindow : public settings::AppWindow {
+class ResponseListWindow : public context::AppWindow {
 public:
-    ResponseListWindow(settings::App& app, Reading& reading);
+    ResponseListWindow(context::App& app, Reading& reading);
 
     ui::Label frmnmlbl{*this, "frmnmlbl"};
     ui::Label bsntnm{*this, "bsntnm"};
@@ -38,7 +38,7 @@ protected:
         int helpTopic;
         MessageWindow::Kind message;
     };
-    ResponseListWindow(settings::App& app, Reading& reading, const Form& form);
+    ResponseListWindow(context::App& app, Reading& reading, const Form& form);
 
     // Shows the base note at the index of the view, clearing the filter.
     void showBaseNote(std::size_t index);

@@ -29,7 +29,7 @@ void PrintText(std::ostream& out, const std::string& text) {
 
 }  // namespace
 
-int RunView(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunView(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const bool withText = args.size() == 4 && args[3] == "--text";
     if (args.size() != 3 && !withText) {
         err << "usage: view LOG FORUM-ID [--text]\n";

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace reader {
 
 // 0 when the log holds messages of the forum, 1 when not (or it cannot be read), 2 on a usage error.
-int RunView(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunView(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace reader

@@ -221,7 +221,7 @@ using Take = std::function<bool(FileResult&, const store::StoredFile&, long long
 // Scans the files the query is for on worker threads, runs `finish` there on
 // each file's result, and hands the results to `take` in store order until it
 // returns false.
-SearchReport ScanStore(settings::App& app, const Query& query, const Finish& finish, const Take& take) {
+SearchReport ScanStore(context::App& app, const Query& query, const Finish& finish, const Take& take) {
     SearchReport report;
     if (!Matcher(query.text, query.loose).usable()) return report;
     std::vector<store::StoredFile> files;
@@ -290,7 +290,7 @@ std::string TabSeparated(const Hit& hit) {
     return line;
 }
 
-SearchReport SearchStore(settings::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit) {
+SearchReport SearchStore(context::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit) {
     Hit hit;
     MetMessages met;
     return ScanStore(app, query, {}, [&](FileResult& result, const store::StoredFile& file, long long& hits) {
@@ -306,7 +306,7 @@ SearchReport SearchStore(settings::App& app, const Query& query, const std::func
     });
 }
 
-SearchReport SearchStoreLines(settings::App& app, const Query& query,
+SearchReport SearchStoreLines(context::App& app, const Query& query,
                               const std::function<bool(std::string_view lines)>& onLines) {
     const auto format = [](FileResult& result, const store::StoredFile&) { result.hits->appendLines(result.lines); };
     MetMessages met;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/Clock.h"
-#include "settings/App.h"
+#include "context/App.h"
 #include "store/StoredMessageFiles.h"
 
 namespace search {
@@ -54,10 +54,10 @@ void AppendTabSeparated(std::string& out, const Hit& hit);
 std::string MessageText(const settings::Settings& settings, const Hit& hit);
 
 // Calls onHit for each hit in store order until it returns false.
-SearchReport SearchStore(settings::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit);
+SearchReport SearchStore(context::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit);
 // The hits as TabSeparated lines, each ending in "\n", handed on a file at a
 // time in store order until onLines returns false.
-SearchReport SearchStoreLines(settings::App& app, const Query& query,
+SearchReport SearchStoreLines(context::App& app, const Query& query,
                               const std::function<bool(std::string_view lines)>& onLines);
 
 }  // namespace search

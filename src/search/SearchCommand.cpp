@@ -57,7 +57,7 @@ bool ParseQuery(const std::vector<std::string>& args, Query& query, std::ostream
 
 }  // namespace
 
-int RunSearch(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunSearch(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Query query;
     if (!ParseQuery(args, query, err)) return 2;
     SearchReport report;

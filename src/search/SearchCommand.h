@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace search {
 
 // As grep: 0 when something was found, 1 when nothing was, 2 on a usage
 // error or a file that could not be read (named on err, the rest still searched).
-int RunSearch(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunSearch(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace search

@@ -23,7 +23,7 @@ bool ReadDate(const std::string& text, std::optional<common::Date>& date) {
     return trimmed.empty() || date.has_value();
 }
 
-void ReportUnreadable(settings::App& app, const std::string& failure) {
+void ReportUnreadable(context::App& app, const std::string& failure) {
     app.host.message("読めないファイルがありました。\r" + failure, "TOVの警告", ui::Icon::Exclamation);
 }
 
@@ -43,7 +43,7 @@ std::vector<std::string> GridRow(const Hit& hit) {
 // of its own and its message's text. File errors throw common::FileError.
 class HitView {
 public:
-    HitView(settings::App& app, const std::vector<Hit>& hits) : m_view(app, "", "", "") {
+    HitView(context::App& app, const std::vector<Hit>& hits) : m_view(app, "", "", "") {
         std::map<std::string, std::string> titles;  // forum ID -> title
         for (std::size_t i = 0; i < hits.size(); ++i) {
             const Hit& hit = hits[i];
@@ -83,7 +83,7 @@ private:
 
 }  // namespace
 
-SearchWindow::SearchWindow(settings::App& app) : AppWindow(app, "searchfrm", "発言の検索") {
+SearchWindow::SearchWindow(context::App& app) : AppWindow(app, "searchfrm", "発言の検索") {
     setHelpTopic(kHelpTopic);
     txttext.setSizeHint(40);
     txtforum.setSizeHint(12);

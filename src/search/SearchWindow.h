@@ -5,20 +5,20 @@
 #include <cstddef>
 #include <vector>
 
+#include "context/AppWindow.h"
 #include "search/Search.h"
-#include "settings/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace search {
 
-class SearchWindow : public settings::AppWindow {
+class SearchWindow : public context::AppWindow {
 public:
     // More would only bury the first ones; the user narrows the search instead.
     static constexpr std::size_t kMaxShownHits = 1000;
 
-    explicit SearchWindow(settings::App& app);
+    explicit SearchWindow(context::App& app);
 
     ui::Label lbltext{*this, "lbltext", "検索する文字列:"};
     ui::TextBox txttext{*this, "txttext"};

@@ -6,7 +6,7 @@
 
 namespace store {
 
-void RemoveArrival(const settings::App& app, std::string_view key) {
+void RemoveArrival(const context::App& app, std::string_view key) {
     const std::string path = app.dataPath(kArrivalFile);
     if (!common::FileExists(path)) return;
     const common::Lines lines = common::ReadLines(path);
@@ -17,7 +17,7 @@ void RemoveArrival(const settings::App& app, std::string_view key) {
     });
 }
 
-void StoreArrival(const settings::App& app, std::string_view key, const std::string& capture,
+void StoreArrival(const context::App& app, std::string_view key, const std::string& capture,
                   const std::string& storePath) {
     const std::string path = app.dataPath(kArrivalFile);
     bool listed = false;

@@ -5,17 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace store {
 
 // Rewrites newrept.dat without the records of the key; nothing when it is missing.
-void RemoveArrival(const settings::App& app, std::string_view key);
+void RemoveArrival(const context::App& app, std::string_view key);
 
 // Files a registered capture under the key: appended to its store copy when
 // newrept.dat already lists the key, otherwise copied over the store copy and
 // listed; the capture is deleted.
-void StoreArrival(const settings::App& app, std::string_view key, const std::string& capture,
+void StoreArrival(const context::App& app, std::string_view key, const std::string& capture,
                   const std::string& storePath);
 
 }  // namespace store

@@ -17,8 +17,7 @@ std::string BaseNoteLine(long long number, const std::string& title, const std::
     return "Note" + digits + name + creator + " " + (common::SameText(flag, "readonly") ? "書込不可" : "書込可");
 }
 
-BaseNoteListWindow::BaseNoteListWindow(settings::App& app, std::string name, std::string forumId,
-                                       std::string forumTitle)
+BaseNoteListWindow::BaseNoteListWindow(context::App& app, std::string name, std::string forumId, std::string forumTitle)
     : AppWindow(app, std::move(name), "ベースノートの選択"),
       m_forumId(std::move(forumId)),
       m_forumTitle(std::move(forumTitle)) {
@@ -32,7 +31,7 @@ BaseNoteListWindow::BaseNoteListWindow(settings::App& app, std::string name, std
     setLayout(ui::Column({NOTEFILE, NOTELIST, ui::ButtonRow({SWNOTEOK, SWNOTECAN, SWNOTEHELP})}));
 }
 
-BaseNoteChooser::BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle)
+BaseNoteChooser::BaseNoteChooser(context::App& app, std::string forumId, std::string forumTitle)
     : BaseNoteListWindow(app, "baseselmk", std::move(forumId), std::move(forumTitle)) {}
 
 void BaseNoteChooser::onLoad() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
@@ -13,7 +13,7 @@
 namespace store {
 
 // The forum "title(ID)" over the list of its base notes; 決定 and a double click choose.
-class BaseNoteListWindow : public settings::AppWindow {
+class BaseNoteListWindow : public context::AppWindow {
 public:
     ui::Label NOTEFILE{*this, "NOTEFILE"};
     ui::ListBox NOTELIST{*this, "NOTELIST"};
@@ -22,7 +22,7 @@ public:
     ui::HelpButton SWNOTEHELP{*this, "SWNOTEHELP"};
 
 protected:
-    BaseNoteListWindow(settings::App& app, std::string name, std::string forumId, std::string forumTitle);
+    BaseNoteListWindow(context::App& app, std::string name, std::string forumId, std::string forumTitle);
     virtual void choose() = 0;
 
     std::string m_forumId, m_forumTitle;
@@ -30,7 +30,7 @@ protected:
 
 class BaseNoteChooser : public BaseNoteListWindow {
 public:
-    BaseNoteChooser(settings::App& app, std::string forumId, std::string forumTitle);
+    BaseNoteChooser(context::App& app, std::string forumId, std::string forumTitle);
 
 protected:
     void onLoad() override;

@@ -23,7 +23,7 @@ common::Fields EntryFields(long long number, std::string_view title, std::string
 }
 
 // The list of a forum, when the forum has one.
-std::optional<std::string> ListPath(const settings::App& app, std::string_view forumId) {
+std::optional<std::string> ListPath(const context::App& app, std::string_view forumId) {
     const std::string logName = LogName(app, forumId);
     if (!IsUsableLogName(logName)) return std::nullopt;
     return BaseNoteListPath(app, logName);
@@ -141,7 +141,7 @@ void CreateBaseNoteList(const std::string& path, std::string_view forumTitle) {
     common::WriteLines(path, {common::FormatRecord({std::string(forumTitle), kBaseNoteMakeOk})});
 }
 
-void AddBaseNoteEntry(const settings::App& app, std::string_view forumId, long long number, std::string_view title,
+void AddBaseNoteEntry(const context::App& app, std::string_view forumId, long long number, std::string_view title,
                       std::string_view flag, std::string_view creator) {
     const auto path = ListPath(app, forumId);
     if (!path) return;
@@ -153,7 +153,7 @@ void AddBaseNoteEntry(const settings::App& app, std::string_view forumId, long l
         {common::FormatRecord({std::to_string(number), std::string(title), std::string(flag), std::string(creator)})});
 }
 
-void UpdateBaseNoteEntry(const settings::App& app, std::string_view forumId, long long number, std::string_view title,
+void UpdateBaseNoteEntry(const context::App& app, std::string_view forumId, long long number, std::string_view title,
                          std::string_view flag, std::string_view creator) {
     const auto path = ListPath(app, forumId);
     if (!path) return;
@@ -164,7 +164,7 @@ void UpdateBaseNoteEntry(const settings::App& app, std::string_view forumId, lon
     UpdateScrTitle(app, LogName(app, forumId), number, title);
 }
 
-void ApplyIndexEntry(const settings::App& app, std::string_view forumId, long long number, std::string_view title,
+void ApplyIndexEntry(const context::App& app, std::string_view forumId, long long number, std::string_view title,
                      std::string_view flag, std::string_view creator) {
     const auto path = ListPath(app, forumId);
     if (!path) return;
@@ -175,7 +175,7 @@ void ApplyIndexEntry(const settings::App& app, std::string_view forumId, long lo
     if (titleChanged) ResetReadChecks(StoreFolderPath(app, LogName(app, forumId)), {number});
 }
 
-std::string BaseNoteTitle(const settings::App& app, std::string_view forumId, long long number) {
+std::string BaseNoteTitle(const context::App& app, std::string_view forumId, long long number) {
     if (number == 0) return {};
     const auto path = ListPath(app, forumId);
     if (!path) return {};

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/Record.h"
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace store {
 
@@ -78,12 +78,12 @@ void CreateBaseNoteList(const std::string& path, std::string_view forumTitle);
 
 // The operations on a forum's L.dat (and L.scr); each reads the
 // file and writes it back.
-void AddBaseNoteEntry(const settings::App& app, std::string_view forumId, long long number, std::string_view title,
+void AddBaseNoteEntry(const context::App& app, std::string_view forumId, long long number, std::string_view title,
                       std::string_view flag, std::string_view creator);
-void UpdateBaseNoteEntry(const settings::App& app, std::string_view forumId, long long number, std::string_view title,
+void UpdateBaseNoteEntry(const context::App& app, std::string_view forumId, long long number, std::string_view title,
                          std::string_view flag, std::string_view creator);
-void ApplyIndexEntry(const settings::App& app, std::string_view forumId, long long number, std::string_view title,
+void ApplyIndexEntry(const context::App& app, std::string_view forumId, long long number, std::string_view title,
                      std::string_view flag, std::string_view creator);
-std::string BaseNoteTitle(const settings::App& app, std::string_view forumId, long long number);
+std::string BaseNoteTitle(const context::App& app, std::string_view forumId, long long number);
 
 }  // namespace store

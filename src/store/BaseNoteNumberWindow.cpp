@@ -7,7 +7,7 @@
 
 namespace store {
 
-BaseNoteNumberWindow::BaseNoteNumberWindow(settings::App& app, std::string forumId)
+BaseNoteNumberWindow::BaseNoteNumberWindow(context::App& app, std::string forumId)
     : AppWindow(app, "basenoset", "ベースノート番号の指定"), m_forumId(std::move(forumId)) {
     lblforum.setSizeHint(40);
     lblbasename.setSizeHint(40);

@@ -3,15 +3,15 @@
 // current forum, typed with the note's title shown as it is typed.
 #include <string>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/StandardButtons.h"
 
 namespace store {
 
-class BaseNoteNumberWindow : public settings::AppWindow {
+class BaseNoteNumberWindow : public context::AppWindow {
 public:
-    BaseNoteNumberWindow(settings::App& app, std::string forumId);
+    BaseNoteNumberWindow(context::App& app, std::string forumId);
 
     ui::Label lblforum{*this, "lblforum"};
     ui::Label lblbasecap{*this, "lblbasecap", "ﾍﾞｰｽﾉｰﾄ番号"};

@@ -14,7 +14,7 @@
 
 namespace store {
 
-ForumListWindow::ForumListWindow(settings::App& app, std::string name, std::string chooseCaption)
+ForumListWindow::ForumListWindow(context::App& app, std::string name, std::string chooseCaption)
     : AppWindow(app, std::move(name), "フォーラムの指定"), swsetfrm(*this, "swsetfrm", std::move(chooseCaption)) {
     setHelpTopic(18000);
     FORUMLISTSEL.setSizeHint(40, 12);
@@ -25,7 +25,7 @@ ForumListWindow::ForumListWindow(settings::App& app, std::string name, std::stri
     setLayout(ui::Column({FORUMLISTSEL, ui::ButtonRow({swsetfrm, swfrmsetcan, SWFORUMSELHELP})}));
 }
 
-ForumChooser::ForumChooser(settings::App& app) : ForumListWindow(app, "FRMSET", "指定(&S)") {}
+ForumChooser::ForumChooser(context::App& app) : ForumListWindow(app, "FRMSET", "指定(&S)") {}
 
 void ForumChooser::onLoad() {
     std::vector<ForumRecord> forums;
@@ -68,7 +68,7 @@ void ForumChooser::choose() {
     close();
 }
 
-LogForumChooser::LogForumChooser(settings::App& app, std::string logPath)
+LogForumChooser::LogForumChooser(context::App& app, std::string logPath)
     : ForumListWindow(app, "FRMSET2", "指定(&I)"), m_logPath(std::move(logPath)) {}
 
 void LogForumChooser::onLoad() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
@@ -13,7 +13,7 @@ namespace store {
 
 // The controls both choosers share; a choice is made by the button or a
 // double click on the list.
-class ForumListWindow : public settings::AppWindow {
+class ForumListWindow : public context::AppWindow {
 public:
     ui::ListBox FORUMLISTSEL{*this, "FORUMLISTSEL"};
     ui::Button swsetfrm;
@@ -21,14 +21,14 @@ public:
     ui::HelpButton SWFORUMSELHELP{*this, "SWFORUMSELHELP"};
 
 protected:
-    ForumListWindow(settings::App& app, std::string name, std::string chooseCaption);
+    ForumListWindow(context::App& app, std::string name, std::string chooseCaption);
     virtual void choose() = 0;
 };
 
 // FRMSET: confirmed, it holds the chosen forum.
 class ForumChooser : public ForumListWindow {
 public:
-    explicit ForumChooser(settings::App& app);
+    explicit ForumChooser(context::App& app);
 
     // The chosen forum: its ID, title and the store copy of its latest capture (L\L.log).
     const std::string& forumId() const { return m_forumId; }
@@ -48,7 +48,7 @@ private:
 // chosen one with the log to the log view.
 class LogForumChooser : public ForumListWindow {
 public:
-    LogForumChooser(settings::App& app, std::string logPath);
+    LogForumChooser(context::App& app, std::string logPath);
 
 protected:
     void onLoad() override;

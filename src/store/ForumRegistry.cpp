@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kFields = 5;
 
 // Every line of forum.dat split into fields; blank lines left out.
-std::vector<common::Fields> ReadForumLines(const settings::App& app) {
+std::vector<common::Fields> ReadForumLines(const context::App& app) {
     std::vector<common::Fields> lines;
     const std::string path = app.dataPath(kForumFile);
     if (!common::FileExists(path)) return lines;
@@ -41,13 +41,13 @@ std::string FormatForum(const common::Fields& fields) {
     return common::FormatRecord(out);
 }
 
-void WriteForumLines(settings::App& app, const std::vector<common::Fields>& lines) {
+void WriteForumLines(context::App& app, const std::vector<common::Fields>& lines) {
     common::RewriteFile(app.dataPath(kForumFile), [&lines](common::LineWriter& out) {
         for (const common::Fields& fields : lines) out.write(FormatForum(fields));
     });
 }
 
-void RegisterForum(settings::App& app, LogNameTable& logNames, std::string_view forumId, std::string_view title,
+void RegisterForum(context::App& app, LogNameTable& logNames, std::string_view forumId, std::string_view title,
                    common::RecordField schedule) {
     // The record comes last: a forum registered without its own files would
     // later be filed under another forum's name.
@@ -69,7 +69,7 @@ void RemoveStoreFolder(const std::string& folder) {
 
 }  // namespace
 
-std::vector<ForumRecord> ReadForums(const settings::App& app) {
+std::vector<ForumRecord> ReadForums(const context::App& app) {
     std::vector<ForumRecord> forums;
     try {
         common::LineReader reader(app.dataPath(kForumFile));
@@ -84,7 +84,7 @@ std::vector<ForumRecord> ReadForums(const settings::App& app) {
     return forums;
 }
 
-std::unordered_set<std::string> ReadForumIds(const settings::App& app, bool& damaged) {
+std::unordered_set<std::string> ReadForumIds(const context::App& app, bool& damaged) {
     std::unordered_set<std::string> ids;
     damaged = false;
     const std::string path = app.dataPath(kForumFile);
@@ -99,41 +99,40 @@ std::unordered_set<std::string> ReadForumIds(const settings::App& app, bool& dam
     return ids;
 }
 
-bool IsRegistered(const settings::App& app, std::string_view forumId) {
+bool IsRegistered(const context::App& app, std::string_view forumId) {
     for (const common::Fields& fields : ReadForumLines(app)) {
         if (fields[0] == forumId) return true;
     }
     return false;
 }
 
-std::string ForumTitle(const settings::App& app, std::string_view forumId) {
+std::string ForumTitle(const context::App& app, std::string_view forumId) {
     for (const common::Fields& fields : ReadForumLines(app)) {
         if (fields[0] == forumId) return fields.size() > 1 ? fields[1] : std::string();
     }
     return {};
 }
 
-void RegisterForumFromLog(settings::App& app, LogNameTable& logNames, std::string_view forumId,
-                          std::string_view title) {
+void RegisterForumFromLog(context::App& app, LogNameTable& logNames, std::string_view forumId, std::string_view title) {
     RegisterForum(app, logNames, forumId, title, "always");
 }
 
-void RegisterForumFromLog(settings::App& app, std::string_view forumId, std::string_view title) {
+void RegisterForumFromLog(context::App& app, std::string_view forumId, std::string_view title) {
     LogNameTable logNames(app);
     RegisterForumFromLog(app, logNames, forumId, title);
 }
 
-void RegisterForumFromIndex(settings::App& app, LogNameTable& logNames, std::string_view forumId,
+void RegisterForumFromIndex(context::App& app, LogNameTable& logNames, std::string_view forumId,
                             std::string_view title) {
     if (!IsRegistered(app, forumId)) RegisterForum(app, logNames, forumId, title, 0);
 }
 
-void RegisterForumFromIndex(settings::App& app, std::string_view forumId, std::string_view title) {
+void RegisterForumFromIndex(context::App& app, std::string_view forumId, std::string_view title) {
     LogNameTable logNames(app);
     RegisterForumFromIndex(app, logNames, forumId, title);
 }
 
-bool UpdateForum(settings::App& app, const ForumRecord& record) {
+bool UpdateForum(context::App& app, const ForumRecord& record) {
     std::vector<common::Fields> lines = ReadForumLines(app);
     bool found = false;
     for (common::Fields& fields : lines) {
@@ -149,7 +148,7 @@ bool UpdateForum(settings::App& app, const ForumRecord& record) {
     return true;
 }
 
-bool DeleteForum(settings::App& app, std::string_view forumId) {
+bool DeleteForum(context::App& app, std::string_view forumId) {
     const std::string logName = LogName(app, forumId);
     std::vector<common::Fields> kept;
     bool found = false;
@@ -182,7 +181,7 @@ bool DeleteForum(settings::App& app, std::string_view forumId) {
     return true;
 }
 
-void RepairForumFile(settings::App& app) {
+void RepairForumFile(context::App& app) {
     app.host.message("フォーラム情報不正につき修正中します" + std::to_string(kInputPastEndError), "", ui::Icon::None);
     common::RepairRecordFile(app.dataPath(kForumFile), {.fields = kFields, .keepOldSuffix = ".old"});
 }

@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "store/LogName.h"
 
 namespace store {
@@ -27,33 +27,33 @@ struct ForumRecord {
 
 // The records of forum.dat with exactly five fields; empty when it is missing,
 // common::FileError when it cannot be read.
-std::vector<ForumRecord> ReadForums(const settings::App& app);
+std::vector<ForumRecord> ReadForums(const context::App& app);
 // The IDs of those records; `damaged` tells whether some line was no record.
-std::unordered_set<std::string> ReadForumIds(const settings::App& app, bool& damaged);
+std::unordered_set<std::string> ReadForumIds(const context::App& app, bool& damaged);
 
-bool IsRegistered(const settings::App& app, std::string_view forumId);
+bool IsRegistered(const context::App& app, std::string_view forumId);
 // The title of the first record of the ID; "" when there is none.
-std::string ForumTitle(const settings::App& app, std::string_view forumId);
+std::string ForumTitle(const context::App& app, std::string_view forumId);
 
 // Appends the record (ID, title, "always", "none", "none") and creates the
 // base-note list and the store folder, under a log name no other forum's
 // list has. A caller registering many forums passes its table of log names.
-void RegisterForumFromLog(settings::App& app, std::string_view forumId, std::string_view title);
-void RegisterForumFromLog(settings::App& app, LogNameTable& logNames, std::string_view forumId, std::string_view title);
+void RegisterForumFromLog(context::App& app, std::string_view forumId, std::string_view title);
+void RegisterForumFromLog(context::App& app, LogNameTable& logNames, std::string_view forumId, std::string_view title);
 // The same with 0 as the schedule value, and only for an ID not registered yet.
-void RegisterForumFromIndex(settings::App& app, std::string_view forumId, std::string_view title);
-void RegisterForumFromIndex(settings::App& app, LogNameTable& logNames, std::string_view forumId,
+void RegisterForumFromIndex(context::App& app, std::string_view forumId, std::string_view title);
+void RegisterForumFromIndex(context::App& app, LogNameTable& logNames, std::string_view forumId,
                             std::string_view title);
 
 // Replace the forum's record; a forum that is not registered gets the
 // message, nothing changes and the answer is false.
-bool UpdateForum(settings::App& app, const ForumRecord& record);
+bool UpdateForum(context::App& app, const ForumRecord& record);
 // Removes the record and the base-note list; the store folder goes only when
 // the user agrees. False, with the message, when the forum is not registered.
-bool DeleteForum(settings::App& app, std::string_view forumId);
+bool DeleteForum(context::App& app, std::string_view forumId);
 
 // The repair of a damaged forum.dat: the message, then only the records of
 // five fields kept; the previous file stays as forum.old.
-void RepairForumFile(settings::App& app);
+void RepairForumFile(context::App& app);
 
 }  // namespace store

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "settings/Settings.h"
 #include "store/ForumUpdateWindow.h"
 #include "ui/Host.h"
 
 namespace store {
 
-ForumSettingWindow::ForumSettingWindow(settings::App& app) : AppWindow(app, "forumsetting", "ログの登録") {
+ForumSettingWindow::ForumSettingWindow(context::App& app) : AppWindow(app, "forumsetting", "ログの登録") {
     setHelpTopic(3028);
     logfilelist.setSizeHint(50, 10);
     logfilelist.setMessageFont(true);

@@ -1,16 +1,16 @@
 #pragma once
 // forumsetting, "ログの登録": the list of log files whose forums, base notes
 // and messages are to be registered, each through frmupdate.
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace store {
 
-class ForumSettingWindow : public settings::AppWindow {
+class ForumSettingWindow : public context::AppWindow {
 public:
-    explicit ForumSettingWindow(settings::App& app);
+    explicit ForumSettingWindow(context::App& app);
 
     ui::ListBox logfilelist{*this, "logfilelist"};
     ui::Button swforumfilesel{*this, "swforumfilesel", "追加(&A)"};

@@ -32,7 +32,7 @@ std::string ForumEntryKey(const std::string& entry) {
     return entry.find('(') != std::string::npos ? ParenText(entry) : entry;
 }
 
-ForumTorokuWindow::ForumTorokuWindow(settings::App& app) : AppWindow(app, "forumtoroku", "フォーラムの登録") {
+ForumTorokuWindow::ForumTorokuWindow(context::App& app) : AppWindow(app, "forumtoroku", "フォーラムの登録") {
     setHelpTopic(3029);
     newfrmlist.setSizeHint(48, 12);  // the longest entry of frmlist.txt takes 46 columns
     frmList.setSizeHint(48, 12);
@@ -131,7 +131,7 @@ void ForumTorokuWindow::connect() {
     }
 }
 
-std::optional<std::vector<std::string>> RegisterForumsOnline(settings::App& app, const std::vector<std::string>& keys) {
+std::optional<std::vector<std::string>> RegisterForumsOnline(context::App& app, const std::vector<std::string>& keys) {
     const std::string instructions = common::JoinPath(app.settings.uploaddir, kInstructionFile);
     // One index file per forum, captured by the patrol script into the log directory.
     common::Lines lines;

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace store {
 
-class ForumTorokuWindow : public settings::AppWindow {
+class ForumTorokuWindow : public context::AppWindow {
 public:
-    explicit ForumTorokuWindow(settings::App& app);
+    explicit ForumTorokuWindow(context::App& app);
 
     ui::OptionButton optnew{*this, "optnew", "新規"};
     ui::OptionButton optold{*this, "optold", "既存"};
@@ -48,6 +48,6 @@ std::string ForumEntryKey(const std::string& entry);
 // registered (RegisterIndexFile) and deleted; tovinit.txt is removed at the
 // end. Returns the IDs whose index did not come; nothing, after the message,
 // when the terminal could not be started.
-std::optional<std::vector<std::string>> RegisterForumsOnline(settings::App& app, const std::vector<std::string>& keys);
+std::optional<std::vector<std::string>> RegisterForumsOnline(context::App& app, const std::vector<std::string>& keys);
 
 }  // namespace store

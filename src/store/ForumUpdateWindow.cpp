@@ -4,7 +4,7 @@
 
 namespace store {
 
-ForumUpdateWindow::ForumUpdateWindow(settings::App& app, std::string logPath)
+ForumUpdateWindow::ForumUpdateWindow(context::App& app, std::string logPath)
     : AppWindow(app, "frmupdate", "フォーラム登録処理"), m_logPath(std::move(logPath)) {
     lblfilename.setCaption(m_logPath);
     lblfilename.setSizeHint(50);
@@ -31,7 +31,7 @@ void ForumUpdateWindow::run() {
     close();
 }
 
-void RegisterLogFiles(settings::App& app, const std::vector<std::string>& paths,
+void RegisterLogFiles(context::App& app, const std::vector<std::string>& paths,
                       const std::function<void(const std::string& path, bool done)>& afterEach) {
     long count = 0;
     for (const std::string& path : paths) {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "ui/Control.h"
 
 namespace store {
 
-class ForumUpdateWindow : public settings::AppWindow {
+class ForumUpdateWindow : public context::AppWindow {
 public:
-    ForumUpdateWindow(settings::App& app, std::string logPath);
+    ForumUpdateWindow(context::App& app, std::string logPath);
 
     ui::Label lblfrminsrt{*this, "lblfrminsrt", "フォーラム登録中"};
     ui::Label lblfilename{*this, "lblfilename"};
@@ -33,7 +33,7 @@ private:
 
 // Registers each log file in turn through the progress window, calls
 // `afterEach` with the file and whether it was done, then reports the end.
-void RegisterLogFiles(settings::App& app, const std::vector<std::string>& paths,
+void RegisterLogFiles(context::App& app, const std::vector<std::string>& paths,
                       const std::function<void(const std::string& path, bool done)>& afterEach);
 
 }  // namespace store

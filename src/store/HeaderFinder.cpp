@@ -35,7 +35,7 @@ const HeaderLines* HeaderFinder::match(const LineWindow& window) {
     return header ? &m_lines : nullptr;
 }
 
-void ScanLog(settings::App& app, const std::string& path, HeaderFinder& headers, LineWindow& window,
+void ScanLog(context::App& app, const std::string& path, HeaderFinder& headers, LineWindow& window,
              const LineHandler& onLine) {
     common::LineReader reader(path);
     window = LineWindow(path);

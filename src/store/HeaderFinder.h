@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "settings/Settings.h"
 #include "store/LineWindow.h"
 #include "store/NoteHeader.h"
@@ -39,7 +39,7 @@ using LineHandler = std::function<bool(const LineWindow& window, const HeaderLin
 // Reads a log once, line by line, running the shared yield routine after
 // every line. `window` starts empty on the log and is left as it stands
 // after the last line read.
-void ScanLog(settings::App& app, const std::string& path, HeaderFinder& headers, LineWindow& window,
+void ScanLog(context::App& app, const std::string& path, HeaderFinder& headers, LineWindow& window,
              const LineHandler& onLine);
 
 }  // namespace store

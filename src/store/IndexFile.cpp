@@ -23,7 +23,7 @@ bool Contains(std::string_view s, std::string_view what) { return s.find(what) !
 // when the next forum starts or the file ends.
 class IndexRegistration {
 public:
-    explicit IndexRegistration(settings::App& app) : m_app(app), m_logNames(app) {}
+    explicit IndexRegistration(context::App& app) : m_app(app), m_logNames(app) {}
 
     void step(const std::string& previous, const std::string& current);
     void finishForum();
@@ -32,7 +32,7 @@ private:
     void startForum(const std::string& line);
     void applyEntry(const std::string& line);
 
-    settings::App& m_app;
+    context::App& m_app;
     LogNameTable m_logNames;
     bool m_inside = false;
     std::string m_listPath;
@@ -84,7 +84,7 @@ void IndexRegistration::finishForum() {
 
 }  // namespace
 
-void RegisterIndexFile(settings::App& app, const std::string& path) {
+void RegisterIndexFile(context::App& app, const std::string& path) {
     if (!common::FileExists(path)) return;
     IndexRegistration index(app);
     common::LineReader reader(path);

@@ -9,13 +9,13 @@
 // creator ID, 19-22 response count, 23 on the title.
 #include <string>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace store {
 
 // Registers every forum the file lists (schedule value 0) and applies its
 // entries to the forum's base-note list; a changed title resets the read
 // check of that base note. Nothing when the file is missing.
-void RegisterIndexFile(settings::App& app, const std::string& path);
+void RegisterIndexFile(context::App& app, const std::string& path);
 
 }  // namespace store

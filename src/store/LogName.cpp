@@ -74,7 +74,7 @@ bool IsUsableLogName(std::string_view name) {
     return true;
 }
 
-LogNameTable::LogNameTable(const settings::App& app) {
+LogNameTable::LogNameTable(const context::App& app) {
     const std::string path = app.dataPath(kForumChangeFile);
     if (!common::FileExists(path)) return;
     common::LineReader reader(path);
@@ -95,7 +95,7 @@ std::string LogNameTable::logName(std::string_view forumId) const {
     return name;
 }
 
-std::string LogNameTable::makeUnique(settings::App& app, std::string_view forumId) {
+std::string LogNameTable::makeUnique(context::App& app, std::string_view forumId) {
     std::string name = logName(forumId);
     if (taken(app, name)) {
         // Every ID whose first six kept characters match walks the same variants.
@@ -116,14 +116,14 @@ std::string LogNameTable::makeUnique(settings::App& app, std::string_view forumI
     return name;
 }
 
-bool LogNameTable::taken(const settings::App& app, std::string_view name) {
+bool LogNameTable::taken(const context::App& app, std::string_view name) {
     if (!m_inUse) loadNamesInUse(app);
     if (!IsUsableLogName(name)) return true;
     // The file itself too, for a list made since the names were read.
     return m_inUse->count(common::ToLowerAscii(name)) > 0 || common::FileExists(BaseNoteListPath(app, name));
 }
 
-void LogNameTable::loadNamesInUse(const settings::App& app) {
+void LogNameTable::loadNamesInUse(const context::App& app) {
     namespace fs = std::filesystem;
     m_inUse.emplace();
     std::error_code ec;
@@ -134,13 +134,13 @@ void LogNameTable::loadNamesInUse(const settings::App& app) {
     }
 }
 
-std::string LogName(const settings::App& app, std::string_view forumId) { return LogNameTable(app).logName(forumId); }
+std::string LogName(const context::App& app, std::string_view forumId) { return LogNameTable(app).logName(forumId); }
 
-std::string UniqueLogName(settings::App& app, std::string_view forumId) {
+std::string UniqueLogName(context::App& app, std::string_view forumId) {
     return LogNameTable(app).makeUnique(app, forumId);
 }
 
-void RemoveLogNameChanges(settings::App& app, std::string_view forumId) {
+void RemoveLogNameChanges(context::App& app, std::string_view forumId) {
     const std::string path = app.dataPath(kForumChangeFile);
     if (!common::FileExists(path)) return;
     const common::Lines lines = common::ReadLines(path);
@@ -153,11 +153,11 @@ void RemoveLogNameChanges(settings::App& app, std::string_view forumId) {
     });
 }
 
-std::string BaseNoteListPath(const settings::App& app, std::string_view logName) {
+std::string BaseNoteListPath(const context::App& app, std::string_view logName) {
     return app.dataPath(std::string(logName) + ".dat");
 }
 
-std::string StoreFolderPath(const settings::App& app, std::string_view logName) {
+std::string StoreFolderPath(const context::App& app, std::string_view logName) {
     return app.dataPath(std::string(logName));
 }
 

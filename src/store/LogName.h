@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace store {
 
@@ -27,14 +27,14 @@ bool IsUsableLogName(std::string_view name);
 // are cut to one name costs no more than registering as many others.
 class LogNameTable {
 public:
-    explicit LogNameTable(const settings::App& app);
+    explicit LogNameTable(const context::App& app);
     std::string logName(std::string_view forumId) const;
     // UniqueLogName: a name no base-note list has yet, in any letter case.
-    std::string makeUnique(settings::App& app, std::string_view forumId);
+    std::string makeUnique(context::App& app, std::string_view forumId);
 
 private:
-    bool taken(const settings::App& app, std::string_view logName);
-    void loadNamesInUse(const settings::App& app);
+    bool taken(const context::App& app, std::string_view logName);
+    void loadNamesInUse(const context::App& app);
 
     std::unordered_map<std::string, std::string> m_changes;  // forum ID -> log name
     mutable std::unordered_map<std::string, std::string> m_known;
@@ -44,17 +44,17 @@ private:
     std::unordered_map<std::string, int> m_lastCounter;
 };
 
-std::string LogName(const settings::App& app, std::string_view forumId);
+std::string LogName(const context::App& app, std::string_view forumId);
 // A log name whose L.dat does not exist yet: the ID's own, else the first
 // six characters it keeps, "~" and a counter (1 to 9, A to Z, then two
 // characters on a shorter stem, so the names never run out). A changed name
 // is recorded in forum.chg, in place of an earlier record of the ID.
-std::string UniqueLogName(settings::App& app, std::string_view forumId);
+std::string UniqueLogName(context::App& app, std::string_view forumId);
 // Rewrites forum.chg without the records of the ID.
-void RemoveLogNameChanges(settings::App& app, std::string_view forumId);
+void RemoveLogNameChanges(context::App& app, std::string_view forumId);
 
 // Paths in the program directory: the base-note list L.dat and the store folder L.
-std::string BaseNoteListPath(const settings::App& app, std::string_view logName);
-std::string StoreFolderPath(const settings::App& app, std::string_view logName);
+std::string BaseNoteListPath(const context::App& app, std::string_view logName);
+std::string StoreFolderPath(const context::App& app, std::string_view logName);
 
 }  // namespace store

@@ -7,7 +7,7 @@
 
 namespace store {
 
-LogRegistrationResult RegisterLogFile(settings::App& app, const std::string& path,
+LogRegistrationResult RegisterLogFile(context::App& app, const std::string& path,
                                       const LogRegistrationProgress& progress) {
     LogRegistrationResult result;
     try {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "store/NoteSplit.h"
 
 namespace store {
@@ -24,7 +24,7 @@ struct LogRegistrationResult {
 // The keywords being too loose to cut the fields out stop it with their
 // message; a file error goes to the common error report. One transaction:
 // after a file error, or a kill and the next start, the store is as before.
-LogRegistrationResult RegisterLogFile(settings::App& app, const std::string& path,
+LogRegistrationResult RegisterLogFile(context::App& app, const std::string& path,
                                       const LogRegistrationProgress& progress);
 
 }  // namespace store

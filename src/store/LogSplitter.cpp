@@ -31,7 +31,7 @@ std::uint64_t TornLineEnd(const std::string& path) {
 
 }  // namespace
 
-std::optional<CaptureSplit> SplitCapturedLog(settings::App& app, const std::string& path, CaptureEnd end,
+std::optional<CaptureSplit> SplitCapturedLog(context::App& app, const std::string& path, CaptureEnd end,
                                              const std::string& forumId) {
     ui::BusyPointer busy(app.host);
     try {
@@ -79,7 +79,7 @@ bool SaysNothingNew(const std::string& path) {
     return false;
 }
 
-void RecoverInterruptedSplit(settings::App& app) {
+void RecoverInterruptedSplit(context::App& app) {
     try {
         common::FileJournal::Recover(app.journalPath());
     } catch (const common::FileError& error) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "store/NoteSplit.h"
 
 namespace store {
@@ -23,7 +23,7 @@ struct CaptureSplit : SplitResult {
 // Returns what the split did, or nothing after a file error, which went to the
 // common error report. The split is one transaction; within an open
 // FileJournal it is part of that journal's, which a file error rolls back.
-std::optional<CaptureSplit> SplitCapturedLog(settings::App& app, const std::string& path,
+std::optional<CaptureSplit> SplitCapturedLog(context::App& app, const std::string& path,
                                              CaptureEnd end = CaptureEnd::Whole, const std::string& forumId = {});
 
 // Whether a capture without a note header is the service's answer for a forum
@@ -32,6 +32,6 @@ bool SaysNothingNew(const std::string& path);
 
 // Rolls back, or finishes, a split that a kill stopped half-way, so that the
 // store is as before it or as after it.
-void RecoverInterruptedSplit(settings::App& app);
+void RecoverInterruptedSplit(context::App& app);
 
 }  // namespace store

@@ -74,7 +74,7 @@ void AddCounts(std::vector<ForumSplitCount>& total, const std::vector<ForumSplit
     }
 }
 
-NoteSplit::NoteSplit(settings::App& app, const LogNameTable& logNames)
+NoteSplit::NoteSplit(context::App& app, const LogNameTable& logNames)
     : m_app(app),
       m_logNames(logNames),
       m_readCheck(app, logNames),
@@ -248,7 +248,7 @@ void NoteSplit::stop() {
     m_readCheck.end();
 }
 
-SplitResult SplitIntoNoteLogs(settings::App& app, const std::string& path) {
+SplitResult SplitIntoNoteLogs(context::App& app, const std::string& path) {
     ui::BusyPointer busy(app.host);
     const LogNameTable logNames(app);
     NoteSplit split(app, logNames);

@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "store/Cp932Length.h"
 #include "store/LineWindow.h"
 #include "store/LogName.h"
@@ -72,7 +72,7 @@ void AddCounts(std::vector<ForumSplitCount>& total, const std::vector<ForumSplit
 
 class NoteSplit {
 public:
-    NoteSplit(settings::App& app, const LogNameTable& logNames);
+    NoteSplit(context::App& app, const LogNameTable& logNames);
 
     // After each line, with the header the window holds (or nullptr). A
     // message longer than logmaxline= characters is written in blocks; at the
@@ -98,7 +98,7 @@ private:
     void endMessage();
     void stop();
 
-    settings::App& m_app;
+    context::App& m_app;
     const LogNameTable& m_logNames;
     ReadCheck m_readCheck;
     const std::string m_today;     // as common::DateText writes it
@@ -134,6 +134,6 @@ private:
 
 // SplitIntoNoteLogs: the note split alone over a log, with the
 // hourglass shown.
-SplitResult SplitIntoNoteLogs(settings::App& app, const std::string& path);
+SplitResult SplitIntoNoteLogs(context::App& app, const std::string& path);
 
 }  // namespace store

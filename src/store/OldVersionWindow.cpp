@@ -15,7 +15,7 @@ namespace {
 using ui::Icon;
 
 // The monthly logs of release 0.8x in a store folder, by name.
-std::vector<std::string> OldLogs(settings::App& app, const std::string& folder) {
+std::vector<std::string> OldLogs(context::App& app, const std::string& folder) {
     namespace fs = std::filesystem;
     std::vector<std::string> logs;
     std::error_code ec;
@@ -30,7 +30,7 @@ std::vector<std::string> OldLogs(settings::App& app, const std::string& folder) 
 
 }  // namespace
 
-OldVersionWindow::OldVersionWindow(settings::App& app) : AppWindow(app, "oldversion", "旧バージョンからログを移行") {
+OldVersionWindow::OldVersionWindow(context::App& app) : AppWindow(app, "oldversion", "旧バージョンからログを移行") {
     setHelpTopic(3034);
     frmlist.setSizeHint(40, 10);
     frmlist.setMessageFont(true);

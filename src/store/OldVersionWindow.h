@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "store/ForumRegistry.h"
 #include "ui/ListControls.h"
 #include "ui/StandardButtons.h"
 
 namespace store {
 
-class OldVersionWindow : public settings::AppWindow {
+class OldVersionWindow : public context::AppWindow {
 public:
-    explicit OldVersionWindow(settings::App& app);
+    explicit OldVersionWindow(context::App& app);
 
     ui::ListBox frmlist{*this, "frmlist", true};
     ui::Button swok{*this, "swok", "変換(&X)"};

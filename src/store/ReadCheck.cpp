@@ -46,7 +46,7 @@ std::string ReadCheckDateKey(std::string_view date) {
     return century + std::string(yy) + "-" + std::string(date.substr(0, 2)) + "-" + std::string(date.substr(3, 2));
 }
 
-ReadCheck::ReadCheck(const settings::App& app, const LogNameTable& logNames) : m_app(app), m_logNames(logNames) {}
+ReadCheck::ReadCheck(const context::App& app, const LogNameTable& logNames) : m_app(app), m_logNames(logNames) {}
 
 bool ReadCheck::check(std::string_view forumId, long long number, std::string_view date, std::string_view response) {
     m_undo.reset();

@@ -26,7 +26,7 @@ std::string ReadCheckDateKey(std::string_view date);
 
 class ReadCheck {
 public:
-    ReadCheck(const settings::App& app, const LogNameTable& logNames);
+    ReadCheck(const context::App& app, const LogNameTable& logNames);
 
     // True when the message is to be stored: a base note (response number 0)
     // always; a response when its number is above the last one stored for
@@ -49,7 +49,7 @@ private:
     void record(long long response, std::string_view date);
     const common::Fields* storedRecord(long long number) const;
 
-    const settings::App& m_app;
+    const context::App& m_app;
     const LogNameTable& m_logNames;
 
     bool m_active = false;

@@ -25,7 +25,7 @@ void AuthorKey(std::string_view id, std::string_view handle, std::string& key) {
 
 }  // namespace
 
-RegistrationPass::RegistrationPass(settings::App& app, RegistrationOptions options, LogNameTable& logNames)
+RegistrationPass::RegistrationPass(context::App& app, RegistrationOptions options, LogNameTable& logNames)
     : m_app(app), m_options(std::move(options)), m_logNames(logNames) {
     loadForums();
     loadUsers();
@@ -140,7 +140,7 @@ void RegistrationPass::saveForum(const std::string& forumId) {
     m_files.erase(found);
 }
 
-long RunRegistrationPass(settings::App& app, const std::string& path, const RegistrationOptions& options) {
+long RunRegistrationPass(context::App& app, const std::string& path, const RegistrationOptions& options) {
     LogNameTable logNames(app);
     RegistrationPass pass(app, options, logNames);
     HeaderFinder headers = options.keywords ? HeaderFinder::Keywords(app.settings) : HeaderFinder::Fixed();
@@ -158,7 +158,7 @@ long RunRegistrationPass(settings::App& app, const std::string& path, const Regi
     return pass.finish();
 }
 
-void RepairBaseNoteList(settings::App& app, const std::string& path, std::string_view forumTitle) {
+void RepairBaseNoteList(context::App& app, const std::string& path, std::string_view forumTitle) {
     app.host.message(path + "フォーラム情報不正につき修正します" + std::to_string(kInputPastEndError), "",
                      ui::Icon::None);
     // The title quoted rather than bare: one with a comma would otherwise be

@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "context/App.h"
 #include "outbox/UserIdTable.h"
-#include "settings/App.h"
 #include "store/BaseNoteList.h"
 #include "store/LogName.h"
 #include "store/NoteHeader.h"
@@ -42,7 +42,7 @@ class RegistrationPass {
 public:
     // Reads the forum and user tables, repairing them unless in the keyword
     // variant. Forums registered here take their names through `logNames`.
-    RegistrationPass(settings::App& app, RegistrationOptions options, LogNameTable& logNames);
+    RegistrationPass(context::App& app, RegistrationOptions options, LogNameTable& logNames);
 
     void header(const HeaderLines& lines);
     // Writes what is still in memory; returns the number of headers.
@@ -57,7 +57,7 @@ private:
     void saveLists();
     void saveForum(const std::string& forumId);
 
-    settings::App& m_app;
+    context::App& m_app;
     RegistrationOptions m_options;
     LogNameTable& m_logNames;
     std::unordered_set<std::string> m_forums;
@@ -83,9 +83,9 @@ private:
 };
 
 // The pass alone over a log; returns the number of note headers found.
-long RunRegistrationPass(settings::App& app, const std::string& path, const RegistrationOptions& options);
+long RunRegistrationPass(context::App& app, const std::string& path, const RegistrationOptions& options);
 
 // The repair of a damaged base-note list L.dat, with its message.
-void RepairBaseNoteList(settings::App& app, const std::string& path, std::string_view forumTitle);
+void RepairBaseNoteList(context::App& app, const std::string& path, std::string_view forumTitle);
 
 }  // namespace store

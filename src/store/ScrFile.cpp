@@ -41,11 +41,11 @@ void ScrFile::save(const std::string& path) const {
     });
 }
 
-std::string ScrPath(const settings::App& app, std::string_view logName) {
+std::string ScrPath(const context::App& app, std::string_view logName) {
     return app.dataPath(std::string(logName) + ".scr");
 }
 
-void UpdateScrTitle(const settings::App& app, std::string_view logName, long long number, std::string_view title) {
+void UpdateScrTitle(const context::App& app, std::string_view logName, long long number, std::string_view title) {
     if (!IsUsableLogName(logName)) return;
     const std::string path = ScrPath(app, logName);
     std::optional<ScrFile> file = ScrFile::Read(path);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/Record.h"
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace store {
 
@@ -30,8 +30,8 @@ private:
     std::optional<long long> m_last;
 };
 
-std::string ScrPath(const settings::App& app, std::string_view logName);
+std::string ScrPath(const context::App& app, std::string_view logName);
 // UpdateBaseNoteEntry's part on L.scr; nothing when there is no L.scr.
-void UpdateScrTitle(const settings::App& app, std::string_view logName, long long number, std::string_view title);
+void UpdateScrTitle(const context::App& app, std::string_view logName, long long number, std::string_view title);
 
 }  // namespace store

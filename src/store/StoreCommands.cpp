@@ -44,7 +44,7 @@ int ForEachFile(const std::vector<std::string>& args, std::ostream& err, Work wo
 
 }  // namespace
 
-int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunSplit(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files = args;
     CaptureEnd end = CaptureEnd::Whole;
     std::string forumId;
@@ -72,7 +72,7 @@ int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostr
     return status;
 }
 
-int RunRegisterLog(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunRegisterLog(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<ForumSplitCount> summary;
     const int status = ForEachFile(args, err, [&](const std::string& path) {
         const LogRegistrationResult result = RegisterLogFile(app, path, {});
@@ -88,7 +88,7 @@ int RunRegisterLog(settings::App& app, const std::vector<std::string>& args, std
     return status;
 }
 
-bool CheckRegistered(const settings::App& app, const std::string& forumId, std::ostream& err) {
+bool CheckRegistered(const context::App& app, const std::string& forumId, std::ostream& err) {
     if (IsRegistered(app, forumId)) return true;
     err << forumId
         << ": 登録されていないフォーラムです。登録済みのフォーラムは quillbay forums で、登録は quillbay forums add "

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace store {
 
 // 0 when every capture had a note header, else 1; 2 without a capture.
-int RunSplit(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunSplit(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // 0 when every file was registered, else 1; 2 without a file.
-int RunRegisterLog(settings::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunRegisterLog(context::App& app, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // The one check of a forum ID named on the command line: false, with the
 // reason and the commands that list and register forums on `err`, when it is
 // not registered.
-bool CheckRegistered(const settings::App& app, const std::string& forumId, std::ostream& err);
+bool CheckRegistered(const context::App& app, const std::string& forumId, std::ostream& err);
 
 }  // namespace store

@@ -23,7 +23,7 @@ void AddLatest(std::vector<StoredFile>& files, StoredKind kind, const std::strin
 }
 
 // A month's files ("%*.log") and the latest capture of a folder of the program directory.
-void AddMonths(std::vector<StoredFile>& files, const settings::App& app, StoredKind kind, const std::string& folderName,
+void AddMonths(std::vector<StoredFile>& files, const context::App& app, StoredKind kind, const std::string& folderName,
                const char* latestName) {
     const std::string folder = app.dataPath(folderName);
     AddMatching(files, kind, folderName, folder, "%*.log");
@@ -32,7 +32,7 @@ void AddMonths(std::vector<StoredFile>& files, const settings::App& app, StoredK
 
 }  // namespace
 
-std::vector<StoredFile> StoredMessageFiles(const settings::App& app) {
+std::vector<StoredFile> StoredMessageFiles(const context::App& app) {
     std::vector<StoredFile> files;
     const LogNameTable logNames(app);
     std::unordered_set<std::string> seen;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace store {
 
@@ -27,6 +27,6 @@ struct StoredFile {
 // The forums in the order of forum.dat, each forum's files by name, then the
 // mail and the bulletins; only files that exist. forum.dat that cannot be
 // read throws common::FileError.
-std::vector<StoredFile> StoredMessageFiles(const settings::App& app);
+std::vector<StoredFile> StoredMessageFiles(const context::App& app);
 
 }  // namespace store

@@ -24,7 +24,7 @@ std::string PlainNumber(std::string_view number) {
     return plain;
 }
 
-std::string AccessListPath(const settings::App& app) { return app.dataPath("tellist.txt"); }
+std::string AccessListPath(const context::App& app) { return app.dataPath("tellist.txt"); }
 
 std::vector<AccessPoint> ReadAccessPoints(const std::string& path) {
     std::vector<AccessPoint> points;
@@ -36,7 +36,7 @@ std::vector<AccessPoint> ReadAccessPoints(const std::string& path) {
     return points;
 }
 
-bool SwitchAccessList(settings::App& app) {
+bool SwitchAccessList(context::App& app) {
     const std::string next = app.dataPath("tellist2.txt");
     if (app.clock.today() < kNewListDate || !common::FileExists(next)) return false;
     const std::string current = AccessListPath(app);

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace terminal {
 
@@ -36,12 +36,12 @@ struct AccessPoint {
 // A telephone number as the terminal dials it: "-" and blanks removed.
 std::string PlainNumber(std::string_view number);
 
-std::string AccessListPath(const settings::App& app);  // tellist.txt in the program directory
+std::string AccessListPath(const context::App& app);  // tellist.txt in the program directory
 // Throws common::FileError (NotFound when the list is missing).
 std::vector<AccessPoint> ReadAccessPoints(const std::string& path);
 
 // The service's new access list, tellist2.txt, takes the place of tellist.txt
 // (kept as tellist.old) once its date has come. True when it did.
-bool SwitchAccessList(settings::App& app);
+bool SwitchAccessList(context::App& app);
 
 }  // namespace terminal

@@ -31,7 +31,7 @@ constexpr const char* kUnknown = "不明";
 
 }  // namespace
 
-CommunicationSettingsWindow::CommunicationSettingsWindow(settings::App& app, bool cancellable)
+CommunicationSettingsWindow::CommunicationSettingsWindow(context::App& app, bool cancellable)
     : AppWindow(app, "hidecntrolsetting", "通信環境の設定"), m_cancellable(cancellable) {
     setHelpTopic(3038);
     for (ui::ComboBox* combo : {&cmbtelno1, &cmbtelno2}) combo->setSizeHint(40);
@@ -220,7 +220,7 @@ std::string CommunicationSettingsWindow::commandLineNote() const {
            "。変えるには、デスクトップ版で「設定-通信環境設定」を開いてください。";
 }
 
-void OpenCommunicationSettings(settings::App& app, bool cancellable) {
+void OpenCommunicationSettings(context::App& app, bool cancellable) {
     CommunicationSettingsWindow window(app, cancellable);
     app.host.showModal(window);
 }

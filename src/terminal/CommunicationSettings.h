@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/AppWindow.h"
+#include "context/AppWindow.h"
 #include "terminal/AccessPoints.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
@@ -14,10 +14,10 @@
 
 namespace terminal {
 
-class CommunicationSettingsWindow : public settings::AppWindow {
+class CommunicationSettingsWindow : public context::AppWindow {
 public:
     // Not cancellable right after the host was registered and after an upgrade.
-    CommunicationSettingsWindow(settings::App& app, bool cancellable);
+    CommunicationSettingsWindow(context::App& app, bool cancellable);
 
     std::string commandLineNote() const override;
 
@@ -94,6 +94,6 @@ private:
     bool m_showing = false;  // set while the window itself fills the combo boxes
 };
 
-void OpenCommunicationSettings(settings::App& app, bool cancellable);
+void OpenCommunicationSettings(context::App& app, bool cancellable);
 
 }  // namespace terminal

@@ -6,21 +6,21 @@
 
 namespace terminal {
 
-HostSettings ReadHostSettings(settings::App& app) { return TerminalIni::Read(app).host(); }
+HostSettings ReadHostSettings(context::App& app) { return TerminalIni::Read(app).host(); }
 
-void WriteHostEntry(settings::App& app) {
+void WriteHostEntry(context::App& app) {
     TerminalIni ini = TerminalIni::Read(app);
     ini.addHostEntry();
     ini.write(app);
 }
 
-void WriteHostSettings(settings::App& app, const HostSettings& host) {
+void WriteHostSettings(context::App& app, const HostSettings& host) {
     TerminalIni ini = TerminalIni::Read(app);
     ini.storeHostSettings(host);
     ini.write(app);
 }
 
-void RegisterHost(settings::App& app) {
+void RegisterHost(context::App& app) {
     try {
         // An entry whose patrol script is missing is completed by the window, not doubled.
         if (!HostEntryPresent(app)) WriteHostEntry(app);

@@ -5,13 +5,14 @@
 #include <system_error>
 
 #include "common/TextFile.h"
+#include "settings/Settings.h"
 
 namespace terminal {
 
 namespace {
 
 // The bytes in the log directory: a terminal that is working makes them grow.
-std::uintmax_t LogBytes(const settings::App& app) {
+std::uintmax_t LogBytes(const context::App& app) {
     std::uintmax_t total = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(app.settings.logdir, error)) {
@@ -21,7 +22,7 @@ std::uintmax_t LogBytes(const settings::App& app) {
     return total;
 }
 
-void EndTerminal(settings::App& app, platform::Process& terminal, bool stalled) {
+void EndTerminal(context::App& app, platform::Process& terminal, bool stalled) {
     terminal.kill();
     common::RemoveFile(ConnectionMarkerPath(app));
     const char* stalledText = "秀termから応答がなくなったので、接続を打ち切りました。届いた分のログは取り込みます。";
@@ -59,7 +60,7 @@ void StallWatch::showPhase(ConnectionPhase phase) {
     m_options.progress(connecting ? "ASCII netに接続しています" : "ASCII netからログを取得しています");
 }
 
-ConnectionEnd WatchConnection(settings::App& app, platform::Process& terminal, const WatchOptions& options) {
+ConnectionEnd WatchConnection(context::App& app, platform::Process& terminal, const WatchOptions& options) {
     StallWatch watch(app, options);
     const ConnectionEnd end =
         WaitForConnection(app, terminal, [&watch](ConnectionPhase phase) { return watch.poll(phase); });

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "context/App.h"
 #include "platform/Process.h"
-#include "settings/App.h"
 #include "terminal/Terminal.h"
 
 namespace terminal {
@@ -25,7 +25,7 @@ struct WatchOptions {
 
 class StallWatch {
 public:
-    StallWatch(const settings::App& app, const WatchOptions& options) : m_app(app), m_options(options) {}
+    StallWatch(const context::App& app, const WatchOptions& options) : m_app(app), m_options(options) {}
 
     // False when the wait is to end.
     bool poll(ConnectionPhase phase);
@@ -35,7 +35,7 @@ private:
     using Clock = std::chrono::steady_clock;
     void showPhase(ConnectionPhase phase);
 
-    const settings::App& m_app;
+    const context::App& m_app;
     const WatchOptions& m_options;
     std::uintmax_t m_bytes = 0;
     std::optional<ConnectionPhase> m_phase, m_shown;
@@ -47,6 +47,6 @@ private:
 // Waits for the connection under the watch; a terminal that stalled or was
 // stopped is ended with its marker, so that nothing writes into the captures
 // being filed, and the member is told.
-ConnectionEnd WatchConnection(settings::App& app, platform::Process& terminal, const WatchOptions& options);
+ConnectionEnd WatchConnection(context::App& app, platform::Process& terminal, const WatchOptions& options);
 
 }  // namespace terminal

@@ -7,6 +7,7 @@
 #include "common/TextFile.h"
 #include "platform/FileLock.h"
 #include "platform/ProgramFiles.h"
+#include "settings/Settings.h"
 #include "terminal/StallWatch.h"
 
 namespace terminal {
@@ -19,7 +20,7 @@ constexpr std::chrono::milliseconds kMarkerPollInterval{50};
 // exit status can tell a dropped line from a finished patrol.
 constexpr int kEndPolls = 20;
 
-void ReportAbnormalEnd(settings::App& app) {
+void ReportAbnormalEnd(context::App& app) {
     app.host.message(
         "秀termが接続の終わりを知らせないまま終了しました。ASCII netとの接続は正常に終わらなかったようです。",
         "TOVからの警告", ui::Icon::Exclamation);
@@ -30,7 +31,7 @@ constexpr int kNeverConnected = 1;
 constexpr int kLoginRefused = 2;
 constexpr int kFileNotWritten = 4;
 
-void ReportFailedEnd(settings::App& app, int status) {
+void ReportFailedEnd(context::App& app, int status) {
     std::string text;
     switch (status) {
         case kNeverConnected:
@@ -57,7 +58,7 @@ bool EndedWithFailure(platform::Process& terminal) { return terminal.hasEnded() 
 
 // After the marker has gone: the terminal's exit status, when it ends soon, says
 // whether the line dropped. A terminal that stays open has finished normally.
-ConnectionEnd EndAfterMarker(settings::App& app, platform::Process& terminal) {
+ConnectionEnd EndAfterMarker(context::App& app, platform::Process& terminal) {
     for (int i = 0; i < kEndPolls && !terminal.hasEnded(); ++i) {
         app.host.yield();
         std::this_thread::sleep_for(kMarkerPollInterval);
@@ -69,16 +70,16 @@ ConnectionEnd EndAfterMarker(settings::App& app, platform::Process& terminal) {
 
 }  // namespace
 
-std::string TerminalProgramPath(const settings::App& app) {
+std::string TerminalProgramPath(const context::App& app) {
     return common::JoinPath(app.settings.hidetermdir, platform::kTerminalFileName);
 }
 
 // An empty directory never stands for the current folder.
-bool TerminalProgramPresent(const settings::App& app) {
+bool TerminalProgramPresent(const context::App& app) {
     return !app.settings.hidetermdir.empty() && common::FileExists(TerminalProgramPath(app));
 }
 
-void StartTerminalAlone(settings::App& app) {
+void StartTerminalAlone(context::App& app) {
     if (!TerminalProgramPresent(app)) {
         app.host.message(
             "秀termのディレクトリー指定が正しくありません。「設定-環境設定-ディレクトリーの指定」を確認してください。",
@@ -99,7 +100,7 @@ const ui::Message& ConnectionStartFailure() {
     return failure;
 }
 
-platform::Process StartConnection(settings::App& app, const ui::Message& failure) {
+platform::Process StartConnection(context::App& app, const ui::Message& failure) {
     if (!app.open.fileEarlierConnection(app)) {
         app.host.message(failure.text, failure.title, failure.icon, failure.buttons);
         return {};
@@ -111,11 +112,11 @@ platform::Process StartConnection(settings::App& app, const ui::Message& failure
     return process;
 }
 
-std::string ConnectionMarkerPath(const settings::App& app) { return common::JoinPath(app.settings.logdir, "tov.txt"); }
+std::string ConnectionMarkerPath(const context::App& app) { return common::JoinPath(app.settings.logdir, "tov.txt"); }
 
-bool ConnectionMarkerHeld(const settings::App& app) { return platform::FileLockHeld(ConnectionMarkerPath(app)); }
+bool ConnectionMarkerHeld(const context::App& app) { return platform::FileLockHeld(ConnectionMarkerPath(app)); }
 
-ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal, const ConnectionPoll& poll) {
+ConnectionEnd WaitForConnection(context::App& app, platform::Process& terminal, const ConnectionPoll& poll) {
     const std::string marker = ConnectionMarkerPath(app);
     bool connected = false;
     for (;;) {
@@ -146,11 +147,11 @@ ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal,
     }
 }
 
-bool RunConnection(settings::App& app, const ui::Message& startFailure) {
+bool RunConnection(context::App& app, const ui::Message& startFailure) {
     return RunWatchedConnection(app, startFailure, WatchOptions{});
 }
 
-bool RunWatchedConnection(settings::App& app, const ui::Message& startFailure, const WatchOptions& watch) {
+bool RunWatchedConnection(context::App& app, const ui::Message& startFailure, const WatchOptions& watch) {
     platform::Process process = StartConnection(app, startFailure);
     if (!process.started()) return false;
     // An abnormal end is reported by the wait, a hung terminal is ended; what

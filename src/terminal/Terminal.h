@@ -5,18 +5,18 @@
 #include <functional>
 #include <string>
 
+#include "context/App.h"
 #include "platform/Process.h"
-#include "settings/App.h"
 #include "ui/Host.h"
 
 namespace terminal {
 
 // The terminal program's file in its program directory.
-std::string TerminalProgramPath(const settings::App& app);
-bool TerminalProgramPresent(const settings::App& app);
+std::string TerminalProgramPath(const context::App& app);
+bool TerminalProgramPresent(const context::App& app);
 
 // Starts the terminal alone, in a normal window, for the user to work in.
-void StartTerminalAlone(settings::App& app);
+void StartTerminalAlone(context::App& app);
 
 // What the patrol tells the user when the terminal cannot be started; the
 // other callers each have their own text.
@@ -25,13 +25,13 @@ const ui::Message& ConnectionStartFailure();
 // Starts the terminal minimised on the service's host, in its own folder,
 // once what an earlier connection brought is filed (app.open.fileEarlierConnection).
 // When it cannot be started, shows `failure` and returns a process that is not started().
-platform::Process StartConnection(settings::App& app, const ui::Message& failure = ConnectionStartFailure());
+platform::Process StartConnection(context::App& app, const ui::Message& failure = ConnectionStartFailure());
 
-std::string ConnectionMarkerPath(const settings::App& app);
+std::string ConnectionMarkerPath(const context::App& app);
 // Whether a running terminal holds the marker (platform::FileLock): it is
 // still connected. A marker that none holds is stale, left by a terminal
 // that was killed or crashed.
-bool ConnectionMarkerHeld(const settings::App& app);
+bool ConnectionMarkerHeld(const context::App& app);
 
 enum class ConnectionPhase { Connecting, Connected };  // before and after the marker appeared
 enum class ConnectionEnd { Normal, EndedAbnormally, Cancelled };
@@ -47,7 +47,7 @@ using ConnectionPoll = std::function<bool(ConnectionPhase)>;
 // with a failure status, before or just after removing its marker, dropped
 // the line: an abnormal end, and the user is told so; its captures end cut. A cancelled wait leaves
 // the terminal and its marker alone.
-ConnectionEnd WaitForConnection(settings::App& app, platform::Process& terminal, const ConnectionPoll& poll = {});
+ConnectionEnd WaitForConnection(context::App& app, platform::Process& terminal, const ConnectionPoll& poll = {});
 
 struct WatchOptions;
 
@@ -56,7 +56,7 @@ struct WatchOptions;
 // stops answering is ended, as in a patrol) and then files what it brought
 // (app.open.fileEarlierConnection). False when it could not be started.
 // RunConnection watches with the patrol's defaults.
-bool RunConnection(settings::App& app, const ui::Message& startFailure);
-bool RunWatchedConnection(settings::App& app, const ui::Message& startFailure, const WatchOptions& watch);
+bool RunConnection(context::App& app, const ui::Message& startFailure);
+bool RunWatchedConnection(context::App& app, const ui::Message& startFailure, const WatchOptions& watch);
 
 }  // namespace terminal

@@ -152,11 +152,9 @@ TerminalIni::TerminalIni(Lines lines) : m_lines(std::move(lines)) { readValues()
 
 // The text codec gives back the bytes it decoded, so lines the program leaves
 // alone are written as the terminal wrote them.
-TerminalIni TerminalIni::Read(const settings::App& app) {
-    return TerminalIni(common::ReadLines(app.terminalIniPath()));
-}
+TerminalIni TerminalIni::Read(const context::App& app) { return TerminalIni(common::ReadLines(app.terminalIniPath())); }
 
-TerminalIni TerminalIni::ReadIfPresent(const settings::App& app) {
+TerminalIni TerminalIni::ReadIfPresent(const context::App& app) {
     try {
         return Read(app);
     } catch (const common::FileError& error) {
@@ -187,7 +185,7 @@ void TerminalIni::storeHostSettings(const HostSettings& host) {
     readValues();
 }
 
-void TerminalIni::write(const settings::App& app) const {
+void TerminalIni::write(const context::App& app) const {
     common::RewriteLines(app.terminalIniPath(), m_lines, ".new", ".old");
 }
 

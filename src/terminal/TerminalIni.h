@@ -15,7 +15,7 @@
 #include <string>
 
 #include "common/TextFile.h"
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace terminal {
 
@@ -39,9 +39,9 @@ struct TerminalFolders {
 class TerminalIni {
 public:
     // NotFound when the file is missing.
-    static TerminalIni Read(const settings::App& app);
+    static TerminalIni Read(const context::App& app);
     // A missing file reads as an empty one: no folder, no host entry.
-    static TerminalIni ReadIfPresent(const settings::App& app);
+    static TerminalIni ReadIfPresent(const context::App& app);
 
     const TerminalFolders& folders() const { return m_folders; }
     // A line holds "[TOVASCII" in any letter case.
@@ -56,7 +56,7 @@ public:
     // Stores the numbers, with "-" and blanks removed, and the speed in the
     // host section; adds the entry first when the file has none.
     void storeHostSettings(const HostSettings& host);
-    void write(const settings::App& app) const;
+    void write(const context::App& app) const;
 
 private:
     explicit TerminalIni(common::Lines lines);

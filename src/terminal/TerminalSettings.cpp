@@ -3,11 +3,12 @@
 #include "common/KeyFile.h"
 #include "common/Path.h"
 #include "common/Text.h"
+#include "settings/Settings.h"
 #include "ui/FatalError.h"
 
 namespace terminal {
 
-std::optional<std::string> ReadScriptVariable(const settings::App& app, std::string_view key) {
+std::optional<std::string> ReadScriptVariable(const context::App& app, std::string_view key) {
     const std::string& dir = app.settings.hidetermdir;  // empty: no variables, not the current folder's
     if (dir.empty()) return std::nullopt;
     try {
@@ -18,14 +19,14 @@ std::optional<std::string> ReadScriptVariable(const settings::App& app, std::str
     }
 }
 
-bool HostEntryPresent(settings::App& app) { return TerminalIni::ReadIfPresent(app).hostSection(); }
+bool HostEntryPresent(context::App& app) { return TerminalIni::ReadIfPresent(app).hostSection(); }
 
-bool PatrolScriptInstalled(settings::App& app) {
+bool PatrolScriptInstalled(context::App& app) {
     const std::optional<std::string> folder = TerminalIni::ReadIfPresent(app).folders().scriptPath;
     return folder && common::FileExists(common::JoinPath(common::StripTrailingSeparator(*folder), "quilbay.scr"));
 }
 
-void CheckHostEntry(settings::App& app) {
+void CheckHostEntry(context::App& app) {
     if (HostEntryPresent(app) && PatrolScriptInstalled(app)) return;
     if (app.host.ask("秀termのホスト一覧に「TOVASCII」が登録されていないようです。\r秀termにホスト登録していいですか?",
                      "TOVからの通告")) {
@@ -36,7 +37,7 @@ void CheckHostEntry(settings::App& app) {
                      "TOVからの作業指示", ui::Icon::Information);
 }
 
-void CheckUserId(settings::App& app) {
+void CheckUserId(context::App& app) {
     std::optional<std::string> id;
     // An unreadable variable.txt is reported; the other checks go on.
     if (!ui::ReportingFileErrors(app.host, [&] { id = ReadScriptVariable(app, "ASCIINETID="); })) return;

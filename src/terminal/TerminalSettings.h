@@ -7,24 +7,24 @@
 #include <string>
 #include <string_view>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "terminal/TerminalIni.h"
 
 namespace terminal {
 
 // The value of a script variable in the terminal's variable.txt; nothing when
 // the file or the key is missing. Throws common::FileError when it cannot be read.
-std::optional<std::string> ReadScriptVariable(const settings::App& app, std::string_view key);
+std::optional<std::string> ReadScriptVariable(const context::App& app, std::string_view key);
 
 // True when hideterm.ini has a line containing "[TOVASCII" (any case).
-bool HostEntryPresent(settings::App& app);
+bool HostEntryPresent(context::App& app);
 // True when the terminal's script folder (ScriptPath=) holds quilbay.scr.
-bool PatrolScriptInstalled(settings::App& app);
+bool PatrolScriptInstalled(context::App& app);
 // Start-up's host check: asks whether to register the host when its entry or
 // its patrol script is missing.
-void CheckHostEntry(settings::App& app);
+void CheckHostEntry(context::App& app);
 // Start-up's user-ID check: ends the program when the terminal's ASCIINETID
 // differs from the user ID of the settings.
-void CheckUserId(settings::App& app);
+void CheckUserId(context::App& app);
 
 }  // namespace terminal

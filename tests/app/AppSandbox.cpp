@@ -3,8 +3,9 @@
 #include "app/InstallationFiles.h"
 #include "app/Startup.h"
 #include "common/Path.h"
+#include "context/SettingsFile.h"
 #include "platform/ProgramFiles.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 
 namespace testsupport {
 
@@ -41,7 +42,7 @@ void AppSandbox::writeSettings() {
     s.userid = "qlb12345";
     settings::ResetLogEnvironmentDefaults(s);
     writeFile(app.iniPath(), "dummy\r\n");
-    settings::SaveSettings(app);
+    context::SaveSettings(app);
     host.clearMessages();
 }
 

@@ -4,7 +4,7 @@
 // agrees with them.
 #include <string>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -21,7 +21,7 @@ protected:
     void writeSettings();
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
 };
 
 }  // namespace testsupport

@@ -10,8 +10,9 @@
 #include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "platform/Archiver.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 #include "store/StoreSandbox.h"
 #include "ui/ConsoleHost.h"
 
@@ -37,8 +38,8 @@ class SettingsCommandTest : public testsupport::AppSandbox {};
 
 TEST_F(SettingsCommandTest, PrintsTheSettingsAsSavedWithThePasswordHidden) {
     app.settings.password = "ab12CD34";
-    settings::SaveSettings(app);
-    settings::App fresh(host, systemDir());
+    context::SaveSettings(app);
+    context::App fresh(host, systemDir());
     std::ostringstream out, err;
     EXPECT_EQ(RunCommand(fresh, {"settings"}, out, err), 0);
     std::string text = out.str();
@@ -56,7 +57,7 @@ class ConsoleCommandTest : public testsupport::AppSandbox {};
 TEST_F(ConsoleCommandTest, APatrolWithoutForumsNamesTheCommandsThatRegisterThem) {
     std::ostringstream console, out, err;
     ui::ConsoleHost consoleHost(ui::ConsoleHost::Reply::None, console);
-    settings::App fresh(consoleHost, systemDir());
+    context::App fresh(consoleHost, systemDir());
     ConnectOpeners(fresh);
     EXPECT_EQ(RunCommand(fresh, {"patrol"}, out, err), 1) << err.str();
     EXPECT_EQ(
@@ -74,11 +75,11 @@ TEST_F(ArchiveCommandTest, PacksOldLogsOnceAMonth) {
     app.settings.logmoveflg = settings::PastLogHandling::Move;
     app.settings.logmovecmp = settings::PastLogPacking::CommentDate;
     app.settings.logmovedir = target;
-    settings::SaveSettings(app);
+    context::SaveSettings(app);
     std::string log = common::JoinPath(programDir(), "F1/%0019603.log");
     writeFile(log, "old note");
 
-    settings::App fresh(host, systemDir());
+    context::App fresh(host, systemDir());
     std::ostringstream out, err;
     EXPECT_EQ(RunCommand(fresh, {"archive"}, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "1 past logs handled, 0 left in place\n");
@@ -87,7 +88,7 @@ TEST_F(ArchiveCommandTest, PacksOldLogsOnceAMonth) {
     EXPECT_FALSE(common::FileExists(log));
     EXPECT_EQ(platform::ExtractMember(common::JoinPath(target, "F1/C9603.lzh"), "%0019603.log"), "old note");
 
-    settings::App again(host, systemDir());
+    context::App again(host, systemDir());
     std::ostringstream out2, err2;
     EXPECT_EQ(RunCommand(again, {"archive"}, out2, err2), 0);
     EXPECT_EQ(out2.str(), "not due: the last run was on 1997-04-15\n");

@@ -5,12 +5,13 @@
 #include <filesystem>
 
 #include "app/AppSandbox.h"
+#include "app/DirectoryPicker.h"
 #include "app/Startup.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
-#include "settings/DirectoryPicker.h"
-#include "settings/SettingsFile.h"
+#include "context/SettingsFile.h"
+#include "settings/Settings.h"
 
 namespace app {
 namespace {
@@ -20,7 +21,7 @@ using Window = DirectorySettingsWindow;
 
 class DirectorySettingsWindowTest : public testsupport::AppSandbox {
 protected:
-    DirectorySettingsWindowTest() { settings::LoadSettings(app); }
+    DirectorySettingsWindowTest() { context::LoadSettings(app); }
     void run(const std::function<void(Window&)>& script) {
         host.onWindow("dirset", [&](ui::Window& w) { script(static_cast<Window&>(w)); });
         OpenDirectorySettings(app);
@@ -98,7 +99,7 @@ TEST_F(DirectorySettingsWindowTest, AMissingDownloadDirectoryKeepsTheWindowUntil
     app.settings.downloaddir = JoinPath(root(), "gone");
     terminalLogPath(logDir());
     host.onWindow("downloaddirsel", [&](ui::Window& window) {
-        auto& picker = static_cast<settings::DirectoryPicker&>(window);
+        auto& picker = static_cast<DirectoryPicker&>(window);
         EXPECT_EQ(picker.DIRNAME.caption(), root()) << "the nearest folder that exists";
         picker.Dirsel.setPath(downloadDir());
         picker.SWOK.click();
@@ -126,7 +127,7 @@ TEST_F(DirectorySettingsWindowTest, AMissingDownloadDirectoryKeepsTheWindowUntil
 TEST_F(DirectorySettingsWindowTest, TheTerminalRowOpensThePickerThatWantsTheTerminal) {
     app.settings.hidetermdir = JoinPath(root(), "gone");
     host.onWindow("hidedirsel", [&](ui::Window& window) {
-        auto& picker = static_cast<settings::DirectoryPicker&>(window);
+        auto& picker = static_cast<DirectoryPicker&>(window);
         picker.SWOK.click();
         if (picker.isOpen()) picker.SWCAN.click();
     });

@@ -10,9 +10,10 @@
 #include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "platform/ProgramFiles.h"
+#include "settings/Settings.h"
 #include "support/Sandbox.h"
-#include "settings/SettingsFile.h"
 #include "ui/ConsoleHost.h"
 #include "ui/ScriptedHost.h"
 
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(FirstStartTest, InstallsRegistersTheHostAsksForTheUserIdAndOpensTheMainWindow) {
     ui::ScriptedHost host;
-    settings::App app(host, systemDir());
+    context::App app(host, systemDir());
     app.installSource = QUILLBAY_RELEASE_DIR;
     ConnectOpeners(app);
     testsupport::AnswerFirstStart(host, programDirectory(), "QLB12345");
@@ -101,7 +102,7 @@ TEST_F(FirstStartTest, TheInstallCommandAnswersFromItsOptions) {
     for (const Case& c : cases) {
         std::ostringstream messages, out, err;
         ui::ConsoleHost host(c.reply, messages);
-        settings::App app(host, systemDir());
+        context::App app(host, systemDir());
         ConnectOpeners(app);
         std::vector<std::string> args{"install", "--from", QUILLBAY_RELEASE_DIR};
         args.insert(args.end(), c.options.begin(), c.options.end());
@@ -115,7 +116,7 @@ TEST_F(FirstStartTest, TheInstallCommandAnswersFromItsOptions) {
         EXPECT_TRUE(messages.str().ends_with(c.says)) << messages.str();
         EXPECT_EQ(common::FileExists(app.iniPath()), !c.tovdir.empty());
         if (c.tovdir.empty()) continue;
-        settings::LoadSettings(app);
+        context::LoadSettings(app);
         EXPECT_EQ(app.settings.tovdir, c.tovdir);
         EXPECT_EQ(app.settings.userid, "QLB00001");
         EXPECT_EQ(out.str(), "installed into " + c.tovdir + "\n");

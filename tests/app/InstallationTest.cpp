@@ -5,13 +5,14 @@
 #include <filesystem>
 
 #include "app/AppSandbox.h"
+#include "app/DirectoryPicker.h"
 #include "app/InstallationFiles.h"
 #include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "platform/ProgramFiles.h"
-#include "settings/DirectoryPicker.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 
 namespace app {
 namespace {
@@ -31,8 +32,8 @@ protected:
         for (const std::string& name : InstallationFileNames(app)) writeFile(JoinPath(release(), name), name + "\r\n");
         app.installSource = release();
         ConnectOpeners(app);
-        app.open.registerHost = [this](settings::App&) { ++registrations; };
-        app.open.terminalDirectory = [this](settings::App&) { ++pickers; };
+        app.open.registerHost = [this](context::App&) { ++registrations; };
+        app.open.terminalDirectory = [this](context::App&) { ++pickers; };
     }
     std::string release() const { return JoinPath(root(), "release"); }
     // Before the next case: no settings and no backup of the last one.
@@ -75,8 +76,8 @@ TEST_F(InstallationTest, FirstStartCopiesTheReleaseAndWritesTheSettings) {
     EXPECT_EQ(readFile(JoinPath(terminalDir(), "quilbay.scr")), "quilbay1.scr\r\n");
     EXPECT_EQ(registrations, 0) << "the sandbox's terminal knows the host";
 
-    settings::App loaded(host, systemDir());
-    settings::LoadSettings(loaded);
+    context::App loaded(host, systemDir());
+    context::LoadSettings(loaded);
     const settings::Settings& s = loaded.settings;
     EXPECT_EQ(s.tovdir, programDir());
     EXPECT_EQ(s.hidetermdir, terminalDir());
@@ -249,9 +250,9 @@ TEST_F(InstallationTest, TheTerminalPickerFindsAMovedTerminal) {
     writeFile(JoinPath(moved, "variable.txt"), readFile(JoinPath(terminalDir(), "variable.txt")));
     common::RemoveFile(JoinPath(terminalDir(), program));
     app.open = ProgramOpeners();
-    app.open.registerHost = [this](settings::App&) { ++registrations; };
+    app.open.registerHost = [this](context::App&) { ++registrations; };
     host.onWindow("hidedirsel2", [&](ui::Window& window) {
-        auto& picker = static_cast<settings::DirectoryPicker&>(window);
+        auto& picker = static_cast<DirectoryPicker&>(window);
         EXPECT_EQ(picker.Dirsel.path(), terminalDir()) << "opens on the folder the terminal's settings give";
         picker.Dirsel.setPath(moved);
         picker.SWOK.click();
@@ -261,8 +262,8 @@ TEST_F(InstallationTest, TheTerminalPickerFindsAMovedTerminal) {
     EXPECT_EQ(host.opened(), std::vector<std::string>{"hidedirsel2"});
     EXPECT_TRUE(shown("秀termのディレクトリーを指定して下さい。"));
     EXPECT_EQ(app.settings.hidetermdir, moved);
-    settings::App loaded(host, systemDir());
-    settings::LoadSettings(loaded);
+    context::App loaded(host, systemDir());
+    context::LoadSettings(loaded);
     EXPECT_EQ(loaded.settings.hidetermdir, moved) << "the installation's own save keeps it";
 }
 

@@ -7,6 +7,7 @@
 #include "library/ConditionsWindow.h"
 #include "outbox/UserIdWindows.h"
 #include "patrol/CalendarWindow.h"
+#include "settings/Settings.h"
 
 namespace app {
 namespace {

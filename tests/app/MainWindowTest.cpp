@@ -7,8 +7,9 @@
 #include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "platform/HelpFile.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 #include "ui/FileControls.h"
 #include "ui/ListControls.h"
 
@@ -19,7 +20,7 @@ class MainWindowTest : public testsupport::AppSandbox {
 protected:
     MainWindowTest() {
         ConnectOpeners(app);
-        settings::LoadSettings(app);
+        context::LoadSettings(app);
     }
     void writeOutbox(const common::Lines& comments, const common::Lines& mails) {
         common::WriteLines(app.dataPath("comment.dat"), comments);
@@ -92,8 +93,8 @@ TEST_F(MainWindowTest, QuittingSavesTheSettingsAndClosesHelp) {
     w.MENUQUIT.click();
     EXPECT_FALSE(w.isOpen());
     EXPECT_EQ(host.helpCalls(), std::vector<int>{0});
-    settings::App reread(host, systemDir());
-    settings::LoadSettings(reread);
+    context::App reread(host, systemDir());
+    context::LoadSettings(reread);
     EXPECT_EQ(reread.settings.hndl, "はなこ");
     EXPECT_EQ(reread.settings.ileft, 600) << "the window place is remembered before saving";
     EXPECT_EQ(reread.settings.itop, 300);
@@ -182,7 +183,7 @@ TEST_F(MainWindowTest, TheBaseNoteMenuReopensTheChoiceOfATwoStepPatrol) {
                        {"[ INDEX ] パソコン通信 (FPC)", "Date___No_Creator_Res_Title______________",
                         "970415  1 QLB12345  3 最初の話題", "** End **"});
     int arrivals = 0;
-    app.open.newArrivals = [&arrivals](settings::App&) { ++arrivals; };
+    app.open.newArrivals = [&arrivals](context::App&) { ++arrivals; };
     MainWindow w(app);
     host.open(w);
     std::vector<std::string> forums, notes;

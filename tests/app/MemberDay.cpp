@@ -9,7 +9,6 @@
 #include "app/FirstStartAnswers.h"
 #include "app/Startup.h"
 #include "common/Text.h"
-#include "outbox/MailLogWindows.h"
 #include "outbox/MailViewer.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
@@ -18,6 +17,7 @@
 #include "platform/ProgramFiles.h"
 #include "reader/LogShowWindow.h"
 #include "reader/LogViewBaseNoteWindow.h"
+#include "reader/MailLogWindows.h"
 #include "reader/MessageWindow.h"
 #include "reader/NewArrivalsWindow.h"
 #include "reader/ResponseListWindow.h"
@@ -173,7 +173,7 @@ void MemberDayTest::followTheReading() {
         response.swresok.click();
     });
     host.onWindow("mailsel", [](ui::Window& w) {
-        auto& list = static_cast<outbox::MailListWindow&>(w);
+        auto& list = static_cast<reader::MailListWindow&>(w);
         for (int i = 0; i < list.emaillist.count(); ++i) {
             if (list.emaillist.item(i).find("オフ会の件") != std::string::npos) list.emaillist.setListIndex(i);
         }

@@ -11,7 +11,7 @@
 #include "common/Path.h"
 #include "common/Record.h"
 #include "common/TextFile.h"
-#include "settings/App.h"
+#include "context/App.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -67,7 +67,7 @@ protected:
     void endOfTheDay();
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
     EnvOverride serviceFolder{"QUILLBAY_SERVICE_DIR", service()};
     std::optional<EnvOverride> today;
     std::unique_ptr<MainWindow> main;

@@ -6,11 +6,12 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "outbox/BaseNoteComposeWindow.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "outbox/UnsentWindows.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 #include "ui/ListControls.h"
 
 namespace app {
@@ -22,7 +23,7 @@ class MessageCommandsTest : public testsupport::AppSandbox {
 protected:
     MessageCommandsTest() {
         ConnectOpeners(app);
-        settings::LoadSettings(app);
+        context::LoadSettings(app);
         common::WriteLines(app.dataPath("forum.dat"), {R"("FPC","パソコン通信","always","none","none")"});
         host.open(window);
     }

@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 TEST(ProgramOpeners, EveryOneIsConnected) {
-    const settings::Openers openers = ProgramOpeners();
+    const context::Openers openers = ProgramOpeners();
     // One name for each member: a member added to the table without one here does not compile.
     const auto& [install, copyInstallationFiles, repairOldData, registerHost, terminalDirectory, communicationSettings, directorySettings, patrolSettings, chooseFiles, chooseDirectory, logFile, continuousLog, logView, response, reply, mail, forumHistory, chooseUserIds, chooseDate, profile, connect, fileEarlierConnection, nextPatrolDate, registerInformation, chooseBaseNotes, newArrivals, runPatrol] = openers;
     const std::pair<const char*, bool> connected[] = {

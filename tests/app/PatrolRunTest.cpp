@@ -45,8 +45,8 @@ protected:
         common::WriteLines(data("getprof.txt"), {"QLB00002,QLB00002.prf"});
         host.clearMessages();
         // The next patrol dates and the bulletins stay as they are unless a case connects them.
-        app.open.nextPatrolDate = [](settings::App&, const std::string&) {};
-        app.open.registerInformation = [](settings::App&) { return false; };
+        app.open.nextPatrolDate = [](context::App&, const std::string&) {};
+        app.open.registerInformation = [](context::App&) { return false; };
     }
     ~PatrolRunTest() override { printTranscriptOnFailure(); }
 
@@ -359,9 +359,9 @@ TEST_F(PatrolCommandTest, ExitStatusOneWhenThePatrolDidNotComplete) {
 
 TEST_F(PatrolRunTest, ThePatrolButtonShowsTheProgressThenTheChoiceAndTheNewArrivals) {
     std::vector<std::string> after;
-    app.open.chooseBaseNotes = [&after](settings::App&) { after.push_back("choose"); };
+    app.open.chooseBaseNotes = [&after](context::App&) { after.push_back("choose"); };
     // The new-arrivals window repeats itself until the member has finished.
-    app.open.newArrivals = [&after](settings::App&) { after.push_back("arrivals"); };
+    app.open.newArrivals = [&after](context::App&) { after.push_back("arrivals"); };
     std::string lastStep;
     host.onWindow("junkaicont", [&lastStep](ui::Window& window) {
         lastStep = window.find("lblforum")->caption();  // shown once the patrol has run
@@ -379,7 +379,7 @@ TEST_F(PatrolRunTest, ThePatrolButtonShowsTheProgressThenTheChoiceAndTheNewArriv
 // junkaionce= 1 patrols a daily forum once a day; with 0 it stays due and a
 // second patrol reads it again, adding to the capture not read yet.
 TEST_F(PatrolRunTest, ASecondPatrolTheSameDayFollowsTheOnceADaySetting) {
-    app.open.nextPatrolDate = [](settings::App& a, const std::string& forumId) {
+    app.open.nextPatrolDate = [](context::App& a, const std::string& forumId) {
         patrol::MoveNextPatrolDate(a, forumId);
     };
     const struct {
@@ -433,8 +433,8 @@ TEST_F(PatrolRunTest, ASecondPatrolTheSameDayFollowsTheOnceADaySetting) {
 // the open check asked for; then the base-note choice and the new arrivals.
 TEST_F(PatrolRunTest, ThePatrolDialogPatrolsWhatTheMemberLeftInIt) {
     std::vector<std::string> after;
-    app.open.chooseBaseNotes = [&after](settings::App&) { after.push_back("choose"); };
-    app.open.newArrivals = [&after](settings::App&) { after.push_back("arrivals"); };
+    app.open.chooseBaseNotes = [&after](context::App&) { after.push_back("choose"); };
+    app.open.newArrivals = [&after](context::App&) { after.push_back("arrivals"); };
     // Sent before; the open check finds it read.
     common::AppendLines(data("email.dat"), {R"("QLB00009","mail9.txt","前の件","send","1997/04/10")"});
     host.onWindow("junkaicmnt", [](ui::Window& window) {

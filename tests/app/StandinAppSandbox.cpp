@@ -6,8 +6,8 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "platform/ProgramFiles.h"
-#include "settings/SettingsFile.h"
 #include "terminal/HostEntry.h"
 
 namespace testsupport {
@@ -20,7 +20,7 @@ StandinAppSandbox::StandinAppSandbox() {
                                std::filesystem::copy_options::overwrite_existing);
     common::CopyFile(JoinPath(QUILLBAY_RELEASE_DIR, "quilbay1.scr"), JoinPath(terminalDir(), "quilbay.scr"));
     writeTerminalIni("[HostList]\r\nHOME=1\r\n");
-    settings::LoadSettings(app);
+    context::LoadSettings(app);
     terminal::WriteHostEntry(app);  // the service's host, as Quillbay registers it
     ::setenv("QUILLBAY_SERVICE_DIR", serviceDir().c_str(), 1);
 }

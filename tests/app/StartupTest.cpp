@@ -6,8 +6,9 @@
 #include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "platform/ProgramFiles.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 
 namespace app {
 namespace {
@@ -18,8 +19,8 @@ class StartupTest : public testsupport::AppSandbox {
 protected:
     void start() {
         ConnectOpeners(app);
-        app.open.directorySettings = [this](settings::App&) { ++directoryWindows; };
-        app.open.registerHost = [this](settings::App&) { ++registrations; };
+        app.open.directorySettings = [this](context::App&) { ++directoryWindows; };
+        app.open.registerHost = [this](context::App&) { ++registrations; };
         PrepareSettings(app);
         CheckEnvironment(app);
     }
@@ -96,7 +97,7 @@ TEST_F(StartupTest, WrongDirectoriesOpenTheDirectorySettings) {
 class EmptyDirectoryTest : public StartupTest {
 protected:
     void startIn(const std::string& folder, const char* key) {
-        settings::SaveSettings(app);
+        context::SaveSettings(app);
         common::Lines lines = common::ReadLines(app.iniPath());
         for (std::string& line : lines) {
             if (line.rfind(key, 0) == 0) line = key;
@@ -126,7 +127,7 @@ TEST_F(EmptyDirectoryTest, AnEmptyTerminalDirectoryIsMissing) {
 
 TEST_F(StartupTest, MissingDownloadDirectoryIsTakenOverSilently) {
     app.settings.downloaddir.clear();
-    settings::SaveSettings(app);
+    context::SaveSettings(app);
     start();
     EXPECT_TRUE(host.messages().empty());
     EXPECT_EQ(app.settings.downloaddir, downloadDir());
@@ -150,7 +151,7 @@ TEST_F(StartupTest, AnUnreadableTerminalSettingsFileIsReportedNotTakenForAMissin
     common::RemoveFile(terminalIni());
     std::filesystem::create_directory(common::FsPath(terminalIni()));
     ConnectOpeners(app);
-    app.open.registerHost = [this](settings::App&) { ++registrations; };
+    app.open.registerHost = [this](context::App&) { ++registrations; };
     host.answer(ui::Answer::No);  // go on
     StartUp(app);
     ASSERT_EQ(host.messages().size(), 2u);
@@ -214,7 +215,7 @@ TEST_F(UnusableSettingsFileTest, NoPermissionToReadIt) {
 TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
     common::RemoveFile(app.iniPath());
     common::RemoveFile(app.oldPath());
-    settings::App fresh(host, systemDir());
+    context::App fresh(host, systemDir());
     fresh.installSource = programDir();
     ConnectOpeners(fresh);
     host.answer(ui::Answer::Cancel);  // the program directory is the release folder: nothing to copy
@@ -228,10 +229,10 @@ TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {
 
 TEST_F(StartupTest, ReinstallingRestoresTheBackupBesideTheProgram) {
     app.settings.hndl = "はなこ";
-    settings::SaveSettings(app);
-    settings::SaveSettings(app);  // quillbay.old now holds the settings above
+    context::SaveSettings(app);
+    context::SaveSettings(app);  // quillbay.old now holds the settings above
     common::RemoveFile(app.iniPath());
-    settings::App fresh(host, systemDir());
+    context::App fresh(host, systemDir());
     fresh.installSource = programDir();
     ConnectOpeners(fresh);
     PrepareSettings(fresh);

@@ -133,10 +133,10 @@ TEST_F(ConditionsWindowTest, AWordWithADoubleQuoteIsRefused) {
 
 TEST_F(ConditionsWindowTest, TheIdAndDateChoosersFillTheirConditions) {
     std::string ids = "QLB00001 QLB00002 ";
-    app.open.chooseUserIds = [&ids](settings::App&) { return ids; };
+    app.open.chooseUserIds = [&ids](context::App&) { return ids; };
     std::vector<common::Date> presets;
     std::optional<common::Date> day = common::Date{1996, 12, 3};
-    app.open.chooseDate = [&](settings::App&, common::Date preset) {
+    app.open.chooseDate = [&](context::App&, common::Date preset) {
         presets.push_back(preset);
         return day;
     };
@@ -159,7 +159,7 @@ TEST_F(ConditionsWindowTest, TheIdAndDateChoosersFillTheirConditions) {
 
 TEST_F(ConditionsWindowTest, TheListingRunSendsTheConditionsAndTakesTheListing) {
     writeListingTerminal();
-    app.open.chooseDate = [](settings::App&, common::Date preset) { return std::optional<common::Date>(preset); };
+    app.open.chooseDate = [](context::App&, common::Date preset) { return std::optional<common::Date>(preset); };
     ConditionsWindow w(app, "PCSOFT");
     w.load(host);
     w.Optnewlist.setValue(true);

@@ -9,9 +9,10 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "context/App.h"
 #include "library/LibraryStore.h"
 #include "platform/ProgramFiles.h"
-#include "settings/App.h"
+#include "settings/Settings.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -25,7 +26,7 @@ class LibrarySandbox : public testsupport::Sandbox {
 protected:
     LibrarySandbox() : app(host, systemDir()) {
         useSandboxFolders(app.settings);
-        app.open.fileEarlierConnection = [](settings::App&) { return true; };  // no earlier connection here
+        app.open.fileEarlierConnection = [](context::App&) { return true; };  // no earlier connection here
     }
 
     void writeTerminal(const std::string& body) {
@@ -66,7 +67,7 @@ protected:
     }
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
 };
 
 }  // namespace library

@@ -8,6 +8,7 @@
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "outbox/UnsentWindows.h"
+#include "settings/Settings.h"
 
 namespace outbox {
 namespace {

@@ -8,6 +8,7 @@
 #include "common/TextFile.h"
 #include "outbox/BodyFile.h"
 #include "outbox/Registration.h"
+#include "settings/Settings.h"
 
 namespace outbox {
 namespace {
@@ -54,19 +55,19 @@ TEST_F(CompositionTest, BodyGetsTheFooterOfItsKindAndResponsesTheAdvertisement) 
 
 struct RefusalCase {
     const char* name;
-    std::function<bool(settings::App&)> registered;
+    std::function<bool(context::App&)> registered;
     const char* message;
 };
 
 TEST_F(CompositionTest, BlankTitlesAndBodiesAreRefused) {
     const auto base = [](std::string title, std::string body) {
-        return [=](settings::App& app) {
+        return [=](context::App& app) {
             BaseNoteDraft draft{{"FPC", title, false, ""}, body};
             return RegisterBaseNote(app, draft).has_value();
         };
     };
     const auto mail = [](std::string title, std::string body) {
-        return [=](settings::App& app) {
+        return [=](context::App& app) {
             MailDraft draft{"QLB00001", title, body};
             return RegisterMail(app, draft).has_value();
         };
@@ -76,7 +77,7 @@ TEST_F(CompositionTest, BlankTitlesAndBodiesAreRefused) {
         {"base note, empty body", base("題", ""), "内容がないよう"},
         {"base note, body of line ends", base("題", " \r\n\r\n"), "内容がないよう"},
         {"response, empty body",
-         [](settings::App& app) {
+         [](context::App& app) {
              ResponseDraft draft{std::nullopt, "  "};
              return RegisterResponse(app, draft).has_value();
          },

@@ -14,6 +14,7 @@
 #include "outbox/UnsentCount.h"
 #include "outbox/UserIdTable.h"
 #include "outbox/UserMailState.h"
+#include "settings/Settings.h"
 
 namespace outbox {
 namespace {
@@ -27,7 +28,7 @@ struct OutboxCase {
     const char* name;
     FileTexts before;
     // Runs the operation; what it returns is compared with `result`.
-    std::function<std::string(settings::App&)> act;
+    std::function<std::string(context::App&)> act;
     FileTexts after;  // every file of the program and terminal folders
     std::string result;
     std::vector<ui::Message> messages = {};
@@ -47,17 +48,17 @@ const ui::Message kNotFound{"削除対象のデータが発見できませんで
 
 std::string Registered(const std::optional<std::string>& bodyFile) { return bodyFile.value_or("refused"); }
 
-std::string BaseNote(settings::App& app, bool noComments, const std::string& attached = "") {
+std::string BaseNote(context::App& app, bool noComments, const std::string& attached = "") {
     BaseNoteDraft draft{{"FPC", "題名", noComments, attached}, "本文"};
     return Registered(RegisterBaseNote(app, draft));
 }
 
-std::string Response(settings::App& app, std::optional<ResponseOrder> order) {
+std::string Response(context::App& app, std::optional<ResponseOrder> order) {
     ResponseDraft draft{std::move(order), "返事"};
     return Registered(RegisterResponse(app, draft));
 }
 
-std::string Mail(settings::App& app, const std::string& recipients) {
+std::string Mail(context::App& app, const std::string& recipients) {
     MailDraft draft{recipients, "件名", "本文"};
     return Registered(RegisterMail(app, draft));
 }
@@ -65,14 +66,14 @@ std::string Mail(settings::App& app, const std::string& recipients) {
 const OutboxCase kCases[] = {
     {"BaseNoteWithoutResponseEndsItsRequestWithAComma",
      {},
-     [](settings::App& app) { return BaseNote(app, false); },
+     [](context::App& app) { return BaseNote(app, false); },
      {{"tov/comment/base1.txt", Crlf({"本文"})},
       {"tov/upload.txt", Crlf({R"(FPC,B,N,"題名",base1.txt,)"})},
       {"tov/comment.dat", Crlf({R"("FPC","BASE","題名",0,"noup","1997-04-15","base1.txt","")"})}},
      "base1.txt"},
     {"BaseNoteNamesTheResponseWrittenWithIt",
      {},
-     [](settings::App& app) { return BaseNote(app, true, Response(app, std::nullopt)); },
+     [](context::App& app) { return BaseNote(app, true, Response(app, std::nullopt)); },
      {{"tov/comment/res1.txt", Crlf({"返事", kAdvert})},
       {"tov/comment/base1.txt", Crlf({"本文"})},
       {"tov/upload.txt", Crlf({R"(FPC,B,Y,"題名",base1.txt,res1.txt)"})},
@@ -80,7 +81,7 @@ const OutboxCase kCases[] = {
      "base1.txt"},
     {"ResponseRecordHasQuotedBlanks",
      {},
-     [](settings::App& app) {
+     [](context::App& app) {
          return Response(app, ResponseOrder{"FPC", 12, " 元の題 "});
      },
      {{"tov/comment/res1.txt", Crlf({"返事", kAdvert})},
@@ -89,7 +90,7 @@ const OutboxCase kCases[] = {
      "res1.txt"},
     {"BaseCounterWrapsAfter9999",
      {},
-     [](settings::App& app) {
+     [](context::App& app) {
          app.settings.basecount = 9999;
          BaseNote(app, false);
          return std::to_string(app.settings.basecount);
@@ -102,7 +103,7 @@ const OutboxCase kCases[] = {
        "TOVからの通告", ui::Icon::Exclamation}}},
     {"ResponseCounterWrapsAfter99999",
      {},
-     [](settings::App& app) {
+     [](context::App& app) {
          app.settings.rescount = 99999;
          Response(app, std::nullopt);
          return std::to_string(app.settings.rescount);
@@ -113,7 +114,7 @@ const OutboxCase kCases[] = {
        "TOVからの通告", ui::Icon::Exclamation}}},
     {"MailCounterWrapsAfter9999",
      {{"tov/userid.dat", kUsers}},
-     [](settings::App& app) {
+     [](context::App& app) {
          app.settings.mailcount = 9999;
          Mail(app, "QLB00002");
          return std::to_string(app.settings.mailcount);
@@ -127,7 +128,7 @@ const OutboxCase kCases[] = {
        "TOVからの通告", ui::Icon::Exclamation}}},
     {"CounterOutOfRangeStartsAtOne",
      {},
-     [](settings::App& app) {
+     [](context::App& app) {
          app.settings.basecount = 0;
          const std::string bodyFile = BaseNote(app, false);
          return bodyFile + " " + std::to_string(app.settings.basecount);
@@ -140,7 +141,7 @@ const OutboxCase kCases[] = {
      {{"tov/comment.dat", Crlf({kBaseRecord})},
       {"tov/upload.txt", Crlf({R"(FPC,B,N,"題名",base1.txt,)"})},
       {"tov/comment/base1.txt", Crlf({"本文"})}},
-     [](settings::App& app) { return std::to_string(DeleteQueuedNote(app, kBase)); },
+     [](context::App& app) { return std::to_string(DeleteQueuedNote(app, kBase)); },
      {{"tov/comment.dat", ""}, {"tov/comment/base1.txt", Crlf({"本文"})}},
      "1"},
     {"DeletingAResponseWithDeleteflgRemovesOnlyItsBodyFile",
@@ -148,7 +149,7 @@ const OutboxCase kCases[] = {
       {"tov/upload.txt", Crlf({R"(FPC,B,N,"題名",base1.txt,)", "FPC,R,12,res2.txt"})},
       {"tov/comment/base1.txt", Crlf({"本文"})},
       {"tov/comment/res2.txt", Crlf({"返事"})}},
-     [](settings::App& app) {
+     [](context::App& app) {
          app.settings.deleteflg = 1;
          return std::to_string(DeleteQueuedNote(app, kRes));
      },
@@ -162,7 +163,7 @@ const OutboxCase kCases[] = {
       {"tov/comment/base1.txt", Crlf({"本文"})},
       {"tov/comment/res1.txt", Crlf({"返事"})},
       {"tov/comment/res2.txt", Crlf({"返事"})}},
-     [](settings::App& app) {
+     [](context::App& app) {
          app.settings.deleteflg = 1;
          OutgoingNoteRecord chosen = kBase;
          chosen.attachedResponse = "res1.txt";
@@ -174,13 +175,13 @@ const OutboxCase kCases[] = {
      "1"},
     {"DeletingANoteThatIsNotQueuedChangesNothing",
      {{"tov/comment.dat", Crlf({kResRecord})}, {"tov/upload.txt", Crlf({"FPC,R,12,res2.txt"})}},
-     [](settings::App& app) { return std::to_string(DeleteQueuedNote(app, kBase)); },
+     [](context::App& app) { return std::to_string(DeleteQueuedNote(app, kBase)); },
      {{"tov/comment.dat", Crlf({kResRecord})}, {"tov/upload.txt", Crlf({"FPC,R,12,res2.txt"})}},
      "0",
      {kNotFound}},
     {"MailToTwoUsers",
      {{"tov/userid.dat", kUsers}},
-     [](settings::App& app) { return Mail(app, "QLB00001 QLB00002 "); },
+     [](context::App& app) { return Mail(app, "QLB00001 QLB00002 "); },
      {{"tov/userid.dat", Crlf({R"("QLB00001","山田","nosend")", R"("QLB00002","鈴木","nosend")"})},
       {"tov/comment/mail1.txt", Crlf({"本文"})},
       {"tov/sendmail.txt", Crlf({"QLB00001 QLB00002 ", "件名", "mail1.txt"})},
@@ -191,7 +192,7 @@ const OutboxCase kCases[] = {
       {"tov/comment/mail1.txt", Crlf({"本文"})},
       {"tov/sendmail.txt", Crlf({"QLB00001 QLB00002 ", "件名", "mail1.txt"})},
       {"tov/email.dat", Crlf({kTwoUserMail})}},
-     [](settings::App& app) { return std::to_string(DeleteQueuedMail(app, kMail)); },
+     [](context::App& app) { return std::to_string(DeleteQueuedMail(app, kMail)); },
      {{"tov/userid.dat", Crlf({R"("QLB00001","山田","none")", R"("QLB00002","鈴木","nosend")"})},
       {"tov/comment/mail1.txt", Crlf({"本文"})},
       {"tov/email.dat", ""}},
@@ -201,7 +202,7 @@ const OutboxCase kCases[] = {
       {"tov/sendmail.txt", Crlf({"QLB00001 ", "一", "mail1.txt", "QLB00001 ", "二", "mail2.txt"})},
       {"tov/email.dat", Crlf({R"("QLB00001","mail1.txt","一","nosend","1997-04-15")",
                               R"("QLB00001","mail2.txt","二","nosend","1997-04-15")"})}},
-     [](settings::App& app) {
+     [](context::App& app) {
          return std::to_string(DeleteQueuedMail(app, {"QLB00001", "mail2.txt", "二", "nosend", "1997-04-15"}));
      },
      {{"tov/userid.dat", Crlf({R"("QLB00001","山田","nosend")"})},
@@ -211,7 +212,7 @@ const OutboxCase kCases[] = {
     {"DeletingAMailThatIsNotQueuedChangesNothing",
      {{"tov/userid.dat", Crlf({R"("QLB00001","山田","nosend")"})},
       {"tov/email.dat", Crlf({R"("QLB00001 QLB00002","mail2.txt","件名","nosend","1997-04-15")"})}},
-     [](settings::App& app) { return std::to_string(DeleteQueuedMail(app, kMail)); },
+     [](context::App& app) { return std::to_string(DeleteQueuedMail(app, kMail)); },
      {{"tov/userid.dat", Crlf({R"("QLB00001","山田","nosend")"})},
       {"tov/email.dat", Crlf({R"("QLB00001 QLB00002","mail2.txt","件名","nosend","1997-04-15")"})}},
      "0",
@@ -220,7 +221,7 @@ const OutboxCase kCases[] = {
      {{"tov/userid.dat", Crlf({R"("QLB00001","山田","nosend")"})},
       {"tov/sendmail.txt", Crlf({"QLB00001 ", "一", "mail1.txt"})},
       {"tov/email.dat", Crlf({R"("QLB00001","mail1.txt","一","nosend","1997-04-15")"})}},
-     [](settings::App& app) {
+     [](context::App& app) {
          app.settings.mailcount = 2;
          return Mail(app, "QLB00001");
      },
@@ -233,7 +234,7 @@ const OutboxCase kCases[] = {
      {{"QLB00001に対する複数のメールが存在しています。", "TOVからの報告", ui::Icon::Question}}},
     {"MailWithoutUserIdFileEndsTheProgramAndQueuesNothing",
      {},
-     [](settings::App& app) {
+     [](context::App& app) {
          try {
              Mail(app, "QLB00001");
          } catch (const ui::ProgramEnd& end) {
@@ -250,7 +251,7 @@ const OutboxCase kCases[] = {
       {"tov/email.dat", Crlf({R"("QLB00001","mail1.txt","一","NOSEND","1997-04-15")",
                               R"("QLB00001","mail2.txt","二","nosend","1997-04-15")",
                               R"("QLB00001","mail3.txt","三","send","1997-04-15")"})}},
-     [](settings::App& app) { return UnsentCountText(CountUnsent(app)); },
+     [](context::App& app) { return UnsentCountText(CountUnsent(app)); },
      {{"tov/comment.dat", Crlf({kBaseRecord, kResRecord, R"("FPC","BASE","済",0,"updt","1997-04-01","base3.txt","")"})},
       {"tov/email.dat", Crlf({R"("QLB00001","mail1.txt","一","NOSEND","1997-04-15")",
                               R"("QLB00001","mail2.txt","二","nosend","1997-04-15")",
@@ -258,7 +259,7 @@ const OutboxCase kCases[] = {
      "未送信数　2 発言 / 2 電子メール"},
     {"HandleWithADoubleQuoteIsNeverStored",
      {{"tov/userid.dat", kUsers}},
-     [](settings::App& app) {
+     [](context::App& app) {
          AddUserId(app, "QLB00009", "引用\"符", "none");
          AddUserId(app, "QLB00001", "山\"田", "none");
          return HandleForId(app, "QLB00009");
@@ -267,7 +268,7 @@ const OutboxCase kCases[] = {
      "該当なし"},
     {"RemoveUserIdAndHandleForId",
      {{"tov/userid.dat", kUsers}},
-     [](settings::App& app) {
+     [](context::App& app) {
          RemoveUserId(app, " QLB00001 ");
          return HandleForId(app, "QLB00001 QLB00002 ");
      },
@@ -276,7 +277,7 @@ const OutboxCase kCases[] = {
     {"NotesPostedByThePatrolAreMarkedSent",
      {{"tov/comment.dat", Crlf({kBaseRecord, kResRecord, R"("FPC","BASE","済",0,"updt","1997-04-01","base3.txt","")"})},
       {"tov/upload.txt", Crlf({"FPC,R,12,res2.txt"})}},
-     [](settings::App& app) {
+     [](context::App& app) {
          MarkNotesSent(app);
          return std::string();
      },
@@ -287,7 +288,7 @@ const OutboxCase kCases[] = {
      ""},
     {"NotesStayWaitingWhileTheUploadFileWasNotConsumed",
      {{"tov/comment.dat", Crlf({kBaseRecord})}, {"hideterm/upload/upload.txt", Crlf({"FPC,R,12,res2.txt"})}},
-     [](settings::App& app) {
+     [](context::App& app) {
          MarkNotesSent(app);
          MarkMailsSent(app);
          return std::string();
@@ -297,7 +298,7 @@ const OutboxCase kCases[] = {
     {"MailsSentByThePatrolAreMarkedSent",
      {{"tov/userid.dat", Crlf({R"("QLB00001","山田","nosend")", R"("QLB00002","鈴木","rcv")"})},
       {"tov/email.dat", Crlf({kTwoUserMail, R"("QLB00002","mail0.txt","前","rcv","1997-04-01")"})}},
-     [](settings::App& app) {
+     [](context::App& app) {
          MarkMailsSent(app);
          return std::string();
      },
@@ -315,7 +316,7 @@ const OutboxCase kCases[] = {
       {"hideterm/log/rcvchk.log",
        Crlf({"QLB00002 鈴木 [04/10 12:00] [--/-- --:--]", "QLB00003 佐藤 [04/09 12:00] [--/-- --:--]",
              "QLB00001 山田 [04/10 12:00] [04/11 08:00]"})}},
-     [](settings::App& app) {
+     [](context::App& app) {
          ApplyOpenConfirmation(app);
          return std::string();
      },
@@ -367,7 +368,7 @@ TEST_F(OutboxKillTest, AMailKilledWhileQueuedIsUndoneByTheNextStart) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         DyingHost dying("に対する複数のメールが存在しています。");
-        settings::App killed(dying, systemDir());
+        context::App killed(dying, systemDir());
         killed.settings = app.settings;
         Mail(killed, "QLB00001");
         ::_exit(0);

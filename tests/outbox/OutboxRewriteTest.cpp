@@ -17,6 +17,7 @@
 #include "outbox/MailQueue.h"
 #include "outbox/NoteQueue.h"
 #include "outbox/Registration.h"
+#include "settings/Settings.h"
 
 namespace outbox {
 namespace {

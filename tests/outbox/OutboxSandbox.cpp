@@ -4,7 +4,8 @@
 
 #include "common/Cp932.h"
 #include "common/Path.h"
-#include "settings/SettingsFile.h"
+#include "context/SettingsFile.h"
+#include "settings/Settings.h"
 
 namespace testsupport {
 
@@ -26,7 +27,7 @@ OutboxSandbox::OutboxSandbox() : app(host, systemDir()) {
     useSandboxFolders(app.settings);
     fs::create_directories(FsPath(data("comment")));
     writeFile(app.iniPath(), "dummy\r\n");
-    settings::SaveSettings(app);
+    context::SaveSettings(app);
     host.clearMessages();
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "settings/Settings.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -18,7 +19,7 @@ protected:
     std::string path() const { return common::JoinPath(programDir(), "userid.dat"); }
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
 };
 
 TEST_F(UserIdTableTest, AddReplacesTheRecordOfTheId) {

@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "patrol/Instructions.h"
+#include "settings/Settings.h"
 #include "store/StoreSandbox.h"
 
 namespace patrol {

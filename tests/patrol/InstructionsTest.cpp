@@ -6,6 +6,7 @@
 
 #include "PatrolSandbox.h"
 #include "common/Path.h"
+#include "settings/Settings.h"
 #include "support/Bytes.h"
 
 namespace patrol {

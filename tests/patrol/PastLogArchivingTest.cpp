@@ -2,8 +2,9 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "context/SettingsFile.h"
 #include "platform/Archiver.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -71,7 +72,7 @@ protected:
                                  "F1/nnncheck.dat", "F2/%0029702.log", "mail/%0019501.log", "SysInfo/%0019501.log",
                                  "profile/%0019501.log", "comment/%0019501.log", "tovlib/%0019501.log"})
             writeFile(tov(file), std::string("bytes of ") + file);
-        settings::SaveSettings(app);
+        context::SaveSettings(app);
         host.clearMessages();
     }
 
@@ -97,7 +98,7 @@ protected:
     }
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
     std::string target;
     std::vector<std::string> status;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "patrol/MonthDaysFile.h"
+#include "settings/Settings.h"
 #include "store/StoreSandbox.h"
 
 namespace patrol {

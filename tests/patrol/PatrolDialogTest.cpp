@@ -5,6 +5,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
+#include "settings/Settings.h"
 #include "store/StoreSandbox.h"
 #include "terminal/Terminal.h"
 
@@ -189,7 +190,7 @@ TEST_F(PatrolDialogTest, TheTimedStartFollowsTheInstructionFiles) {
 
 TEST_F(PatrolDialogTest, TheMenuChecksTheTerminalsFoldersAndHonoursCancel) {
     int arrivals = 0;
-    app.open.newArrivals = [&arrivals](settings::App&) { ++arrivals; };
+    app.open.newArrivals = [&arrivals](context::App&) { ++arrivals; };
     RunPatrolDialog(app);
     EXPECT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの問題提示");

@@ -1,7 +1,8 @@
 #include "patrol/PatrolEnvironmentWindow.h"
 
 #include "common/Path.h"
-#include "settings/SettingsFile.h"
+#include "context/SettingsFile.h"
+#include "settings/Settings.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -21,7 +22,7 @@ protected:
         useSandboxFolders(app.settings);
         app.archiverAvailable = true;
         std::filesystem::create_directories(target);
-        settings::SaveSettings(app);
+        context::SaveSettings(app);
         host.clearMessages();
     }
 
@@ -39,7 +40,7 @@ protected:
     }
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
     std::string target;
 };
 
@@ -127,7 +128,7 @@ TEST_F(PatrolEnvironmentWindowTest, RegisterStoresAndSaves) {
 
 TEST_F(PatrolEnvironmentWindowTest, TheDirectoryChooserFillsTheTarget) {
     std::vector<std::string> asked;
-    app.open.chooseDirectory = [&](settings::App&, const std::string& folder) -> std::optional<std::string> {
+    app.open.chooseDirectory = [&](context::App&, const std::string& folder) -> std::optional<std::string> {
         asked.push_back(folder);
         if (asked.size() == 1) return target + "/";
         return std::nullopt;

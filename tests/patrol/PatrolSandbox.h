@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/TextFile.h"
-#include "settings/App.h"
+#include "context/App.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -21,7 +21,7 @@ protected:
     static void writeLines(const std::string& path, const common::Lines& lines);
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
 };
 
 }  // namespace testsupport

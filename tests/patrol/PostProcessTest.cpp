@@ -12,10 +12,10 @@
 #include "PatrolSandbox.h"
 #include "common/Path.h"
 #include "common/Record.h"
+#include "context/SettingsFile.h"
 #include "outbox/MailLog.h"
 #include "outbox/MailLogReader.h"
 #include "platform/FileLock.h"
-#include "settings/SettingsFile.h"
 
 namespace patrol {
 namespace {
@@ -24,7 +24,7 @@ class PostProcessTest : public testsupport::PatrolSandbox {
 protected:
     PostProcessTest() {
         settings::ResetLogEnvironmentDefaults(app.settings);
-        app.open.nextPatrolDate = [this](settings::App&, const std::string& id) { moved.push_back(id); };
+        app.open.nextPatrolDate = [this](context::App&, const std::string& id) { moved.push_back(id); };
     }
     void capture(const std::string& name, const std::string& forumId, int number) {
         writeLines(log(name),
@@ -201,12 +201,12 @@ TEST_F(PostProcessTest, ARunKilledHalfWayIsFinishedByTheNextStartWithNothingLost
             if (now) ::_exit(9);
         };
         bool child = false;
-        app.open.nextPatrolDate = [&](settings::App&, const std::string& id) {
+        app.open.nextPatrolDate = [&](context::App&, const std::string& id) {
             kill(child && point == KillPoint::FilingAForum);
             common::AppendLines(data("moved.txt"), {id});
         };
         // Registered but found empty: the capture is removed, as with "インフォメーションが０件です。".
-        app.open.registerInformation = [&](settings::App&) {
+        app.open.registerInformation = [&](context::App&) {
             common::AppendLines(data("bulletins.txt"), {"registered"});
             kill(child && point == KillPoint::RegisteringTheInformation);
             common::RemoveFile(log("ascinfo.log"));

@@ -13,7 +13,7 @@ class TimedStartTest : public testsupport::StoreSandbox {
 protected:
     TimedStartTest() {
         setNow({{1997, 4, 15}, 12, 2, 30});
-        app.open.runPatrol = [this](settings::App&) { ++patrols; };
+        app.open.runPatrol = [this](context::App&) { ++patrols; };
     }
     void setNow(common::DateTime now) { app.clock = common::Clock::Fixed(now); }
 

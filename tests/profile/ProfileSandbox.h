@@ -4,8 +4,9 @@
 #include <string>
 
 #include "common/TextFile.h"
-#include "settings/App.h"
-#include "settings/SettingsFile.h"
+#include "context/App.h"
+#include "context/SettingsFile.h"
+#include "settings/Settings.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -15,7 +16,7 @@ class ProfileSandbox : public testsupport::Sandbox {
 protected:
     ProfileSandbox() : app(host, systemDir()) {
         useSandboxFolders(app.settings);
-        settings::SaveSettings(app);
+        context::SaveSettings(app);
         host.clearMessages();
     }
     std::string data(const std::string& name) const { return app.dataPath(name); }
@@ -27,7 +28,7 @@ protected:
     }
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
 };
 
 }  // namespace profiletest

@@ -7,6 +7,7 @@
 #include "profile/ProfileEditor.h"
 #include "profile/ProfileFiles.h"
 #include "profile/ProfileViewer.h"
+#include "settings/Settings.h"
 
 namespace profile {
 namespace {

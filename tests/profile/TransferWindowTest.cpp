@@ -8,6 +8,7 @@
 #include "ProfileSandbox.h"
 #include "common/Path.h"
 #include "profile/ProfileFiles.h"
+#include "settings/Settings.h"
 
 namespace profile {
 namespace {
@@ -20,7 +21,7 @@ class TransferWindowTest : public profiletest::ProfileSandbox {
 protected:
     TransferWindowTest() {
         app.settings.password = "abcd1234";
-        app.open.connect = [this](settings::App&, const ui::Message& failure) {
+        app.open.connect = [this](context::App&, const ui::Message& failure) {
             ++connections;
             duringConnection = common::FileExists(upload("password.txt"));
             if (common::FileExists(upload("password.txt"))) {

@@ -8,6 +8,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "settings/Settings.h"
 #include "ui/ScriptedHost.h"
 
 namespace qttest {
@@ -20,7 +21,7 @@ std::string MakeFolder(const std::string& parent, const char* name) {
     return folder;
 }
 
-void Install(settings::App& app, const std::string& root) {
+void Install(context::App& app, const std::string& root) {
     settings::Settings& s = app.settings;
     s.tovdir = MakeFolder(root, "TOV");
     s.hidetermdir = MakeFolder(root, "HIDETERM");
@@ -71,10 +72,10 @@ const std::string& SampleRoot() {
     return root;
 }
 
-settings::App& SampleApp() {
+context::App& SampleApp() {
     const std::string& root = SampleRoot();
     static ui::ScriptedHost host;
-    static settings::App app(host, MakeFolder(root, "WINDOWS"), common::Clock::Fixed({{1997, 4, 15}}));
+    static context::App app(host, MakeFolder(root, "WINDOWS"), common::Clock::Fixed({{1997, 4, 15}}));
     [[maybe_unused]] static const bool installed = (Install(app, root), true);
     return app;
 }

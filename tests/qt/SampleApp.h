@@ -6,12 +6,12 @@
 // service's host. Messages go to a script host, not the screen.
 #include <string>
 
-#include "settings/App.h"
+#include "context/App.h"
 
 namespace qttest {
 
 // One installation per test process, since ctest runs the cases side by side.
-settings::App& SampleApp();
+context::App& SampleApp();
 // The folder that holds it, as a drive would: TOV, HIDETERM with LOG, UPLOAD
 // and DOWNLOAD, and WINDOWS, the system directory.
 const std::string& SampleRoot();

@@ -9,7 +9,7 @@
 
 namespace qttest {
 
-void WriteSampleReader(settings::App& app) {
+void WriteSampleReader(context::App& app) {
     const auto write = [&app](const std::string& name, const common::Lines& lines) {
         std::filesystem::create_directories(std::filesystem::path(app.dataPath(name)).parent_path());
         common::WriteLines(app.dataPath(name), lines);

@@ -2,14 +2,14 @@
 // Sample bulletins, past logs and new arrivals for the reader's windows.
 #include <vector>
 
+#include "context/App.h"
 #include "reader/Information.h"
-#include "settings/App.h"
 
 namespace qttest {
 
 // The information archive, the forum FPC with its base-note list, monthly and
 // past logs, and newrept.dat.
-void WriteSampleReader(settings::App& app);
+void WriteSampleReader(context::App& app);
 const std::vector<reader::InformationItem>& SampleBulletins();
 
 }  // namespace qttest

@@ -7,7 +7,7 @@
 
 namespace qttest {
 
-void WriteSampleOutbox(settings::App& app) {
+void WriteSampleOutbox(context::App& app) {
     std::filesystem::create_directories(app.dataPath("comment"));
     std::filesystem::create_directories(app.dataPath("mail"));
     const auto write = [&app](const char* name, const common::Lines& lines) {

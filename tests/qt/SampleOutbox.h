@@ -4,12 +4,12 @@
 // the same files.
 #include <vector>
 
+#include "context/App.h"
 #include "outbox/MailLog.h"
-#include "settings/App.h"
 
 namespace qttest {
 
-void WriteSampleOutbox(settings::App& app);
+void WriteSampleOutbox(context::App& app);
 // The mails of the sample mail log, for the viewer.
 const std::vector<outbox::ReceivedMail>& SampleMails();
 

@@ -57,7 +57,7 @@ reader::Reading& SampleReading() {
     static std::unique_ptr<reader::Reading> reading;
     if (!reading) {
         std::unique_ptr<reader::LogView>& view = SampleView();
-        settings::App& app = SampleApp();
+        context::App& app = SampleApp();
         view = std::make_unique<reader::LogView>(app, "FCOMM", "通信ソフトとモデムのフォーラム", WriteSampleLog());
         reader::BuildView(app, *view);
         reading = std::make_unique<reader::Reading>(*view);

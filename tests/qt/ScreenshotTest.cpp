@@ -23,13 +23,11 @@
 #include "SampleOutbox.h"
 #include "SampleHistories.h"
 #include "SampleReader.h"
-#include "reader/LogViewBaseNoteWindow.h"
-#include "reader/LogShowWindow.h"
-#include "reader/MessageWindow.h"
-#include "reader/ResponseHistoryWindow.h"
-#include "reader/ResponseListWindow.h"
-#include "search/SearchWindow.h"
+#include "app/DirectoryChooser.h"
+#include "app/DirectoryPicker.h"
 #include "app/DirectorySettingsWindow.h"
+#include "app/FilePicker.h"
+#include "app/LogFilePicker.h"
 #include "app/MainWindow.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
@@ -39,38 +37,45 @@
 #include "library/LibraryEnvironmentWindow.h"
 #include "library/LibraryStore.h"
 #include "outbox/BaseNoteComposeWindow.h"
-#include "outbox/MailLogWindows.h"
 #include "outbox/MailViewer.h"
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "outbox/SentMailWindow.h"
 #include "outbox/UnsentWindows.h"
 #include "outbox/UserIdWindows.h"
-#include "qt/WindowCheck.h"
-#include "platform/HelpFile.h"
 #include "patrol/BaseNoteSelectionWindow.h"
-#include "patrol/PatrolDialog.h"
-#include "patrol/ProgressWindow.h"
 #include "patrol/CalendarWindow.h"
+#include "patrol/PatrolDialog.h"
+#include "patrol/PatrolEnvironmentWindow.h"
 #include "patrol/PatrolForumListWindow.h"
+#include "patrol/ProgressWindow.h"
 #include "patrol/ScheduleWindow.h"
 #include "patrol/TimedStart.h"
-#include "patrol/PatrolEnvironmentWindow.h"
+#include "platform/HelpFile.h"
+#include "profile/PasswordWindow.h"
+#include "profile/ProfileEditor.h"
+#include "profile/ProfileViewer.h"
+#include "profile/TransferWindow.h"
 #include "qt/QtHost.h"
-#include "settings/DirectoryChooser.h"
-#include "settings/DirectoryPicker.h"
+#include "qt/WindowCheck.h"
 #include "reader/ContinuousLogWindow.h"
 #include "reader/HistoryBaseNoteWindow.h"
 #include "reader/HistoryWindows.h"
 #include "reader/InformationWindows.h"
+#include "reader/LogShowWindow.h"
+#include "reader/LogViewBaseNoteWindow.h"
+#include "reader/MailLogWindows.h"
+#include "reader/MessageWindow.h"
 #include "reader/NewArrivalsWindow.h"
-#include "settings/FilePicker.h"
-#include "settings/InstallationStatusWindow.h"
-#include "settings/LogEnvironmentWindow.h"
-#include "settings/LogFilePicker.h"
-#include "settings/PasswordWindow.h"
-#include "settings/PostingEnvironmentWindow.h"
-#include "settings/SystemEnvironmentWindow.h"
+#include "reader/ResponseHistoryWindow.h"
+#include "reader/ResponseListWindow.h"
+#include "search/SearchWindow.h"
+#include "setup/InstallationStatusWindow.h"
+#include "setup/LogEnvironmentWindow.h"
+#include "setup/PostingEnvironmentWindow.h"
+#include "setup/SystemEnvironmentWindow.h"
+#include "standin/DemoState.h"
+#include "standin/window/SessionWindow.h"
 #include "store/BaseNoteChooser.h"
 #include "store/BaseNoteList.h"
 #include "store/BaseNoteNumberWindow.h"
@@ -80,11 +85,6 @@
 #include "store/ForumTorokuWindow.h"
 #include "store/ForumUpdateWindow.h"
 #include "store/OldVersionWindow.h"
-#include "profile/ProfileEditor.h"
-#include "profile/ProfileViewer.h"
-#include "profile/TransferWindow.h"
-#include "standin/DemoState.h"
-#include "standin/window/SessionWindow.h"
 #include "terminal/CommunicationSettings.h"
 
 namespace qttest {
@@ -142,7 +142,7 @@ std::function<std::unique_ptr<ui::Window>()> Outbox(Args... args) {
 // A base note and two responses about access points beside the sample
 // bulletins, and the search window with the hits of all of them.
 std::unique_ptr<ui::Window> SampleSearch() {
-    settings::App& app = SampleApp();
+    context::App& app = SampleApp();
     WriteSampleReader(app);
     const common::Lines log = {
         "",
@@ -188,8 +188,8 @@ const outbox::ResponseInputs kSampleResponse{
     "パソコン通信フォーラム(FPC)", "Note12 通信速度の話", "QLB12345(ひろし) 1997-04-15", "山田", std::nullopt, ""};
 
 // A library with its information, kinds and a listing, as the runs leave them.
-settings::App& SampleLibrary() {
-    settings::App& app = SampleApp();
+context::App& SampleLibrary() {
+    context::App& app = SampleApp();
     common::WriteLines(library::PoolPath(app), {"PCSOFT", "GAMES"});
     common::CreateFolder(common::JoinPath(app.settings.tovdir, "tovlib"));
     common::WriteLines(
@@ -224,11 +224,11 @@ std::unique_ptr<ui::Window> SamplePostingEnvironment() {
     s.footer = 1;
     s.footerbase = "------------------------------\r\nQLB12345 ひろし\r\n";
     s.headerres = "よろしく。";
-    return std::make_unique<settings::PostingEnvironmentWindow>(SampleApp());
+    return std::make_unique<setup::PostingEnvironmentWindow>(SampleApp());
 }
 
-std::function<std::unique_ptr<ui::Window>()> DirectoryPicker(settings::DirectoryPickerKind kind) {
-    return [kind] { return std::make_unique<settings::DirectoryPicker>(SampleApp(), kind, SamplerFolder()); };
+std::function<std::unique_ptr<ui::Window>()> DirectoryPicker(app::DirectoryPickerKind kind) {
+    return [kind] { return std::make_unique<app::DirectoryPicker>(SampleApp(), kind, SamplerFolder()); };
 }
 
 const WindowCase kWindows[] = {
@@ -274,11 +274,11 @@ const WindowCase kWindows[] = {
     {"mailrepl", Outbox<outbox::MailWindow>(kSampleMail)},
     {"editfilesellect", Outbox<outbox::UnsentNotesWindow>()},
     {"maileditfrm", Outbox<outbox::UnsentMailsWindow>()},
-    {"mailhistory", Outbox<outbox::MailLogChooser>()},
+    {"mailhistory", Outbox<reader::MailLogChooser>()},
     {"mailsel",
      [] {
          WriteSampleOutbox(SampleApp());
-         return std::make_unique<outbox::MailListWindow>(SampleApp(), SampleApp().dataPath("mail/%97-04.log"));
+         return std::make_unique<reader::MailListWindow>(SampleApp(), SampleApp().dataPath("mail/%97-04.log"));
      }},
     {"mailshow", [] { return std::make_unique<outbox::MailViewer>(SampleApp(), SampleMails(), 0); }},
     {"sendmailsel", Outbox<outbox::SentMailWindow>(std::string("sendmailsel"))},
@@ -306,7 +306,7 @@ const WindowCase kWindows[] = {
     {"junkaisetting", [] { return std::make_unique<patrol::ScheduleWindow>(SampleApp(), SampleSchedules()); }},
     {"junkaiset",
      [] {
-         settings::App& app = SampleApp();
+         context::App& app = SampleApp();
          common::WriteLines(common::JoinPath(app.settings.uploaddir, "tovinit.txt"), {"FPC,FPC.ini"});
          common::WriteLines(common::JoinPath(app.settings.logdir, "FPC.ini"),
                             {"[ INDEX ] パソコン通信 (FPC)", "Date___No_Creator_Res_Title______________",
@@ -316,7 +316,7 @@ const WindowCase kWindows[] = {
     {"junkaicont", [] { return std::make_unique<PatrolInProgress>(); }},
     {"junkaicmnt",
      [] {
-         settings::App& app = SampleApp();
+         context::App& app = SampleApp();
          const store::ForumRecord due[] = {{"FMAC", "マッキントッシュフォーラム", "1", "1997-04-14", "1997-04-15"},
                                            {"FTOKYO", "東京フォーラム", "1", "1997-04-14", "1997-04-15"},
                                            {"FPC", "パソコン通信フォーラム", "-36", "1997-04-10", "1997-04-15"}};
@@ -345,27 +345,27 @@ const WindowCase kWindows[] = {
     {"libdownlist", [] { return std::make_unique<library::DownloadWindow>(SampleLibrary()); }},
     {"filesellect",
      [] {
-         return std::make_unique<settings::FilePicker>(SampleApp(), SamplerFolder(),
+         return std::make_unique<app::FilePicker>(SampleApp(), SamplerFolder(),
                                                        std::vector<std::string>{"*.log;*.txt", "*.*"});
      }},
-    {"envirnmentfrm", [] { return std::make_unique<settings::LogEnvironmentWindow>(SampleApp()); }},
+    {"envirnmentfrm", [] { return std::make_unique<setup::LogEnvironmentWindow>(SampleApp()); }},
     {"editenvironment", SamplePostingEnvironment},
-    {"systemenvironment", [] { return std::make_unique<settings::SystemEnvironmentWindow>(SampleApp()); }},
-    {"passwordchg", [] { return std::make_unique<settings::PasswordWindow>(SampleApp()); }},
+    {"systemenvironment", [] { return std::make_unique<setup::SystemEnvironmentWindow>(SampleApp()); }},
+    {"passwordchg", [] { return std::make_unique<profile::PasswordWindow>(SampleApp()); }},
     {"envcomprof", [] { return std::make_unique<profile::TransferWindow>(SampleApp()); }},
     {"envprof", [] { return std::make_unique<profile::ProfileEditor>(SampleApp()); }},
     {"selfprofedit", [] { return std::make_unique<profile::SelfIntroEditor>(SampleApp()); }},
     {"profileshow", [] { return std::make_unique<profile::ProfileViewer>(SampleApp(), "QLB00002", "たろう"); }},
-    {"frmenvironmentinit", [] { return std::make_unique<settings::InstallationStatusWindow>(SampleApp()); }},
+    {"frmenvironmentinit", [] { return std::make_unique<setup::InstallationStatusWindow>(SampleApp()); }},
     {"dirset", [] { return std::make_unique<app::DirectorySettingsWindow>(SampleApp()); }},
-    {"tovdirsel", DirectoryPicker(settings::DirectoryPickerKind::Program)},
-    {"logdirsel", DirectoryPicker(settings::DirectoryPickerKind::Log)},
-    {"maildirsel", DirectoryPicker(settings::DirectoryPickerKind::Upload)},
-    {"hidedirsel", DirectoryPicker(settings::DirectoryPickerKind::Terminal)},
-    {"hidedirsel2", DirectoryPicker(settings::DirectoryPickerKind::TerminalAtInstallation)},
-    {"downloaddirsel", DirectoryPicker(settings::DirectoryPickerKind::Download)},
-    {"FILESELG", [] { return std::make_unique<settings::LogFilePicker>(SampleApp()); }},
-    {"dirsellect", [] { return std::make_unique<settings::DirectoryChooser>(SampleApp(), SamplerFolder()); }},
+    {"tovdirsel", DirectoryPicker(app::DirectoryPickerKind::Program)},
+    {"logdirsel", DirectoryPicker(app::DirectoryPickerKind::Log)},
+    {"maildirsel", DirectoryPicker(app::DirectoryPickerKind::Upload)},
+    {"hidedirsel", DirectoryPicker(app::DirectoryPickerKind::Terminal)},
+    {"hidedirsel2", DirectoryPicker(app::DirectoryPickerKind::TerminalAtInstallation)},
+    {"downloaddirsel", DirectoryPicker(app::DirectoryPickerKind::Download)},
+    {"FILESELG", [] { return std::make_unique<app::LogFilePicker>(SampleApp()); }},
+    {"dirsellect", [] { return std::make_unique<app::DirectoryChooser>(SampleApp(), SamplerFolder()); }},
     {"frmlogshow",
      [] {
          static reader::LogView unbuilt(SampleApp(), "FCOMM", "通信ソフトとモデムのフォーラム", "");

@@ -27,10 +27,10 @@
 #include "common/Cp932.h"
 #include "QtTestHelpers.h"
 #include "SampleApp.h"
+#include "app/FilePicker.h"
 #include "patrol/CalendarWindow.h"
 #include "qt/PictureButtonWidget.h"
 #include "qt/QtHost.h"
-#include "settings/FilePicker.h"
 
 namespace qttest {
 namespace {
@@ -358,7 +358,7 @@ TEST_F(ViewSync, FileControlsListTheFolderAndOpenSubfolders) {
 
 TEST(FileListView, SeveralFilesAreSelectedBothWays) {
     qtfront::QtHost host;
-    settings::FilePicker picker(SampleApp(), SamplerFolder(), {"*.log", "*.*"});
+    app::FilePicker picker(SampleApp(), SamplerFolder(), {"*.log", "*.*"});
     picker.load(host);
     QWidget* widget = host.build(picker);
     widget->show();

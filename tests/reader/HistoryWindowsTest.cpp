@@ -8,6 +8,7 @@
 #include "reader/HistoryBaseNoteWindow.h"
 #include "reader/NewArrivalsWindow.h"
 #include "reader/PastLogMonths.h"
+#include "settings/Settings.h"
 #include "store/StoreSandbox.h"
 
 namespace reader {
@@ -158,7 +159,7 @@ TEST_F(HistoryWindowsTest, AnArrivalOpensOnce) {
         host.clearMessages();
         arrivals({{"FGAME", data("FGAME/FGAME.log")}, {c.key, c.path}});
         Lines views, windows;
-        app.open.logView = [&](settings::App&, const std::string& id, const std::string& title,
+        app.open.logView = [&](context::App&, const std::string& id, const std::string& title,
                                const std::string& path) {
             views = {id, title, path};
         };

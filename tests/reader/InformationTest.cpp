@@ -7,6 +7,7 @@
 #include "reader/HistoryWindows.h"
 #include "reader/Information.h"
 #include "reader/InformationWindows.h"
+#include "settings/Settings.h"
 #include "store/StoreSandbox.h"
 #include "support/ServiceExamples.h"
 

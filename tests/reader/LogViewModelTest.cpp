@@ -17,6 +17,7 @@
 #include "common/ShownOutput.h"
 #include "reader/ReaderSandbox.h"
 #include "reader/ViewCommand.h"
+#include "settings/Settings.h"
 
 namespace reader {
 namespace {

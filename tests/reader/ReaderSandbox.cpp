@@ -5,6 +5,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "settings/Settings.h"
 
 namespace testsupport {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -38,7 +38,7 @@ protected:
     std::string data(const std::string& name) const;
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
 };
 
 std::vector<std::string> HeaderLines(const LogMessage& message);

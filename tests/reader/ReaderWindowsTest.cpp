@@ -157,14 +157,14 @@ TEST_F(ReaderWindowsTest, TheDeletionMarkIsForOwnMessages) {
 }
 
 TEST_F(ReaderWindowsTest, ResponseMailAndProfileButtonsOpenTheirWindows) {
-    settings::NoteReply replied;
+    context::NoteReply replied;
     std::vector<std::string> mailed;
-    app.open.reply = [&](settings::App&, const settings::NoteReply& r) { replied = r; };
-    app.open.mail = [&](settings::App&, const std::string& id, const std::string& handle, const std::string& title) {
+    app.open.reply = [&](context::App&, const context::NoteReply& r) { replied = r; };
+    app.open.mail = [&](context::App&, const std::string& id, const std::string& handle, const std::string& title) {
         mailed = {id, handle, title};
     };
     std::vector<std::string> profiled;
-    app.open.profile = [&](settings::App&, const std::string& id, const std::string& handle) {
+    app.open.profile = [&](context::App&, const std::string& id, const std::string& handle) {
         profiled = {id, handle};
     };
     inMessage(1, [](MessageWindow& m) {

@@ -7,6 +7,7 @@
 #include "outbox/MailWindow.h"
 #include "outbox/ResponseWindow.h"
 #include "reader/HistoryBaseNoteWindow.h"
+#include "reader/HistoryChooser.h"
 #include "reader/LogShowWindow.h"
 #include "reader/LogViewBaseNoteWindow.h"
 #include "reader/MessageWindow.h"
@@ -14,7 +15,6 @@
 #include "reader/ReadingSequences.h"
 #include "reader/ResponseHistoryWindow.h"
 #include "reader/ResponseListWindow.h"
-#include "settings/HistoryChooser.h"
 #include "store/ForumChooser.h"
 #include "store/ForumRegistry.h"
 #include "store/LogName.h"
@@ -110,7 +110,7 @@ TEST_F(ReadingSequencesTest, OldLogsComeFromTheForumHistory) {
     writeLatestLog();
     chooseForumOnce();
     std::string asked;
-    app.open.forumHistory = [&](settings::App&, const std::string& id, const std::string&) {
+    app.open.forumHistory = [&](context::App&, const std::string& id, const std::string&) {
         asked = id;
         return latestLog();
     };
@@ -134,7 +134,7 @@ TEST_F(ReadingSequencesTest, PastLogsOpenTheBaseNoteHistoryAndOldLogsTheForumHis
     EXPECT_EQ(host.opened(), (std::vector<std::string>{"FRMSET", "basesel", "FRMSET"}));
 
     host.onWindow("frmhistory", [](ui::Window& w) {
-        auto& months = static_cast<settings::HistoryChooser&>(w);
+        auto& months = static_cast<HistoryChooser&>(w);
         ASSERT_EQ(months.list.count(), 1);  // only the latest capture: no 0.8x logs
         months.list.setListIndex(0);
         months.swset.click();
@@ -186,7 +186,7 @@ TEST_F(ReadingSequencesTest, BaseNoteHistoryMovesMonthByMonthAcrossTheYearEnd) {
         });
         host.onWindow("loghistory", [&c, n = 0](ui::Window& w) mutable {
             if (n++ > 0) return w.cancel();
-            auto& months = static_cast<settings::HistoryChooser&>(w);
+            auto& months = static_cast<HistoryChooser&>(w);
             months.list.setListIndex(c.chosenMonth);
             months.swset.click();
         });

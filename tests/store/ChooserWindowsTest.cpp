@@ -82,7 +82,7 @@ TEST_F(ChooserTest, LogForumChooserListsTheForumsOfTheLog) {
     log.push_back("end");
     writeLines(this->log("old.log"), log);
     std::string opened;
-    app.open.logView = [&](settings::App&, const std::string& id, const std::string& title, const std::string& path) {
+    app.open.logView = [&](context::App&, const std::string& id, const std::string& title, const std::string& path) {
         opened = id + "|" + title + "|" + path;
     };
     LogForumChooser chooser(app, this->log("old.log"));
@@ -123,7 +123,7 @@ class BaseNoteChooserTest : public ChooserTest {
 protected:
     BaseNoteChooserTest() {
         writeRegistry();
-        app.open.response = [this](settings::App&, const std::string& id, const std::string&, long long number,
+        app.open.response = [this](context::App&, const std::string& id, const std::string&, long long number,
                                    const std::string& title) {
             responseFor = id + " " + std::to_string(number) + " " + title;
         };

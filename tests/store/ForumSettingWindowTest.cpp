@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 class ForumSettingWindowTest : public testsupport::StoreSandbox {
 protected:
     ForumSettingWindowTest() {
-        app.open.chooseFiles = [this](settings::App&, const std::string& folder,
+        app.open.chooseFiles = [this](context::App&, const std::string& folder,
                                       const std::vector<std::string>& patterns) {
             pickerFolder = folder;
             pickerPatterns = patterns;

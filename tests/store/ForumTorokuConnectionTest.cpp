@@ -58,7 +58,7 @@ TEST_F(ForumTorokuConnectionTest, TheTerminalFetchesTheIndexes) {
     if (!install()) GTEST_SKIP() << "needs the stand-in terminal and quillbay-service built";
     bool patrolSettings = false;
     app.open.connect = terminal::RunConnection;
-    app.open.patrolSettings = [&](settings::App&) { patrolSettings = true; };
+    app.open.patrolSettings = [&](context::App&) { patrolSettings = true; };
     ForumTorokuWindow window(app);
     window.load(host);
     for (const char* entry : {"(FCOMM)通信ソフトとモデムのフォーラム", "FBOOK"}) {

@@ -27,8 +27,8 @@ Lines Index(const std::string& id, const std::string& title) {
 class ForumTorokuWindowTest : public testsupport::StoreSandbox {
 protected:
     ForumTorokuWindowTest() {
-        app.open.connect = [this](settings::App&, const ui::Message&) { return connect(); };
-        app.open.patrolSettings = [this](settings::App&) { patrolSettingsOpened = true; };
+        app.open.connect = [this](context::App&, const ui::Message&) { return connect(); };
+        app.open.patrolSettings = [this](context::App&) { patrolSettingsOpened = true; };
         writeLines(data("frmlist.txt"), {R"("FPC","パソコン通信")", R"("MAC","Mac の広場")"});
         writeLines(data("forum.dat"), {R"("OLD","既存の会","always","none","none")"});
         window.load(host);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/TextFile.h"
+#include "settings/Settings.h"
 #include "store/StoreSandbox.h"
 #include "ui/ConsoleHost.h"
 
@@ -133,7 +134,7 @@ TEST_F(StoreCommandsTest, RegisterLogFailsWhenAFileRegistersNothing) {
 TEST_F(StoreCommandsTest, QuestionsTakeTheAnswerOfTheCommandLine) {
     std::ostringstream console;
     ui::ConsoleHost unanswered(ui::ConsoleHost::Reply::None, console);
-    settings::App consoleApp(unanswered, systemDir());
+    context::App consoleApp(unanswered, systemDir());
     consoleApp.settings = app.settings;
     consoleApp.settings.logmaxline = 1;
     Lines lines = Header("FPC", "題", 1, 1, "04/14/97");
@@ -143,7 +144,7 @@ TEST_F(StoreCommandsTest, QuestionsTakeTheAnswerOfTheCommandLine) {
     EXPECT_NE(console.str().find("TOVの警告: 一部のコメントで"), std::string::npos);
 
     ui::ConsoleHost yes(ui::ConsoleHost::Reply::Yes, console);
-    settings::App yesApp(yes, systemDir());
+    context::App yesApp(yes, systemDir());
     yesApp.settings = consoleApp.settings;
     EXPECT_EQ(RunSplit(yesApp, {"split", log("long.log")}, out, err), 0);
 }

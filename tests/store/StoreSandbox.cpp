@@ -6,6 +6,7 @@
 #include "common/Cp932.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "settings/Settings.h"
 
 namespace testsupport {
 
@@ -13,7 +14,7 @@ StoreSandbox::StoreSandbox() : app(host, systemDir()) {
     settings::Settings& s = app.settings;
     useSandboxFolders(s);
     settings::ResetLogEnvironmentDefaults(s);
-    app.open.fileEarlierConnection = [](settings::App&) { return true; };  // no earlier connection here
+    app.open.fileEarlierConnection = [](context::App&) { return true; };  // no earlier connection here
 }
 
 void StoreSandbox::writeLines(const std::string& path, std::initializer_list<std::string> lines) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -27,7 +27,7 @@ protected:
     std::vector<std::string> storeFiles() const;
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
 };
 
 // The four lines of a note header, as the service prints them.

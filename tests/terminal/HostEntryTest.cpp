@@ -38,7 +38,7 @@ TEST_F(HostEntryTest, RewritesTheTerminalSettingsThroughNewAndOld) {
     const struct {
         const char* what;
         Lines before;
-        std::function<void(settings::App&)> rewrite;
+        std::function<void(context::App&)> rewrite;
         Lines after;
     } cases[] = {
         {"host list followed by a section header",
@@ -63,7 +63,7 @@ TEST_F(HostEntryTest, RewritesTheTerminalSettingsThroughNewAndOld) {
                kNewSection})},
         {"numbers with dashes and blanks, 57.6K",
          Join({{"[HostList]", "TOVASCII=1", "[_NewHost]", "TOVASCII=1"}, kNewSection}),
-         [](settings::App& app) {
+         [](context::App& app) {
              WriteHostSettings(app, {"06-451 - 0101", " 0878-51-0101", 57600});
          },
          {"[HostList]", "TOVASCII=1", "[_NewHost]", "TOVASCII=1", "", "[TOVASCII]", "Baudrate=57600",
@@ -71,7 +71,7 @@ TEST_F(HostEntryTest, RewritesTheTerminalSettingsThroughNewAndOld) {
           "UploadProtocol=none transit zmodem ymodemg", "DownloadProtocol=transit zmodem ymodemg"}},
         {"38.4K in a section in small letters that lacks a key; other sections untouched",
          {"[tovascii]", "DialNo=0334510101", "Baudrate=2400", "[HOSTA]", "DialNo=0312345678", "DialNo2=0312345679"},
-         [](settings::App& app) {
+         [](context::App& app) {
              WriteHostSettings(app, {"03-3451-0201", "03-3451-0102", 38400});
          },
          Join({{"[tovascii]", "DialNo2=0334510102", "DialNo=0334510201", "Baudrate=38400", "[HOSTA]",
@@ -79,7 +79,7 @@ TEST_F(HostEntryTest, RewritesTheTerminalSettingsThroughNewAndOld) {
                kNewHostAtEnd})},
         {"settings stored without a host entry add the entry first",
          {"[HostList]", "HOSTA=1", ""},
-         [](settings::App& app) {
+         [](context::App& app) {
              WriteHostSettings(app, {"092-451-0101", "092-451-0101", 9600});
          },
          {"[HostList]", "HOSTA=1", "TOVASCII=2", "", "", "[TOVASCII]", "Baudrate=9600", "DialNo=0924510101",

@@ -4,6 +4,7 @@
 
 #include "common/Cp932.h"
 #include "common/Path.h"
+#include "settings/Settings.h"
 
 namespace terminaltest {
 
@@ -13,7 +14,7 @@ TerminalSandbox::TerminalSandbox() : app(host, systemDir()) {
     settings::Settings& s = app.settings;
     useSandboxFolders(s);
     std::filesystem::create_directories(scriptDir());
-    app.open.fileEarlierConnection = [](settings::App&) { return true; };  // no earlier connection here
+    app.open.fileEarlierConnection = [](context::App&) { return true; };  // no earlier connection here
 }
 
 std::string TerminalSandbox::iniPath() const { return JoinPath(systemDir(), "hideterm.ini"); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/App.h"
+#include "context/App.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 
@@ -29,7 +29,7 @@ protected:
     void writeIni(const std::vector<std::string>& lines);
 
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
 };
 
 }  // namespace terminaltest

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/Path.h"
+#include "settings/Settings.h"
 #include "support/Sandbox.h"
 #include "terminal/TerminalSettings.h"
 #include "ui/ScriptedHost.h"
@@ -15,7 +16,7 @@ protected:
     TerminalSettingsTest() : app(host, systemDir()) { app.settings.hidetermdir = terminalDir(); }
     std::string iniPath() const { return common::JoinPath(systemDir(), "hideterm.ini"); }
     ui::ScriptedHost host;
-    settings::App app;
+    context::App app;
 };
 
 TEST_F(TerminalSettingsTest, KeysAreFoundWithoutRegardToCase) {
