@@ -5,6 +5,7 @@
 #include "FuzzSandbox.h"
 #include "common/Path.h"
 #include "context/SettingsFile.h"
+#include "terminal/TerminalSettings.h"
 #include "ui/ScriptedHost.h"
 
 namespace {
@@ -24,12 +25,14 @@ std::string WithProgramDir(std::string_view bytes, const std::string& programDir
     return out;
 }
 
-// The windows and steps that loading may open do nothing here.
+// The windows and steps that loading may open do nothing here; the download
+// folder is taken from the terminal as the program takes it.
 void OpenNothing(context::App& app) {
     app.open.communicationSettings = [](context::App&, bool) {};
     app.open.directorySettings = [](context::App&) {};
     app.open.copyInstallationFiles = [](context::App&) {};
     app.open.repairOldData = [](context::App&, const std::string&) {};
+    app.open.terminalDownloadDirectory = terminal::TakeDownloadDirectory;
 }
 
 }  // namespace

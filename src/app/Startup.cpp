@@ -80,6 +80,7 @@ context::Openers ProgramOpeners() {
             [](context::App& a) {
                 PickDirectory(a, DirectoryPickerKind::TerminalAtInstallation, a.settings.hidetermdir);
             },
+        .terminalDownloadDirectory = terminal::TakeDownloadDirectory,
         .communicationSettings = terminal::OpenCommunicationSettings,
         .directorySettings = OpenDirectorySettings,
         .patrolSettings = patrol::OpenScheduleSettings,

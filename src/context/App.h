@@ -42,6 +42,8 @@ struct Openers {
     std::function<void(App&)> registerHost;  // the terminal has no host entry for the service
     // The terminal's directory picker: sets hidetermdir, or leaves it when cancelled.
     std::function<void(App&)> terminalDirectory;
+    // downloaddir= names no folder: the terminal's download folder is taken and saved.
+    std::function<void(App&)> terminalDownloadDirectory;
 
     // Windows.
     std::function<void(App&, bool cancellable)> communicationSettings;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "common/KeyFile.h"
 #include "common/Path.h"
 #include "common/Permissions.h"
 #include "common/Text.h"
@@ -206,20 +205,6 @@ void CreateDataFolders(const App& app) {
     }
 }
 
-void RepairDownloadDirectory(App& app) {
-    Settings& s = app.settings;
-    if (!s.downloaddir.empty() && common::DirectoryExists(s.downloaddir)) return;
-    try {
-        auto lines = common::ReadLines(app.terminalIniPath());
-        s.downloaddir = common::StripTrailingSeparator(common::FindKeyValue(lines, "DownloadPath=").value_or(""));
-        SaveSettings(app);
-    } catch (const FileError& error) {
-        app.host.message(std::string("ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。") + "\r\n" + error.what(), "TOVの悲鳴",
-                         Icon::Exclamation);
-        app.open.directorySettings(app);
-    }
-}
-
 // The value of a key in a settings file, recognised as LoadSettings does; "" when absent.
 std::string ValueIn(const std::string& path, const char* key) {
     if (!common::FileExists(path)) return {};
@@ -301,7 +286,8 @@ void LoadSettings(App& app) {
     // Once per upgrade: the re-read inside it, made as the older version, leaves the repair to this load.
     if (!app.olderVersion.empty() && app.programVersion != app.olderVersion)
         app.open.repairOldData(app, app.olderVersion);
-    RepairDownloadDirectory(app);
+    const std::string& download = app.settings.downloaddir;
+    if (download.empty() || !common::DirectoryExists(download)) app.open.terminalDownloadDirectory(app);
 }
 
 void SaveSettings(App& app) {

@@ -1,6 +1,7 @@
 #include "setup/InstallationStatusWindow.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
 #include "settings/Settings.h"
+#include "terminal/TerminalIni.h"
 #include "ui/Host.h"
 #include "ui/Layout.h"
 
@@ -78,7 +80,12 @@ InstallationStatusWindow::InstallationStatusWindow(context::App& app)
 
 void InstallationStatusWindow::onLoad() {
     const settings::Settings& s = m_app.settings;
-    const std::string terminalIni = m_app.terminalIniPath();
+    std::optional<terminal::TerminalIni> terminalIni;
+    try {
+        terminalIni = terminal::TerminalIni::ReadIfPresent(m_app);
+    } catch (const common::FileError&) {
+        // unreadable: no step that it holds is done
+    }
     const auto inTerminalDir = [&](std::string_view name) {
         return s.hidetermdir.empty() ? std::string() : common::JoinPath(s.hidetermdir, name);
     };
@@ -90,18 +97,18 @@ void InstallationStatusWindow::onLoad() {
              const char* misplaced =
                  "秀termが導入されているにもかかわらず、秀termのディレクトリーが発見できません。環境設定-ディレクトリーの指定で秀termのディレクトリーを指定してください。";
              const char* missing = "秀termを導入してください。";
-             return Step{false, {kNotDone}, common::FileExists(terminalIni) ? misplaced : missing};
+             return Step{false, {kNotDone}, common::FileExists(m_app.terminalIniPath()) ? misplaced : missing};
          }},
         {{{&lblhostcap, &lblhost}},
          [&] {
-             if (LinesContaining(terminalIni, {"TOVASCII", "tovascii"}) > 1) return Step{true, {kDone}, {}};
+             if (terminalIni && terminalIni->hostNameLines() > 1) return Step{true, {kDone}, {}};
              return Step{false,
                          {kNotDone},
                          "秀termに「tovascii」のホストが登録されていません。秀termにホスト登録を行ってください。"};
          }},
         {{{&lblscriptcap, &lblscript}},
          [&] {
-             if (LinesContaining(terminalIni, {"QUILBAY.SCR", "quilbay.scr"}) > 0) return Step{true, {kDone}, {}};
+             if (terminalIni && terminalIni->scriptNamed()) return Step{true, {kDone}, {}};
              return Step{
                  false,
                  {kNotDone},

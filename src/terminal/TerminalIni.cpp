@@ -168,9 +168,14 @@ void TerminalIni::readValues() {
                  common::FindKeyValue(m_lines, "UploadPath="), common::FindKeyValue(m_lines, "DownloadPath="),
                  common::FindKeyValue(m_lines, "ScriptPath=")};
     m_hostSection = common::FindKeyValue(m_lines, std::string("[") + kHostName).has_value();
-    m_hostNameCount = 0;
-    for (const std::string& line : m_lines)
-        m_hostNameCount += Contains(line, kHostName) + Contains(line, common::ToLowerAscii(kHostName));
+    m_hostNameCount = m_hostNameLines = 0;
+    m_scriptNamed = false;
+    for (const std::string& line : m_lines) {
+        const int names = Contains(line, kHostName) + Contains(line, common::ToLowerAscii(kHostName));
+        m_hostNameCount += names;
+        m_hostNameLines += names > 0;
+        m_scriptNamed = m_scriptNamed || Contains(line, "QUILBAY.SCR") || Contains(line, "quilbay.scr");
+    }
     m_host = ReadHostSection(m_lines);
 }
 

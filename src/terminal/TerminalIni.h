@@ -48,6 +48,10 @@ public:
     bool hostSection() const { return m_hostSection; }
     // The host's name on the lines: "TOVASCII" and "tovascii" each count once a line.
     int hostNameCount() const { return m_hostNameCount; }
+    // The lines that hold "TOVASCII" or "tovascii".
+    int hostNameLines() const { return m_hostNameLines; }
+    // A line holds the patrol script's name, "QUILBAY.SCR" or "quilbay.scr".
+    bool scriptNamed() const { return m_scriptNamed; }
     // The values of the host section; empty (0) for what it does not hold.
     const HostSettings& host() const { return m_host; }
 
@@ -66,6 +70,8 @@ private:
     TerminalFolders m_folders;
     bool m_hostSection = false;
     int m_hostNameCount = 0;
+    int m_hostNameLines = 0;
+    bool m_scriptNamed = false;
     HostSettings m_host;
 };
 

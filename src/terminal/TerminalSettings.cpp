@@ -3,6 +3,7 @@
 #include "common/KeyFile.h"
 #include "common/Path.h"
 #include "common/Text.h"
+#include "context/SettingsFile.h"
 #include "settings/Settings.h"
 #include "ui/FatalError.h"
 
@@ -35,6 +36,18 @@ void CheckHostEntry(context::App& app) {
     }
     app.host.message("秀termに「TOVASCII」と言う名前のホストを登録し、スクリプトに「QUILBAY.SCR」を指定して下さい。",
                      "TOVからの作業指示", ui::Icon::Information);
+}
+
+void TakeDownloadDirectory(context::App& app) {
+    try {
+        const std::optional<std::string> folder = TerminalIni::Read(app).folders().downloadPath;
+        app.settings.downloaddir = common::StripTrailingSeparator(folder.value_or(""));
+        context::SaveSettings(app);
+    } catch (const common::FileError& error) {
+        app.host.message(std::string("ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。") + "\r\n" + error.what(), "TOVの悲鳴",
+                         ui::Icon::Exclamation);
+        app.open.directorySettings(app);
+    }
 }
 
 void CheckUserId(context::App& app) {

@@ -23,6 +23,10 @@ bool PatrolScriptInstalled(context::App& app);
 // Start-up's host check: asks whether to register the host when its entry or
 // its patrol script is missing.
 void CheckHostEntry(context::App& app);
+// Loading the settings when downloaddir= names no folder: the terminal's
+// DownloadPath= becomes the download directory and is saved. When hideterm.ini
+// cannot be read, the user is told why and the directory settings open.
+void TakeDownloadDirectory(context::App& app);
 // Start-up's user-ID check: ends the program when the terminal's ASCIINETID
 // differs from the user ID of the settings.
 void CheckUserId(context::App& app);

@@ -10,13 +10,18 @@ namespace {
 TEST(ProgramOpeners, EveryOneIsConnected) {
     const context::Openers openers = ProgramOpeners();
     // One name for each member: a member added to the table without one here does not compile.
-    const auto& [install, copyInstallationFiles, repairOldData, registerHost, terminalDirectory, communicationSettings, directorySettings, patrolSettings, chooseFiles, chooseDirectory, logFile, continuousLog, logView, response, reply, mail, forumHistory, chooseUserIds, chooseDate, profile, connect, fileEarlierConnection, nextPatrolDate, registerInformation, chooseBaseNotes, newArrivals, runPatrol] = openers;
+    const auto& [install, copyInstallationFiles, repairOldData, registerHost, terminalDirectory,
+                 terminalDownloadDirectory, communicationSettings, directorySettings, patrolSettings, chooseFiles,
+                 chooseDirectory, logFile, continuousLog, logView, response, reply, mail, forumHistory, chooseUserIds,
+                 chooseDate, profile, connect, fileEarlierConnection, nextPatrolDate, registerInformation,
+                 chooseBaseNotes, newArrivals, runPatrol] = openers;
     const std::pair<const char*, bool> connected[] = {
         {"install", static_cast<bool>(install)},
         {"copyInstallationFiles", static_cast<bool>(copyInstallationFiles)},
         {"repairOldData", static_cast<bool>(repairOldData)},
         {"registerHost", static_cast<bool>(registerHost)},
         {"terminalDirectory", static_cast<bool>(terminalDirectory)},
+        {"terminalDownloadDirectory", static_cast<bool>(terminalDownloadDirectory)},
         {"communicationSettings", static_cast<bool>(communicationSettings)},
         {"directorySettings", static_cast<bool>(directorySettings)},
         {"patrolSettings", static_cast<bool>(patrolSettings)},

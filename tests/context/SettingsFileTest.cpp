@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "support/Bytes.h"
 #include "support/Sandbox.h"
+#include "terminal/TerminalSettings.h"
 #include "ui/ScriptedHost.h"
 
 namespace context {
@@ -229,6 +230,7 @@ TEST_F(SettingsFileTest, EmptyFooterLinesAreDropped) {
 TEST_F(SettingsFileTest, MissingDownloadDirectoryIsTakenFromTheTerminalAndSaved) {
     writeTerminalIni();
     writeIni(Replace(currentFile(), "downloaddir=", "downloaddir=/no/such/folder"));
+    app.open.terminalDownloadDirectory = terminal::TakeDownloadDirectory;
     LoadSettings(app);
     EXPECT_EQ(app.settings.downloaddir, downloadDir());
     EXPECT_TRUE(host.messages().empty());
@@ -240,6 +242,7 @@ TEST_F(SettingsFileTest, UnreadableTerminalSettingsReportTheDownloadDirectory) {
     writeIni(Replace(currentFile(), "downloaddir=", "downloaddir="));
     int opened = 0;
     app.open.directorySettings = [&](App&) { ++opened; };
+    app.open.terminalDownloadDirectory = terminal::TakeDownloadDirectory;
     LoadSettings(app);
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].text, "ﾀﾞｳﾝﾛｰﾄﾞﾃﾞｨﾚｸﾄﾘが正しくありません。\r\n" +

@@ -63,6 +63,8 @@ TEST_F(InstallationStatusWindowTest, StopsAtTheFirstStepNotDone) {
     shown = open();
     EXPECT_EQ(shown.states[1], "未了") << "one line naming the host is not a registration";
     EXPECT_EQ(shown.advice, "秀termに「tovascii」のホストが登録されていません。秀termにホスト登録を行ってください。");
+    writeFile(app.terminalIniPath(), "[TOVASCII] tovascii\r\n");
+    EXPECT_EQ(open().states[1], "未了") << "nor one line naming it twice";
 }
 
 TEST_F(InstallationStatusWindowTest, FollowsTheForumAndLogRegistration) {

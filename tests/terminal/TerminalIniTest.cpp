@@ -20,6 +20,22 @@ TEST_F(TerminalIniTest, TakesTheFirstLineOfEachKeyInAnyCase) {
     EXPECT_EQ(ini.folders().scriptPath, std::nullopt);
     EXPECT_TRUE(ini.hostSection());
     EXPECT_EQ(ini.hostNameCount(), 2) << "each spelling once a line; other spellings not";
+    EXPECT_EQ(ini.hostNameLines(), 1) << "a line with both spellings is one line";
+    EXPECT_FALSE(ini.scriptNamed());
+}
+
+TEST_F(TerminalIniTest, TheScriptIsNamedInEitherSpellingOnAnyLine) {
+    const struct {
+        const char* line;
+        bool named;
+    } cases[] = {{"ScriptFile=QUILBAY.SCR", true},
+                 {"; quilbay.scr", true},
+                 {"ScriptFile=Quilbay.scr", false},
+                 {"ScriptFile=QUILBAY.SC", false}};
+    for (const auto& c : cases) {
+        writeIni({"[Environment]", c.line});
+        EXPECT_EQ(TerminalIni::Read(app).scriptNamed(), c.named) << c.line;
+    }
 }
 
 // Only the host entry's lines change: the terminal's other lines keep their
