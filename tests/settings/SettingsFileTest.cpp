@@ -12,6 +12,7 @@
 #include "support/Bytes.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
+#include "support/System.h"
 
 namespace settings {
 namespace {
@@ -324,6 +325,7 @@ TEST_F(SettingsFileTest, WithoutAProgramDirectoryNothingIsWrittenIntoTheCurrentF
 }
 
 TEST_F(SettingsFileTest, SettingsFilesAreReadableByTheirOwnerOnly) {
+    if (!testsupport::HasPermissionBits()) GTEST_SKIP() << testsupport::kNoPermissionBits;
     namespace fs = std::filesystem;
     writeIni(currentFile());
     LoadSettings(app);

@@ -30,6 +30,25 @@ bool HasSystemCp932() { return false; }
 
 std::optional<std::string> SystemCp932Character(std::string_view) { return std::nullopt; }
 
+bool HasPermissionBits() { return false; }
+
+FileHeldShut::FileHeldShut(const std::string& path, bool readable) : m_path(path) {
+    m_handle = reinterpret_cast<std::intptr_t>(::CreateFileW(os::Wide(path).c_str(), GENERIC_READ,
+                                                             readable ? FILE_SHARE_READ : 0, nullptr, OPEN_EXISTING,
+                                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+FileHeldShut::~FileHeldShut() {
+    if (reinterpret_cast<HANDLE>(m_handle) != INVALID_HANDLE_VALUE) ::CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+}
+
+int AbortStatus() { return 3; }
+
+bool RunsUnderWine() {
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
+}
+
 bool CanRunShellScripts() { return false; }
 
 int RunShell(const std::string&) { return -1; }
