@@ -2,8 +2,9 @@
 # Both systems give the same store: one generated world of the simulated service,
 # patrolled by the Linux programs and by the Windows programs under Wine, each
 # installed into a program directory whose path holds Japanese characters and a
-# blank; then every file of the two program directories is compared byte for
-# byte (the program itself aside, and with each directory's own path, where a
+# blank, then read (view), searched and exported; what the commands wrote must
+# be the same, and every file of the two program directories byte for byte the
+# same (the program itself aside, and with each directory's own path, where a
 # file names it, read as "<TOV>" with slashes).
 #   tests/scripts/same-store.sh LINUX-BUILD WINDOWS-BUILD
 set -euo pipefail
@@ -56,16 +57,23 @@ INI
   run "./$program" forums add "${forums[@]}" >> "$work/$system.log" 2>&1
   for forum in "${forums[@]}"; do run "./$program" schedule set "$forum" daily >> "$work/$system.log" 2>&1; done
   run "./$program" --yes patrol > "$work/$system.out" 2>> "$work/$system.log"
+  # What the member then does with the store: read a forum, search it, export it.
+  run "./$program" view "${forums[0]}/${forums[0]}.log" "${forums[0]}" --text >> "$work/$system.out" 2>> "$work/$system.log"
+  run "./$program" search "話題" >> "$work/$system.out" 2>> "$work/$system.log"
+  run "./$program" export mbox "$(path "$base/export.mbox")" --mail >> "$work/$system.log" 2>&1
+  cp "$base/export.mbox" "$work/$system.mbox"
   cd "$work"
 }
 
 patrol linux
 patrol windows
-if ! cmp -s "$work/linux.out" "$work/windows.out"; then
-  echo "same-store: the patrols' reports differ:" >&2
-  diff "$work/linux.out" "$work/windows.out" >&2 || true
-  exit 1
-fi
+for what in out mbox; do
+  if ! cmp -s "$work/linux.$what" "$work/windows.$what"; then
+    echo "same-store: what the commands wrote differs ($what):" >&2
+    diff "$work/linux.$what" "$work/windows.$what" | head -20 >&2 || true
+    exit 1
+  fi
+done
 python3 - "$work/linux/はなこ テスト/tov" "$work/windows/はなこ テスト/tov" \
   "$(windows_path "$work/windows/はなこ テスト/tov")" <<'PY'
 import os, re, sys

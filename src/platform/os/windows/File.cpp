@@ -27,6 +27,11 @@ public:
         while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
         return message;
     }
+    // A file another program holds open without sharing it is busy, as a lock is.
+    std::error_condition default_error_condition(int code) const noexcept override {
+        if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION) return std::errc::device_or_resource_busy;
+        return {code, *this};
+    }
 };
 
 // The errors that callers tell apart are the portable ones, so that they compare
