@@ -48,6 +48,9 @@ private:
     std::intptr_t m_handle = -1;
 };
 
+// What a read of a file held shut (makeUnreadable) fails with, as the error says it.
+std::string UnreadableReason();
+
 // The exit status of a program that aborted (std::abort).
 int AbortStatus();
 

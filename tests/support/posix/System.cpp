@@ -51,6 +51,8 @@ FileHeldShut::~FileHeldShut() {
                                                               std::filesystem::perms::owner_write, ec);
 }
 
+std::string UnreadableReason() { return "permission denied"; }
+
 int AbortStatus() { return 128 + SIGABRT; }
 
 bool RunsUnderWine() { return false; }

@@ -42,6 +42,18 @@ FileHeldShut::~FileHeldShut() {
     if (reinterpret_cast<HANDLE>(m_handle) != INVALID_HANDLE_VALUE) ::CloseHandle(reinterpret_cast<HANDLE>(m_handle));
 }
 
+// The system's own text, in its language.
+std::string UnreadableReason() {
+    wchar_t* text = nullptr;
+    const DWORD length =
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, ERROR_SHARING_VIOLATION, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string reason = os::Narrow(std::wstring_view(text, length));
+    ::LocalFree(text);
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
+    return reason;
+}
+
 int AbortStatus() { return 3; }
 
 bool RunsUnderWine() {
