@@ -37,10 +37,15 @@ function(quillbay_add_test name)
   target_compile_definitions(test_${name} PRIVATE
     QUILLBAY_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     QUILLBAY_RELEASE_DIR="${QUILLBAY_RELEASE_DIR}"
-    QUILLBAY_BUILD_DIR="${CMAKE_BINARY_DIR}")
+    QUILLBAY_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    QUILLBAY_SERVICE_PROGRAM="$<TARGET_FILE:quillbay-service>")
   # Tests read the release folder (help file, release files).
   add_dependencies(test_${name} helpfile install_release_files)
   # One ctest entry per test case, so that ctest -j runs them in parallel.
-  gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+  # A cross build's tests are listed when they run, under the emulator, not when they are built.
+  if(CMAKE_CROSSCOMPILING)
+    set(discovery DISCOVERY_MODE PRE_TEST)
+  endif()
+  gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 ${discovery}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,50 +1,21 @@
-// Chooses the front end: a command through the console host, otherwise the
-// desktop program through Qt.
+// The program with its desktop front end in Qt: a command runs through the
+// console host, otherwise the desktop program opens.
 #include <QApplication>
 
 #include <filesystem>
 #include <iostream>
 
-#include "app/CommandLine.h"
-#include "app/Commands.h"
 #include "app/MainWindow.h"
+#include "app/Program.h"
 #include "app/Startup.h"
 #include "common/Path.h"
-#include "common/Text.h"
 #include "common/TextFile.h"
-#include "platform/SystemDirectory.h"
+#include "platform/Console.h"
 #include "qt/Desktop.h"
 #include "qt/QtHost.h"
-#include "settings/Settings.h"
-#include "ui/ConsoleHost.h"
 #include "ui/FatalError.h"
 
 namespace {
-
-// The system directory; a folder named for it that is not there is named on
-// standard error before start-up reports that there is none.
-std::string FindSystemDirectory(const app::CommandLine& line) {
-    const std::string dir = platform::SystemDirectory(line.windowsDir);
-    const std::string named = platform::NamedSystemDirectory(line.windowsDir);
-    if (dir.empty() && !named.empty())
-        std::cerr << common::FillIn("%1: このフォルダーがありません(%2 で指定されたもの)。\n",
-                                    {named, line.windowsDir.empty() ? "QUILLBAY_WINDIR" : "--windows-dir"});
-    return dir;
-}
-
-int RunConsole(const app::CommandLine& line) {
-    ui::ConsoleHost host(line.reply, std::cerr);
-    context::App app(host, FindSystemDirectory(line));
-    app::ConnectOpeners(app);
-    try {
-        return app::RunCommand(app, line.command, std::cout, std::cerr);
-    } catch (const ui::ProgramEnd& end) {
-        return end.exitCode == 0 ? 1 : end.exitCode;
-    } catch (const common::FileError& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
-}
 
 int EndAfterReport(ui::Host& host, const common::FileError& error) {
     try {
@@ -71,7 +42,7 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     qtfront::QtHost host;
     // No one looks at a screenshot run: it must not wait for an answer.
     if (!line.screenshot.empty()) host.neverWait(std::cerr);
-    context::App app(host, FindSystemDirectory(line));
+    context::App app(host, app::FindSystemDirectory(line));
     app::ConnectOpeners(app);
     try {
         app::StartUp(app);
@@ -91,20 +62,7 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::CommandLine line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!line.error.empty()) {
-        std::cerr << line.error << '\n';
-        app::PrintUsage(std::cerr);
-        return app::kUsageExit;
-    }
-    if (line.help) {
-        app::PrintUsage(std::cout);
-        return 0;
-    }
-    if (line.version) {
-        std::cout << settings::kProgramVersion << '\n';
-        return 0;
-    }
-    if (!line.command.empty()) return RunConsole(line);
-    return RunDesktop(argc, argv, line);
+    platform::UseConsoleText();
+    return app::RunProgram(platform::ProgramArguments(argc, argv),
+                           [argc, argv](const app::CommandLine& line) { return RunDesktop(argc, argv, line); });
 }

@@ -2,23 +2,20 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "platform/os/System.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #ifdef _WIN32
-#include "common/Cp932.h"
-#include <windows.h>
+#include "platform/os/windows/Wide.h"
 #endif
 
 namespace platform {
 namespace {
 
-std::string FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
+std::string FromEnvironment(const char* name) { return os::EnvironmentValue(name); }
 
 // Absolute, so that a later change of the current directory cannot move it.
 std::string Normalised(const std::string& dir) {
@@ -35,11 +32,10 @@ std::string Existing(const std::string& dir) {
 
 #ifdef _WIN32
 std::string SystemsOwn() {
-    char buffer[MAX_PATH];
-    const UINT length = GetWindowsDirectoryA(buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer) return {};
-    // The ANSI code page of the system this runs on is CP932.
-    return Existing(common::DecodeCp932(std::string(buffer, length)));
+    wchar_t buffer[MAX_PATH];
+    const UINT length = ::GetWindowsDirectoryW(buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return Existing(os::Narrow(std::wstring_view(buffer, length)));
 }
 #else
 std::string SystemsOwn() {

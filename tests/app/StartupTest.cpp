@@ -9,6 +9,7 @@
 #include "context/SettingsFile.h"
 #include "platform/ProgramFiles.h"
 #include "settings/Settings.h"
+#include "support/System.h"
 
 namespace app {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(UnusableSettingsFileTest, ADirectoryInItsPlace) {
 
 TEST_F(UnusableSettingsFileTest, NoPermissionToReadIt) {
     if (!makeUnreadable(app.iniPath())) GTEST_SKIP() << "this user reads files without permission";
-    expectReportedThenEnded("cannot read: permission denied");
+    expectReportedThenEnded("cannot read: " + testsupport::UnreadableReason());
 }
 
 TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {

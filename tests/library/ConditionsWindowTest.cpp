@@ -10,6 +10,7 @@
 #include "common/TextFile.h"
 #include "library/ConditionsWindow.h"
 #include "library/LibraryStore.h"
+#include "support/System.h"
 
 namespace library {
 namespace {
@@ -158,6 +159,7 @@ TEST_F(ConditionsWindowTest, TheIdAndDateChoosersFillTheirConditions) {
 }
 
 TEST_F(ConditionsWindowTest, TheListingRunSendsTheConditionsAndTakesTheListing) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeListingTerminal();
     app.open.chooseDate = [](context::App&, common::Date preset) { return std::optional<common::Date>(preset); };
     ConditionsWindow w(app, "PCSOFT");
@@ -185,6 +187,7 @@ TEST_F(ConditionsWindowTest, TheListingRunSendsTheConditionsAndTakesTheListing) 
 }
 
 TEST_F(ConditionsWindowTest, AListingRunWithoutResultOrTerminalIsReported) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     ConditionsWindow w(app, "PCSOFT");
     w.load(host);
     w.swok.click();

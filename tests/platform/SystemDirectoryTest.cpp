@@ -1,6 +1,9 @@
 #include "platform/SystemDirectory.h"
 
 #include "TempDir.h"
+#include "common/Path.h"
+#include "platform/os/System.h"
+#include "support/System.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +21,15 @@ public:
     EnvVar(const char* name, const std::optional<std::string>& value) : m_name(name) {
         if (const char* old = std::getenv(name)) m_old = old;
         if (value)
-            ::setenv(name, value->c_str(), 1);
+            testsupport::SetEnvironment(name, value->c_str());
         else
-            ::unsetenv(name);
+            testsupport::UnsetEnvironment(name);
     }
     ~EnvVar() {
         if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
+            testsupport::SetEnvironment(m_name, m_old->c_str());
         else
-            ::unsetenv(m_name);
+            testsupport::UnsetEnvironment(m_name);
     }
     EnvVar(const EnvVar&) = delete;
     EnvVar& operator=(const EnvVar&) = delete;
@@ -72,7 +75,11 @@ TEST_P(SystemDirectoryTest, FindsTheFolderInOrder) {
     EnvVar home("HOME", inTmp(c.home));
     const std::string found = SystemDirectory(inTmp(c.given).value_or(""));
 
-    if (c.expected.empty()) {
+    // Neither given nor named: Windows has a folder of its own, the Windows directory.
+    const bool named = c.given || (c.windir && !c.windir->empty());
+    if (os::kSeparator == '\\' && !named) {
+        EXPECT_TRUE(common::SamePath(found, os::EnvironmentValue("SystemRoot"))) << found;
+    } else if (c.expected.empty()) {
         EXPECT_EQ(found, "");
     } else {
         EXPECT_EQ(found, tmp / c.expected);

@@ -18,6 +18,7 @@
 #include "standin/Interactive.h"
 #include "standin/Session.h"
 #include "standin/TerminalProgram.h"
+#include "support/System.h"
 
 namespace standin {
 namespace {
@@ -28,13 +29,13 @@ protected:
         m_program = common::JoinPath(terminalDir(), platform::kTerminalFileName);
         std::filesystem::copy_file(common::JoinPath(QUILLBAY_RELEASE_DIR, platform::kTerminalFileName), m_program);
     }
-    ~EndToEndTest() override { ::unsetenv("QUILLBAY_STANDIN_FAULTS"); }
+    ~EndToEndTest() override { testsupport::UnsetEnvironment("QUILLBAY_STANDIN_FAULTS"); }
 
     int run(const char* faults = nullptr) {
         if (faults)
-            ::setenv("QUILLBAY_STANDIN_FAULTS", faults, 1);
+            testsupport::SetEnvironment("QUILLBAY_STANDIN_FAULTS", faults);
         else
-            ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+            testsupport::UnsetEnvironment("QUILLBAY_STANDIN_FAULTS");
         auto process =
             platform::Process::Start(m_program, {"\"tovascii\""}, terminalDir(), platform::WindowStyle::Minimized);
         EXPECT_TRUE(process.started());
@@ -80,26 +81,26 @@ TEST_F(EndToEndTest, TwoForumsAPostAndAMailThenThePostInTheNextCapture) {
 
 TEST_F(EndToEndTest, ACrashLeavesTheMarkerBehind) {
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
-    EXPECT_EQ(run("crash"), 128 + SIGABRT);
+    EXPECT_EQ(run("crash"), testsupport::AbortStatus());
     EXPECT_TRUE(common::FileExists(logPath("tov.txt")));
     EXPECT_FALSE(captured("FCOMM.log"));
 
     common::RemoveFile(logPath("tov.txt"));
-    EXPECT_EQ(run("no-marker;crash=read-mail"), 128 + SIGABRT);
+    EXPECT_EQ(run("no-marker;crash=read-mail"), testsupport::AbortStatus());
     EXPECT_FALSE(common::FileExists(logPath("tov.txt"))) << "the marker never appeared";
     EXPECT_TRUE(captured("FCOMM.log")) << "the duties before the crash were done";
 
     common::RemoveFile(logPath("FCOMM.log"));
-    EXPECT_EQ(run("crash=7"), 128 + SIGABRT) << "in the middle of a capture";
+    EXPECT_EQ(run("crash=7"), testsupport::AbortStatus()) << "in the middle of a capture";
     EXPECT_TRUE(common::FileExists(logPath("tov.txt")));
     EXPECT_EQ(captured("FCOMM.log")->size(), 7u);
 }
 
 TEST_F(EndToEndTest, AHungTerminalKeepsRunningAndKeepsItsMarkerAndAnotherOneStaysOut) {
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
-    ::setenv("QUILLBAY_STANDIN_FAULTS", "hang=read-mail", 1);
+    testsupport::SetEnvironment("QUILLBAY_STANDIN_FAULTS", "hang=read-mail");
     auto hung = platform::Process::Start(m_program, {"\"tovascii\""}, terminalDir(), platform::WindowStyle::Minimized);
-    ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+    testsupport::UnsetEnvironment("QUILLBAY_STANDIN_FAULTS");
     ASSERT_TRUE(hung.started());
     struct Ender {
         platform::Process& process;

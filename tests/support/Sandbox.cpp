@@ -1,6 +1,7 @@
 #include "support/Sandbox.h"
 
 #include "common/Path.h"
+#include "support/System.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,14 +24,10 @@ std::string MakeDir(const std::string& parent, const char* name) {
 }
 
 void SetEnv(const char* name, const std::optional<std::string>& value) {
-#ifdef _WIN32
-    _putenv_s(name, value ? value->c_str() : "");
-#else
     if (value)
-        setenv(name, value->c_str(), 1);
+        SetEnvironment(name, *value);
     else
-        unsetenv(name);
-#endif
+        UnsetEnvironment(name);
 }
 
 }  // namespace
@@ -64,6 +61,7 @@ Sandbox::Sandbox() {
 }
 
 Sandbox::~Sandbox() {
+    m_heldShut.clear();
     m_permissions.reset();
     m_markerHold.reset();
     m_today.reset();
@@ -92,7 +90,7 @@ std::string Sandbox::readFile(const std::string& path) {
 
 bool Sandbox::makeUnreadable(const std::string& path) {
     if (!m_permissions) m_permissions.emplace();
-    fs::permissions(FsPath(path), fs::perms::none);
+    m_heldShut.push_back(std::make_unique<FileHeldShut>(path, false));
     return !std::ifstream(FsPath(path));
 }
 
