@@ -1,8 +1,7 @@
 #include "common/Cp932.h"
 
+#include "common/Cp932Table.h"
 #include "common/Text.h"
-
-#include <iconv.h>
 
 #include <array>
 #include <cstdint>
@@ -19,44 +18,6 @@ constexpr char32_t kByteEscape = 0x10FF00;
 constexpr char32_t kPairEscape = 0xF0000;
 constexpr std::uint16_t kNoCode = 0xFFFF;  // no CP932 code; 0xFFFF is no valid code
 constexpr char32_t kReplacement = 0xFFFD;  // what a byte that is no CP932 shows as
-
-// One iconv conversion direction; used only while the tables are built.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
-        if (m_cd == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error("The CP932 converter of the system is not available.");
-    }
-    ~Converter() { iconv_close(m_cd); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // The whole input converted; nothing when any part of it does not convert.
-    std::optional<std::string> operator()(std::string_view in) {
-        char buffer[16];
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-            iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-            return std::nullopt;
-        return std::string(buffer, outPtr);
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-// The code point of a UTF-8 text holding exactly one.
-std::optional<char32_t> SoleCodePoint(const std::optional<std::string>& utf8) {
-    if (!utf8 || utf8->empty()) return std::nullopt;
-    std::size_t pos = 0;
-    const char32_t cp = NextCodePoint(*utf8, pos);
-    if (pos != utf8->size()) return std::nullopt;
-    return cp;
-}
 
 // The UTF-8 of a code point, padded with zero bytes; all zero for none.
 using Utf8Bytes = std::array<char, 4>;
@@ -88,47 +49,34 @@ struct Tables {
     char32_t pairAt(unsigned char lead, unsigned char trail) const { return pair[lead << 8 | trail]; }
 };
 
-// Everything comes from iconv: each byte, each byte pair and each BMP code point
-// is converted once, and a decoded code that does not encode back to itself
-// (a duplicate code) is escaped instead.
+// Everything comes from the one CP932 table: a decoded code that does not
+// encode back to itself (a duplicate code) is escaped instead.
 Tables BuildTables() {
-    Converter decode("UTF-8", "CP932");
-    Converter encode("CP932", "UTF-8");
     Tables t;
     t.pair.assign(0x10000, 0);
     t.character.assign(0x10000, 0);
     t.encode.assign(0x10000, kNoCode);
 
-    for (char32_t cp = 0; cp < 0x10000; ++cp) {
-        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
-        std::string utf8;
-        AppendUtf8(utf8, cp);
-        const auto bytes = encode(utf8);
-        if (!bytes || bytes->empty() || bytes->size() > 2) continue;
-        const auto b0 = static_cast<unsigned char>((*bytes)[0]);
-        t.encode[cp] =
-            bytes->size() == 1 ? b0 : static_cast<std::uint16_t>(b0 << 8 | static_cast<unsigned char>((*bytes)[1]));
-    }
-    const auto canonical = [&t](char32_t cp, unsigned code) { return cp < 0x10000 && t.encode[cp] == code; };
+    // A character encodes to the lowest code that decodes to it, but where the table says otherwise.
+    for (unsigned b = 0; b < 256; ++b)
+        if (kCp932Single[b] != kCp932NoCharacter && t.encode[kCp932Single[b]] == kNoCode)
+            t.encode[kCp932Single[b]] = static_cast<std::uint16_t>(b);
+    for (std::size_t i = 0; i < kCp932PairCount; ++i)
+        if (t.encode[kCp932Pairs[i].character] == kNoCode) t.encode[kCp932Pairs[i].character] = kCp932Pairs[i].code;
+    for (std::size_t i = 0; i < kCp932EncodingCount; ++i) t.encode[kCp932Encodings[i].character] = kCp932Encodings[i].code;
+    const auto canonical = [&t](char32_t cp, unsigned code) { return t.encode[cp] == code; };
 
     for (unsigned b = 0; b < 256; ++b) {
-        const char byte = static_cast<char>(b);
-        const auto cp = SoleCodePoint(decode(std::string_view(&byte, 1)));
-        t.single[b] = cp && canonical(*cp, b) ? *cp : kByteEscape + b;
+        const char32_t cp = kCp932Single[b];
+        t.single[b] = cp != kCp932NoCharacter && canonical(cp, b) ? cp : kByteEscape + b;
     }
-    for (unsigned lead = 0; lead < 256; ++lead) {
-        if (t.single[lead] != kByteEscape + lead) continue;
-        bool isLead = false;
-        for (unsigned trail = 0; trail < 256; ++trail) {
-            const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-            const auto cp = SoleCodePoint(decode(std::string_view(bytes, 2)));
-            if (!cp) continue;
-            const unsigned code = lead << 8 | trail;
-            t.pair[code] = canonical(*cp, code) ? *cp : kPairEscape + code;
-            t.character[code] = *cp;
-            isLead = true;
-        }
-        if (isLead) t.single[lead] = kLead;
+    for (std::size_t i = 0; i < kCp932PairCount; ++i) {
+        const unsigned code = kCp932Pairs[i].code;
+        const char32_t cp = kCp932Pairs[i].character;
+        if (t.single[code >> 8] != kByteEscape + (code >> 8) && t.single[code >> 8] != kLead) continue;
+        t.pair[code] = canonical(cp, code) ? cp : kPairEscape + code;
+        t.character[code] = cp;
+        t.single[code >> 8] = kLead;
     }
     for (unsigned b = 0; b < 256; ++b) t.singleUtf8[b] = Utf8Of(t.single[b] == kLead ? kByteEscape + b : t.single[b]);
     t.pairUtf8.assign(0x10000, Utf8Bytes{});

@@ -3,13 +3,15 @@
 // arguments as a list, in its own working folder, without a shell.
 //
 // The window style reaches the child as QUILLBAY_WINDOW_STYLE
-// (normal|minimized|hidden); the stand-in terminal reads it.
+// (normal|minimized|hidden), which the stand-in terminal reads, and on Windows
+// also as the style of its first window. Arguments reach it as they are: on
+// Windows they are quoted so that the child's runtime splits them back.
 //
 // A Process object does not own the child's lifetime: a started terminal goes
 // on after the object is gone. When the object is dropped while the child is
 // still running, a detached thread waits for it, so it never stays a zombie.
+#include <cstdint>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace platform {
@@ -44,10 +46,11 @@ public:
     void kill();
 
 private:
-    void noteStatus(int status);
     void release() noexcept;
 
-    pid_t m_pid = -1;  // -1 when there is no child left to reap
+    // The child's process id, or its process handle on Windows; -1 when there
+    // is no child left to reap.
+    std::intptr_t m_pid = -1;
     bool m_started = false;
     int m_exitCode = -1;
 };

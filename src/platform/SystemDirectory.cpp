@@ -8,8 +8,7 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include "common/Cp932.h"
-#include <windows.h>
+#include "platform/os/windows/Wide.h"
 #endif
 
 namespace platform {
@@ -35,11 +34,10 @@ std::string Existing(const std::string& dir) {
 
 #ifdef _WIN32
 std::string SystemsOwn() {
-    char buffer[MAX_PATH];
-    const UINT length = GetWindowsDirectoryA(buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer) return {};
-    // The ANSI code page of the system this runs on is CP932.
-    return Existing(common::DecodeCp932(std::string(buffer, length)));
+    wchar_t buffer[MAX_PATH];
+    const UINT length = ::GetWindowsDirectoryW(buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return Existing(os::Narrow(std::wstring_view(buffer, length)));
 }
 #else
 std::string SystemsOwn() {

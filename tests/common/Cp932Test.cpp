@@ -2,9 +2,9 @@
 #include "common/Text.h"
 
 #include "support/Bytes.h"
+#include "support/SystemCp932.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <optional>
 #include <random>
@@ -145,30 +145,18 @@ TEST(Cp932Encode, WhichCodePointsItHolds) {
         EXPECT_FALSE(IsCp932CodePoint(cp)) << std::hex << static_cast<unsigned>(cp);
 }
 
-// The system's own CP932 decoder, for what every code is to show.
-std::optional<std::string> SystemDecoded(const std::string& bytes) {
-    const iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    char buffer[16];
-    char* in = const_cast<char*>(bytes.data());
-    char* out = buffer;
-    std::size_t inLeft = bytes.size(), outLeft = sizeof buffer;
-    const bool ok = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
-    iconv_close(cd);
-    return ok ? std::optional<std::string>(std::string(buffer, out)) : std::nullopt;
-}
-
 std::string Shown(const std::string& bytes) { return ShownText(DecodeCp932(bytes)); }
 
 TEST(Cp932Shown, EveryCodeShowsTheCharacterTheSystemDecodesItAs) {
+    if (!testsupport::HasSystemCp932()) GTEST_SKIP() << "no CP932 decoder of the system to compare with";
     int duplicates = 0;
     for (unsigned lead = 0; lead < 256; ++lead) {
         const std::string single(1, static_cast<char>(lead));
-        const std::optional<std::string> alone = SystemDecoded(single);
+        const std::optional<std::string> alone = testsupport::SystemCp932Character(single);
         ASSERT_EQ(Shown(single), alone.value_or("\uFFFD")) << Hex(single);
         for (unsigned trail = 0x40; trail < 256 && !alone; ++trail) {
             const std::string pair = single + static_cast<char>(trail);
-            const std::optional<std::string> character = SystemDecoded(pair);
+            const std::optional<std::string> character = testsupport::SystemCp932Character(pair);
             if (!character) continue;
             ASSERT_EQ(Shown(pair), *character) << Hex(pair);
             // Typed, the character is written in its preferred code, which shows it too.

@@ -1,11 +1,9 @@
 // `view` against a model of the log view written here from how a log shows
 // (the window of four lines, the header fields, the shown text and its
 // summary), on random captures full of CP932's duplicate codes and of bytes
-// that are no CP932 at all. The model decodes with the system's iconv: every
+// that are no CP932 at all. The model decodes with the C library's converter: every
 // code CP932 maps shows as its character, every other byte as U+FFFD.
 #include <gtest/gtest.h>
-
-#include <iconv.h>
 
 #include <algorithm>
 #include <map>
@@ -17,25 +15,13 @@
 #include "common/ShownOutput.h"
 #include "reader/ReaderSandbox.h"
 #include "reader/ViewCommand.h"
+#include "support/SystemCp932.h"
 
 namespace reader {
 namespace {
 
 constexpr const char* kForum = "FMODEL";
 constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// The character of one CP932 code (one or two bytes), as iconv has it.
-std::optional<std::string> IconvCharacter(std::string_view code) {
-    static iconv_t converter = iconv_open("UTF-8", "CP932");
-    char out[16];
-    char* in = const_cast<char*>(code.data());
-    std::size_t inLeft = code.size(), outLeft = sizeof out;
-    char* to = out;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(converter, &in, &inLeft, &to, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
-        return std::nullopt;
-    return std::string(out, to);
-}
 
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
@@ -44,14 +30,15 @@ std::string Shown(std::string_view bytes) {
     std::string text;
     for (std::size_t i = 0; i < bytes.size();) {
         if (IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) {
-            if (auto pair = IconvCharacter(bytes.substr(i, 2))) {
+            if (auto pair = testsupport::SystemCp932Character(bytes.substr(i, 2))) {
                 text += *pair;
                 i += 2;
                 continue;
             }
         }
-        auto single =
-            IsLeadByte(static_cast<unsigned char>(bytes[i])) ? std::nullopt : IconvCharacter(bytes.substr(i, 1));
+        auto single = IsLeadByte(static_cast<unsigned char>(bytes[i]))
+                          ? std::nullopt
+                          : testsupport::SystemCp932Character(bytes.substr(i, 1));
         text += single ? *single : kReplacement;
         ++i;
     }
@@ -316,6 +303,7 @@ protected:
 };
 
 TEST_F(LogViewModelTest, TheModelShowsWhatTheServiceWrote) {
+    if (!testsupport::HasSystemCp932()) GTEST_SKIP() << "no CP932 decoder of the system for the model";
     // The model itself, on a capture whose every code is canonical.
     const std::vector<std::string> capture{"MENU>> read FMODEL",
                                            " Note 12 \x8E\x8E\x8C\xB1 (FMODEL)",
@@ -334,6 +322,7 @@ TEST_F(LogViewModelTest, TheModelShowsWhatTheServiceWrote) {
 
 // Duplicate codes show as their characters, bytes that are no CP932 as U+FFFD.
 TEST_F(LogViewModelTest, RandomLogsWithDuplicateCodesAndDamagedBytesShowAsTheModelShowsThem) {
+    if (!testsupport::HasSystemCp932()) GTEST_SKIP() << "no CP932 decoder of the system for the model";
     for (unsigned seed = 1; seed <= 100; ++seed) {
         Writer writer(seed);
         const std::vector<std::string> capture = RandomCapture(writer);

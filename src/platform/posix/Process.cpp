@@ -58,6 +58,15 @@ pid_t WaitFor(pid_t pid, int& status, int options) {
     return result;
 }
 
+// The exit status, or 128 + the signal that ended the child.
+int ExitCodeOf(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+pid_t Pid(std::intptr_t id) { return static_cast<pid_t>(id); }
+
 }  // namespace
 
 Process Process::Start(const std::string& program, const std::vector<std::string>& args, const std::string& workingDir,
@@ -132,7 +141,7 @@ Process::~Process() { release(); }
 
 void Process::release() noexcept {
     if (m_pid < 0 || hasEnded()) return;
-    const pid_t pid = std::exchange(m_pid, -1);
+    const pid_t pid = Pid(std::exchange(m_pid, -1));
     try {
         std::thread([pid] {
             int status;
@@ -146,9 +155,9 @@ void Process::release() noexcept {
 bool Process::hasEnded() {
     if (m_pid < 0) return true;
     int status;
-    const pid_t result = WaitFor(m_pid, status, WNOHANG);
+    const pid_t result = WaitFor(Pid(m_pid), status, WNOHANG);
     if (result == 0) return false;
-    if (result == m_pid) noteStatus(status);
+    if (result == Pid(m_pid)) m_exitCode = ExitCodeOf(status);
     m_pid = -1;  // reaped, or no longer our child to wait for
     return true;
 }
@@ -156,21 +165,15 @@ bool Process::hasEnded() {
 void Process::wait() {
     if (m_pid < 0) return;
     int status;
-    if (WaitFor(m_pid, status, 0) == m_pid) noteStatus(status);
+    if (WaitFor(Pid(m_pid), status, 0) == Pid(m_pid)) m_exitCode = ExitCodeOf(status);
     m_pid = -1;
 }
 
 void Process::kill() {
     if (m_pid < 0) return;
-    ::kill(m_pid, SIGKILL);
+    ::kill(Pid(m_pid), SIGKILL);
     wait();
 }
 
-void Process::noteStatus(int status) {
-    if (WIFEXITED(status))
-        m_exitCode = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status))
-        m_exitCode = 128 + WTERMSIG(status);
-}
 
 }  // namespace platform
