@@ -154,12 +154,19 @@ protected:
     }
 };
 
-// The combo box's height when it is closed, and its width for the widest item.
+// A closed combo box is as high as its font makes it.
+int ClosedHeight(HWND combo) {
+    RECT r;
+    GetWindowRect(combo, &r);
+    return static_cast<int>(r.bottom - r.top);
+}
+
+// The combo box's width for the widest item.
 Size ComboSize(const NativeControl& native, HFONT font, const FontMeasures& m, const std::vector<std::string>& items,
                int leastChars) {
     const int chars = std::max(native.control().widthChars(), leastChars);
     const int width = std::max(chars * m.charWidth, WidestItem(font, items)) + ScrollBar() + kCellPad;
-    return {width, m.lineHeight + 10};
+    return {width, ClosedHeight(native.hwnd())};
 }
 
 // A combo box's height in CreateWindow and MoveWindow includes its dropped list.
@@ -216,7 +223,7 @@ public:
     // A long mount point is cut short in the box and shown whole in the list that drops down.
     Size measure() const override {
         const FontMeasures m = measures();
-        return {std::max(m_model.widthChars(), 12) * m.charWidth + ScrollBar() + kCellPad, m.lineHeight + 10};
+        return {std::max(m_model.widthChars(), 12) * m.charWidth + ScrollBar() + kCellPad, ClosedHeight(hwnd())};
     }
     bool growsWide() const override { return true; }
     void placed() override { PlaceCombo(*this, placedAt(), measures().lineHeight); }

@@ -18,8 +18,8 @@ constexpr int kMargin = 12;
 constexpr const wchar_t* kClass = L"QuillbayWindow";
 
 DWORD Style(const ui::Window& window) {
-    if (window.isMainWindow()) return WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+    if (window.isMainWindow()) return WS_OVERLAPPEDWINDOW;
+    return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 }
 
 DWORD ExStyle(const ui::Window& window) {

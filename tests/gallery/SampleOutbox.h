@@ -7,10 +7,10 @@
 #include "outbox/MailLog.h"
 #include "settings/App.h"
 
-namespace qttest {
+namespace gallery {
 
 void WriteSampleOutbox(settings::App& app);
 // The mails of the sample mail log, for the viewer.
 const std::vector<outbox::ReceivedMail>& SampleMails();
 
-}  // namespace qttest
+}  // namespace gallery

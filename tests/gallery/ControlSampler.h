@@ -1,6 +1,6 @@
 #pragma once
 // 画面部品の見本: one window with every kind of control and a menu bar, to
-// see and check how the Qt front end renders and syncs them.
+// see and check how the front ends render and sync them.
 #include <string>
 
 #include "ui/Control.h"
@@ -8,7 +8,7 @@
 #include "ui/ListControls.h"
 #include "ui/Window.h"
 
-namespace qttest {
+namespace gallery {
 
 class ControlSampler : public ui::Window {
 public:
@@ -93,4 +93,4 @@ private:
 // A folder with a few sub-folders and log files for the file controls.
 std::string SamplerFolder();
 
-}  // namespace qttest
+}  // namespace gallery

@@ -8,16 +8,17 @@
 
 #include "settings/App.h"
 
-namespace qttest {
+namespace gallery {
 
 // One installation per test process, since ctest runs the cases side by side.
 settings::App& SampleApp();
 // The folder that holds it, as a drive would: TOV, HIDETERM with LOG, UPLOAD
-// and DOWNLOAD, and WINDOWS, the system directory.
+// and DOWNLOAD, and WINDOWS, the system directory. QUILLBAY_SAMPLE_ROOT names
+// it for a gallery drawn on a drive of its own (C:\ of a Wine prefix made for it).
 const std::string& SampleRoot();
 
 // A new folder under the screenshots folder for this test process alone,
 // removed when the process ends.
 std::string ProcessFolder(const std::string& name);
 
-}  // namespace qttest
+}  // namespace gallery

@@ -1,11 +1,12 @@
 #include "ControlSampler.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "ui/Host.h"
 
-namespace qttest {
+namespace gallery {
 
 using namespace ui;
 
@@ -128,10 +129,13 @@ void ControlSampler::fill(const std::string& folder) {
 
 std::string SamplerFolder() {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(QUILLBAY_BUILD_DIR) / "screenshots" / "sampler-files";
+    // Beside the sample installation when that has a drive of its own, as C:\DATA.
+    const char* drive = std::getenv("QUILLBAY_SAMPLE_ROOT");
+    const fs::path root = drive && *drive ? fs::path(drive) / "DATA"
+                                          : fs::path(QUILLBAY_BUILD_DIR) / "screenshots" / "sampler-files";
     for (const char* folder : {"過去ログ", "送信済み", "ダウンロード"}) fs::create_directories(root / folder);
     for (const char* file : {"0412.log", "0413.log", "0414.log", "メモ.txt"}) std::ofstream(root / file) << "log\r\n";
     return root.string();
 }
 
-}  // namespace qttest
+}  // namespace gallery

@@ -6,7 +6,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 
-namespace qttest {
+namespace gallery {
 
 namespace {
 
@@ -66,4 +66,4 @@ reader::Reading& SampleReading() {
     return *reading;
 }
 
-}  // namespace qttest
+}  // namespace gallery

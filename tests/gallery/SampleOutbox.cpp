@@ -5,7 +5,7 @@
 #include "common/Path.h"
 #include "common/TextFile.h"
 
-namespace qttest {
+namespace gallery {
 
 void WriteSampleOutbox(settings::App& app) {
     std::filesystem::create_directories(app.dataPath("comment"));
@@ -42,4 +42,4 @@ const std::vector<outbox::ReceivedMail>& SampleMails() {
     return mails;
 }
 
-}  // namespace qttest
+}  // namespace gallery

@@ -6,11 +6,11 @@
 
 #include "reader/Reading.h"
 
-namespace qttest {
+namespace gallery {
 
 // Built once per test process; the view's first base note is current.
 reader::Reading& SampleReading();
 // The view SampleReading reads.
 std::unique_ptr<reader::LogView>& SampleView();
 
-}  // namespace qttest
+}  // namespace gallery

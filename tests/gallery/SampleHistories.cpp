@@ -7,7 +7,7 @@
 #include "store/BaseNoteList.h"
 #include "store/ForumRegistry.h"
 
-namespace qttest {
+namespace gallery {
 
 void WriteSampleReader(settings::App& app) {
     const auto write = [&app](const std::string& name, const common::Lines& lines) {
@@ -52,4 +52,4 @@ const std::vector<reader::InformationItem>& SampleBulletins() {
     return items;
 }
 
-}  // namespace qttest
+}  // namespace gallery

@@ -1,8 +1,8 @@
 #include "SampleApp.h"
 
-#include <QCoreApplication>
-
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -10,7 +10,7 @@
 #include "common/TextFile.h"
 #include "ui/ScriptedHost.h"
 
-namespace qttest {
+namespace gallery {
 
 namespace {
 
@@ -60,14 +60,17 @@ struct ProcessFolders {
 std::string ProcessFolder(const std::string& name) {
     static ProcessFolders folders;
     const std::string path = std::string(QUILLBAY_BUILD_DIR) + "/screenshots/" + name + "-" +
-                             std::to_string(QCoreApplication::applicationPid());
+                             std::to_string(std::random_device{}());
     std::filesystem::create_directories(path);
     folders.paths.push_back(path);
     return path;
 }
 
 const std::string& SampleRoot() {
-    static const std::string root = ProcessFolder("sample-installation");
+    static const std::string root = [] {
+        const char* named = std::getenv("QUILLBAY_SAMPLE_ROOT");
+        return named && *named ? std::string(named) : ProcessFolder("sample-installation");
+    }();
     return root;
 }
 
@@ -79,4 +82,4 @@ settings::App& SampleApp() {
     return app;
 }
 
-}  // namespace qttest
+}  // namespace gallery

@@ -5,11 +5,11 @@
 #include "reader/Information.h"
 #include "settings/App.h"
 
-namespace qttest {
+namespace gallery {
 
 // The information archive, the forum FPC with its base-note list, monthly and
 // past logs, and newrept.dat.
 void WriteSampleReader(settings::App& app);
 const std::vector<reader::InformationItem>& SampleBulletins();
 
-}  // namespace qttest
+}  // namespace gallery

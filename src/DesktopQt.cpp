@@ -1,0 +1,46 @@
+// The desktop program on Qt.
+#include <QApplication>
+
+#include <filesystem>
+#include <iostream>
+
+#include "ProgramStart.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "common/Path.h"
+#include "qt/Desktop.h"
+#include "qt/QtHost.h"
+#include "ui/FatalError.h"
+
+int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
+    // Checked before anything starts: a picture is never written into a folder made for it.
+    if (!line.screenshot.empty()) {
+        const std::filesystem::path parent = common::FsPath(line.screenshot).parent_path();
+        const std::string folder = parent.empty() ? "." : common::PathText(parent);
+        if (!common::DirectoryExists(folder)) {
+            std::cerr << line.screenshot << ": the folder " << folder << " does not exist\n";
+            return 1;
+        }
+    }
+    const auto application = qtfront::StartApplication(
+        argc, argv,
+        "quillbay: there is no display to show the desktop program on (DISPLAY is not set or cannot be reached).\nTo draw the main window into a picture instead: QT_QPA_PLATFORM=offscreen quillbay --screenshot FILE.png\nTo work without windows, use one of the commands that quillbay --help lists.\n");
+    qtfront::QtHost host;
+    // No one looks at a screenshot run: it must not wait for an answer.
+    if (!line.screenshot.empty()) host.neverWait(std::cerr);
+    settings::App app(host, FindSystemDirectory(line));
+    app::ConnectOpeners(app);
+    try {
+        app::StartUp(app);
+        app::MainWindow window(app);
+        qtfront::ReportWhenShown(std::cerr);
+        if (!line.screenshot.empty()) return qtfront::RunForScreenshot(host, window, line.screenshot, std::cerr);
+        host.open(window);
+        return host.exec();
+    } catch (const ui::ProgramEnd& end) {
+        return end.exitCode;
+    } catch (const common::FileError& error) {
+        // Start-up and the windows report their own; past them there is nothing to go back to.
+        return EndAfterReport(host, error);
+    }
+}
