@@ -22,6 +22,10 @@ constexpr int kMarkGap = 6;       // between a check mark and its caption
 
 int MarkSize() { return GetSystemMetrics(SM_CXMENUCHECK); }
 
+// One height for the one-line fields (text boxes, check and option buttons),
+// as high as a closed combo box, so that fields side by side line up.
+int FieldHeight(const FontMeasures& m) { return m.lineHeight + 9; }
+
 class LabelControl : public NativeControl {
 public:
     LabelControl(NativeWindow& window, ui::Label& label) : NativeControl(window, label) {
@@ -80,7 +84,7 @@ private:
 Size MarkedSize(const NativeControl& native, HFONT font, const FontMeasures& m) {
     const Size text = TextSize(font, Shown(native.control().caption()), 0, true);
     const int width = MarkSize() + kMarkGap + std::max(text.width, native.control().widthChars() * m.charWidth) + 4;
-    return {width, std::max(text.height, MarkSize()) + 4};
+    return {width, std::max({text.height + 4, MarkSize() + 4, FieldHeight(m)})};
 }
 
 class CheckBoxControl : public NativeControl {
@@ -167,7 +171,7 @@ public:
         const FontMeasures m = measures();
         if (!m_model.multiLine()) {
             const int chars = m_model.widthChars() > 0 ? m_model.widthChars() : 16;
-            return {chars * m.charWidth + kEditPad, m.lineHeight + kEditPad};
+            return {chars * m.charWidth + kEditPad, FieldHeight(m)};
         }
         const int chars = m_model.widthChars() > 0 ? m_model.widthChars() : 30;
         const int lines = m_model.heightLines() > 0 ? m_model.heightLines() : 6;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/Path.h"
 #include "ui/Host.h"
 
 namespace gallery {
@@ -131,11 +132,12 @@ std::string SamplerFolder() {
     namespace fs = std::filesystem;
     // Beside the sample installation when that has a drive of its own, as C:\DATA.
     const char* drive = std::getenv("QUILLBAY_SAMPLE_ROOT");
-    const fs::path root = drive && *drive ? fs::path(drive) / "DATA"
-                                          : fs::path(QUILLBAY_BUILD_DIR) / "screenshots" / "sampler-files";
-    for (const char* folder : {"過去ログ", "送信済み", "ダウンロード"}) fs::create_directories(root / folder);
-    for (const char* file : {"0412.log", "0413.log", "0414.log", "メモ.txt"}) std::ofstream(root / file) << "log\r\n";
-    return root.string();
+    const fs::path root = drive && *drive ? common::FsPath(drive) / "DATA"
+                                          : common::FsPath(QUILLBAY_BUILD_DIR) / "screenshots" / "sampler-files";
+    for (const char* folder : {"過去ログ", "送信済み", "ダウンロード"}) fs::create_directories(root / common::FsPath(folder));
+    for (const char* file : {"0412.log", "0413.log", "0414.log", "メモ.txt"})
+        std::ofstream(root / common::FsPath(file)) << "log\r\n";
+    return common::PathText(root);
 }
 
 }  // namespace gallery

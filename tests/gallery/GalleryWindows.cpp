@@ -215,7 +215,7 @@ const std::vector<WindowCase> kWindows = {
     {"forumsetting", [] { return std::make_unique<store::ForumSettingWindow>(SampleApp()); }},
     {"frmupdate",
      [] {
-         auto window = std::make_unique<store::ForumUpdateWindow>(SampleApp(), SampleApp().settings.logdir + "/FPC.log");
+         auto window = std::make_unique<store::ForumUpdateWindow>(SampleApp(), common::JoinPath(SampleApp().settings.logdir, "FPC.log"));
          window->tmrstart.setEnabled(false);  // shown as it starts, whatever the time the rendering takes
          return window;
      }},
@@ -232,7 +232,7 @@ const std::vector<WindowCase> kWindows = {
          return std::make_unique<store::ForumChooser>(SampleApp());
      }},
     {"FRMSET2",
-     [] { return std::make_unique<store::LogForumChooser>(SampleApp(), SampleApp().settings.logdir + "/FPC.log"); }},
+     [] { return std::make_unique<store::LogForumChooser>(SampleApp(), common::JoinPath(SampleApp().settings.logdir, "FPC.log")); }},
     {"baseselmk",
      [] {
          store::RegisterForumFromIndex(SampleApp(), "FPC", "パソコン通信フォーラム");
@@ -277,7 +277,7 @@ const std::vector<WindowCase> kWindows = {
     {"cmntnt2",
      [] {
          WriteSampleReader(SampleApp());
-         return std::make_unique<reader::ContinuousLogWindow>(SampleApp(), SampleApp().dataPath("FPC/%0019701.log"));
+         return std::make_unique<reader::ContinuousLogWindow>(SampleApp(), SampleApp().dataPath(common::JoinPath("FPC", "%0019701.log")));
      }},
     {"junkaisetting", [] { return std::make_unique<patrol::ScheduleWindow>(SampleApp(), SampleSchedules()); }},
     {"junkaiset",
