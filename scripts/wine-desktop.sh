@@ -8,7 +8,7 @@
 #   . scripts/wine-desktop.sh; wine_desktop_start BUILD_DIR; ...; wine_desktop_stop
 
 wine_desktop_install() {
-    local packages=(wine wine64 xvfb imagemagick xdotool locales fonts-ipafont-gothic) missing=() p
+    local packages=(wine wine64 fonts-wine xvfb imagemagick xdotool locales fonts-ipafont-gothic) missing=() p
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
@@ -42,6 +42,8 @@ wine_desktop_start() {
     done
     rm -rf "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1
+    # The caption buttons draw with Wine's Marlett, which a Japanese prefix does not find by itself.
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w

@@ -17,6 +17,7 @@
 
 #include "Gallery.h"
 #include "GalleryWindows.h"
+#include "ControlSampler.h"
 #include "SampleApp.h"
 #include "platform/HelpFile.h"
 #include "qt/QtHost.h"
@@ -102,13 +103,17 @@ TEST(Gallery, ShowsEveryWindowAsRendered) {
 
     const char* regenerate = "docs/gallery.md is not what the screenshot test renders: run scripts/gallery.sh";
     EXPECT_EQ(ReadText(docs + "/gallery.md"), page) << regenerate;
-    std::vector<std::string> pictures, shown;
-    for (const auto& entry : std::filesystem::directory_iterator(docs + "/gallery"))
-        pictures.push_back(entry.path().filename().string());
+    std::vector<std::string> shown;
     for (const GalleryEntry& entry : entries) shown.push_back(entry.name + ".png");
-    std::sort(pictures.begin(), pictures.end());
     std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(pictures, shown) << regenerate;
+    // Both folders hold a picture of every window the page shows, and no other.
+    for (const char* folder : {"/gallery", "/gallery-windows"}) {
+        std::vector<std::string> pictures;
+        for (const auto& entry : std::filesystem::directory_iterator(docs + folder))
+            pictures.push_back(entry.path().filename().string());
+        std::sort(pictures.begin(), pictures.end());
+        EXPECT_EQ(pictures, shown) << folder << ": " << regenerate << " and scripts/gallery-windows.sh";
+    }
 }
 
 }  // namespace
