@@ -41,6 +41,10 @@ function(quillbay_add_test name)
   # Tests read the release folder (help file, release files).
   add_dependencies(test_${name} helpfile install_release_files)
   # One ctest entry per test case, so that ctest -j runs them in parallel.
-  gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+  # A cross build's tests are listed when they run, under the emulator, not when they are built.
+  if(CMAKE_CROSSCOMPILING)
+    set(discovery DISCOVERY_MODE PRE_TEST)
+  endif()
+  gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 ${discovery}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "common/Path.h"
 #include "common/TextFile.h"
+#include "platform/os/System.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,10 +15,7 @@
 namespace platform {
 namespace {
 
-std::string FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
+std::string FromEnvironment(const char* name) { return os::EnvironmentValue(name); }
 
 // Absolute, so that a later change of the current directory cannot move it.
 std::string Normalised(const std::string& dir) {

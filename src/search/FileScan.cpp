@@ -6,6 +6,7 @@
 #include "common/Cp932.h"
 #include "common/TextFile.h"
 #include "platform/os/File.h"
+#include "platform/os/System.h"
 
 namespace search {
 
@@ -22,11 +23,11 @@ std::string_view LineFrom(std::string_view block, std::size_t at) {
     return line;
 }
 
-// The start of the line holding the byte at `at`. (memrchr: the string's
-// own backward find looks at one byte at a time.)
+// The start of the line holding the byte at `at`. (The string's own backward
+// find looks at one byte at a time.)
 std::size_t LineStart(std::string_view block, std::size_t at) {
-    const void* lf = at == 0 ? nullptr : ::memrchr(block.data(), '\n', at);
-    return lf == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(lf) - block.data()) + 1;
+    const std::size_t lf = os::FindLastByte(block.substr(0, at), '\n');
+    return lf == std::string_view::npos ? 0 : lf + 1;
 }
 
 std::size_t NextLine(std::string_view block, std::size_t at) {
@@ -122,8 +123,8 @@ bool FileScan::scanRegion(std::size_t end, const std::function<bool(const LineHi
 std::size_t FileScan::nextLook(std::size_t line) const {
     const std::string_view block = this->block();
     if (m_firstBytes.empty()) return NextLine(block, line);
-    const void* found = ::memmem(block.data() + line, block.size() - line, m_firstBytes.data(), m_firstBytes.size());
-    return found == nullptr ? block.size() : static_cast<std::size_t>(static_cast<const char*>(found) - block.data()) + 1;
+    const std::size_t found = os::FindBytes(block.substr(line), m_firstBytes);
+    return found == std::string_view::npos ? block.size() : line + found + 1;
 }
 
 void FileScan::readUpTo(std::size_t at) {

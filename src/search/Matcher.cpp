@@ -8,6 +8,7 @@
 
 #include "common/Cp932.h"
 #include "common/Text.h"
+#include "platform/os/System.h"
 
 namespace search {
 
@@ -76,8 +77,8 @@ bool Encode(std::string_view utf8, std::string& bytes) {
 }
 
 std::size_t LineStart(std::string_view block, std::size_t from, std::size_t at) {
-    const void* lf = at > from ? memrchr(block.data() + from, '\n', at - from) : nullptr;
-    return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - block.data()) + 1 : from;
+    const std::size_t lf = at > from ? os::FindLastByte(block.substr(from, at - from), '\n') : std::string_view::npos;
+    return lf != std::string_view::npos ? from + lf + 1 : from;
 }
 
 std::size_t LineEnd(std::string_view block, std::size_t at) {
@@ -270,9 +271,9 @@ std::size_t Matcher::nextLoose(std::string_view block, std::size_t from) const {
         // Only lines holding the fixed part are compared, from each character on;
         // without one (a text of characters that have several codes), every line.
         if (!m_fixed.empty()) {
-            const void* found = memmem(block.data() + start, block.size() - start, m_fixed.data(), m_fixed.size());
-            if (!found) return npos;
-            start = LineStart(block, start, static_cast<std::size_t>(static_cast<const char*>(found) - block.data()));
+            const std::size_t found = os::FindBytes(block.substr(start), m_fixed);
+            if (found == std::string_view::npos) return npos;
+            start = LineStart(block, start, start + found);
         }
         const std::string_view line = block.substr(start, LineEnd(block, start) - start);
         for (std::size_t at = 0; at < line.size(); at += IsPairAt(t, line, at) ? 2 : 1)

@@ -1,19 +1,19 @@
 #include "standin/TerminalProgram.h"
 
 #include "common/Path.h"
+#include "platform/os/System.h"
 #include "standin/DemoState.h"
 #include "standin/InstanceLock.h"
 #include "standin/Patrol.h"
 #include "standin/StrictReading.h"
 
-#include <cstdlib>
 #include <iostream>
 
 namespace standin {
 
 std::string ServiceDirectory(const std::string& programDir) {
-    const char* dir = std::getenv("QUILLBAY_SERVICE_DIR");
-    return dir && *dir ? std::string(dir) : common::JoinPath(programDir, "service");
+    const std::string dir = os::EnvironmentValue("QUILLBAY_SERVICE_DIR");
+    return !dir.empty() ? dir : common::JoinPath(programDir, "service");
 }
 
 ServiceState OpenService(const std::string& dir) {

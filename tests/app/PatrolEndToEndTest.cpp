@@ -24,6 +24,7 @@
 #include "terminal/HostEntry.h"
 #include "terminal/StallWatch.h"
 #include "terminal/Terminal.h"
+#include "support/System.h"
 
 namespace app {
 namespace {
@@ -93,9 +94,9 @@ TEST_F(PatrolEndToEndTest, TwoForumsAPostAndAMailComeHomeAndAreFiled) {
 
 TEST_F(PatrolEndToEndTest, AMessageCutByADroppedLineComesHomeWholeAtTheNextPatrol) {
     upload("tovforum.txt", {"FCHAT,FCHAT.log", "bye"});
-    ::setenv("QUILLBAY_STANDIN_FAULTS", "drop=14", 1);
+    testsupport::SetEnvironment("QUILLBAY_STANDIN_FAULTS", "drop=14");
     const store::CaptureEnd end = connect(terminal::ConnectionEnd::EndedAbnormally);
-    ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+    testsupport::UnsetEnvironment("QUILLBAY_STANDIN_FAULTS");
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの警告");
     EXPECT_NE(host.messages()[0].text.find("回線が途中で切れた"), std::string::npos);
@@ -185,9 +186,9 @@ TEST_F(PatrolEndToEndTest, AMailCutByADroppedLineIsFiledOnceAndWholeAfterTheNext
         std::filesystem::remove_all(serviceDir());  // a new demo state, both mails new
         std::filesystem::remove_all(JoinPath(programDir(), "mail"));
         common::RemoveFile(JoinPath(programDir(), "newrept.dat"));
-        ::setenv("QUILLBAY_STANDIN_FAULTS", fault, 1);
+        testsupport::SetEnvironment("QUILLBAY_STANDIN_FAULTS", fault);
         patrol::PostProcess(app, connect(terminal::ConnectionEnd::EndedAbnormally), [](const std::string&) {});
-        ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+        testsupport::UnsetEnvironment("QUILLBAY_STANDIN_FAULTS");
         patrol::PostProcess(app, connect(), [](const std::string&) {});
         host.clearMessages();
 
@@ -211,11 +212,11 @@ TEST_F(PatrolEndToEndTest, AMailCutByADroppedLineIsFiledOnceAndWholeAfterTheNext
 
 TEST_F(PatrolEndToEndTest, ATerminalThatCrashesDoesNotLeaveTheWaitHanging) {
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
-    ::setenv("QUILLBAY_STANDIN_FAULTS", "crash", 1);
+    testsupport::SetEnvironment("QUILLBAY_STANDIN_FAULTS", "crash");
     platform::Process terminal = terminal::StartConnection(app);
     ASSERT_TRUE(terminal.started());
     EXPECT_EQ(terminal::WaitForConnection(app, terminal), terminal::ConnectionEnd::EndedAbnormally);
-    ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+    testsupport::UnsetEnvironment("QUILLBAY_STANDIN_FAULTS");
     EXPECT_FALSE(common::FileExists(capture("tov.txt"))) << "the marker the crash left is removed";
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの警告");

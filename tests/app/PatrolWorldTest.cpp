@@ -20,6 +20,7 @@
 #include "standin/SectionFile.h"
 #include "store/ForumRegistry.h"
 #include "store/StoredMessageFiles.h"
+#include "support/System.h"
 
 namespace app {
 namespace {
@@ -59,7 +60,7 @@ protected:
     ~PatrolWorldTest() override { printTranscriptOnFailure(); }
 
     int patrol(const char* faults) {
-        ::setenv("QUILLBAY_STANDIN_FAULTS", faults, 1);
+        testsupport::SetEnvironment("QUILLBAY_STANDIN_FAULTS", faults);
         std::vector<std::string> args{"patrol"};
         for (const std::string& id : forums) {
             args.push_back("--forum");
@@ -67,7 +68,7 @@ protected:
         }
         std::ostringstream out, err;
         const int status = RunCommand(app, args, out, err);
-        ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+        testsupport::UnsetEnvironment("QUILLBAY_STANDIN_FAULTS");
         return status;
     }
 

@@ -9,6 +9,7 @@
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
 #include "terminal/HostEntry.h"
+#include "support/System.h"
 
 namespace testsupport {
 
@@ -22,10 +23,10 @@ StandinAppSandbox::StandinAppSandbox() {
     writeTerminalIni("[HostList]\r\nHOME=1\r\n");
     settings::LoadSettings(app);
     terminal::WriteHostEntry(app);  // the service's host, as Quillbay registers it
-    ::setenv("QUILLBAY_SERVICE_DIR", serviceDir().c_str(), 1);
+    testsupport::SetEnvironment("QUILLBAY_SERVICE_DIR", serviceDir().c_str());
 }
 
-StandinAppSandbox::~StandinAppSandbox() { ::unsetenv("QUILLBAY_SERVICE_DIR"); }
+StandinAppSandbox::~StandinAppSandbox() { testsupport::UnsetEnvironment("QUILLBAY_SERVICE_DIR"); }
 
 std::string StandinAppSandbox::serviceDir() const { return JoinPath(root(), "service"); }
 

@@ -1,6 +1,7 @@
 #include "common/Clock.h"
 
 #include "support/Sandbox.h"
+#include "support/System.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ Date D(int y, int m, int d) { return {y, m, d}; }
 
 class ClockTest : public testsupport::Sandbox {
 protected:
-    static void setToday(const char* value) { setenv("QUILLBAY_TODAY", value, 1); }
+    static void setToday(const char* value) { testsupport::SetEnvironment("QUILLBAY_TODAY", value); }
 };
 
 TEST_F(ClockTest, EnvironmentFixesTheClock) {

@@ -2,7 +2,7 @@
 #include "common/Text.h"
 
 #include "support/Bytes.h"
-#include "support/SystemCp932.h"
+#include "support/System.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +148,7 @@ TEST(Cp932Encode, WhichCodePointsItHolds) {
 std::string Shown(const std::string& bytes) { return ShownText(DecodeCp932(bytes)); }
 
 TEST(Cp932Shown, EveryCodeShowsTheCharacterTheSystemDecodesItAs) {
-    if (!testsupport::HasSystemCp932()) GTEST_SKIP() << "no CP932 decoder of the system to compare with";
+    if (!testsupport::HasSystemCp932()) GTEST_SKIP() << testsupport::kNoSystemCp932;
     int duplicates = 0;
     for (unsigned lead = 0; lead < 256; ++lead) {
         const std::string single(1, static_cast<char>(lead));

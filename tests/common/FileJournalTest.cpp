@@ -5,13 +5,12 @@
 #include <filesystem>
 #include <map>
 
-#include <csignal>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/TextFile.h"
 #include "support/Sandbox.h"
+#include "support/System.h"
 
 namespace common {
 namespace {
@@ -109,15 +108,17 @@ TEST_F(FileJournalTest, ARunWithoutChangesWritesNoJournal) {
 // leaving the journal and its copies as they stood.
 class KilledRunTest : public FileJournalTest {
 protected:
+    void SetUp() override {
+        if (!testsupport::CanFork()) GTEST_SKIP() << testsupport::kNoFork;
+    }
     void killedRun() {
-        const pid_t child = ::fork();
+        const long child = testsupport::Fork();
         if (child == 0) {
             FileJournal run(journal());
             change();
-            ::_exit(0);
+            testsupport::EndChild(0);
         }
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        testsupport::WaitChild(child);
         ASSERT_TRUE(fs::exists(journal()));
     }
     void appendToJournal(const std::string& bytes) { writeFile(journal(), readFile(journal()) + bytes); }
@@ -164,18 +165,16 @@ TEST_F(KilledRunTest, ATornJournalIsReadUpToItsLastWholeLine) {
 
 TEST_F(KilledRunTest, ARunStillGoingIsNeitherRolledBackNorJoined) {
     int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
+    ASSERT_TRUE(testsupport::MakePipe(ready));
+    const long child = testsupport::Fork();
     if (child == 0) {
         FileJournal run(journal());
         change();
-        const char done = 1;
-        static_cast<void>(::write(ready[1], &done, 1));
-        ::pause();
-        ::_exit(0);
+        testsupport::WriteByte(ready[1], 1);
+        testsupport::ParkChild();
     }
     char done = 0;
-    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ASSERT_TRUE(testsupport::ReadByte(ready[0], done));
     const Tree during = tree();
     EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::InUse);
     try {
@@ -188,12 +187,10 @@ TEST_F(KilledRunTest, ARunStillGoingIsNeitherRolledBackNorJoined) {
                 ": 別のQuillbayがこのフォルダーのファイルを書き換えているところです。終わってから、もう一度行ってください。");
     }
     EXPECT_EQ(tree(), during);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    testsupport::KillChild(child);
     EXPECT_EQ(FileJournal::Recover(journal()), FileJournal::Recovery::RolledBack) << "once the run is gone";
-    ::close(ready[0]);
-    ::close(ready[1]);
+    testsupport::CloseFd(ready[0]);
+    testsupport::CloseFd(ready[1]);
 }
 
 }  // namespace

@@ -270,6 +270,7 @@ TEST_F(TextFileTest, FailedRewriteLeavesTargetAsItWas) {
 // A disk that fills during the write: the error names the file, the target
 // keeps its old bytes and no half-written companion is left.
 TEST_F(TextFileTest, AWriteThatFillsTheDiskLeavesTheTargetAsItWas) {
+    if (!testsupport::FileSizeLimit::Available()) GTEST_SKIP() << testsupport::FileSizeLimit::kNone;
     const std::string big(64 * 1024, 'x'), source = file("big.log"), target = file("data.dat");
     writeFile(source, big);
     struct Case {

@@ -10,6 +10,7 @@
 #include "common/TextFile.h"
 #include "library/ConditionsWindow.h"
 #include "library/LibraryStore.h"
+#include "support/System.h"
 
 namespace library {
 namespace {
@@ -185,6 +186,7 @@ TEST_F(ConditionsWindowTest, TheListingRunSendsTheConditionsAndTakesTheListing) 
 }
 
 TEST_F(ConditionsWindowTest, AListingRunWithoutResultOrTerminalIsReported) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     ConditionsWindow w(app, "PCSOFT");
     w.load(host);
     w.swok.click();

@@ -9,6 +9,7 @@
 #include "library/LibraryCommands.h"
 #include "library/LibraryEnvironmentWindow.h"
 #include "library/LibraryStore.h"
+#include "support/System.h"
 
 namespace library {
 namespace {
@@ -62,6 +63,7 @@ TEST_F(LibraryChoiceTest, NoLibraryChosenIsRefused) {
 }
 
 TEST_F(LibraryChoiceTest, TheSettingsOpenTheChoiceOnlyAfterInformationArrived) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     common::WriteLines(PoolPath(app), {"PCSOFT"});
     writeTerminal("echo i > \"$log/PCSOFT.inf\"; echo k > \"$log/PCSOFT.knd\"");
     host.onWindow("frmlibenv", [](ui::Window& window) {
@@ -75,6 +77,7 @@ TEST_F(LibraryChoiceTest, TheSettingsOpenTheChoiceOnlyAfterInformationArrived) {
 }
 
 TEST_F(LibraryChoiceTest, TheChoiceOpensTheConditionsAndAfterTheListingTheDownload) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     common::WriteLines(PoolPath(app), {"PCSOFT"});
     writeInformed("PCSOFT", {"info"});
     writeTerminal("echo listing > \"$log/PCSOFT.lib\"");

@@ -9,6 +9,7 @@
 #include "library/LibraryRun.h"
 #include "library/LibraryStore.h"
 #include "LibrarySandbox.h"
+#include "support/System.h"
 
 namespace library {
 namespace {
@@ -95,6 +96,7 @@ protected:
 };
 
 TEST_F(RunTerminalOnceTest, TheScriptIsInTheUploadDirectoryOnlyDuringTheRun) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeTerminal();
     common::WriteLines(JoinPath(uploadDir(), "tovscrpt.scr"), {"old"});
     WriteScript(app, PoolListScript());
@@ -115,6 +117,7 @@ TEST_F(RunTerminalOnceTest, ATerminalThatCannotStartLeavesNoScriptBehind) {
 }
 
 TEST_F(RunTerminalOnceTest, ARunWithoutScriptRemovesAnOldOne) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeTerminal();
     common::WriteLines(JoinPath(uploadDir(), "tovscrpt.scr"), {"old"});
     ASSERT_TRUE(RunTerminalWithoutScript(app, failure));

@@ -9,6 +9,7 @@
 #include "library/DownloadWindow.h"
 #include "library/LibraryEnvironmentWindow.h"
 #include "library/LibraryStore.h"
+#include "support/System.h"
 
 namespace library {
 namespace {
@@ -66,6 +67,7 @@ TEST_F(LibraryEnvironmentTest, OpensOnThePoolWithTheInformationRunChosen) {
 }
 
 TEST_F(LibraryEnvironmentTest, TheListRunRebuildsThePool) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeFile(JoinPath(root(), "menu"),
               "MENU>> pool\r\nYour available Libraries...\r\nPCSOFT  GAMES   MUSIC\r\nMENU>> \r\n");
     writeTerminal("cp '" + root() + "/menu' \"$log/tovpool.txt\"");
@@ -79,6 +81,7 @@ TEST_F(LibraryEnvironmentTest, TheListRunRebuildsThePool) {
 }
 
 TEST_F(LibraryEnvironmentTest, AListRunWithoutResultOrTerminalIsReported) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     LibraryEnvironmentWindow w(app);
     w.load(host);
     w.optliball.setValue(true);
@@ -90,6 +93,7 @@ TEST_F(LibraryEnvironmentTest, AListRunWithoutResultOrTerminalIsReported) {
 }
 
 TEST_F(LibraryEnvironmentTest, TheInformationRunTakesInformationWithKindsAndGoesOn) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writePool({"PCSOFT", "GAMES"});
     writeTerminal(
         "grep -q 'pool PCSOFT' \"$upload/tovscrpt.scr\" && echo i > \"$log/PCSOFT.inf\" && echo k > \"$log/PCSOFT.knd\"");
@@ -105,6 +109,7 @@ TEST_F(LibraryEnvironmentTest, TheInformationRunTakesInformationWithKindsAndGoes
 
 // A name that no instruction line or capture file can carry stops the run before the terminal starts.
 TEST_F(LibraryEnvironmentTest, ANameThatCannotBeSentIsRefused) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writePool({"PCSOFT", "a\"b", "x/y"});
     writeTerminal("touch '" + root() + "/ran'");
     LibraryEnvironmentWindow w(app);
@@ -119,6 +124,7 @@ TEST_F(LibraryEnvironmentTest, ANameThatCannotBeSentIsRefused) {
 }
 
 TEST_F(LibraryEnvironmentTest, InformationWithoutKindsIsDroppedAndReported) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writePool({"PCSOFT", "GAMES"});
     writeTerminal("echo i > \"$log/GAMES.inf\"");
     LibraryEnvironmentWindow w(app);
@@ -131,6 +137,7 @@ TEST_F(LibraryEnvironmentTest, InformationWithoutKindsIsDroppedAndReported) {
 }
 
 TEST_F(LibraryEnvironmentTest, A100thLibraryIsLeftOut) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     Lines names;
     for (int i = 1; i <= 100; ++i) names.push_back("LIB" + std::to_string(i));
     writePool(names);

@@ -113,6 +113,7 @@ TEST_F(ExportCommandTest, AnMboxThatCannotBePutInPlaceLeavesNoCompanion) {
 }
 
 TEST_F(ExportCommandTest, AMaildirMessageThatCannotBeWrittenLeavesNothingInTmp) {
+    if (!testsupport::FileSizeLimit::Available()) GTEST_SKIP() << testsupport::FileSizeLimit::kNone;
     const std::string maildir = common::JoinPath(root(), "Maildir");
     {
         testsupport::FileSizeLimit full(64);  // less than any message

@@ -1,7 +1,5 @@
 // The outbox files after each operation, compared whole: one case per row.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -14,6 +12,7 @@
 #include "outbox/UnsentCount.h"
 #include "outbox/UserIdTable.h"
 #include "outbox/UserMailState.h"
+#include "support/System.h"
 
 namespace outbox {
 namespace {
@@ -348,7 +347,7 @@ public:
 
 protected:
     ui::Answer showMessage(const ui::Message& message) override {
-        if (message.text.find(m_text) != std::string::npos) ::_exit(9);
+        if (message.text.find(m_text) != std::string::npos) testsupport::EndChild(9);
         return ScriptedHost::showMessage(message);
     }
 
@@ -364,17 +363,16 @@ TEST_F(OutboxKillTest, AMailKilledWhileQueuedIsUndoneByTheNextStart) {
     writeFiles({{"tov/userid.dat", kUsers}});
     ASSERT_EQ(Mail(app, "QLB00001"), "mail1.txt");
     const FileTexts before = files();
-    const pid_t pid = ::fork();
+    if (!testsupport::CanFork()) GTEST_SKIP() << testsupport::kNoFork;
+    const long pid = testsupport::Fork();
     if (pid == 0) {
         DyingHost dying("に対する複数のメールが存在しています。");
         settings::App killed(dying, systemDir());
         killed.settings = app.settings;
         Mail(killed, "QLB00001");
-        ::_exit(0);
+        testsupport::EndChild(0);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    ASSERT_EQ(testsupport::WaitChild(pid), 9);
 
     common::FileJournal::Recover(app.journalPath());  // as the next start does
     EXPECT_EQ(files(), before);

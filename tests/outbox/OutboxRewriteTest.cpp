@@ -1,15 +1,13 @@
 // Queuing and deleting never lose another item: a rewrite that fails, or a
 // program killed in the middle of one, leaves every outbox file whole.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "OutboxSandbox.h"
+#include "support/System.h"
 #include "common/FileJournal.h"
 #include "common/Path.h"
 #include "common/Record.h"
@@ -84,8 +82,9 @@ void ExpectWhole(const std::string& path, std::size_t fields) {
 }
 
 TEST_F(OutboxRewriteTest, KilledWhileQueuingAndDeletingTheOtherItemStays) {
+    if (!testsupport::CanFork()) GTEST_SKIP() << testsupport::kNoFork;
     for (int delayMs : {5, 20, 45}) {
-        const pid_t child = fork();
+        const long child = testsupport::Fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
             for (;;) {
@@ -95,8 +94,7 @@ TEST_F(OutboxRewriteTest, KilledWhileQueuingAndDeletingTheOtherItemStays) {
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        testsupport::KillChild(child);
         const common::Lines records = common::ReadLines(data("comment.dat"));
         EXPECT_EQ(records.front(), kOtherRecord) << "after " << delayMs << " ms";
         ExpectWhole(data("comment.dat"), 8);

@@ -4,8 +4,6 @@
 #include "patrol/RunMark.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -16,6 +14,7 @@
 #include "outbox/MailLogReader.h"
 #include "platform/FileLock.h"
 #include "settings/SettingsFile.h"
+#include "support/System.h"
 
 namespace patrol {
 namespace {
@@ -198,7 +197,7 @@ TEST_F(PostProcessTest, ARunKilledHalfWayIsFinishedByTheNextStartWithNothingLost
         // Both hooks note what they did in files, as the real steps do: the date
         // is killed before it moved, the information after it was registered.
         auto kill = [](bool now) {
-            if (now) ::_exit(9);
+            if (now) testsupport::EndChild(9);
         };
         bool child = false;
         app.open.nextPatrolDate = [&](settings::App&, const std::string& id) {
@@ -212,17 +211,16 @@ TEST_F(PostProcessTest, ARunKilledHalfWayIsFinishedByTheNextStartWithNothingLost
             common::RemoveFile(log("ascinfo.log"));
             return false;
         };
-        const pid_t pid = ::fork();
+        if (!testsupport::CanFork()) GTEST_SKIP() << testsupport::kNoFork;
+        const long pid = testsupport::Fork();
         if (pid == 0) {
             child = true;
             PostProcess(app, store::CaptureEnd::Whole, [&](const std::string& step) {
                 kill(point == KillPoint::AfterTheProfiles && step == "状況コードを設定します");
             });
-            ::_exit(0);
+            testsupport::EndChild(0);
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "killed";
+        ASSERT_EQ(testsupport::WaitChild(pid), 9) << "killed";
         EXPECT_TRUE(PostProcessInterrupted(app));
 
         FinishInterruptedPostProcess(app);

@@ -112,6 +112,7 @@ TEST_F(ScheduleCommandTest, SetRefusesAnUnregisteredForumAndWordsThatAreNoSchedu
 // forum.sch and forum.dat change together: a failure after the days are written
 // (here a disk that fills at forum.dat) leaves both as they were.
 TEST_F(ScheduleCommandTest, ASetThatFailsHalfWayChangesNeitherFile) {
+    if (!testsupport::FileSizeLimit::Available()) GTEST_SKIP() << testsupport::FileSizeLimit::kNone;
     const common::Lines forums = {R"("FCOMM","通信",256,"1997-04-01","1997-05-01")",
                                   R"("FCHAT","雑談フォーラム",1,"1997-04-01","1997-04-15")",
                                   R"("FBOOK","本と雑誌のフォーラム",1,"1997-04-01","1997-04-15")"};

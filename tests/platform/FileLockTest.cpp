@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "TempDir.h"
+#include "support/System.h"
 
 namespace platform {
 namespace {
@@ -38,15 +36,14 @@ TEST(FileLockTest, OneHolderAtATimeAndTheFileStaysUntilRemoved) {
 TEST(FileLockTest, ALockOfAProcessThatEndedCanBeTaken) {
     platformtest::TempDir dir;
     const std::string path = dir / "view.lck";
-    const pid_t child = ::fork();
+    if (!testsupport::CanFork()) GTEST_SKIP() << testsupport::kNoFork;
+    const long child = testsupport::Fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         FileLock lock = FileLock::OnNewFile(path);
-        ::_exit(lock.held() ? 0 : 1);  // ends without letting go
+        testsupport::EndChild(lock.held() ? 0 : 1);  // ends without letting go
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(testsupport::WaitChild(child), 0);
     EXPECT_TRUE(FileLock::OnExistingFile(path).held());
 }
 
@@ -55,26 +52,25 @@ TEST(FileLockTest, HeldWhileItsHolderLivesAndNotAfterItIsKilled) {
     const std::string path = dir / "tov.txt";
     EXPECT_FALSE(FileLockHeld(path)) << "no file";
 
+    if (!testsupport::CanFork()) GTEST_SKIP() << testsupport::kNoFork;
     int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
+    ASSERT_TRUE(testsupport::MakePipe(ready));
+    const long holder = testsupport::Fork();
     if (holder == 0) {
         FileLock lock = FileLock::OnFile(path);
-        const char held = lock.held() ? 'y' : 'n';
-        if (::write(ready[1], &held, 1) != 1) ::_exit(1);
-        for (;;) ::pause();
+        if (!testsupport::WriteByte(ready[1], lock.held() ? 'y' : 'n')) testsupport::EndChild(1);
+        testsupport::ParkChild();
     }
     char held = 0;
-    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_TRUE(testsupport::ReadByte(ready[0], held));
     EXPECT_EQ(held, 'y');
     EXPECT_TRUE(FileLockHeld(path));
     EXPECT_FALSE(FileLock::OnFile(path).held()) << "one holder at a time";
     EXPECT_TRUE(FileLockHeld(path)) << "asking does not take it";
 
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    testsupport::KillChild(holder);
+    testsupport::CloseFd(ready[0]);
+    testsupport::CloseFd(ready[1]);
     EXPECT_FALSE(FileLockHeld(path)) << "the file stays, held by none";
 
     FileLock mine = FileLock::OnFile(path);

@@ -1,12 +1,12 @@
 #include "platform/Process.h"
 
 #include "TempDir.h"
+#include "support/System.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <sys/wait.h>
 #include <thread>
 
 namespace platform {
@@ -15,8 +15,9 @@ namespace {
 using platformtest::ReadBytes;
 using platformtest::TempDir;
 
-Process Shell(const std::string& script, const TempDir& dir, WindowStyle style = WindowStyle::Normal) {
-    return Process::Start("/bin/sh", {"-c", script}, dir.path().string(), style);
+// The test program (tests/platform/child), the same on every system.
+Process Child(const std::vector<std::string>& args, const TempDir& dir, WindowStyle style = WindowStyle::Normal) {
+    return Process::Start(QUILLBAY_PROCESS_CHILD, args, dir.path().string(), style);
 }
 
 // Bounded so that a fault fails the test instead of hanging it.
@@ -32,19 +33,21 @@ bool Eventually(Condition condition) {
 TEST(Process, RunsInItsWorkingFolderAndReportsTheExitCode) {
     TempDir tmp;
     const auto ours = std::filesystem::current_path();
-    Process p = Shell("pwd > where; exit 3", tmp);
+    Process p = Child({"where", "where"}, tmp);
     ASSERT_TRUE(p.started());
     EXPECT_EQ(std::filesystem::current_path(), ours);
-
     p.wait();
-    EXPECT_TRUE(p.hasEnded());
-    EXPECT_EQ(p.exitCode(), 3);
-    EXPECT_EQ(ReadBytes(tmp / "where"), tmp.path().string() + "\n");
+    EXPECT_TRUE(std::filesystem::equivalent(ReadBytes(tmp / "where"), tmp.path()));
+
+    Process ends = Child({"exit", "3"}, tmp);
+    ends.wait();
+    EXPECT_TRUE(ends.hasEnded());
+    EXPECT_EQ(ends.exitCode(), 3);
 }
 
 TEST(Process, HasEndedDoesNotBlockAndReaps) {
     TempDir tmp;
-    Process p = Shell("while [ ! -e go ]; do sleep 0.01; done; exit 5", tmp);
+    Process p = Child({"wait", "go", "5"}, tmp);
     ASSERT_TRUE(p.started());
     EXPECT_FALSE(p.hasEnded());
     EXPECT_EQ(p.exitCode(), -1);
@@ -57,28 +60,31 @@ TEST(Process, HasEndedDoesNotBlockAndReaps) {
 
 TEST(Process, ArgumentsArriveUnsplit) {
     TempDir tmp;
-    Process p = Process::Start("/bin/sh", {"-c", "printf '[%s]' \"$@\" > args", "sh", "a b", "c'd", "$HOME", ""},
-                               tmp.path().string(), WindowStyle::Normal);
+    // Blanks, quotes and backslashes as the system's own splitting of a command line meets them.
+    const std::vector<std::string> args{
+        "a b", "c'd", "$HOME", "", "say \"hi\"", "C:\\dir\\", "tab\tin", "\\\\\"", "end\\ \\", "はなこ テスト"};
+    std::vector<std::string> command{"args", "args"};
+    command.insert(command.end(), args.begin(), args.end());
+    Process p = Child(command, tmp);
     ASSERT_TRUE(p.started());
     p.wait();
-    EXPECT_EQ(ReadBytes(tmp / "args"), "[a b][c'd][$HOME][]");
+    std::string expected;
+    for (const std::string& arg : args) expected += "[" + arg + "]";
+    EXPECT_EQ(ReadBytes(tmp / "args"), expected);
 }
 
 TEST(Process, PassesTheWindowStyle) {
     const std::pair<WindowStyle, std::string> cases[] = {
         {WindowStyle::Normal, "normal"}, {WindowStyle::Minimized, "minimized"}, {WindowStyle::Hidden, "hidden"}};
-    ::setenv("QUILLBAY_WINDOW_STYLE", "stale", 1);
+    testsupport::SetEnvironment("QUILLBAY_WINDOW_STYLE", "stale");
     for (const auto& [style, text] : cases) {
         TempDir tmp;
-        Process p =
-            Shell("env | grep -c '^QUILLBAY_WINDOW_STYLE=' > count; printf %s \"$QUILLBAY_WINDOW_STYLE\" > style", tmp,
-                  style);
+        Process p = Child({"style", "style"}, tmp, style);
         ASSERT_TRUE(p.started());
         p.wait();
-        EXPECT_EQ(ReadBytes(tmp / "style"), text);
-        EXPECT_EQ(ReadBytes(tmp / "count"), "1\n");
+        EXPECT_EQ(ReadBytes(tmp / "style"), text + " 1") << "set once, to the style";
     }
-    ::unsetenv("QUILLBAY_WINDOW_STYLE");
+    testsupport::UnsetEnvironment("QUILLBAY_WINDOW_STYLE");
 }
 
 TEST(Process, ProgramsThatCannotRunAreNotStarted) {
@@ -91,11 +97,11 @@ TEST(Process, ProgramsThatCannotRunAreNotStarted) {
         {tmp / "plain", tmp.path().string()},
         {tmp.path().string(), tmp.path().string()},  // a folder
         {"", tmp.path().string()},
-        {"/bin/sh", tmp / "no-such-folder"},
+        {QUILLBAY_PROCESS_CHILD, tmp / "no-such-folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program + " in " + c.workingDir);
-        Process p = Process::Start(c.program, {"-c", "exit 0"}, c.workingDir, WindowStyle::Normal);
+        Process p = Process::Start(c.program, {"exit", "0"}, c.workingDir, WindowStyle::Normal);
         EXPECT_FALSE(p.started());
         EXPECT_TRUE(p.hasEnded());
         EXPECT_EQ(p.exitCode(), -1);
@@ -104,7 +110,7 @@ TEST(Process, ProgramsThatCannotRunAreNotStarted) {
 
 TEST(Process, KillEndsTheChild) {
     TempDir tmp;
-    Process p = Shell("exec sleep 1000", tmp);
+    Process p = Child({"sleep"}, tmp);
     ASSERT_TRUE(p.started());
     p.kill();
     EXPECT_TRUE(p.hasEnded());
@@ -113,7 +119,7 @@ TEST(Process, KillEndsTheChild) {
 
 TEST(Process, MovingHandsOverTheChild) {
     TempDir tmp;
-    Process first = Shell("exit 4", tmp);
+    Process first = Child({"exit", "4"}, tmp);
     Process second = std::move(first);
     EXPECT_FALSE(first.started());  // NOLINT(bugprone-use-after-move)
     ASSERT_TRUE(second.started());
@@ -124,16 +130,13 @@ TEST(Process, MovingHandsOverTheChild) {
 TEST(Process, ChildOutlivesTheObject) {
     TempDir tmp;
     {
-        Process p = Shell("while [ ! -e go ]; do sleep 0.01; done; echo done > done", tmp);
+        Process p = Child({"wait-write", "go", "done"}, tmp);
         ASSERT_TRUE(p.started());
     }
     { std::ofstream(tmp / "go"); }
-    EXPECT_TRUE(Eventually([&] { return ReadBytes(tmp / "done") == "done\n"; }));
+    EXPECT_TRUE(Eventually([&] { return ReadBytes(tmp / "done") == "done"; }));
     // Looked at without reaping: no ended child of ours may stay a zombie.
-    EXPECT_TRUE(Eventually([] {
-        siginfo_t info{};
-        return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0;
-    }));
+    EXPECT_TRUE(Eventually([] { return testsupport::NoChildLeftUnreaped(); }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/SystemDirectory.h"
 
 #include "TempDir.h"
+#include "support/System.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,15 @@ public:
     EnvVar(const char* name, const std::optional<std::string>& value) : m_name(name) {
         if (const char* old = std::getenv(name)) m_old = old;
         if (value)
-            ::setenv(name, value->c_str(), 1);
+            testsupport::SetEnvironment(name, value->c_str());
         else
-            ::unsetenv(name);
+            testsupport::UnsetEnvironment(name);
     }
     ~EnvVar() {
         if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
+            testsupport::SetEnvironment(m_name, m_old->c_str());
         else
-            ::unsetenv(m_name);
+            testsupport::UnsetEnvironment(m_name);
     }
     EnvVar(const EnvVar&) = delete;
     EnvVar& operator=(const EnvVar&) = delete;

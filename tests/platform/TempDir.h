@@ -1,9 +1,9 @@
 #pragma once
 // A fresh folder for one test, removed afterwards.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace platformtest {
@@ -11,8 +11,11 @@ namespace platformtest {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillbay-platform-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_path = pattern;
+        std::random_device random;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        do {
+            m_path = base / ("quillbay-platform-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(m_path));
     }
     ~TempDir() {
         std::error_code ec;

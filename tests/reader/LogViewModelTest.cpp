@@ -15,7 +15,7 @@
 #include "common/ShownOutput.h"
 #include "reader/ReaderSandbox.h"
 #include "reader/ViewCommand.h"
-#include "support/SystemCp932.h"
+#include "support/System.h"
 
 namespace reader {
 namespace {
@@ -303,7 +303,7 @@ protected:
 };
 
 TEST_F(LogViewModelTest, TheModelShowsWhatTheServiceWrote) {
-    if (!testsupport::HasSystemCp932()) GTEST_SKIP() << "no CP932 decoder of the system for the model";
+    if (!testsupport::HasSystemCp932()) GTEST_SKIP() << testsupport::kNoSystemCp932;
     // The model itself, on a capture whose every code is canonical.
     const std::vector<std::string> capture{"MENU>> read FMODEL",
                                            " Note 12 \x8E\x8E\x8C\xB1 (FMODEL)",
@@ -322,7 +322,7 @@ TEST_F(LogViewModelTest, TheModelShowsWhatTheServiceWrote) {
 
 // Duplicate codes show as their characters, bytes that are no CP932 as U+FFFD.
 TEST_F(LogViewModelTest, RandomLogsWithDuplicateCodesAndDamagedBytesShowAsTheModelShowsThem) {
-    if (!testsupport::HasSystemCp932()) GTEST_SKIP() << "no CP932 decoder of the system for the model";
+    if (!testsupport::HasSystemCp932()) GTEST_SKIP() << testsupport::kNoSystemCp932;
     for (unsigned seed = 1; seed <= 100; ++seed) {
         Writer writer(seed);
         const std::vector<std::string> capture = RandomCapture(writer);

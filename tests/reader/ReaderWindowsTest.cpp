@@ -11,6 +11,7 @@
 #include "reader/MessageWindow.h"
 #include "reader/ReaderSandbox.h"
 #include "reader/ResponseListWindow.h"
+#include "support/System.h"
 
 namespace reader {
 namespace {
@@ -187,6 +188,7 @@ TEST_F(ReaderWindowsTest, ResponseMailAndProfileButtonsOpenTheirWindows) {
 class LongMessageTest : public testsupport::ReaderSandbox {};
 
 TEST_F(LongMessageTest, ShowsItsFirstPartAndHandsTheWholeToTheEditor) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     app.settings.logmaxline = 20;
     const std::string marker = common::JoinPath(root(), "edited");
     const std::string editor = common::JoinPath(root(), "editor.sh");

@@ -9,6 +9,7 @@
 #include "common/Path.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
+#include "support/System.h"
 
 namespace settings {
 namespace {
@@ -21,13 +22,13 @@ class HomeOverride {
 public:
     explicit HomeOverride(const std::string& home) {
         if (const char* previous = std::getenv("HOME")) m_previous = previous;
-        setenv("HOME", home.c_str(), 1);
+        testsupport::SetEnvironment("HOME", home.c_str());
     }
     ~HomeOverride() {
         if (m_previous) {
-            setenv("HOME", m_previous->c_str(), 1);
+            testsupport::SetEnvironment("HOME", m_previous->c_str());
         } else {
-            unsetenv("HOME");
+            testsupport::UnsetEnvironment("HOME");
         }
     }
     HomeOverride(const HomeOverride&) = delete;

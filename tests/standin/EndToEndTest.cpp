@@ -18,6 +18,7 @@
 #include "standin/Interactive.h"
 #include "standin/Session.h"
 #include "standin/TerminalProgram.h"
+#include "support/System.h"
 
 namespace standin {
 namespace {
@@ -28,13 +29,13 @@ protected:
         m_program = common::JoinPath(terminalDir(), platform::kTerminalFileName);
         std::filesystem::copy_file(common::JoinPath(QUILLBAY_RELEASE_DIR, platform::kTerminalFileName), m_program);
     }
-    ~EndToEndTest() override { ::unsetenv("QUILLBAY_STANDIN_FAULTS"); }
+    ~EndToEndTest() override { testsupport::UnsetEnvironment("QUILLBAY_STANDIN_FAULTS"); }
 
     int run(const char* faults = nullptr) {
         if (faults)
-            ::setenv("QUILLBAY_STANDIN_FAULTS", faults, 1);
+            testsupport::SetEnvironment("QUILLBAY_STANDIN_FAULTS", faults);
         else
-            ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+            testsupport::UnsetEnvironment("QUILLBAY_STANDIN_FAULTS");
         auto process =
             platform::Process::Start(m_program, {"\"tovascii\""}, terminalDir(), platform::WindowStyle::Minimized);
         EXPECT_TRUE(process.started());
@@ -97,9 +98,9 @@ TEST_F(EndToEndTest, ACrashLeavesTheMarkerBehind) {
 
 TEST_F(EndToEndTest, AHungTerminalKeepsRunningAndKeepsItsMarkerAndAnotherOneStaysOut) {
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
-    ::setenv("QUILLBAY_STANDIN_FAULTS", "hang=read-mail", 1);
+    testsupport::SetEnvironment("QUILLBAY_STANDIN_FAULTS", "hang=read-mail");
     auto hung = platform::Process::Start(m_program, {"\"tovascii\""}, terminalDir(), platform::WindowStyle::Minimized);
-    ::unsetenv("QUILLBAY_STANDIN_FAULTS");
+    testsupport::UnsetEnvironment("QUILLBAY_STANDIN_FAULTS");
     ASSERT_TRUE(hung.started());
     struct Ender {
         platform::Process& process;

@@ -4,6 +4,7 @@
 #include "standin/DemoState.h"
 #include "support/ServiceExamples.h"
 #include "standin/TerminalProgram.h"
+#include "support/System.h"
 
 #include <cstdlib>
 
@@ -19,14 +20,14 @@ StandinSandbox::StandinSandbox() : m_serviceDir(common::JoinPath(root(), "servic
                      common::JoinPath(terminalDir(), "quilbay.scr"));
     SeedDemoState(state());
     if (const char* previous = std::getenv("QUILLBAY_SERVICE_DIR")) m_previousServiceDir = previous;
-    ::setenv("QUILLBAY_SERVICE_DIR", m_serviceDir.c_str(), 1);
+    testsupport::SetEnvironment("QUILLBAY_SERVICE_DIR", m_serviceDir.c_str());
 }
 
 StandinSandbox::~StandinSandbox() {
     if (m_previousServiceDir)
-        ::setenv("QUILLBAY_SERVICE_DIR", m_previousServiceDir->c_str(), 1);
+        testsupport::SetEnvironment("QUILLBAY_SERVICE_DIR", m_previousServiceDir->c_str());
     else
-        ::unsetenv("QUILLBAY_SERVICE_DIR");
+        testsupport::UnsetEnvironment("QUILLBAY_SERVICE_DIR");
 }
 
 void StandinSandbox::upload(const std::string& name, const common::Lines& lines) const {

@@ -12,6 +12,7 @@
 #include "store/ForumTorokuWindow.h"
 #include "terminal/Terminal.h"
 #include "store/StoreSandbox.h"
+#include "support/System.h"
 
 namespace store {
 namespace {
@@ -26,9 +27,9 @@ protected:
 
     ~ForumTorokuConnectionTest() override {
         if (m_previousService)
-            ::setenv("QUILLBAY_SERVICE_DIR", m_previousService->c_str(), 1);
+            testsupport::SetEnvironment("QUILLBAY_SERVICE_DIR", m_previousService->c_str());
         else
-            ::unsetenv("QUILLBAY_SERVICE_DIR");
+            testsupport::UnsetEnvironment("QUILLBAY_SERVICE_DIR");
     }
 
     bool install() {
@@ -38,7 +39,7 @@ protected:
         seed.wait();
         if (seed.exitCode() != 0) return false;
         if (const char* previous = std::getenv("QUILLBAY_SERVICE_DIR")) m_previousService = previous;
-        ::setenv("QUILLBAY_SERVICE_DIR", serviceDir.c_str(), 1);
+        testsupport::SetEnvironment("QUILLBAY_SERVICE_DIR", serviceDir.c_str());
         writeLines(common::JoinPath(systemDir(), "hideterm.ini"),
                    {"[Environment]", "ExeDir=" + terminalDir(), "LogPath=" + logDir(), "UploadPath=" + uploadDir(),
                     "DownloadPath=" + downloadDir(), "ScriptPath=" + terminalDir(), "[HostList]", "TOVASCII=1", "",

@@ -1,12 +1,11 @@
 #include "store/LogRegistration.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/TextFile.h"
 #include "store/LogSplitter.h"
 #include "store/StoreSandbox.h"
+#include "support/System.h"
 
 namespace store {
 namespace {
@@ -113,16 +112,15 @@ TEST_F(LogRegistrationTest, ARunKilledBetweenThePassAndTheSplitIsUndoneByTheNext
     writeLines(data("forum.dat"), {R"("FPC","通信","always","none","none")"});
     const Lines before = lines(data("forum.dat"));
     writeLines(log("old.txt"), Message(Header("MAC", "林檎", 4, 2, "04/10/97"), "返事"));
-    const pid_t pid = ::fork();
+    if (!testsupport::CanFork()) GTEST_SKIP() << testsupport::kNoFork;
+    const long pid = testsupport::Fork();
     if (pid == 0) {
         LogRegistrationProgress progress;
-        progress.onNoteSplit = [] { ::_exit(9); };  // as SIGKILL: nothing after this instant runs
+        progress.onNoteSplit = [] { testsupport::EndChild(9); };  // as SIGKILL: nothing after this instant runs
         RegisterLogFile(app, log("old.txt"), progress);
-        ::_exit(0);
+        testsupport::EndChild(0);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    ASSERT_EQ(testsupport::WaitChild(pid), 9);
     ASSERT_TRUE(common::FileExists(data("MAC.dat"))) << "the pass had registered it";
 
     RecoverInterruptedSplit(app);

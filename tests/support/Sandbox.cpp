@@ -1,6 +1,7 @@
 #include "support/Sandbox.h"
 
 #include "common/Path.h"
+#include "support/System.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,14 +24,10 @@ std::string MakeDir(const std::string& parent, const char* name) {
 }
 
 void SetEnv(const char* name, const std::optional<std::string>& value) {
-#ifdef _WIN32
-    _putenv_s(name, value ? value->c_str() : "");
-#else
     if (value)
-        setenv(name, value->c_str(), 1);
+        SetEnvironment(name, *value);
     else
-        unsetenv(name);
-#endif
+        UnsetEnvironment(name);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
 #include "terminal/Terminal.h"
+#include "support/System.h"
 
 namespace terminal {
 namespace {
@@ -52,6 +53,7 @@ const ui::Message kDroppedLine{
     "TOVからの警告", ui::Icon::Exclamation};
 
 TEST_F(ConnectionTest, StartsOnTheHostMinimisedInItsFolderAndFollowsTheMarker) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeTerminal("printf '%s|%s|%s|%s' \"$#\" \"$1\" \"$(pwd)\" \"$QUILLBAY_WINDOW_STYLE\" > '" + root() + "/args'\n" +
                   kHoldMarker + "rm \"$marker\"\n");
     platform::Process process = StartConnection(app);
@@ -64,6 +66,7 @@ TEST_F(ConnectionTest, StartsOnTheHostMinimisedInItsFolderAndFollowsTheMarker) {
 }
 
 TEST_F(ConnectionTest, ATerminalThatStaysOpenAfterTheConnectionEndsTheWait) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeTerminal(std::string(kHoldMarker) + "rm \"$marker\"\nexec sleep 30\n");
     platform::Process process = StartConnection(app);
     ASSERT_TRUE(process.started());
@@ -73,6 +76,7 @@ TEST_F(ConnectionTest, ATerminalThatStaysOpenAfterTheConnectionEndsTheWait) {
 }
 
 TEST_F(ConnectionTest, ATerminalThatEndsFirstEndsTheWaitAbnormally) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     const struct {
         const char* what;
         std::string body;
@@ -98,6 +102,7 @@ TEST_F(ConnectionTest, ATerminalThatEndsFirstEndsTheWaitAbnormally) {
 }
 
 TEST_F(ConnectionTest, ACancelledWaitLeavesTheTerminalAndItsMarkerAlone) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeTerminal(": > \"$marker\"\nexec sleep 30\n");
     platform::Process process = StartConnection(app);
     ASSERT_TRUE(process.started());

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +15,7 @@
 #include "standin/Generator.h"
 #include "standin/Screens.h"
 #include "support/Json.h"
+#include "support/System.h"
 
 namespace world {
 
@@ -124,6 +122,10 @@ WorldCheck::WorldCheck() : m_serviceDir("QUILLBAY_SERVICE_DIR", JoinPath(root(),
     writeFile(JoinPath(terminalDir(), "variable.txt"), "ASCIINETID=QLB12345\r\n");
 }
 
+void WorldCheck::SetUp() {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << kNeedsUnixTools;
+}
+
 WorldCheck::~WorldCheck() {
     endTerminalsLeftRunning();
     const char* keep = std::getenv("QUILLBAY_WORLD_KEEP");
@@ -142,8 +144,7 @@ int WorldCheck::quillbay(const std::string& name, const std::vector<std::string>
                           Quoted(JoinPath(QUILLBAY_RELEASE_DIR, "quillbay")) + " --yes";
     for (const std::string& arg : args) command += " " + Quoted(arg);
     command += " >" + Quoted(JoinPath(root(), name + ".out")) + " 2>" + Quoted(JoinPath(root(), name + ".err"));
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testsupport::RunShell(command);
 }
 
 std::string WorldCheck::output(const std::string& name) const { return readFile(JoinPath(root(), name)); }
@@ -268,13 +269,14 @@ void WorldCheck::registerForums(Capture where, const std::string& faults) const 
 void WorldCheck::endTerminalsLeftRunning() const {
     const std::filesystem::path terminal =
         std::filesystem::path(terminalDir()) / std::string(platform::kTerminalFileName);
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::error_code none;  // no /proc: nothing to look at
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", none)) {
         const std::string pid = entry.path().filename().string();
         if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
         std::error_code error;
         if (std::filesystem::read_symlink(entry.path() / "exe", error) != terminal) continue;
         ADD_FAILURE() << "a terminal was left running: " << pid;
-        ::kill(std::stoi(pid), SIGKILL);
+        testsupport::KillChild(std::stol(pid));
     }
 }
 
@@ -350,7 +352,7 @@ void WorldCheck::check(const WorldSize& size, const std::string& fault, Capture 
                                 Quoted(mbox) + " " + Quoted(maildir) + " " + Quoted(JoinPath(root(), "search.out")) +
                                 " " + Quoted(JoinPath(root(), "mail.out")) + " 2>" +
                                 Quoted(JoinPath(root(), "check.txt"));
-    EXPECT_EQ(std::system(command.c_str()), 0)
+    EXPECT_EQ(testsupport::RunShell(command), 0)
         << (inRegistration ? "registration with " + faults + struck + ", then two clean patrols:\n"
                            : "first patrol" + (faults.empty() ? "" : " with " + faults + struck) + ", then a clean one:\n")
         << output("check.txt");

@@ -21,6 +21,9 @@
 
 namespace world {
 
+inline constexpr const char* kNeedsUnixTools =
+    "runs the programs through a Unix shell and reads the store back with Python (tests/world/check_world.py)";
+
 // The sizes of a world; the first patrol reads a few thousand messages.
 struct WorldSize {
     int seed = 1;
@@ -46,6 +49,7 @@ class WorldCheck : public testsupport::Sandbox {
 protected:
     WorldCheck();
     ~WorldCheck() override;
+    void SetUp() override;
 
     // Generates the world, registers its forums and patrols it with the
     // fault switch `fault` ("" for none; "drop", "drop-in-line",

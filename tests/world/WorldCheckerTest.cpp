@@ -7,6 +7,8 @@
 
 #include "common/Path.h"
 #include "support/Sandbox.h"
+#include "support/System.h"
+#include "world/WorldCheck.h"
 
 namespace world {
 namespace {
@@ -33,6 +35,9 @@ std::string Note(const char* id, const char* from, const char* date, const char*
 
 class WorldCheckerTest : public testsupport::Sandbox {
 protected:
+    void SetUp() override {
+        if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << kNeedsUnixTools;
+    }
     // The checker's report on the messages as the export and the search show them.
     std::string check(const std::vector<std::string>& messages, const std::string& search, const std::string& mail,
                       int expectedStatus) {
@@ -50,8 +55,7 @@ protected:
         const std::string command = "python3 '" + std::string(QUILLBAY_WORLD_CHECK) + "' '" + root() +
                                     "/world.json' '" + root() + "/store.mbox' '" + maildir + "' '" + root() +
                                     "/search.tsv' '" + root() + "/mail.tsv' 2>'" + root() + "/report.txt'";
-        const int status = std::system(command.c_str());
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, expectedStatus) << readFile(root() + "/report.txt");
+        EXPECT_EQ(testsupport::RunShell(command), expectedStatus) << readFile(root() + "/report.txt");
         return readFile(root() + "/report.txt");
     }
 

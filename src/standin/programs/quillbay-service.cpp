@@ -5,6 +5,7 @@
 //   quillbay-service read-mail DIR MEMBER   the member opens every new mail
 #include "common/Clock.h"
 #include "common/Text.h"
+#include "platform/Console.h"
 #include "standin/DemoState.h"
 #include "standin/Generator.h"
 #include "standin/ServiceState.h"
@@ -61,7 +62,8 @@ int OpenMail(const standin::ServiceState& state, const std::string& member) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    platform::UseConsoleText();
+    const std::vector<std::string> args = platform::ProgramArguments(argc, argv);
     if (args.size() < 2) return Usage();
     standin::ServiceState state(args[1]);
     try {

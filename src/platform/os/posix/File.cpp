@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/os/File.h"
@@ -120,6 +122,21 @@ std::tm LocalTime(std::time_t moment) {
     std::tm local{};
     localtime_r(&moment, &local);
     return local;
+}
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::size_t FindBytes(std::string_view bytes, std::string_view needle) {
+    const void* found = ::memmem(bytes.data(), bytes.size(), needle.data(), needle.size());
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) : std::string_view::npos;
+}
+
+std::size_t FindLastByte(std::string_view bytes, char byte) {
+    const void* found = bytes.empty() ? nullptr : ::memrchr(bytes.data(), byte, bytes.size());
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) : std::string_view::npos;
 }
 
 }  // namespace os

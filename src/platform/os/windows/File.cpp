@@ -2,6 +2,7 @@
 // into UTF-16 at the call.
 #include <windows.h>
 
+#include <cstdlib>
 #include <utility>
 
 #include "platform/os/File.h"
@@ -158,5 +159,14 @@ std::tm LocalTime(std::time_t moment) {
     localtime_s(&local, &moment);
     return local;
 }
+
+std::string EnvironmentValue(const char* name) {
+    const wchar_t* value = ::_wgetenv(Wide(name).c_str());
+    return value ? Narrow(value) : std::string();
+}
+
+std::size_t FindBytes(std::string_view bytes, std::string_view needle) { return bytes.find(needle); }
+
+std::size_t FindLastByte(std::string_view bytes, char byte) { return bytes.rfind(byte); }
 
 }  // namespace os

@@ -1,26 +1,16 @@
 #include "platform/Console.h"
 
-#include <iostream>
-
-#ifdef _WIN32
-#include <io.h>
-#else
 #include <termios.h>
 #include <unistd.h>
-#endif
+
+#include <cstdlib>
+#include <iostream>
 
 namespace platform {
 
-bool InputIsTerminal() {
-#ifdef _WIN32
-    return ::_isatty(0) != 0;
-#else
-    return ::isatty(STDIN_FILENO) != 0;
-#endif
-}
+bool InputIsTerminal() { return ::isatty(STDIN_FILENO) != 0; }
 
 bool ReadHiddenLine(std::string& line) {
-#ifndef _WIN32
     termios saved{};
     const bool hidden = InputIsTerminal() && ::tcgetattr(STDIN_FILENO, &saved) == 0;
     if (hidden) {
@@ -34,9 +24,14 @@ bool ReadHiddenLine(std::string& line) {
         std::cout << '\n';
     }
     return ok;
-#else
-    return static_cast<bool>(std::getline(std::cin, line));
-#endif
 }
+
+bool HasDesktop() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM"); }
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+}
+
+void UseConsoleText() {}
 
 }  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// The program as started: its command line read, a command run on the console,
+// or else the desktop program that the front end starts.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "common/TextFile.h"
+#include "ui/Host.h"
+
+namespace app {
+
+// Runs the desktop program; returns the exit status.
+using DesktopProgram = std::function<int(const CommandLine&)>;
+
+// `args` are the arguments after the program's name; returns the exit status.
+int RunProgram(const std::vector<std::string>& args, const DesktopProgram& desktop);
+
+// The system directory; a folder named for it that is not there is named on
+// standard error before start-up reports that there is none.
+std::string FindSystemDirectory(const CommandLine& line);
+
+// A file error past the start of the desktop program, reported in a window;
+// returns the exit status.
+int EndAfterReport(ui::Host& host, const common::FileError& error);
+
+}  // namespace app
