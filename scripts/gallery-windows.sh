@@ -20,7 +20,7 @@ test="$build/tests/test_win32.exe"
 
 . "$root/scripts/wine-desktop.sh"
 trap wine_desktop_stop EXIT
-wine_desktop_start "$build"
+wine_desktop_start "$build" gallery
 
 capture="$build/gallery-windows"
 rm -rf "$capture"

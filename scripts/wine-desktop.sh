@@ -5,7 +5,8 @@
 # Dlg" draws with the installed Japanese font). Without a window manager Wine
 # draws its own captions ("Managed"="N"), which also spares a wait whenever a
 # window closes.
-#   . scripts/wine-desktop.sh; wine_desktop_start BUILD_DIR; ...; wine_desktop_stop
+#   . scripts/wine-desktop.sh; wine_desktop_start BUILD_DIR NAME; ...; wine_desktop_stop
+# (the prefix is BUILD_DIR/wine-NAME, so that scripts run side by side)
 
 wine_desktop_install() {
     local packages=(wine wine64 fonts-wine xvfb imagemagick xdotool locales fonts-ipafont-gothic) missing=() p
@@ -27,20 +28,24 @@ wine_desktop_install() {
 }
 
 wine_desktop_start() {
-    local build="$1"
+    local build="$1" name="$2"
     wine_desktop_install
     export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEDEBUG=-all WINEARCH=win64
-    export WINEPREFIX="$build/wine-prefix"
-    local display=99
-    while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    export WINEPREFIX="$build/wine-$name"
+    # Xvfb takes a free display and says which.
+    local number="$build/wine-$name.display"
+    rm -f "$number"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
     WINE_DESKTOP_XVFB=$!
-    export DISPLAY=":$display"
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
+    for _ in $(seq 100); do
+        [ -s "$number" ] && break
         sleep 0.1
     done
+    [ -s "$number" ] || { echo "wine-desktop: Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(head -1 "$number")"
     rm -rf "$WINEPREFIX"
+    # No .NET or browser engine to install into the fresh prefix.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
     wineboot -i >/dev/null 2>&1
     # The caption buttons draw with Wine's Marlett, which a Japanese prefix does not find by itself.
     cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true

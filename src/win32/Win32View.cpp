@@ -202,7 +202,8 @@ void NativeWindow::show() {
                        : m_window.state() == ui::WindowState::Maximized ? SW_SHOWMAXIMIZED
                                                                         : SW_SHOW);
     SetForegroundWindow(m_hwnd);
-    if (HWND first = GetNextDlgTabItem(m_hwnd, nullptr, FALSE)) SetFocus(first);
+    HWND first = GetNextDlgTabItem(m_hwnd, nullptr, FALSE);
+    SetFocus(first ? first : m_hwnd);
 }
 
 void NativeWindow::refreshWindow() {
@@ -328,6 +329,18 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_MOVE:
             placed();
+            return 0;
+        case WM_ACTIVATE:
+            // The keyboard comes back to the control that had it when the window was left.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus && IsChild(m_hwnd, focus)) m_lastFocus = focus;
+            } else if (!IsIconic(m_hwnd)) {
+                HWND back = m_lastFocus && IsWindow(m_lastFocus) && IsWindowVisible(m_lastFocus)
+                                ? m_lastFocus
+                                : GetNextDlgTabItem(m_hwnd, nullptr, FALSE);
+                SetFocus(back ? back : m_hwnd);
+            }
             return 0;
         case WM_GETMINMAXINFO: {
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);

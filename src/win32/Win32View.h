@@ -100,6 +100,7 @@ private:
     std::unique_ptr<MenuBar> m_menu;
     Size m_leastWindow;
     NativeControl* m_hoverFrame = nullptr;
+    HWND m_lastFocus = nullptr;
     std::function<void()> m_onClosed;
 };
 
