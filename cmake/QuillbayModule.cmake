@@ -37,7 +37,8 @@ function(quillbay_add_test name)
   target_compile_definitions(test_${name} PRIVATE
     QUILLBAY_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     QUILLBAY_RELEASE_DIR="${QUILLBAY_RELEASE_DIR}"
-    QUILLBAY_BUILD_DIR="${CMAKE_BINARY_DIR}")
+    QUILLBAY_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    QUILLBAY_SERVICE_PROGRAM="$<TARGET_FILE:quillbay-service>")
   # Tests read the release folder (help file, release files).
   add_dependencies(test_${name} helpfile install_release_files)
   # One ctest entry per test case, so that ctest -j runs them in parallel.

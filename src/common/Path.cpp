@@ -2,6 +2,8 @@
 
 #include "common/Text.h"
 
+#include <algorithm>
+
 namespace common {
 
 std::filesystem::path FsPath(std::string_view text) {
@@ -53,24 +55,34 @@ bool Matches(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
+// The length of a drive ("C:") at the path's start, on Windows; 0 for none.
+std::size_t DriveLength(std::string_view path) {
+    if constexpr (kSeparator == '/') return 0;
+    const bool letter = !path.empty() && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return letter && path.size() >= 2 && path[1] == ':' ? 2 : 0;
+}
+
 }  // namespace
 
 std::string FileNamePart(std::string_view path) {
     std::size_t i = path.size();
-    while (i > 0 && !IsSeparator(path[i - 1])) --i;
+    while (i > DriveLength(path) && !IsSeparator(path[i - 1])) --i;
     return std::string(path.substr(i));
 }
 
 std::string StripTrailingSeparator(std::string_view path) {
-    // A lone root separator stays: without it the path would mean the current folder.
-    if (path.size() > 1 && IsSeparator(path.back())) path.remove_suffix(1);
+    // A root stays whole ("/", "C:\\"): without its separator it would mean a current folder.
+    if (path.size() > DriveLength(path) + 1 && IsSeparator(path.back())) path.remove_suffix(1);
     return std::string(path);
 }
+
 
 std::string JoinPath(std::string_view dir, std::string_view name) {
     std::string joined(dir);
     if (!joined.empty() && !IsSeparator(joined.back())) joined += kSeparator;
     joined += name;
+    // Where both slashes separate, the path is written with the system's own.
+    if constexpr (kSeparator != '/') std::replace(joined.begin(), joined.end(), '/', kSeparator);
     return joined;
 }
 

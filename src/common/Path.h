@@ -17,10 +17,11 @@ constexpr char kSeparator = os::kSeparator;
 std::filesystem::path FsPath(std::string_view text);
 std::string PathText(const std::filesystem::path& path);
 
-// The characters after the last separator.
+// The characters after the last separator (on Windows, or after a drive: "C:name").
 std::string FileNamePart(std::string_view path);
-// Removes one trailing separator if present; a lone root separator stays.
+// Removes one trailing separator if present; a root stays whole ("/", on Windows "C:\\").
 std::string StripTrailingSeparator(std::string_view path);
+// On Windows the joined path has backslashes only, a slash in either part included.
 std::string JoinPath(std::string_view dir, std::string_view name);
 // The same path without regard to letter case or a trailing separator.
 bool SamePath(std::string_view a, std::string_view b);

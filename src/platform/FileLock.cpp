@@ -15,9 +15,11 @@ FileLock::FileLock(const std::string& path, Opening opening) : m_path(path) {
     std::error_code ec;
     os::File file = os::File::Open(path, mode, ec);
     if (ec) {
-        const bool expected = opening == Opening::New        ? ec == std::errc::file_exists
-                              : opening == Opening::Existing ? ec == std::errc::no_such_file_or_directory
-                                                             : false;
+        // Held open by another program without sharing it: held, as by a lock.
+        const bool expected = ec == std::errc::device_or_resource_busy ||
+                              (opening == Opening::New        ? ec == std::errc::file_exists
+                               : opening == Opening::Existing ? ec == std::errc::no_such_file_or_directory
+                                                              : false);
         if (!expected) m_problem = ec.message();
         return;
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/FileJournal.h"
+#include "common/Path.h"
 #include "common/TextFile.h"
 
 namespace store {
@@ -17,7 +18,7 @@ constexpr std::size_t kQueuedBytes = 1 << 19;
 
 // The folder and the name of a path.
 std::pair<std::string, std::string> SplitPath(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of(common::kSeparator == '/' ? "/" : "/\\");
     if (slash == std::string::npos) return {".", path};
     return {path.substr(0, slash), path.substr(slash + 1)};
 }

@@ -5,6 +5,7 @@
 
 #include "app/LibraryCommandLine.h"
 #include "library/LibrarySandbox.h"
+#include "support/System.h"
 
 namespace app {
 namespace {
@@ -25,6 +26,7 @@ protected:
 };
 
 TEST_F(LibraryGetTest, AFileTheMemberHasIsAlreadyThereWithoutAConnection) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeLibrary(3);  // no terminal: a connection could not start
     writeFile(downloaded("F2.TXT"), "the member's own");
     EXPECT_EQ(get({"f2.txt"}), 0) << err.str();
@@ -39,6 +41,7 @@ TEST_F(LibraryGetTest, AFileTheMemberHasIsAlreadyThereWithoutAConnection) {
 }
 
 TEST_F(LibraryGetTest, UnknownNamesAreNamedAndTheKnownFetched) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeLibrary(600);
     writeFetchingTerminal({"F1.TXT", "F511.TXT"});
     EXPECT_EQ(get({"NOSUCH.TXT", "F1.TXT", "F600.TXT", "F511.TXT"}), 1);

@@ -24,7 +24,7 @@ protected:
     ~LogNameCollisionTest() override { printTranscriptOnFailure(); }
 
     bool generateWorld() {
-        const std::string service = std::string(QUILLBAY_BUILD_DIR) + "/tools/quillbay-service";
+        const std::string service = std::string(QUILLBAY_SERVICE_PROGRAM);
         if (!common::FileExists(service)) return false;
         platform::Process generate = platform::Process::Start(
             service, {"generate", serviceDir(), "--forums", "8", "--notes", "80", "--members", "10"}, "",

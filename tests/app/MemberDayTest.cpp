@@ -22,6 +22,7 @@
 #include "platform/LhaArchive.h"
 #include "reader/MessageWindow.h"
 #include "search/SearchWindow.h"
+#include "platform/ProgramFiles.h"
 
 namespace app {
 
@@ -189,7 +190,7 @@ TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
                "export/day.mbox",
                // The terminal's folder: captures without anything new are gone from it (the month's
                // archive holds the information capture), so the next capture is not appended to them.
-               "hideterm/download/MODEMINI.TXT", "hideterm/hideterm", "hideterm/hideterm.lck", "hideterm/phone.txt",
+               "hideterm/download/MODEMINI.TXT", "hideterm/" + std::string(platform::kTerminalFileName), "hideterm/hideterm.lck", "hideterm/phone.txt",
                "hideterm/quilbay.scr", "hideterm/standin.log", "hideterm/upload/mail1.txt", "hideterm/upload/res1.txt",
                "hideterm/variable.txt",
                // The archives.
@@ -200,7 +201,8 @@ TEST_F(MemberDayTest, FromTheFirstStartToTheMonthlyArchive) {
                "quillbay/comment/mail1.txt", "quillbay/comment/res1.txt", "quillbay/email.dat", "quillbay/forum.chg",
                "quillbay/forum.dat", "quillbay/frmlist.txt", "quillbay/grid32.ocx", "quillbay/mail/%97-04.log",
                "quillbay/mail/%97-05.log", "quillbay/mail/ascmail.log", "quillbay/newrept.dat", "quillbay/pool.txt",
-               "quillbay/quilbay1.scr", "quillbay/quilbay2.scr", "quillbay/quillbay", "quillbay/quillbay.hlp",
+               "quillbay/quilbay1.scr", "quillbay/quilbay2.scr", "quillbay/" + std::string(platform::kProgramFileName),
+               "quillbay/quillbay.hlp",
                "quillbay/quillbay.old", "quillbay/readme.txt", "quillbay/sysinfo/%97-04.log",
                "quillbay/sysinfo/%97-05.log", "quillbay/sysinfo/ascinfo.log", "quillbay/tellist.txt",
                "quillbay/tovlib/PCSOFT.inf", "quillbay/tovlib/PCSOFT.knd", "quillbay/tovlib/PCSOFT.lib",

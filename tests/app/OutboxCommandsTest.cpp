@@ -15,6 +15,7 @@
 #include "store/ForumRegistry.h"
 #include "support/PermissionsEnforced.h"
 #include "terminal/Terminal.h"
+#include "support/System.h"
 
 namespace app {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(OutboxCommandsTest, RefusedCommandsLeaveEveryOutboxFileAsItWas) {
     const std::string blank = writeBody("blank.txt", "  \n\n");
     const std::string noise = writeBody("noise.txt", "a\xff");
     const std::string locked = writeBody("locked.txt", "本文\n");
-    fs::permissions(locked, fs::perms::none);
+    const testsupport::FileHeldShut held(locked, false);
     const std::string seventeen =
         "QLB00001 QLB00002 QLB00003 QLB00004 QLB00005 QLB00006 QLB00007 QLB00008 "
         "QLB00009 QLB00010 QLB00011 QLB00012 QLB00013 QLB00014 QLB00015 QLB00016 QLB00017";

@@ -8,6 +8,7 @@
 #include "common/TextFile.h"
 #include "platform/ProgramFiles.h"
 #include "settings/SettingsFile.h"
+#include "support/System.h"
 
 namespace app {
 namespace {
@@ -208,7 +209,7 @@ TEST_F(UnusableSettingsFileTest, ADirectoryInItsPlace) {
 
 TEST_F(UnusableSettingsFileTest, NoPermissionToReadIt) {
     if (!makeUnreadable(app.iniPath())) GTEST_SKIP() << "this user reads files without permission";
-    expectReportedThenEnded("cannot read: permission denied");
+    expectReportedThenEnded("cannot read: " + testsupport::UnreadableReason());
 }
 
 TEST_F(StartupTest, FirstStartInstallsFromTheTerminalSettings) {

@@ -33,7 +33,7 @@ protected:
     Tree tree() const {
         Tree all;
         for (const auto& entry : fs::recursive_directory_iterator(programDir())) {
-            const std::string name = fs::relative(entry.path(), programDir()).string();
+            const std::string name = fs::relative(entry.path(), programDir()).generic_string();
             all[name] = entry.is_directory() ? "/" : readFile(entry.path().string());
         }
         return all;

@@ -30,6 +30,32 @@ TEST(PathTest, JoinPath) {
     EXPECT_EQ(JoinPath(JoinPath("a", "b"), "c"), "a" + S + "b" + S + "c");
 }
 
+// Drives, UNC names and both slashes, as Windows reads them; elsewhere they are plain names.
+TEST(PathTest, WindowsPathsWhereTheSeparatorIsABackslash) {
+    if (kSeparator != '\\') GTEST_SKIP() << "drive letters and UNC names are Windows paths";
+    const struct {
+        const char* path;
+        const char* name;
+        const char* stripped;
+    } cases[] = {
+        {"C:\\", "", "C:\\"},
+        {"C:\\TOV\\", "", "C:\\TOV"},
+        {"C:\\TOV\\a.log", "a.log", "C:\\TOV\\a.log"},
+        {"C:a.log", "a.log", "C:a.log"},
+        {"C:", "", "C:"},
+        {"d:/tov/a.log", "a.log", "d:/tov/a.log"},
+        {"\\\\server\\share\\", "", "\\\\server\\share"},
+        {"\\\\server\\share\\はなこ テスト\\x.txt", "x.txt", "\\\\server\\share\\はなこ テスト\\x.txt"},
+        {"\\", "", "\\"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileNamePart(c.path), c.name) << c.path;
+        EXPECT_EQ(StripTrailingSeparator(c.path), c.stripped) << c.path;
+    }
+    EXPECT_EQ(JoinPath("C:/Users/はなこ", "TOV/mail"), "C:\\Users\\はなこ\\TOV\\mail");
+    EXPECT_TRUE(SamePath("c:\\tov\\", "C:\\TOV"));
+}
+
 TEST(PathTest, IsPlainFileName) {
     const std::string good[] = {"a.txt", "ASCMAIL.LOG", "日本語.dat", "a..b", ".hidden", "a b", std::string(250, 'x')};
     for (const auto& name : good) EXPECT_TRUE(IsPlainFileName(name)) << name;

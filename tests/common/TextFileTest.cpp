@@ -3,6 +3,7 @@
 #include "common/Path.h"
 #include "support/FileSizeLimit.h"
 #include "support/Sandbox.h"
+#include "support/System.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,7 @@ TEST_F(TextFileTest, ReadProblemNamesTheReason) {
 
     WriteLines(file("locked.txt"), {"a"});
     if (!makeUnreadable(file("locked.txt"))) GTEST_SKIP() << "this account reads files without read permission";
-    EXPECT_EQ(ReadProblem(file("locked.txt")), "cannot read: permission denied");
+    EXPECT_EQ(ReadProblem(file("locked.txt")), "cannot read: " + testsupport::UnreadableReason());
 }
 
 TEST_F(TextFileTest, AppendStartsANewLineAfterAnUnendedLastLine) {

@@ -159,6 +159,7 @@ TEST_F(ConditionsWindowTest, TheIdAndDateChoosersFillTheirConditions) {
 }
 
 TEST_F(ConditionsWindowTest, TheListingRunSendsTheConditionsAndTakesTheListing) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeListingTerminal();
     app.open.chooseDate = [](settings::App&, common::Date preset) { return std::optional<common::Date>(preset); };
     ConditionsWindow w(app, "PCSOFT");

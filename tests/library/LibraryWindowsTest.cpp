@@ -201,6 +201,7 @@ TEST_F(DownloadTest, A600FileListingShowsTheFirst511) {
 }
 
 TEST_F(DownloadTest, OneOfThreeFailingStaysChosen) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeLibrary(3);
     writeFetchingTerminal({"F1.TXT", "F3.TXT"});
     DownloadWindow w(app);
@@ -220,6 +221,7 @@ TEST_F(DownloadTest, OneOfThreeFailingStaysChosen) {
 }
 
 TEST_F(DownloadTest, AllFetchedClosesTheWindow) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeLibrary(2);
     writeFetchingTerminal({"F2.TXT"});
     DownloadWindow w(app);
@@ -233,6 +235,7 @@ TEST_F(DownloadTest, AllFetchedClosesTheWindow) {
 }
 
 TEST_F(DownloadTest, AFileTheMemberHasCountsAsFetchedAndIsNotFetchedOverIt) {
+    if (!testsupport::CanRunShellScripts()) GTEST_SKIP() << testsupport::kNoShell;
     writeLibrary(3);
     writeFetchingTerminal({"F3.TXT"});
     writeFile(downloaded("F1.TXT"), "the member's own");

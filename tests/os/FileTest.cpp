@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/TempDir.h"
+#include "support/System.h"
 
 namespace {
 
@@ -148,12 +149,15 @@ TEST(FileTest, ALockFileIsItsOwnersAndKnowsWhetherItsNameStillNamesIt) {
     File lock = File::Open(path, Mode::PrivateNew, ec);
     ASSERT_FALSE(ec) << ec.message();
     namespace fs = std::filesystem;
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    if (testsupport::HasPermissionBits()) {
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
     File::Open(path, Mode::PrivateNew, ec);
     EXPECT_EQ(ec, std::errc::file_exists);
     File again = File::Open(path, Mode::Private, ec);
     EXPECT_FALSE(ec);
     EXPECT_TRUE(lock.isNamedBy(path));
+    if (testsupport::RunsUnderWine()) GTEST_SKIP() << testsupport::kWineKeepsRemovedNames;
     fs::remove(path);
     EXPECT_FALSE(lock.isNamedBy(path));
     WriteBytes(path, "another");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/os/System.h"
+
 #include <cstdlib>
 
 namespace platform {
@@ -23,7 +27,17 @@ TEST(DrivesTest, MediaAreTheMountsBelowMediaAndMnt) {
     EXPECT_EQ(MediaMountPoints(""), Paths{});
 }
 
+// Windows lists its drives, the system's own among them.
+TEST(DrivesTest, WindowsListsItsDriveLetters) {
+    if (os::kSeparator != '\\') GTEST_SKIP() << "drive letters are Windows's";
+    const Paths roots = Drives();
+    const std::string system = os::EnvironmentValue("SystemDrive") + "\\";
+    EXPECT_NE(std::find(roots.begin(), roots.end(), system), roots.end()) << system;
+    for (const std::string& root : roots) EXPECT_TRUE(root.size() == 3 && root.substr(1) == ":\\") << root;
+}
+
 TEST(DrivesTest, TheRootAndTheHomeFolderComeFirst) {
+    if (os::kSeparator != '/') GTEST_SKIP() << "Windows has drive letters, no root folder";
     const Paths roots = Drives();
     ASSERT_GE(roots.size(), 1u);
     EXPECT_EQ(roots[0], "/");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "TempDir.h"
 #include "support/System.h"
@@ -31,6 +32,22 @@ TEST(FileLockTest, OneHolderAtATimeAndTheFileStaysUntilRemoved) {
     taken.removeFile();
     EXPECT_FALSE(taken.held());
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// On Windows a program may hold a file open without sharing it: that file is held.
+TEST(FileLockTest, AFileAnotherProgramHoldsOpenIsHeld) {
+    if (testsupport::HasPermissionBits()) GTEST_SKIP() << "files are held open without sharing on Windows";
+    platformtest::TempDir dir;
+    const std::string path = dir / "tov.txt";
+    { std::ofstream(common::FsPath(path)); }
+    {
+        const testsupport::FileHeldShut held(path, false);
+        EXPECT_TRUE(FileLockHeld(path));
+        const FileLock lock = FileLock::OnFile(path);
+        EXPECT_FALSE(lock.held());
+        EXPECT_EQ(lock.problem(), "") << "busy is no problem to report";
+    }
+    EXPECT_FALSE(FileLockHeld(path)) << "let go";
 }
 
 TEST(FileLockTest, ALockOfAProcessThatEndedCanBeTaken) {

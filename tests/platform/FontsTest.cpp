@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/os/System.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -23,7 +25,11 @@ TEST(Fonts, OffersTheJapaneseGothicWhenInstalled) {
     if (!std::filesystem::exists("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"))
         GTEST_SKIP() << "fonts-ipafont-gothic is not installed";
     const auto fonts = ScreenFonts();
-    EXPECT_TRUE(std::binary_search(fonts.begin(), fonts.end(), "IPAGothic"));
+    EXPECT_TRUE(std::binary_search(fonts.begin(), fonts.end(), std::string("IPAゴシック")));
+    // Windows names a font in the system's language alone.
+    if (os::kSeparator == '/') {
+        EXPECT_TRUE(std::binary_search(fonts.begin(), fonts.end(), "IPAGothic"));
+    }
 }
 
 }  // namespace

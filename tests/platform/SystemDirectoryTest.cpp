@@ -1,6 +1,8 @@
 #include "platform/SystemDirectory.h"
 
 #include "TempDir.h"
+#include "common/Path.h"
+#include "platform/os/System.h"
 #include "support/System.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +75,11 @@ TEST_P(SystemDirectoryTest, FindsTheFolderInOrder) {
     EnvVar home("HOME", inTmp(c.home));
     const std::string found = SystemDirectory(inTmp(c.given).value_or(""));
 
-    if (c.expected.empty()) {
+    // Neither given nor named: Windows has a folder of its own, the Windows directory.
+    const bool named = c.given || (c.windir && !c.windir->empty());
+    if (os::kSeparator == '\\' && !named) {
+        EXPECT_TRUE(common::SamePath(found, os::EnvironmentValue("SystemRoot"))) << found;
+    } else if (c.expected.empty()) {
         EXPECT_EQ(found, "");
     } else {
         EXPECT_EQ(found, tmp / c.expected);

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "common/Path.h"
+
 namespace platformtest {
 
 class TempDir {
@@ -25,14 +27,14 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+    std::string operator/(const std::string& name) const { return common::PathText(m_path / common::FsPath(name)); }
 
 private:
     std::filesystem::path m_path;
 };
 
 inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(common::FsPath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -8,6 +8,7 @@
 #include "ProfileSandbox.h"
 #include "common/Path.h"
 #include "profile/ProfileFiles.h"
+#include "support/System.h"
 
 namespace profile {
 namespace {
@@ -75,7 +76,9 @@ TEST_F(TransferWindowTest, SendsThePasswordOwnerOnlyAndOnlyDuringTheConnection) 
     EXPECT_TRUE(send(true, false));
     EXPECT_EQ(connections, 1);
     EXPECT_TRUE(duringConnection);
-    EXPECT_EQ(passwordMode, 0600u);
+    if (testsupport::HasPermissionBits()) {
+        EXPECT_EQ(passwordMode, 0600u);
+    }
     EXPECT_FALSE(common::FileExists(upload("password.txt")));
     EXPECT_FALSE(common::FileExists(upload("proffile.txt"))) << "the profile was not to be sent";
     EXPECT_EQ(common::ReadLines(upload("env.txt")), common::Lines{"environment change"});

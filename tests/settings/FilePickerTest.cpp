@@ -10,6 +10,7 @@
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
 #include "support/System.h"
+#include "platform/os/System.h"
 
 namespace settings {
 namespace {
@@ -80,7 +81,9 @@ TEST_F(FilePickerTest, ListsByPatternWithoutRegardToCase) {
 
 TEST_F(FilePickerTest, FollowsTheDirectoryAndTheDrive) {
     choose([&](FilePicker& w) {
-        EXPECT_EQ(w.DRIVESEL.drive(), "/") << "the log folder is not below the home folder";
+        // On Windows the drive is the folder's drive letter.
+        EXPECT_EQ(w.DRIVESEL.drive(), os::kSeparator == '/' ? "/" : logDir().substr(0, 3))
+            << "the log folder is not below the home folder";
         EXPECT_EQ(w.Dirsel.folders(), Names{"old"});
         w.Dirsel.open("old");
         EXPECT_EQ(w.DIRNAME.caption(), log("old"));
@@ -90,6 +93,10 @@ TEST_F(FilePickerTest, FollowsTheDirectoryAndTheDrive) {
         EXPECT_EQ(w.Filesel.files().size(), 3u);
 
         w.FILETYPECMB.setListIndex(1);
+        if (os::kSeparator != '/') {  // no home folder among the drives
+            w.SWCAN.click();
+            return;
+        }
         w.DRIVESEL.setDrive(programDir());
         EXPECT_EQ(w.Dirsel.path(), programDir());
         EXPECT_EQ(w.DIRNAME.caption(), programDir());
@@ -102,7 +109,7 @@ TEST_F(FilePickerTest, OpensAtTheNearestFolderThatExists) {
     choose(
         [&](FilePicker& w) {
             EXPECT_EQ(w.DIRNAME.caption(), programDir());
-            EXPECT_EQ(w.DRIVESEL.drive(), programDir());
+            EXPECT_EQ(w.DRIVESEL.drive(), os::kSeparator == '/' ? programDir() : programDir().substr(0, 3));
             w.SWCAN.click();
         },
         JoinPath(JoinPath(programDir(), "gone"), "deeper"));

@@ -12,6 +12,7 @@
 #include "support/Bytes.h"
 #include "support/Sandbox.h"
 #include "ui/ScriptedHost.h"
+#include "support/System.h"
 
 namespace settings {
 namespace {
@@ -289,6 +290,9 @@ TEST_F(SettingsFileTest, FailedBackupAsksWhetherToStop) {
 }
 
 TEST_F(SettingsFileTest, UnreadableBackupIsReportedBySaveAndTheSaveGoesOn) {
+    // An unreadable file is replaced without reading it; on Windows one is unreadable
+    // because another program holds it open, and then it cannot be replaced either.
+    if (!testsupport::HasPermissionBits()) GTEST_SKIP() << "on Windows a file held open cannot be replaced";
     writeIni(currentFile());
     LoadSettings(app);
     SaveSettings(app);
@@ -299,7 +303,7 @@ TEST_F(SettingsFileTest, UnreadableBackupIsReportedBySaveAndTheSaveGoesOn) {
     SaveSettings(app);
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].title, "TOVからの緊急通告");
-    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot read: permission denied"), std::string::npos);
+    EXPECT_NE(host.messages()[0].text.find(app.oldPath() + ": cannot read: " + testsupport::UnreadableReason()), std::string::npos);
     EXPECT_EQ(host.messages()[1].title, "TOVからの推奨");
     // The backup is copied beside it and renamed over it, which needs no permission on the file itself.
     EXPECT_NE(readFile(app.oldPath()).find("tovver="), std::string::npos) << "a readable backup took its place";
@@ -324,6 +328,7 @@ TEST_F(SettingsFileTest, WithoutAProgramDirectoryNothingIsWrittenIntoTheCurrentF
 }
 
 TEST_F(SettingsFileTest, SettingsFilesAreReadableByTheirOwnerOnly) {
+    if (!testsupport::HasPermissionBits()) GTEST_SKIP() << testsupport::kNoPermissionBits;
     namespace fs = std::filesystem;
     writeIni(currentFile());
     LoadSettings(app);

@@ -81,17 +81,17 @@ TEST_F(EndToEndTest, TwoForumsAPostAndAMailThenThePostInTheNextCapture) {
 
 TEST_F(EndToEndTest, ACrashLeavesTheMarkerBehind) {
     upload("tovforum.txt", {"FCOMM,FCOMM.log", "bye"});
-    EXPECT_EQ(run("crash"), 128 + SIGABRT);
+    EXPECT_EQ(run("crash"), testsupport::AbortStatus());
     EXPECT_TRUE(common::FileExists(logPath("tov.txt")));
     EXPECT_FALSE(captured("FCOMM.log"));
 
     common::RemoveFile(logPath("tov.txt"));
-    EXPECT_EQ(run("no-marker;crash=read-mail"), 128 + SIGABRT);
+    EXPECT_EQ(run("no-marker;crash=read-mail"), testsupport::AbortStatus());
     EXPECT_FALSE(common::FileExists(logPath("tov.txt"))) << "the marker never appeared";
     EXPECT_TRUE(captured("FCOMM.log")) << "the duties before the crash were done";
 
     common::RemoveFile(logPath("FCOMM.log"));
-    EXPECT_EQ(run("crash=7"), 128 + SIGABRT) << "in the middle of a capture";
+    EXPECT_EQ(run("crash=7"), testsupport::AbortStatus()) << "in the middle of a capture";
     EXPECT_TRUE(common::FileExists(logPath("tov.txt")));
     EXPECT_EQ(captured("FCOMM.log")->size(), 7u);
 }

@@ -28,7 +28,7 @@ protected:
     std::vector<std::string> files() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root())) {
-            std::string path = entry.path().lexically_relative(root()).string();
+            std::string path = entry.path().lexically_relative(root()).generic_string();
             if (!path.starts_with("service")) names.push_back(path);
         }
         std::sort(names.begin(), names.end());

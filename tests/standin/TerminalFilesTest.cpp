@@ -7,6 +7,7 @@
 #include "standin/HostSetup.h"
 #include "standin/StandinSandbox.h"
 #include "standin/TerminalProgram.h"
+#include "support/System.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -31,6 +32,7 @@ private:
 };
 
 TEST_F(TerminalFilesTest, FilesWithPasswordsAreTheOwnersFromTheFirstByte) {
+    if (!testsupport::HasPermissionBits()) GTEST_SKIP() << testsupport::kNoPermissionBits;
     const std::string target = common::JoinPath(root(), "secret.txt");
     RewriteOwnerOnly(target, [&](common::LineWriter& out) {
         EXPECT_FALSE(OthersMayRead(common::CompanionPath(target, ".new"))) << "before anything is written";

@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 class ForumTorokuConnectionTest : public testsupport::StoreSandbox {
 protected:
     const std::string terminal = common::JoinPath(QUILLBAY_RELEASE_DIR, platform::kTerminalFileName);
-    const std::string service = std::string(QUILLBAY_BUILD_DIR) + "/tools/quillbay-service";
+    const std::string service = std::string(QUILLBAY_SERVICE_PROGRAM);
     const std::string serviceDir = common::JoinPath(root(), "service");
 
     ~ForumTorokuConnectionTest() override {

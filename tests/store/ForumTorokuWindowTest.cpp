@@ -11,6 +11,7 @@
 #include "store/StoreSandbox.h"
 #include "support/PermissionsEnforced.h"
 #include "terminal/Terminal.h"
+#include "support/System.h"
 
 namespace store {
 namespace {
@@ -128,8 +129,8 @@ TEST_F(ForumTorokuWindowTest, FailedIndexesStayInTheList) {
 TEST_F(ForumTorokuWindowTest, ARegistrationStoppedHalfWayLeavesNothingBehind) {
     namespace fs = std::filesystem;
     const Lines registry = lines(data("forum.dat"));
-    fs::permissions(data("forum.dat"), fs::perms::owner_read);
     {
+        const testsupport::FileHeldShut held(data("forum.dat"), true);
         testsupport::PermissionsEnforced enforced;
         EXPECT_THROW(RegisterForumsOnline(app, {"NEW"}), common::FileError);
     }

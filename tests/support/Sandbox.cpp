@@ -61,6 +61,7 @@ Sandbox::Sandbox() {
 }
 
 Sandbox::~Sandbox() {
+    m_heldShut.clear();
     m_permissions.reset();
     m_markerHold.reset();
     m_today.reset();
@@ -89,7 +90,7 @@ std::string Sandbox::readFile(const std::string& path) {
 
 bool Sandbox::makeUnreadable(const std::string& path) {
     if (!m_permissions) m_permissions.emplace();
-    fs::permissions(FsPath(path), fs::perms::none);
+    m_heldShut.push_back(std::make_unique<FileHeldShut>(path, false));
     return !std::ifstream(FsPath(path));
 }
 

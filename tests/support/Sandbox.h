@@ -9,10 +9,13 @@
 // the end.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/PermissionsEnforced.h"
+#include "support/System.h"
 
 namespace testsupport {
 
@@ -47,8 +50,9 @@ protected:
     static void writeFile(const std::string& path, const std::string& bytes);
     static std::string readFile(const std::string& path);
     // Takes every permission from a file, and lets permissions hold for the
-    // rest of the test even when it runs as root (PermissionsEnforced); false
-    // when the file can still be read, and the caller should skip.
+    // rest of the test even when it runs as root (PermissionsEnforced); on
+    // Windows the file is held open without sharing instead. False when the
+    // file can still be read, and the caller should skip.
     bool makeUnreadable(const std::string& path);
 
     // Sets an environment variable for the test and puts the old value back.
@@ -70,6 +74,7 @@ private:
     std::string m_uploadDir, m_downloadDir, m_logDir;
     std::optional<EnvOverride> m_windir, m_today, m_markerHold;
     std::optional<PermissionsEnforced> m_permissions;
+    std::vector<std::unique_ptr<FileHeldShut>> m_heldShut;
 };
 
 }  // namespace testsupport

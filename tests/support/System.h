@@ -22,6 +22,38 @@ bool HasSystemCp932();
 // when the bytes are no character.
 std::optional<std::string> SystemCp932Character(std::string_view code);
 
+// Files with permission bits for their owner, group and others.
+inline constexpr const char* kNoPermissionBits =
+    "Windows has no permission bits: a new file takes the rights of its folder";
+bool HasPermissionBits();
+// Wine keeps a removed file's name until its last handle closes, and does not
+// report it as removed.
+inline constexpr const char* kWineKeepsRemovedNames =
+    "under Wine a removed file that is still open keeps its name until its last handle closes";
+bool RunsUnderWine();
+
+// A file others cannot change while the object lives (`readable`), or can
+// neither read nor change: on POSIX by its permission bits (which bind root
+// only under PermissionsEnforced), on Windows as a file another program holds
+// open without sharing it.
+class FileHeldShut {
+public:
+    FileHeldShut(const std::string& path, bool readable);
+    ~FileHeldShut();
+    FileHeldShut(const FileHeldShut&) = delete;
+    FileHeldShut& operator=(const FileHeldShut&) = delete;
+
+private:
+    std::string m_path;
+    std::intptr_t m_handle = -1;
+};
+
+// What a read of a file held shut (makeUnreadable) fails with, as the error says it.
+std::string UnreadableReason();
+
+// The exit status of a program that aborted (std::abort).
+int AbortStatus();
+
 // Programs written as shell scripts (a stand-in for the terminal or the editor).
 inline constexpr const char* kNoShell = "its stand-in program is a shell script, which Windows cannot run";
 bool CanRunShellScripts();

@@ -6,6 +6,7 @@
 #include "support/Sandbox.h"
 #include "terminal/TerminalSettings.h"
 #include "ui/ScriptedHost.h"
+#include "support/System.h"
 
 namespace terminal {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(TerminalSettingsTest, AnUnreadableFileIsReportedAsUnreadable) {
     std::filesystem::remove(common::FsPath(iniPath()));
     writeFile(iniPath(), "[TOVASCII]\r\nScriptPath=" + terminalDir() + "\r\n");
     if (!makeUnreadable(iniPath())) GTEST_SKIP() << "this user reads files without permission";
-    expectUnreadable("cannot read: permission denied");
+    expectUnreadable("cannot read: " + testsupport::UnreadableReason());
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ public:
         Folder,  // an existing folder, to lock
     };
 
+    // A file that another program holds open without sharing it (Windows) fails
+    // with an error equal to std::errc::device_or_resource_busy.
     static File Open(const std::string& path, Mode mode, std::error_code& ec);
 
     File() = default;  // closed

@@ -6,6 +6,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+
+#include "common/Path.h"
 
 namespace testsupport {
 
@@ -34,6 +37,25 @@ std::optional<std::string> SystemCp932Character(std::string_view code) {
         return std::nullopt;
     return std::string(out, to);
 }
+
+bool HasPermissionBits() { return true; }
+
+FileHeldShut::FileHeldShut(const std::string& path, bool readable) : m_path(path) {
+    std::filesystem::permissions(common::FsPath(path),
+                                 readable ? std::filesystem::perms::owner_read : std::filesystem::perms::none);
+}
+
+FileHeldShut::~FileHeldShut() {
+    std::error_code ec;
+    std::filesystem::permissions(common::FsPath(m_path), std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_write, ec);
+}
+
+std::string UnreadableReason() { return "permission denied"; }
+
+int AbortStatus() { return 128 + SIGABRT; }
+
+bool RunsUnderWine() { return false; }
 
 bool CanRunShellScripts() { return true; }
 

@@ -30,6 +30,37 @@ bool HasSystemCp932() { return false; }
 
 std::optional<std::string> SystemCp932Character(std::string_view) { return std::nullopt; }
 
+bool HasPermissionBits() { return false; }
+
+FileHeldShut::FileHeldShut(const std::string& path, bool readable) : m_path(path) {
+    m_handle = reinterpret_cast<std::intptr_t>(::CreateFileW(os::Wide(path).c_str(), GENERIC_READ,
+                                                             readable ? FILE_SHARE_READ : 0, nullptr, OPEN_EXISTING,
+                                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+FileHeldShut::~FileHeldShut() {
+    if (reinterpret_cast<HANDLE>(m_handle) != INVALID_HANDLE_VALUE) ::CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+}
+
+// The system's own text, in its language.
+std::string UnreadableReason() {
+    wchar_t* text = nullptr;
+    const DWORD length =
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, ERROR_SHARING_VIOLATION, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string reason = os::Narrow(std::wstring_view(text, length));
+    ::LocalFree(text);
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
+    return reason;
+}
+
+int AbortStatus() { return 3; }
+
+bool RunsUnderWine() {
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
+}
+
 bool CanRunShellScripts() { return false; }
 
 int RunShell(const std::string&) { return -1; }

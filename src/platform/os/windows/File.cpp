@@ -13,7 +13,63 @@ namespace os {
 
 namespace {
 
-std::error_code LastError() { return {static_cast<int>(::GetLastError()), std::system_category()}; }
+// The system's own text of an error, in UTF-8 (in the system's language).
+class WindowsCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "windows"; }
+    std::string message(int code) const override {
+        wchar_t* text = nullptr;
+        const DWORD length = ::FormatMessageW(
+            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+            static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+        std::string message = length ? Narrow(std::wstring_view(text, length)) : "error " + std::to_string(code);
+        if (text) ::LocalFree(text);
+        while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
+        return message;
+    }
+    // A file another program holds open without sharing it is busy, as a lock is.
+    std::error_condition default_error_condition(int code) const noexcept override {
+        if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION) return std::errc::device_or_resource_busy;
+        return {code, *this};
+    }
+};
+
+// The errors that callers tell apart are the portable ones, so that they compare
+// and read as on every system; any other keeps the system's own text.
+std::error_code Reason(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+            return std::make_error_code(std::errc::no_such_file_or_directory);
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return std::make_error_code(std::errc::file_exists);
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return std::make_error_code(std::errc::no_space_on_device);
+        case ERROR_DIRECTORY:
+            return std::make_error_code(std::errc::not_a_directory);
+        case ERROR_DIR_NOT_EMPTY:
+            return std::make_error_code(std::errc::directory_not_empty);
+        case ERROR_WRITE_PROTECT:
+            return std::make_error_code(std::errc::read_only_file_system);
+        case ERROR_NOT_SAME_DEVICE:  // a rename onto another drive
+            return std::make_error_code(std::errc::cross_device_link);
+        default:
+            static const WindowsCategory category;
+            return {static_cast<int>(error), category};
+    }
+}
+
+std::error_code LastError() { return Reason(::GetLastError()); }
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
@@ -37,9 +93,22 @@ File File::Open(const std::string& path, Mode mode, std::error_code& ec) {
         case Mode::PrivateNew: access = GENERIC_READ | GENERIC_WRITE, disposition = CREATE_NEW; break;
         case Mode::Folder: flags = FILE_FLAG_BACKUP_SEMANTICS; break;
     }
-    const HANDLE handle = ::CreateFileW(Wide(path).c_str(), access, kShareAll, nullptr, disposition, flags, nullptr);
-    ec = handle == INVALID_HANDLE_VALUE ? LastError() : std::error_code();
-    return File(reinterpret_cast<std::intptr_t>(handle));
+    const std::wstring wide = Wide(path);
+    const HANDLE handle = ::CreateFileW(wide.c_str(), access, kShareAll, nullptr, disposition, flags, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        ec = error == ERROR_ACCESS_DENIED && mode != Mode::Folder && IsFolder(wide)
+                 ? std::make_error_code(std::errc::is_a_directory)
+                 : Reason(error);
+        return File();
+    }
+    File file(reinterpret_cast<std::intptr_t>(handle));
+    ec.clear();
+    if (mode == Mode::Folder && !IsFolder(wide)) {
+        file = File();
+        ec = std::make_error_code(std::errc::not_a_directory);
+    }
+    return file;
 }
 
 std::size_t File::read(char* into, std::size_t size, std::error_code& ec) {
@@ -77,6 +146,11 @@ bool File::isRegularFile(std::error_code& ec) const {
 }
 
 bool File::isNamedBy(const std::string& path) const {
+    // A file removed while it is open goes when its last handle closes; its name no longer counts.
+    FILE_STANDARD_INFO standard{};
+    if (::GetFileInformationByHandleEx(AsHandle(m_handle), FileStandardInfo, &standard, sizeof standard) &&
+        standard.DeletePending)
+        return false;
     const HANDLE named = ::CreateFileW(Wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (named == INVALID_HANDLE_VALUE) return false;
@@ -111,21 +185,47 @@ void File::sync(std::error_code& ec) {
 
 namespace {
 
+bool IsFolderHandle(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return ::GetFileInformationByHandle(handle, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // A byte far past any end the file reaches: the lock stops no read or write.
 bool LockFarByte(HANDLE handle, DWORD flags) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    // No lock is taken on a folder yet: it counts as held, as it always has.
-    if (::GetFileInformationByHandle(handle, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return true;
     OVERLAPPED at{};
     at.OffsetHigh = 0x7fffffff;
     return ::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | flags, 0, 1, 0, &at) != 0;
 }
 
+// A folder takes no byte lock: its lock is a handle of its own that asks for the
+// right to add files to the folder and lets no other handle have it, so a second
+// lock fails while every other use of the folder and of its files goes on
+// (listing it, opening it, renaming it; adding a file does not open the folder).
+HANDLE FolderLock(HANDLE folder) {
+    return ::ReOpenFile(folder, FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_DELETE, FILE_FLAG_BACKUP_SEMANTICS);
+}
+
 }  // namespace
 
-bool File::tryLock() { return LockFarByte(AsHandle(m_handle), LOCKFILE_FAIL_IMMEDIATELY); }
+bool File::tryLock() {
+    const HANDLE handle = AsHandle(m_handle);
+    if (!IsFolderHandle(handle)) return LockFarByte(handle, LOCKFILE_FAIL_IMMEDIATELY);
+    const HANDLE locked = FolderLock(handle);
+    if (locked == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(handle);
+    m_handle = reinterpret_cast<std::intptr_t>(locked);
+    return true;
+}
 
-bool File::lock() { return LockFarByte(AsHandle(m_handle), 0); }
+bool File::lock() {
+    const HANDLE handle = AsHandle(m_handle);
+    if (!IsFolderHandle(handle)) return LockFarByte(handle, 0);
+    while (!tryLock()) {
+        if (::GetLastError() != ERROR_SHARING_VIOLATION) return false;
+        ::Sleep(50);
+    }
+    return true;
+}
 
 void File::close(std::error_code& ec) {
     ec.clear();
