@@ -42,8 +42,8 @@ public:
             const Size wrapped = TextSize(font(), text, std::max(width, 1), true);
             return {std::max(width, 1), std::max(lines * m.lineHeight, wrapped.height)};
         }
-        const Size text_ = TextSize(font(), text, 0, true);
-        return {std::max(text_.width, control().widthChars() * m.charWidth), std::max(text_.height, m.lineHeight)};
+        const Size shown = TextSize(font(), text, 0, true);
+        return {std::max(shown.width, control().widthChars() * m.charWidth), std::max(shown.height, m.lineHeight)};
     }
 
 protected:

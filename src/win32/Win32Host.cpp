@@ -4,8 +4,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <set>
 
+#include "platform/Fonts.h"
 #include "ui/FatalError.h"
 #include "ui/Window.h"
 #include "win32/Win32Dialogs.h"
@@ -165,7 +165,6 @@ void Win32Host::runModal(ui::Window& window) {
         }
     };
     view->setClosedHandler(release);
-    m_running.push_back(view);
     view->show();
     MSG message;
     while (!view->isClosed() && !m_pending) {
@@ -176,7 +175,6 @@ void Win32Host::runModal(ui::Window& window) {
         }
         dispatch(message);
     }
-    m_running.pop_back();
     release();
     m_views.erase(&window);
     if (HWND owner = activeOwner()) SetForegroundWindow(owner);
@@ -223,26 +221,7 @@ ui::ScreenSize Win32Host::screenSize() const {
     return {static_cast<int>(area.right - area.left), static_cast<int>(area.bottom - area.top)};
 }
 
-namespace {
-
-int CALLBACK AddFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) {
-    auto* families = reinterpret_cast<std::set<std::string>*>(data);
-    // "@" names the vertical writing form of a Japanese font.
-    if (font->lfFaceName[0] != L'@') families->insert(Narrow(font->lfFaceName));
-    return 1;
-}
-
-}  // namespace
-
-std::vector<std::string> Win32Host::fonts() const {
-    std::set<std::string> families;
-    HDC dc = GetDC(nullptr);
-    LOGFONTW all{};
-    all.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExW(dc, &all, AddFamily, reinterpret_cast<LPARAM>(&families), 0);
-    ReleaseDC(nullptr, dc);
-    return {families.begin(), families.end()};
-}
+std::vector<std::string> Win32Host::fonts() const { return platform::ScreenFonts(); }
 
 void Win32Host::yield() {
     MSG message;

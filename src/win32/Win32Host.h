@@ -69,7 +69,6 @@ private:
 
     FontSet m_fonts;
     std::map<const ui::Window*, std::unique_ptr<NativeWindow>> m_views;
-    std::vector<NativeWindow*> m_running;
     std::unique_ptr<HelpWindow> m_help;
     std::exception_ptr m_pending;
     int m_busy = 0;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/HelpFile.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/Window.h"
@@ -36,8 +37,9 @@ public:
 };
 
 std::wstring TextOf(HWND hwnd) {
-    wchar_t text[256];
-    GetWindowTextW(hwnd, text, 256);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+    text.resize(text.size() - 1);
     return text;
 }
 
@@ -143,6 +145,35 @@ TEST(NativeFonts, MessageTextTakesTheDisplayFontOtherTextTheSystemsUiFont) {
     window.txtbody.setText("再描画");
     EXPECT_EQ(FaceOf(body), metrics.lfMessageFont.lfFaceName);
     window.close();
+}
+
+// The help window lists the topics and shows the one asked for; closing hides it.
+TEST(NativeHelp, ShowsTheTopicAskedForInAWindowOfItsOwn) {
+    const std::string path = std::string(QUILLBAY_RELEASE_DIR) + "/quillbay.hlp";
+    const auto help = platform::HelpFile::Load(path);
+    ASSERT_TRUE(help.has_value());
+    const platform::HelpTopic& topic = help->topics().at(1);
+    win32front::Win32Host host;
+    host.setHelpFile(path);
+    host.showHelp(topic.number);
+    HWND window = FindWindowW(nullptr, L"Quillbayの説明");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(IsWindowVisible(window));
+    std::wstring shown;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            wchar_t name[16];
+            GetClassNameW(child, name, 16);
+            if (std::wstring(name) == L"Edit") *reinterpret_cast<std::wstring*>(data) = TextOf(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    ASSERT_FALSE(topic.lines.empty());
+    EXPECT_NE(shown.find(win32front::WithoutMnemonic(win32front::Wide(topic.lines.front()))),
+              std::wstring::npos);
+    host.closeHelp();
+    EXPECT_FALSE(IsWindowVisible(window));
 }
 
 }  // namespace
