@@ -46,7 +46,7 @@ std::vector<std::string> NativeLayoutProblems(const NativeWindow& view) {
         if (!inside.contains(r)) problems.push_back(name + " lies outside the window at " + Geometry(r));
         if (const NativeControl* frame = native->frame(); frame && !InWindow(*frame, view.hwnd()).contains(r))
             problems.push_back(name + " lies outside its frame " + frame->control().name() + " at " + Geometry(r));
-        const Size least = native->measure();
+        const Size least = native->least();
         if (r.width < least.width || r.height < least.height)
             problems.push_back(name + " is cut off: " + Geometry(r) + " but needs " + std::to_string(least.width) +
                                "x" + std::to_string(least.height));

@@ -75,19 +75,30 @@ void NativeControl::place(const Rect& r) {
     placed();
 }
 
+Size NativeControl::least() const {
+    if (!m_measured) {
+        m_least = measure();
+        m_measured = true;
+    }
+    return m_least;
+}
+
 void NativeControl::refresh() {
     if (!m_window.alive()) return;
     NativeWindow::Updating updating(m_window);
-    if (m_hwnd) {
-        EnableWindow(m_hwnd, m_control.enabled());
-        const bool shownNow = shown();
-        if (shownNow != m_shown) {
-            m_shown = shownNow;
-            ShowWindow(m_hwnd, shownNow ? SW_SHOWNA : SW_HIDE);
-            m_window.relayout();
-        }
-    }
     update();
+    m_measured = false;
+    if (!m_hwnd) return;
+    EnableWindow(m_hwnd, m_control.enabled());
+    const bool shownNow = shown();
+    if (shownNow != m_shown) {
+        m_shown = shownNow;
+        ShowWindow(m_hwnd, shownNow ? SW_SHOWNA : SW_HIDE);
+        m_window.relayout();
+    } else if (shownNow && (least().width > m_rect.width || least().height > m_rect.height)) {
+        // A longer caption takes the room it needs; the window grows when it must.
+        m_window.relayout();
+    }
 }
 
 void NativeControl::toModel(const std::function<void()>& call) {

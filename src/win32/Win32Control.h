@@ -41,8 +41,9 @@ public:
     HWND hwnd() const { return m_hwnd; }
     int id() const { return m_id; }
 
-    // The smallest size that shows the control whole, with its font.
-    virtual Size measure() const = 0;
+    // The smallest size that shows the control whole, with its font; measured
+    // again after each change of the model.
+    Size least() const;
     // Whether it takes the room left over across and down.
     virtual bool growsWide() const { return false; }
     virtual bool growsTall() const { return false; }
@@ -71,6 +72,7 @@ public:
     void mouseMoved(HWND target);
 
 protected:
+    virtual Size measure() const = 0;
     // After the control moved to where the layout put it.
     virtual void placed() {}
     // The native control, with the font in use and the view's message hook.
@@ -102,6 +104,8 @@ private:
     bool m_mouseInside = false;
     NativeControl* m_frame = nullptr;
     Rect m_rect;
+    mutable Size m_least;
+    mutable bool m_measured = false;
 };
 
 std::unique_ptr<NativeControl> MakeNativeControl(NativeWindow& window, ui::Control& control);

@@ -1,5 +1,6 @@
 #include "win32/Win32Dialogs.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/Text.h"
@@ -28,6 +29,11 @@ InputBoxWindow::InputBoxWindow(const std::string& prompt, const std::string& tit
     setLayout(ui::Column({lblprompt, txtinput, ui::ButtonRow({swok, swcancel})}));
 }
 
+namespace {
+constexpr int kTopicsWidth = 28;  // characters
+constexpr int kTopicLines = 26;
+}  // namespace
+
 class HelpWindow::Page : public ui::Window {
 public:
     explicit Page(HelpWindow& owner)
@@ -37,7 +43,7 @@ public:
           txttext(*this, "txttext"),
           swclose(*this, "swclose", "閉じる(&C)"),
           m_owner(owner) {
-        lsttopics.setSizeHint(28, 26);
+        lsttopics.setSizeHint(kTopicsWidth, kTopicLines);
         lbltitle.setSizeHint(40);
         txttext.setMultiLine(true);
         txttext.setReadOnly(true);
@@ -108,10 +114,14 @@ bool HelpWindow::load(const std::string& path) {
         return false;
     }
     std::vector<std::string> rows{"索引"};
+    std::size_t widest = 0;
     for (const platform::HelpTopic& topic : m_file->topics()) {
         rows.push_back(TopicLine(topic.number, topic.title));
         m_numbers.push_back(topic.number);
+        widest = std::max(widest, common::ColumnWidth(rows.back()));
     }
+    // Every title whole: the list is as wide as its widest entry.
+    m_page->lsttopics.setSizeHint(std::max(kTopicsWidth, static_cast<int>(widest) + 1), kTopicLines);
     m_page->lsttopics.setItems(rows);
     return true;
 }

@@ -100,12 +100,12 @@ Size LayoutPlacer::measure(const ui::Layout& node) const {
     if (!present(node)) return {};
     switch (node.kind()) {
         case Kind::Item:
-            return m_lookup(*node.control())->measure();
+            return m_lookup(*node.control())->least();
         case Kind::Stretch:
             return {};
         case Kind::Framed: {
             const Size in = measure(node.children().front());
-            const Size caption = m_lookup(*node.control())->measure();
+            const Size caption = m_lookup(*node.control())->least();
             return {std::max(in.width + 2 * kFrameSide, caption.width),
                     in.height + m_measures.lineHeight + 6 + kFrameBottom};
         }
@@ -232,7 +232,7 @@ void LayoutPlacer::placeForm(const ui::Layout& node, const Rect& area) const {
 // centred, and fills the width (buttons of a column are one width), except a
 // picture button, which keeps its size.
 void LayoutPlacer::placeItem(NativeControl& control, const Rect& area) const {
-    const Size least = control.measure();
+    const Size least = control.least();
     Rect r = area;
     const bool fixed = control.control().kind() == ui::ControlKind::PictureButton;
     if (fixed) r.width = std::min(area.width, least.width);

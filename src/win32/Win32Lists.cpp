@@ -17,12 +17,22 @@ namespace {
 constexpr int kListPad = 8;    // the sunken edge and the margins
 constexpr int kCellPad = 12;   // beside a cell's text
 constexpr int kDropLines = 12;  // lines of a combo box's list when it drops down
+constexpr int kListChars = 80;  // a list box grows for its items up to this width
 
 int ScrollBar() { return GetSystemMetrics(SM_CXVSCROLL); }
 
 int WidestItem(HFONT font, const std::vector<std::string>& items) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
     int widest = 0;
-    for (const std::string& item : items) widest = std::max(widest, TextSize(font, Shown(item)).width);
+    for (const std::string& item : items) {
+        const std::wstring text = Shown(item);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
     return widest;
 }
 
@@ -47,14 +57,15 @@ void ShowComboItems(HWND combo, const std::vector<std::string>& items, std::vect
     shown = items;
 }
 
-// A list box of the given width in characters (or its widest item) and height in lines.
+// A list box of the given width in characters, wider for its widest item up to
+// kListChars, and of the given height in lines.
 Size ListSize(const NativeControl& native, HFONT font, const FontMeasures& m, const std::vector<std::string>& items,
               int defaultLines) {
     const ui::Control& c = native.control();
     const int chars = c.widthChars() > 0 ? c.widthChars() : 20;
-    const int width = std::max(chars * m.charWidth, WidestItem(font, items) + kCellPad);
+    const int widest = std::min(WidestItem(font, items) + kCellPad, kListChars * m.charWidth);
     const int lines = c.heightLines() > 0 ? c.heightLines() : defaultLines;
-    return {width + ScrollBar() + kListPad, lines * m.lineHeight + kListPad};
+    return {std::max(chars * m.charWidth, widest) + ScrollBar() + kListPad, lines * m.lineHeight + kListPad};
 }
 
 // Not sorted; with a vertical scroll bar; the notifications on.

@@ -99,6 +99,7 @@ NativeWindow::NativeWindow(ui::Window& window, Win32Host& host, HWND owner) : m_
     window.setCloseObserver([alive = m_alive, this] {
         if (*alive) modelClosed();
     });
+    m_built = true;
     fitWindow();
     refreshWindow();
 }
@@ -185,7 +186,7 @@ void NativeWindow::arrange() {
 }
 
 void NativeWindow::relayout() {
-    if (!m_hwnd || m_arranging) return;
+    if (!m_built || m_arranging) return;
     const Size least = leastClientSize();
     RECT client;
     GetClientRect(m_hwnd, &client);

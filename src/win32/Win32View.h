@@ -95,6 +95,7 @@ private:
     int m_nextId = 1000;
     bool m_modelClosed = false;
     bool m_arranging = false;
+    bool m_built = false;  // every control made and refreshed once
     std::vector<std::unique_ptr<NativeControl>> m_controls;
     std::map<const ui::Control*, NativeControl*> m_byControl;
     std::unique_ptr<MenuBar> m_menu;
