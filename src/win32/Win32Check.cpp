@@ -35,7 +35,7 @@ std::vector<std::string> NativeLayoutProblems(const NativeWindow& view) {
     std::vector<std::string> problems;
     std::vector<const NativeControl*> shown;
     for (const auto& native : view.controls()) {
-        if (native->hwnd() && IsWindowVisible(native->hwnd())) shown.push_back(native.get());
+        if (native->hwnd() && (GetWindowLongPtrW(native->hwnd(), GWL_STYLE) & WS_VISIBLE)) shown.push_back(native.get());
     }
     RECT client;
     GetClientRect(view.hwnd(), &client);

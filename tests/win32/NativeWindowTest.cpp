@@ -5,12 +5,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/HelpFile.h"
 #include "ui/Control.h"
 #include "ui/ListControls.h"
 #include "ui/Window.h"
+#include "win32/Win32Check.h"
 #include "win32/Win32Host.h"
 #include "win32/Win32Text.h"
 #include "win32/Win32View.h"
@@ -89,6 +92,15 @@ TEST_F(NativeWindowTest, ClicksAndChoicesReachTheModel) {
     EXPECT_EQ(TextOf(native(window.cmbkind)), L"未読");
 }
 
+// A caption that grows after the window was laid out takes the room it needs.
+TEST_F(NativeWindowTest, ALongerCaptionMakesRoomForItself) {
+    window.lblname.setCaption("名前(&N) と、あとから長くなった説明の文がここに続きます。まだ続きます。");
+    EXPECT_TRUE(win32front::NativeLayoutProblems(*view).empty());
+    window.chkall.setVisible(false);
+    window.chkall.setVisible(true);
+    EXPECT_TRUE(win32front::NativeLayoutProblems(*view).empty());
+}
+
 TEST_F(NativeWindowTest, TheGridIsAReportListOfTheModelsRows) {
     window.grdlist.setHeader({"日付", "題名"});
     window.grdlist.setRows({{"04/14", "モデム"}, {"04/15", "巡回"}});
@@ -145,6 +157,49 @@ TEST(NativeFonts, MessageTextTakesTheDisplayFontOtherTextTheSystemsUiFont) {
     window.txtbody.setText("再描画");
     EXPECT_EQ(FaceOf(body), metrics.lfMessageFont.lfFaceName);
     window.close();
+}
+
+// Works the dialog of that title as the member would once it is open: run from
+// a timer, which the dialog's own message loop dispatches.
+std::function<void(HWND)> g_answer;
+std::wstring g_title;
+
+void CALLBACK AnswerWhenOpen(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND dialog = FindWindowW(nullptr, g_title.c_str());
+    if (!dialog || !IsWindowVisible(dialog)) return;
+    KillTimer(nullptr, id);
+    g_answer(dialog);
+}
+
+void AnswerWith(const std::wstring& title, std::function<void(HWND)> answer) {
+    g_title = title;
+    g_answer = std::move(answer);
+    SetTimer(nullptr, 0, 50, AnswerWhenOpen);
+}
+
+HWND ChildOfClass(HWND parent, const wchar_t* windowClass, int index = 0) {
+    HWND child = nullptr;
+    for (int i = 0; i <= index; ++i) child = FindWindowExW(parent, child, windowClass, nullptr);
+    return child;
+}
+
+TEST(NativeDialogs, TheInputBoxGivesWhatWasTypedOrNothingWhenCancelled) {
+    win32front::Win32Host host;
+    AnswerWith(L"ユーザーID", [](HWND box) {
+        SetWindowTextW(ChildOfClass(box, L"Edit"), L"QLB00009");
+        SendMessageW(ChildOfClass(box, L"Button", 0), BM_CLICK, 0, 0);  // OK
+    });
+    EXPECT_EQ(host.inputBox("IDを入れてください", "ユーザーID", "QLB"), "QLB00009");
+    AnswerWith(L"ユーザーID", [](HWND box) { SendMessageW(ChildOfClass(box, L"Button", 1), BM_CLICK, 0, 0); });
+    EXPECT_EQ(host.inputBox("IDを入れてください", "ユーザーID", "QLB"), std::nullopt);
+}
+
+TEST(NativeDialogs, AQuestionIsAnsweredByItsButtons) {
+    win32front::Win32Host host;
+    AnswerWith(L"確認", [](HWND box) { SendMessageW(box, WM_COMMAND, IDYES, 0); });
+    EXPECT_TRUE(host.ask("削除しますか?", "確認"));
+    AnswerWith(L"確認", [](HWND box) { SendMessageW(box, WM_COMMAND, IDNO, 0); });
+    EXPECT_FALSE(host.ask("削除しますか?", "確認"));
 }
 
 // The help window lists the topics and shows the one asked for; closing hides it.
