@@ -9,9 +9,11 @@ shift
 export WINEPREFIX="$prefix" WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 # No .NET or browser engine to install into a fresh prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$prefix/system.reg" ]; then
+# Made once, whole, before any program runs in it: programs started at once wait
+# for the one that makes it, and a prefix once made is never made again.
+if [ ! -e "$prefix.made" ]; then
     mkdir -p "$(dirname "$prefix")"
-    # Programs started at once wait for the one that makes the prefix.
-    flock "$prefix.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1'
+    flock "$prefix.lock" sh -c '[ -e "$WINEPREFIX.made" ] ||
+        { wineboot -i >/dev/null 2>&1 && wineserver -w && touch "$WINEPREFIX.made"; }'
 fi
 exec wine "$@"

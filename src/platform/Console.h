@@ -19,7 +19,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // Lets standard output and error take UTF-8 and show it as written. On Windows
 // a console gets the characters themselves; a file or a pipe gets them in the
 // console's code page (CP932 on a Japanese Windows, UTF-8 on a UTF-8 console),
-// and in UTF-8 when the program has no console. Elsewhere the bytes pass as they are.
+// and in UTF-8 when the program has no console. Standard input is read the same
+// way round. Elsewhere the bytes pass as they are.
 void UseConsoleText();
 
 }  // namespace platform

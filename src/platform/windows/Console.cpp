@@ -5,6 +5,7 @@
 #include <iostream>
 #include <shellapi.h>
 #include <streambuf>
+#include <utility>
 
 #include "platform/os/windows/Wide.h"
 
@@ -72,6 +73,68 @@ private:
     std::string m_pending;
 };
 
+// Standard input as UTF-8: a console gives its characters; a file or a pipe is
+// read in the console's input code page, and as UTF-8 without a console.
+class ConsoleInput : public std::streambuf {
+public:
+    ConsoleInput() : m_handle(::GetStdHandle(STD_INPUT_HANDLE)) {}
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        m_text.clear();
+        while (m_text.empty() && read()) {
+        }
+        if (m_text.empty()) return traits_type::eof();
+        setg(m_text.data(), m_text.data(), m_text.data() + m_text.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    // The next piece of input into m_text; false at its end.
+    bool read() {
+        DWORD mode = 0, got = 0;
+        if (::GetConsoleMode(m_handle, &mode)) {
+            wchar_t wide[1024];
+            if (!::ReadConsoleW(m_handle, wide, 1024, &got, nullptr) || got == 0) return false;
+            // Ctrl+Z at the start of a line ends the input, as the C runtime has it.
+            if (wide[0] == L'\x1A') return false;
+            m_text = os::Narrow(std::wstring_view(wide, got));
+            // The console's line end is CR LF; a line read from it ends in LF, as from a file.
+            for (std::size_t at; (at = m_text.find("\r\n")) != std::string::npos;) m_text.erase(at, 1);
+            return true;
+        }
+        char bytes[4096];
+        if (!::ReadFile(m_handle, bytes, sizeof bytes, &got, nullptr) || got == 0) {
+            m_text = std::exchange(m_carry, {});
+            return false;
+        }
+        const UINT page = ::GetConsoleCP();
+        std::string input = std::exchange(m_carry, {}) + std::string(bytes, got);
+        if (page == 0 || page == CP_UTF8) {
+            m_text = std::move(input);
+            return true;
+        }
+        // A lead byte at the end waits for its trail byte.
+        std::size_t whole = 0;
+        while (whole < input.size()) {
+            const bool lead = ::IsDBCSLeadByteEx(page, static_cast<BYTE>(input[whole]));
+            if (lead && whole + 1 == input.size()) break;
+            whole += lead ? 2 : 1;
+        }
+        m_carry = input.substr(whole);
+        const int length = ::MultiByteToWideChar(page, 0, input.data(), static_cast<int>(whole), nullptr, 0);
+        std::wstring wide(static_cast<std::size_t>(length), L'\0');
+        ::MultiByteToWideChar(page, 0, input.data(), static_cast<int>(whole), wide.data(), length);
+        m_text = os::Narrow(wide);
+        return true;
+    }
+
+    HANDLE m_handle;
+    std::string m_text;
+    std::string m_carry;
+};
+
 }  // namespace
 
 bool InputIsTerminal() {
@@ -108,8 +171,10 @@ void UseConsoleText() {
     // Never destroyed: the streams are flushed at the very end of the program.
     static ConsoleText* const output = new ConsoleText(STD_OUTPUT_HANDLE);
     static ConsoleText* const error = new ConsoleText(STD_ERROR_HANDLE);
+    static ConsoleInput* const input = new ConsoleInput();
     std::cout.rdbuf(output);
     std::cerr.rdbuf(error);
+    std::cin.rdbuf(input);
 }
 
 }  // namespace platform
