@@ -17,15 +17,6 @@
 
 namespace {
 
-int EndAfterReport(ui::Host& host, const common::FileError& error) {
-    try {
-        ui::ReportFatalError(host, error);
-    } catch (const ui::ProgramEnd& end) {
-        return end.exitCode;
-    }
-    return 1;
-}
-
 int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     // Checked before anything starts: a picture is never written into a folder made for it.
     if (!line.screenshot.empty()) {
@@ -55,7 +46,7 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
         return end.exitCode;
     } catch (const common::FileError& error) {
         // Start-up and the windows report their own; past them there is nothing to go back to.
-        return EndAfterReport(host, error);
+        return app::EndAfterReport(host, error);
     }
 }
 

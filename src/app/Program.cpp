@@ -40,6 +40,15 @@ std::string FindSystemDirectory(const CommandLine& line) {
     return dir;
 }
 
+int EndAfterReport(ui::Host& host, const common::FileError& error) {
+    try {
+        ui::ReportFatalError(host, error);
+    } catch (const ui::ProgramEnd& end) {
+        return end.exitCode;
+    }
+    return 1;
+}
+
 int RunProgram(const std::vector<std::string>& args, const DesktopProgram& desktop) {
     const CommandLine line = ParseCommandLine(args);
     if (!line.error.empty()) {

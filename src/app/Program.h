@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "common/TextFile.h"
+#include "ui/Host.h"
 
 namespace app {
 
@@ -18,5 +20,9 @@ int RunProgram(const std::vector<std::string>& args, const DesktopProgram& deskt
 // The system directory; a folder named for it that is not there is named on
 // standard error before start-up reports that there is none.
 std::string FindSystemDirectory(const CommandLine& line);
+
+// A file error past the start of the desktop program, reported in a window;
+// returns the exit status.
+int EndAfterReport(ui::Host& host, const common::FileError& error);
 
 }  // namespace app

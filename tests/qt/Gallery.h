@@ -18,7 +18,7 @@ struct GalleryEntry {
     std::string caption;  // as the window shows it
 };
 
-// The page, its pictures in gallery/NAME.png beside it.
+// The page, its pictures in gallery/NAME.png beside it and the Windows ones in gallery-windows/NAME.png.
 std::string GalleryMarkdown(const std::vector<GalleryEntry>& entries);
 
 // The widget's picture in 256 colours, for a page kept in the repository.

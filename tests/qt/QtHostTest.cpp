@@ -29,6 +29,8 @@
 namespace qttest {
 namespace {
 
+using namespace gallery;
+
 using ui::Answer;
 
 class AskWindow : public ui::Window {

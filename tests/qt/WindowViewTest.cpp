@@ -35,6 +35,8 @@
 namespace qttest {
 namespace {
 
+using namespace gallery;
+
 class ViewSync : public testing::Test {
 protected:
     ViewSync() {
