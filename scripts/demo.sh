@@ -96,7 +96,7 @@ next_steps() {
 
 if $windows; then
   report
-  echo "the desktop program comes with the Windows front end; until then the commands above run it"
+  echo "the desktop program is quillbay.exe without a command (scripts/desktop-windows.sh works its windows under Wine on a virtual display)"
   next_steps
   exit 0
 fi
