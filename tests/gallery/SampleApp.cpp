@@ -30,6 +30,7 @@ void Install(context::App& app, const std::string& root) {
     s.downloaddir = MakeFolder(s.hidetermdir, "DOWNLOAD");
     s.userid = "QLB12345";
     settings::ResetLogEnvironmentDefaults(s);
+    s.fonttype = "system";  // as loading any settings file leaves it
     for (const char* file : {"tellist.txt", "frmlist.txt"}) {
         common::CopyFile(common::JoinPath(QUILLBAY_RELEASE_DIR, file), app.dataPath(file));
     }
