@@ -38,6 +38,8 @@ public:
     // the text; lines after the end of a message's text are none. A file
     // that cannot be read throws common::FileError. One scan serves many files.
     void run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit);
+    // The bytes of the file that the last run read.
+    std::uint64_t bytesRead() const { return m_offset + m_length; }
 
 private:
     std::size_t regionEnd(bool atEnd);

@@ -12,41 +12,47 @@ namespace store {
 
 namespace {
 
-void AddMatching(std::vector<StoredFile>& files, StoredKind kind, const std::string& key, const std::string& folder,
-                 const char* pattern) {
-    for (const std::string& name : common::FileNamesMatching(folder, pattern))
-        files.push_back({kind, key, common::JoinPath(folder, name), false});
+// The folder's files whose names begin with each of `firsts`, in that order, by name; one listing.
+std::vector<std::string> NamesBeginning(const std::string& folder, std::string_view firsts) {
+    std::vector<std::string> listed = common::FileNamesMatching(folder, "*.log"), names;
+    names.reserve(listed.size());
+    for (const char first : firsts)
+        for (std::string& name : listed)
+            if (name.size() > 4 && name[0] == first) names.push_back(std::move(name));
+    return names;
 }
 
-void AddLatest(std::vector<StoredFile>& files, StoredKind kind, const std::string& key, const std::string& path) {
-    if (common::FileExists(path)) files.push_back({kind, key, path, true});
-}
-
-// A month's files ("%*.log") and the latest capture of a folder of the program directory.
-void AddMonths(std::vector<StoredFile>& files, const settings::App& app, StoredKind kind, const std::string& folderName,
-               const char* latestName) {
-    const std::string folder = app.dataPath(folderName);
-    AddMatching(files, kind, folderName, folder, "%*.log");
-    AddLatest(files, kind, folderName, common::JoinPath(folder, latestName));
+StoredFolder Folder(StoredKind kind, const std::string& key, const std::string& folder, std::string_view firsts,
+                    const std::string& latestName) {
+    StoredFolder stored{kind, key, folder, NamesBeginning(folder, firsts), common::JoinPath(folder, latestName)};
+    if (!common::FileExists(stored.latest)) stored.latest.clear();
+    return stored;
 }
 
 }  // namespace
 
-std::vector<StoredFile> StoredMessageFiles(const settings::App& app) {
-    std::vector<StoredFile> files;
+std::vector<StoredFolder> StoredMessageFolders(const settings::App& app) {
+    std::vector<StoredFolder> folders;
     const LogNameTable logNames(app);
     std::unordered_set<std::string> seen;
     for (const ForumRecord& forum : ReadForums(app)) {
         if (!seen.insert(forum.id).second) continue;
         const std::string logName = logNames.logName(forum.id);
         if (!IsUsableLogName(logName)) continue;
-        const std::string folder = StoreFolderPath(app, logName);
-        AddMatching(files, StoredKind::Forum, forum.id, folder, "%*.log");
-        AddMatching(files, StoredKind::Forum, forum.id, folder, "#*.log");
-        AddLatest(files, StoredKind::Forum, forum.id, common::JoinPath(folder, logName + ".log"));
+        folders.push_back(Folder(StoredKind::Forum, forum.id, StoreFolderPath(app, logName), "%#", logName + ".log"));
     }
-    AddMonths(files, app, StoredKind::Mail, "mail", outbox::kMailCapture);
-    AddMonths(files, app, StoredKind::Bulletins, "sysinfo", "ascinfo.log");
+    folders.push_back(Folder(StoredKind::Mail, "mail", app.dataPath("mail"), "%", outbox::kMailCapture));
+    folders.push_back(Folder(StoredKind::Bulletins, "sysinfo", app.dataPath("sysinfo"), "%", "ascinfo.log"));
+    return folders;
+}
+
+std::vector<StoredFile> StoredMessageFiles(const settings::App& app) {
+    std::vector<StoredFile> files;
+    for (const StoredFolder& folder : StoredMessageFolders(app)) {
+        for (const std::string& name : folder.names)
+            files.push_back({folder.kind, folder.key, common::JoinPath(folder.folder, name), false});
+        if (!folder.latest.empty()) files.push_back({folder.kind, folder.key, folder.latest, true});
+    }
     return files;
 }
 

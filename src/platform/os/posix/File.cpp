@@ -1,5 +1,8 @@
 // The system calls on POSIX systems.
 #include <fcntl.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +117,13 @@ void Sync(const std::string& path, std::error_code& ec) {
 
 void RenameOver(const std::string& source, const std::string& target, std::error_code& ec) {
     ec = ::rename(source.c_str(), target.c_str()) == 0 ? std::error_code() : LastError();
+}
+
+void UseOwnFileTable() {
+#ifdef __linux__
+    // A failure leaves the shared table, which serves as well.
+    (void)::unshare(CLONE_FILES);
+#endif
 }
 
 std::tm LocalTime(std::time_t moment) {

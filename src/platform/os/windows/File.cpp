@@ -160,6 +160,9 @@ void RenameOver(const std::string& source, const std::string& target, std::error
     ec = ok ? std::error_code() : LastError();
 }
 
+// Each handle is the process's own and costs no shared lock worth avoiding.
+void UseOwnFileTable() {}
+
 std::tm LocalTime(std::time_t moment) {
     std::tm local{};
     localtime_s(&local, &moment);
