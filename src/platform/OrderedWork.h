@@ -10,8 +10,8 @@
 // together, and the caller takes every result that is ready at once, so that
 // small items do not cost a lock and a wake-up each. Runs are as long as the
 // results' memory allows: with a weight (the bytes a result holds), a run's
-// length follows the mean weight so far, so that the results the threads
-// hold stay near `bytes`.
+// length follows the mean weight of the run done last, so that the results
+// the threads hold stay near `bytes`.
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -23,10 +23,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/System.h"
+
 namespace platform {
 
-// The number of threads the machine's processors keep busy, at most `most`.
-inline unsigned WorkerThreads(unsigned most) { return std::clamp(std::thread::hardware_concurrency(), 1u, most); }
+// The number of threads the processors this process may use keep busy, at most `most`.
+inline unsigned WorkerThreads(unsigned most) { return std::clamp(os::UsableProcessors(), 1u, most); }
 
 template <class Result>
 class OrderedWork {
@@ -106,8 +108,8 @@ private:
     }
     std::size_t runLength() const {
         if (!m_runs.weight) return m_runs.mostItems;
-        if (m_done == 0) return 1;
-        const std::size_t mean = std::max<std::size_t>(m_weights / m_done, 1);
+        if (m_meanWeight == 0) return 1;  // none done yet
+        const std::size_t mean = m_meanWeight;
         return std::clamp<std::size_t>(m_runs.bytes / (2 * m_threadCount * mean), 1, m_runs.mostItems);
     }
 
@@ -140,8 +142,7 @@ private:
             lock.lock();
             for (std::size_t item = first; item < end; ++item)
                 m_slots[item % m_slots.size()] = std::move(done[item - first]);
-            m_done += end - first;
-            m_weights += weights;
+            m_meanWeight = std::max<std::size_t>(weights / (end - first), 1);
             const std::size_t before = m_readyBefore;
             while (m_readyBefore < m_started && m_slots[m_readyBefore % m_slots.size()].ready &&
                    m_readyBefore - m_given < m_slots.size())
@@ -161,8 +162,7 @@ private:
     std::size_t m_started = 0;        // items handed to a thread
     std::size_t m_readyBefore = 0;    // the items before it are ready
     std::size_t m_given = 0;          // the caller emptied the slots of the items before it
-    std::size_t m_done = 0;           // items done, and their results' weights
-    std::size_t m_weights = 0;
+    std::size_t m_meanWeight = 0;     // of the results of the run done last; 0 before the first
     // The caller's own: the results it took, and what it saw at its last sync.
     std::size_t m_taken = 0;
     std::size_t m_callerReady = 0, m_callerGiven = 0, m_callerWindow = 0;

@@ -91,7 +91,8 @@ public:
         return hits;
     }
 
-    // Every hit as a TabSeparated line onto `out`, each ending in "\n".
+    // Every hit as a TabSeparated line onto `out`, each ending in "\n". The
+    // hits' texts go then: only the lines are handed on.
     void appendLines(std::string& out) {
         Hit hit;
         while (next(hit)) {
@@ -99,6 +100,9 @@ public:
             out += '\n';
             m_messages[m_shown].linesEnd = out.size();
         }
+        m_text = {};
+        m_lines = {};
+        m_next = 0;
     }
 
     // The parts of those lines that belong to the messages handed on, each run

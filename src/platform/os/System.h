@@ -13,4 +13,8 @@ constexpr char kSeparator = '/';
 // The moment in the local time zone.
 std::tm LocalTime(std::time_t moment);
 
+// The processors this process may run on (fewer than the machine's when it
+// was started on some alone); at least 1.
+unsigned UsableProcessors();
+
 }  // namespace os

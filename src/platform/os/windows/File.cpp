@@ -2,6 +2,8 @@
 // into UTF-16 at the call.
 #include <windows.h>
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "platform/os/File.h"
@@ -159,6 +161,8 @@ void RenameOver(const std::string& source, const std::string& target, std::error
                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     ec = ok ? std::error_code() : LastError();
 }
+
+unsigned UsableProcessors() { return std::max(std::thread::hardware_concurrency(), 1u); }
 
 // Each handle is the process's own and costs no shared lock worth avoiding.
 void UseOwnFileTable() {}
