@@ -36,7 +36,7 @@ for shape in "${shapes[@]}"; do
     for text in QLB12345 はなこ12345 秋葉原; do
         # grep reads the bytes as they are stored.
         needle=$(printf %s "$text" | iconv -f UTF-8 -t CP932)
-        hits=$("${search[@]}" "$text" | wc -l)
+        hits=$({ "${search[@]}" "$text" || [ $? -eq 1 ]; } | wc -l)
         results=$work/$shape-$text
         for run in $(seq "$runs"); do
             measure env LC_ALL=C grep -rc -F -- "$needle" "$tov" >> "$results-grep.txt"

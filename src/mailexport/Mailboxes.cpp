@@ -61,10 +61,14 @@ void MboxWriter::appendText(std::string& out, const MailMessage& message) const 
 }
 
 void MboxWriter::add(std::string_view, std::string_view text) {
-    m_buffer += text;
-    if (m_buffer.size() < kWriteSize) return;
+    if (m_buffer.size() + text.size() < kWriteSize) {
+        m_buffer += text;
+        return;
+    }
+    // A long message goes out as it is, without a copy in the buffer.
     m_out.write(m_buffer);
     m_buffer.clear();
+    m_out.write(text);
 }
 
 void MboxWriter::commit() {

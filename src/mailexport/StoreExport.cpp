@@ -1,10 +1,10 @@
 #include "mailexport/StoreExport.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "common/Clock.h"
+#include "common/IdSet.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "mailexport/StoredMail.h"
@@ -112,15 +112,15 @@ long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSi
     // its forum (or the mail), whose files come one after another: what was
     // met is forgotten at the next folder's files, so that memory stays within
     // what one forum holds.
-    std::unordered_set<std::uint64_t> seen;
+    common::IdSet seen;
     const store::StoredFolder* folder = nullptr;
     long count = 0;
     for (const auto& file : files) {
         const auto messages = work.next();
-        if (file.first != folder) seen = {};
+        if (file.first != folder) seen.clear();
         folder = file.first;
         for (std::size_t i = 0; i < messages->size(); ++i) {
-            if (!seen.insert(Hash(messages->id(i))).second) continue;
+            if (!seen.insert(Hash(messages->id(i)))) continue;
             sink.add(messages->id(i), messages->text(i));
             ++count;
         }

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <iterator>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
+#include "common/IdSet.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -40,11 +40,11 @@ public:
         m_ids.clear();
     }
     // False when the message was met before.
-    bool firstTime(std::uint64_t id) { return m_ids.insert(id).second; }
+    bool firstTime(std::uint64_t id) { return m_ids.insert(id); }
 
 private:
     std::string m_forum;
-    std::unordered_set<std::uint64_t> m_ids;
+    common::IdSet m_ids;
 };
 
 // The hits of one file, gathered on a worker thread: each message's fields

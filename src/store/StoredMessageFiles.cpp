@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 #include "store/ForumRegistry.h"
 #include "outbox/MailLog.h"
+#include "platform/OrderedWork.h"
 #include "store/LogName.h"
 
 namespace store {
@@ -22,27 +23,41 @@ std::vector<std::string> NamesBeginning(const std::string& folder, std::string_v
     return names;
 }
 
-StoredFolder Folder(StoredKind kind, const std::string& key, const std::string& folder, std::string_view firsts,
-                    const std::string& latestName) {
-    StoredFolder stored{kind, key, folder, NamesBeginning(folder, firsts), common::JoinPath(folder, latestName)};
-    if (!common::FileExists(stored.latest)) stored.latest.clear();
-    return stored;
-}
+// The folders are listed on threads of their own, this many at most: a
+// large store's listing is a good part of a search.
+constexpr unsigned kListingThreads = 8;
 
 }  // namespace
 
 std::vector<StoredFolder> StoredMessageFolders(const settings::App& app) {
     std::vector<StoredFolder> folders;
+    std::vector<std::string_view> firsts;  // what the names of each folder's files begin with
+    const auto add = [&](StoredKind kind, const std::string& key, const std::string& folder,
+                         std::string_view first, const std::string& latestName) {
+        folders.push_back({kind, key, folder, {}, common::JoinPath(folder, latestName)});
+        firsts.push_back(first);
+    };
     const LogNameTable logNames(app);
     std::unordered_set<std::string> seen;
     for (const ForumRecord& forum : ReadForums(app)) {
         if (!seen.insert(forum.id).second) continue;
         const std::string logName = logNames.logName(forum.id);
         if (!IsUsableLogName(logName)) continue;
-        folders.push_back(Folder(StoredKind::Forum, forum.id, StoreFolderPath(app, logName), "%#", logName + ".log"));
+        add(StoredKind::Forum, forum.id, StoreFolderPath(app, logName), "%#", logName + ".log");
     }
-    folders.push_back(Folder(StoredKind::Mail, "mail", app.dataPath("mail"), "%", outbox::kMailCapture));
-    folders.push_back(Folder(StoredKind::Bulletins, "sysinfo", app.dataPath("sysinfo"), "%", "ascinfo.log"));
+    add(StoredKind::Mail, "mail", app.dataPath("mail"), "%", outbox::kMailCapture);
+    add(StoredKind::Bulletins, "sysinfo", app.dataPath("sysinfo"), "%", "ascinfo.log");
+    const auto list = [&] {
+        return [&](std::size_t i, const std::atomic<bool>&) {
+            StoredFolder& folder = folders[i];
+            folder.names = NamesBeginning(folder.folder, firsts[i]);
+            if (!common::FileExists(folder.latest)) folder.latest.clear();
+            return true;
+        };
+    };
+    platform::OrderedWork<bool> listing(folders.size(), list, platform::WorkerThreads(kListingThreads),
+                                        folders.size());
+    while (listing.next()) continue;  // each folder listed in its place
     return folders;
 }
 
