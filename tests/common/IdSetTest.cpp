@@ -12,7 +12,7 @@ TEST(IdSetTest, HoldsEachIdOnceThroughItsGrowthAndClear) {
     IdSet ids;
     std::unordered_set<std::uint64_t> expected;
     for (std::uint64_t i = 0; i < 20000; ++i) {
-        for (const std::uint64_t id : {i << 32, i, i * 0x9E3779B97F4A7C15ULL, i % 7}) {
+        for (const std::uint64_t id : {i << 32, i, i * std::uint64_t{0x9E3779B97F4A7C15}, i % 7}) {
             EXPECT_EQ(ids.insert(id), expected.insert(id).second) << id;
         }
     }
