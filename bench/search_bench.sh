@@ -54,6 +54,7 @@ for shape in "${shapes[@]}"; do
     done
 done
 for shape in "${shapes[@]}"; do
-    echo "$shape: $(find "$work/$shape/tov" -mindepth 2 -name '%*.log' | wc -l) past logs, $(du -sm "$work/$shape/tov" | cut -f1) MB"
+    find "$work/$shape/tov" -mindepth 2 -name '%*.log' -printf '%s\n' |
+        awk -v shape="$shape" '{ n++; b += $1 } END { printf "%s: %d past logs, %d MB\n", shape, n, b / 1048576 }'
 done
 echo "(target: search / grep -rc at most 0.5, peak memory under 32 MB)"

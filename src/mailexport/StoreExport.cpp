@@ -41,8 +41,7 @@ public:
     std::size_t size() const { return m_ends.size(); }
     std::string_view id(std::size_t i) const { return part(m_ids, i, &Ends::first); }
     std::string_view text(std::size_t i) const { return part(m_texts, i, &Ends::second); }
-    // The bytes it holds, which are about what reading them cost: runs of
-    // files are as long as their weight allows.
+    // The bytes it holds, which are about what making them cost too.
     std::size_t weight() const {
         return sizeof *this + m_ids.capacity() + m_texts.capacity() + m_ends.capacity() * sizeof(Ends);
     }
@@ -58,10 +57,11 @@ private:
 };
 
 // The files are read on threads of their own, this many at a time at most,
-// each taking a run of files at a time; the runs in work or waiting weigh
-// about kHeldBytes.
-constexpr unsigned kMostThreads = 8;
+// each taking a run of files whose messages take about kRunBytes, at most
+// kMostRun files; the messages held, in work or waiting, take about kHeldBytes.
+constexpr unsigned kMostThreads = 12;
 constexpr std::size_t kMostRun = 256;
+constexpr std::size_t kRunBytes = std::size_t{1} << 20;
 constexpr std::size_t kFilesAhead = 4096;
 constexpr std::size_t kHeldBytes = std::size_t{2} << 20;
 
@@ -105,8 +105,9 @@ long ExportStore(const settings::App& app, const ExportChoice& choice, MessageSi
         };
     };
     using Work = platform::OrderedWork<FileMessages>;
+    const auto weight = [](const FileMessages& messages) { return messages.weight(); };
     Work work(files.size(), newWork, platform::WorkerThreads(kMostThreads), kFilesAhead,
-              Work::Runs{kMostRun, [](const FileMessages& messages) { return messages.weight(); }, kHeldBytes});
+              Work::Runs{kMostRun, weight, kHeldBytes, weight, kRunBytes});
     // Each message is passed on once, as first met. Two message IDs of one
     // 64-bit hash are not to be expected in any store. A message ID names
     // its forum (or the mail), whose files come one after another: what was

@@ -8,10 +8,11 @@
 //
 // A thread takes a run of items at a time and hands their results on
 // together, and the caller takes every result that is ready at once, so that
-// small items do not cost a lock and a wake-up each. Runs are as long as the
-// results' memory allows: with a weight (the bytes a result holds), a run's
-// length follows the mean weight of the run done last, so that the results
-// the threads hold stay near `bytes`.
+// small items do not cost a lock and a wake-up each. With a weight (the
+// bytes a result holds), the threads run only so far ahead that the results
+// held weigh about `bytes`, and with a cost (what an item took, say the bytes
+// it read) a run costs about `runCost`, so that the threads end together;
+// both follow the means of the run done last.
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -37,12 +38,15 @@ public:
     // has stopped taking results, after which its result is not wanted.
     using Work = std::function<Result(std::size_t item, const std::atomic<bool>& stopping)>;
 
-    // How long the runs may be: at most `mostItems`, and with `weight` short
-    // enough that the results held, in work or waiting, weigh about `bytes`.
+    // How long the runs may be: at most `mostItems`, short enough that the
+    // results held, in work or waiting, weigh about `bytes`, and that a run
+    // costs about `runCost`.
     struct Runs {
         std::size_t mostItems = 1;
         std::function<std::size_t(const Result&)> weight;
         std::size_t bytes = 0;
+        std::function<std::size_t(const Result&)> cost;
+        std::size_t runCost = 0;
     };
 
     OrderedWork(std::size_t count, std::function<Work()> newWork, unsigned threads, std::size_t ahead,
@@ -104,13 +108,16 @@ private:
 
     // How many items the threads may run beyond the first not taken.
     std::size_t window() const {
-        return std::min(m_slots.size(), runLength() * 2 * m_threadCount);
+        const std::size_t least = std::min<std::size_t>(m_slots.size(), 2 * m_threadCount);
+        if (!m_runs.weight) return std::min(m_slots.size(), m_runs.mostItems * 2 * m_threadCount);
+        if (m_meanWeight == 0) return least;  // none done yet
+        return std::clamp(m_runs.bytes / m_meanWeight, least, m_slots.size());
     }
     std::size_t runLength() const {
-        if (!m_runs.weight) return m_runs.mostItems;
-        if (m_meanWeight == 0) return 1;  // none done yet
-        const std::size_t mean = m_meanWeight;
-        return std::clamp<std::size_t>(m_runs.bytes / (2 * m_threadCount * mean), 1, m_runs.mostItems);
+        std::size_t length = m_runs.mostItems;
+        if (m_runs.weight) length = std::min(length, window() / (2 * m_threadCount));
+        if (m_runs.cost) length = m_meanCost == 0 ? 1 : std::min(length, m_runs.runCost / m_meanCost);
+        return std::max<std::size_t>(length, 1);
     }
 
     void run() {
@@ -127,13 +134,14 @@ private:
             m_started = end;
             lock.unlock();
             done.resize(end - first);
-            std::size_t weights = 0;
+            std::size_t weights = 0, costs = 0;
             for (std::size_t item = first; item < end; ++item) {
                 Slot& slot = done[item - first];
                 try {
                     if (!work) work = m_newWork();
                     if (!m_stopping) slot.result.emplace(work(item, m_stopping));
                     if (slot.result && m_runs.weight) weights += m_runs.weight(*slot.result);
+                    if (slot.result && m_runs.cost) costs += m_runs.cost(*slot.result);
                 } catch (...) {
                     slot.error = std::current_exception();
                 }
@@ -143,6 +151,7 @@ private:
             for (std::size_t item = first; item < end; ++item)
                 m_slots[item % m_slots.size()] = std::move(done[item - first]);
             m_meanWeight = std::max<std::size_t>(weights / (end - first), 1);
+            m_meanCost = std::max<std::size_t>(costs / (end - first), 1);
             const std::size_t before = m_readyBefore;
             while (m_readyBefore < m_started && m_slots[m_readyBefore % m_slots.size()].ready &&
                    m_readyBefore - m_given < m_slots.size())
@@ -162,7 +171,8 @@ private:
     std::size_t m_started = 0;        // items handed to a thread
     std::size_t m_readyBefore = 0;    // the items before it are ready
     std::size_t m_given = 0;          // the caller emptied the slots of the items before it
-    std::size_t m_meanWeight = 0;     // of the results of the run done last; 0 before the first
+    // Of the results of the run done last; 0 before the first.
+    std::size_t m_meanWeight = 0, m_meanCost = 0;
     // The caller's own: the results it took, and what it saw at its last sync.
     std::size_t m_taken = 0;
     std::size_t m_callerReady = 0, m_callerGiven = 0, m_callerWindow = 0;

@@ -219,11 +219,8 @@ struct FileResult {
     std::string lines;
     std::string failure;
     std::uint64_t read = 0;  // the file's bytes
-    // What its run weighs: the memory it holds and the bytes read for it, so
-    // that a run of large files is short and the threads end together.
-    std::size_t weight() const {
-        return sizeof(FileResult) + (hits ? hits->bytes() : 0) + lines.capacity() + static_cast<std::size_t>(read);
-    }
+    // The memory it holds.
+    std::size_t bytes() const { return sizeof(FileResult) + (hits ? hits->bytes() : 0) + lines.capacity(); }
 };
 
 // A file of the store that is searched.
@@ -234,10 +231,11 @@ struct StoreFile {
 };
 
 // The files are scanned on threads of their own, this many at a time at
-// most, each taking a run of files at a time. The runs in work or waiting
-// weigh about kHeldBytes; a run of small files that hold few hits is as long as kMostRun.
+// most, each taking a run of files of about kRunBytes at a time, at most
+// kMostRun files; the results held, in work or waiting, take about kHeldBytes.
 constexpr unsigned kMostThreads = 12;
 constexpr std::size_t kMostRun = 256;
+constexpr std::size_t kRunBytes = std::size_t{1} << 20;
 constexpr std::size_t kFilesAhead = 4096;
 constexpr std::size_t kHeldBytes = std::size_t{4} << 20;
 
@@ -288,7 +286,8 @@ SearchReport ScanStore(settings::App& app, const Query& query, const Finish& fin
     };
     using Work = platform::OrderedWork<FileResult>;
     Work work(files.size(), newWork, platform::WorkerThreads(kMostThreads), kFilesAhead,
-              Work::Runs{kMostRun, [](const FileResult& result) { return result.weight(); }, kHeldBytes});
+              Work::Runs{kMostRun, [](const FileResult& result) { return result.bytes(); }, kHeldBytes,
+                         [](const FileResult& result) { return static_cast<std::size_t>(result.read); }, kRunBytes});
     long count = 0;
     for (const StoreFile& file : files) {
         app.yield(count++);

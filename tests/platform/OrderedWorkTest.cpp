@@ -39,8 +39,8 @@ TEST(OrderedWorkTest, ResultsComeInItemOrderAndWorkNeverRunsFurtherAhead) {
 
 TEST(OrderedWorkTest, RunsKeepTheOrderAndTheBoundAndFollowTheWeight) {
     // The items of the first half weigh little; those of the second half so
-    // much that, once weighed, a thread takes one at a time and the threads
-    // run no further than two items each beyond the caller.
+    // much that, once weighed, the threads run no further beyond the caller
+    // than ten of them weigh: the million bytes the results may take.
     constexpr std::size_t kItems = 3000, kAhead = 400, kThreads = 4;
     std::atomic<std::size_t> taken = 0, heavyAhead = 0;
     std::atomic<bool> tooFar = false;
@@ -56,7 +56,7 @@ TEST(OrderedWorkTest, RunsKeepTheOrderAndTheBoundAndFollowTheWeight) {
                 return static_cast<int>(item < kItems / 2 ? item : item + kItems);
             };
         },
-        kThreads, kAhead, Work::Runs{64, weight, 1000000});
+        kThreads, kAhead, Work::Runs{64, weight, 1000000, {}, 0});
     for (std::size_t item = 0; item < kItems; ++item) {
         const std::optional<int> result = work.next();
         ASSERT_TRUE(result);
@@ -65,7 +65,7 @@ TEST(OrderedWorkTest, RunsKeepTheOrderAndTheBoundAndFollowTheWeight) {
     }
     EXPECT_FALSE(work.next());
     EXPECT_FALSE(tooFar);
-    EXPECT_LE(heavyAhead, 2 * kThreads);
+    EXPECT_LE(heavyAhead, 10u);
 }
 
 TEST(OrderedWorkTest, WhatAnItemThrowsReachesTheCallerAtThatItem) {
@@ -91,7 +91,7 @@ TEST(OrderedWorkTest, WhatAnItemThrowsReachesTheCallerAtThatItem) {
                 return static_cast<int>(item);
             };
         },
-        2, 40, Work::Runs{16, {}, 0});
+        2, 40, Work::Runs{16, {}, 0, {}, 0});
     for (int item = 0; item < 40; ++item) {
         if (item == 5)
             EXPECT_THROW(runs.next(), std::runtime_error);
