@@ -236,8 +236,8 @@ struct StoreFile {
 constexpr unsigned kMostThreads = 12;
 constexpr std::size_t kMostRun = 256;
 constexpr std::size_t kRunBytes = std::size_t{1} << 20;
-constexpr std::size_t kFilesAhead = 4096;
-constexpr std::size_t kHeldBytes = std::size_t{4} << 20;
+constexpr std::size_t kFilesAhead = 2048;
+constexpr std::size_t kHeldBytes = std::size_t{2} << 20;
 
 using Finish = std::function<void(FileResult&)>;
 // Adds the hits it hands on to `hits`.
