@@ -69,9 +69,10 @@ measure_synced() {
     measure "$@"
 }
 
-# The processors the measured commands run on, for the report.
+# The processors the measured commands run on and the machine's load, for the report.
 processors() {
-    if [ -n "${BENCH_CPUS:-}" ]; then echo "processors $BENCH_CPUS alone (taskset)"; else echo "all $(nproc) processors"; fi
+    if [ -n "${BENCH_CPUS:-}" ]; then printf 'processors %s alone (taskset)' "$BENCH_CPUS"; else printf 'all %s processors' "$(nproc)"; fi
+    echo ", load $(cut -d' ' -f1-3 /proc/loadavg)"
 }
 
 # A divided by B with two decimals; 0 when B is 0.

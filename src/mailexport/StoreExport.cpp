@@ -59,7 +59,7 @@ private:
 // The files are read on threads of their own, this many at a time at most,
 // each taking a run of files whose messages take about kRunBytes, at most
 // kMostRun files; the messages held, in work or waiting, take about kHeldBytes.
-constexpr unsigned kMostThreads = 12;
+constexpr unsigned kMostThreads = 10;
 constexpr std::size_t kMostRun = 256;
 constexpr std::size_t kRunBytes = std::size_t{1} << 20;
 constexpr std::size_t kFilesAhead = 4096;

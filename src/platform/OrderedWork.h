@@ -108,7 +108,8 @@ private:
 
     // How many items the threads may run beyond the first not taken.
     std::size_t window() const {
-        const std::size_t least = std::min<std::size_t>(m_slots.size(), 2 * m_threadCount);
+        // Room for an item on each thread and a few more done.
+        const std::size_t least = std::min<std::size_t>(m_slots.size(), m_threadCount + 2);
         if (!m_runs.weight) return std::min(m_slots.size(), m_runs.mostItems * 2 * m_threadCount);
         if (m_meanWeight == 0) return least;  // none done yet
         return std::clamp(m_runs.bytes / m_meanWeight, least, m_slots.size());
