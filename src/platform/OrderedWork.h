@@ -134,6 +134,7 @@ private:
             const std::size_t end = std::min({m_count, m_given + window(), first + runLength()});
             m_started = end;
             lock.unlock();
+            done.clear();  // what was moved out of it last time
             done.resize(end - first);
             std::size_t weights = 0, costs = 0;
             for (std::size_t item = first; item < end; ++item) {
