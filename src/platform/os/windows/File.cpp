@@ -2,7 +2,6 @@
 // into UTF-16 at the call.
 #include <windows.h>
 
-#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -162,7 +161,10 @@ void RenameOver(const std::string& source, const std::string& target, std::error
     ec = ok ? std::error_code() : LastError();
 }
 
-unsigned UsableProcessors() { return std::max(std::thread::hardware_concurrency(), 1u); }
+unsigned UsableProcessors() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    return processors > 0 ? processors : 1;
+}
 
 // Each handle is the process's own and costs no shared lock worth avoiding.
 void UseOwnFileTable() {}
