@@ -121,18 +121,24 @@ private:
         line(response == 0 ? "[ BASENOTE ]"
                            : "[ RESPONSE: " + std::to_string(response) + " of " + std::to_string(response) + " ]");
         line("Title:話題その" + std::to_string(baseNote));
-        char author8[16];
-        std::snprintf(author8, sizeof author8, "QLB%05d", author);
-        line("Bytes:   512  Date : " + std::string(kWeekdays[day % 7]) + " Apr " + date +
-             " 21:" + TwoDigits(day * 2 % 60) + "  Author:" + author8 + " (" + kHandles[author % 8] +
-             std::to_string(author) + ")");
-        line("");
+        // The body first: the header gives its byte count, CP932 with CR LF per line, as the service's does.
         const int lines = 1 + m_random.below(m_options.bodyLines);
+        std::vector<std::string> body;
+        long long bytes = 0;
         for (int i = 0; i < lines; ++i) {
             std::string text;
             while (text.size() < 90) text += kPhrases[m_random.below(sizeof kPhrases / sizeof *kPhrases)];
-            line(text);
+            bytes += static_cast<long long>(common::EncodeCp932(text).size()) + 2;
+            body.push_back(std::move(text));
         }
+        char line4[48];
+        std::snprintf(line4, sizeof line4, "Bytes:%6lld  Date : ", bytes);
+        char author8[16];
+        std::snprintf(author8, sizeof author8, "QLB%05d", author);
+        line(line4 + std::string(kWeekdays[day % 7]) + " Apr " + date + " 21:" + TwoDigits(day * 2 % 60) +
+             "  Author:" + author8 + " (" + kHandles[author % 8] + std::to_string(author) + ")");
+        line("");
+        for (const std::string& text : body) line(text);
         line("");
     }
 

@@ -29,23 +29,50 @@ make_store() {
     printf 'line1check=1\r\nline2check=1\r\nline3check=1\r\nline4check=1\r\nlogmaxline=20000\r\n' >> "$root/windows/quillbay.ini"
 }
 
-# A store in $work/NAME filled by splitting a generated capture of MEGABYTES
-# (50 forums of 200 base notes, 20,000 authors, May 1997) made with SEED;
-# uses $generate and $quillbay. The capture is removed afterwards.
-make_filled_store() {
-    local name=$1 megabytes=$2 seed=$3
-    "$generate" "$work/capture.log" "$megabytes" --forums 50 --base-notes 200 --authors 20000 --month 05 --seed "$seed"
-    make_store "$name"
-    "$quillbay" --windows-dir "$work/$name/windows" --yes split "$work/capture.log" > /dev/null
-    rm -f "$work/capture.log"
+# The two shapes of store the search and export benchmarks take, each in
+# $work/SHAPE, made by splitting the capture $work/SHAPE.log, which is kept:
+#   many  a scattering capture of MANY_MEGABYTES (default 100; 25 forums of 300
+#         base notes, responses dated over twelve months): about 76,000 past
+#         logs of 1 to 2 KB, one a base note and month, as a member's store
+#         looks after years
+#   few   a capture of FEW_MEGABYTES (default 1024; 50 forums of 200 base notes
+#         in one month): 10,000 past logs of 100 KB
+# 20,000 authors, messages up to May 1997; uses $generate and $quillbay.
+shapes=(many few)
+make_shape_stores() {
+    "$generate" "$work/many.log" "${MANY_MEGABYTES:-100}" --forums 25 --base-notes 300 --authors 20000 \
+        --months 12 --month 05 --seed 6
+    "$generate" "$work/few.log" "${FEW_MEGABYTES:-1024}" --forums 50 --base-notes 200 --authors 20000 \
+        --month 05 --seed 4
+    local shape
+    for shape in "${shapes[@]}"; do
+        make_store "$shape"
+        "$quillbay" --windows-dir "$work/$shape/windows" --yes split "$work/$shape.log" > /dev/null
+    done
 }
 
 # Runs a command under /usr/bin/time; prints "seconds peak-kilobytes". Exit
 # status 1 (nothing found) is no failure (time then reports it in a line of its own, first).
+# With BENCH_CPUS set (as taskset takes it: "0,1"), the command runs on those processors alone.
 measure() {
     local report=$work/time.txt
-    /usr/bin/time -f '%e %M' -o "$report" "$@" > /dev/null || [ $? -eq 1 ]
+    local on=()
+    [ -z "${BENCH_CPUS:-}" ] || on=(taskset -c "$BENCH_CPUS")
+    /usr/bin/time -f '%e %M' -o "$report" "${on[@]}" "$@" > /dev/null || [ $? -eq 1 ]
     tail -n 1 "$report"
+}
+
+# measure, once the files that earlier steps wrote or removed are on the
+# disk, so that no run pays for the one before.
+measure_synced() {
+    sync
+    measure "$@"
+}
+
+# The processors the measured commands run on and the machine's load, for the report.
+processors() {
+    if [ -n "${BENCH_CPUS:-}" ]; then printf 'processors %s alone (taskset)' "$BENCH_CPUS"; else printf 'all %s processors' "$(nproc)"; fi
+    echo ", load $(cut -d' ' -f1-3 /proc/loadavg)"
 }
 
 # A divided by B with two decimals; 0 when B is 0.

@@ -33,13 +33,6 @@ forums=50
 base_notes=200
 authors=20000
 
-# measure, once the files that earlier steps wrote or removed are on the
-# disk, so that no run pays for the one before.
-measure_synced() {
-    sync
-    measure "$@"
-}
-
 split_into() {
     measure_synced "$quillbay" --windows-dir "$work/$1/windows" --yes split "$2"
 }

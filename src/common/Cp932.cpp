@@ -208,9 +208,14 @@ char32_t ShownCodePoint(char32_t cp) {
     return cp;
 }
 
+// Escapes lie in the planes whose UTF-8 begins with 0xF3 or 0xF4. (Two
+// finds of one byte each run at memchr's speed, a find of either byte a byte at a time.)
+bool ShownAsIs(std::string_view utf8) {
+    return utf8.find('\xF3') == std::string_view::npos && utf8.find('\xF4') == std::string_view::npos;
+}
+
 std::string ShownText(std::string_view utf8) {
-    // Escapes lie in the planes whose UTF-8 begins with 0xF3 or 0xF4.
-    if (utf8.find_first_of("\xF3\xF4") == std::string_view::npos) return std::string(utf8);
+    if (ShownAsIs(utf8)) return std::string(utf8);
     std::string shown;
     shown.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {

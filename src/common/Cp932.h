@@ -43,6 +43,8 @@ char32_t NextCp932(std::string_view bytes, std::size_t& pos);
 char32_t ShownCodePoint(char32_t cp);
 // The text with each code point as shown.
 std::string ShownText(std::string_view utf8);
+// Whether ShownText leaves the text as it is (it holds no escapes).
+bool ShownAsIs(std::string_view utf8);
 // A shown text that was edited, put back over the text it showed: the code
 // points the edit left unchanged at the start and at the end are the original
 // ones, so that they keep the codes they were written with.

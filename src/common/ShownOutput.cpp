@@ -40,12 +40,22 @@ ShownOutput::Buffer::int_type ShownOutput::Buffer::overflow(int_type c) {
 }
 
 std::streamsize ShownOutput::Buffer::xsputn(const char* s, std::streamsize n) {
-    m_pending.append(s, static_cast<std::size_t>(n));
-    const std::size_t lineEnd = m_pending.rfind('\n');
-    if (lineEnd != std::string::npos) {
-        m_target << ShownText(std::string_view(m_pending).substr(0, lineEnd + 1));
-        m_pending.erase(0, lineEnd + 1);
+    const std::string_view text(s, static_cast<std::size_t>(n));
+    const std::size_t lineEnd = text.rfind('\n');
+    if (lineEnd == std::string_view::npos) {
+        m_pending.append(text);
+        return n;
     }
+    // Whole lines without escapes go straight on, uncopied.
+    const std::string_view lines = text.substr(0, lineEnd + 1);
+    if (m_pending.empty() && ShownAsIs(lines)) {
+        m_target.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+    } else {
+        m_pending.append(lines);
+        m_target << ShownText(m_pending);
+        m_pending.clear();
+    }
+    m_pending.append(text.substr(lineEnd + 1));
     return n;
 }
 

@@ -130,7 +130,8 @@ std::string ReadProblem(const std::string& path) {
 LineReader::LineReader(const std::string& path) : m_path(path) {
     std::error_code ec;
     m_file = os::File::Open(path, os::File::Mode::Read, ec);
-    if (!ec && FileExists(path)) return;
+    // Asked of the open file: no second look-up of the path.
+    if (!ec && m_file.isRegularFile(ec)) return;
     const std::string problem = ReadProblem(path);
     const auto kind = problem == "no such file" ? FileError::Kind::NotFound : FileError::Kind::Other;
     throw FileError(kind, path, problem.empty() ? "cannot read" : problem);
@@ -154,7 +155,7 @@ bool LineReader::nextBounded(std::string& bytes, std::size_t limit, LineSpan& sp
     char last = 0;
     while (m_pos < m_end || fill()) {
         any = true;
-        const char* start = m_buffer.data() + m_pos;
+        const char* start = m_buffer.get() + m_pos;
         const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', m_end - m_pos));
         const std::size_t length = lineFeed ? static_cast<std::size_t>(lineFeed - start) : m_end - m_pos;
         if (bytes.size() < limit) bytes.append(start, std::min(length, limit - bytes.size()));
@@ -180,10 +181,11 @@ bool LineReader::nextBounded(std::string& bytes, std::size_t limit, LineSpan& sp
 
 bool LineReader::fill() {
     constexpr std::size_t kBufferSize = 1 << 16;
-    if (m_buffer.empty()) m_buffer.resize(kBufferSize);
+    // Not cleared: only the bytes read are used.
+    if (!m_buffer) m_buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
     std::error_code ec;
     m_pos = 0;
-    m_end = m_file.read(m_buffer.data(), m_buffer.size(), ec);
+    m_end = m_file.read(m_buffer.get(), kBufferSize, ec);
     if (ec) FailWithSystemReason(m_path, "read error", ec);
     return m_end > 0;
 }

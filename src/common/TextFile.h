@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -82,7 +83,7 @@ private:
 
     os::File m_file;
     std::string m_path;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
     std::size_t m_pos = 0, m_end = 0;
     std::uint64_t m_offset = 0;  // of m_buffer[m_pos] in the file
 };

@@ -11,7 +11,7 @@ namespace mailexport {
 
 namespace {
 
-constexpr std::size_t kWriteSize = 1 << 20;
+constexpr std::size_t kWriteSize = std::size_t{256} << 10;
 
 // The folder's file names up to the ":" of their flags.
 void AddNames(std::unordered_set<std::string>& names, const std::string& folder) {
@@ -53,19 +53,22 @@ MboxWriter::~MboxWriter() {
     std::filesystem::remove(common::FsPath(m_companion), ec);
 }
 
-std::string MboxWriter::text(const MailMessage& message) const {
-    std::string text = MboxFromLine(message);
-    text += '\n';
-    AppendMessage(text, message, FromQuoting::Mboxrd);
-    text += '\n';
-    return text;
+void MboxWriter::appendText(std::string& out, const MailMessage& message) const {
+    out += MboxFromLine(message);
+    out += '\n';
+    AppendMessage(out, message, FromQuoting::Mboxrd);
+    out += '\n';
 }
 
 void MboxWriter::add(std::string_view, std::string_view text) {
-    m_buffer += text;
-    if (m_buffer.size() < kWriteSize) return;
+    if (m_buffer.size() + text.size() < kWriteSize) {
+        m_buffer += text;
+        return;
+    }
+    // A long message goes out as it is, without a copy in the buffer.
     m_out.write(m_buffer);
     m_buffer.clear();
+    m_out.write(text);
 }
 
 void MboxWriter::commit() {
@@ -84,10 +87,8 @@ MaildirWriter::MaildirWriter(std::string folder) : m_folder(std::move(folder)) {
     AddNames(m_names, common::JoinPath(m_folder, "cur"));
 }
 
-std::string MaildirWriter::text(const MailMessage& message) const {
-    std::string text;
-    AppendMessage(text, message, FromQuoting::None);
-    return text;
+void MaildirWriter::appendText(std::string& out, const MailMessage& message) const {
+    AppendMessage(out, message, FromQuoting::None);
 }
 
 void MaildirWriter::add(std::string_view messageId, std::string_view text) {

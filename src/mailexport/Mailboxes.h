@@ -40,7 +40,7 @@ public:
     MboxWriter(const MboxWriter&) = delete;
     MboxWriter& operator=(const MboxWriter&) = delete;
 
-    std::string text(const MailMessage& message) const override;
+    void appendText(std::string& out, const MailMessage& message) const override;
     void add(std::string_view messageId, std::string_view text) override;
     // Writes out the rest and puts the new mbox in place.
     void commit();
@@ -57,7 +57,7 @@ public:
     // Creates the folder and its three subfolders where they are missing.
     explicit MaildirWriter(std::string folder);
 
-    std::string text(const MailMessage& message) const override;
+    void appendText(std::string& out, const MailMessage& message) const override;
     void add(std::string_view messageId, std::string_view text) override;
     long written() const { return m_written; }
     long present() const { return m_present; }  // there already, left alone

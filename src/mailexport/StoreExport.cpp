@@ -1,15 +1,16 @@
 #include "mailexport/StoreExport.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "common/Clock.h"
+#include "common/IdSet.h"
 #include "common/Path.h"
 #include "common/Text.h"
 #include "mailexport/StoredMail.h"
 #include "mailexport/StoredNotes.h"
 #include "platform/OrderedWork.h"
+#include "platform/os/File.h"
 #include "store/StoredMessageFiles.h"
 
 namespace mailexport {
@@ -20,23 +21,49 @@ bool IsDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool Chosen(const ExportChoice& choice, const store::StoredFile& file) {
-    if (file.latest) return false;
-    if (file.kind == store::StoredKind::Mail) return choice.mail;
-    if (file.kind != store::StoredKind::Forum) return false;
+bool Chosen(const ExportChoice& choice, const store::StoredFolder& folder) {
+    if (folder.kind == store::StoredKind::Mail) return choice.mail;
+    if (folder.kind != store::StoredKind::Forum) return false;
     return choice.forums.empty() ||
-           std::find(choice.forums.begin(), choice.forums.end(), file.key) != choice.forums.end();
+           std::find(choice.forums.begin(), choice.forums.end(), folder.key) != choice.forums.end();
 }
 
-// A message of a file, as the sink writes it.
-struct Exported {
-    std::string messageId, text;
+// A file's messages as the sink writes them, one after another in one
+// string, and their message IDs in another: nothing is allocated per message
+// to hand them on.
+class FileMessages {
+public:
+    void add(const MailMessage& message, const MessageSink& sink) {
+        m_ids += message.messageId;
+        sink.appendText(m_texts, message);
+        m_ends.emplace_back(m_ids.size(), m_texts.size());
+    }
+    std::size_t size() const { return m_ends.size(); }
+    std::string_view id(std::size_t i) const { return part(m_ids, i, &Ends::first); }
+    std::string_view text(std::size_t i) const { return part(m_texts, i, &Ends::second); }
+    // The bytes it holds, which are about what making them cost too.
+    std::size_t weight() const {
+        return sizeof *this + m_ids.capacity() + m_texts.capacity() + m_ends.capacity() * sizeof(Ends);
+    }
+
+private:
+    using Ends = std::pair<std::size_t, std::size_t>;
+    std::string_view part(const std::string& all, std::size_t i, std::size_t Ends::*end) const {
+        const std::size_t begin = i == 0 ? 0 : m_ends[i - 1].*end;
+        return std::string_view(all).substr(begin, m_ends[i].*end - begin);
+    }
+    std::string m_ids, m_texts;
+    std::vector<Ends> m_ends;  // where each message's ID and text end
 };
 
 // The files are read on threads of their own, this many at a time at most,
-// and only so many beyond the one being written.
-constexpr unsigned kMostThreads = 8;
-constexpr std::size_t kFilesAhead = 32;
+// each taking a run of files whose messages take about kRunBytes, at most
+// kMostRun files; the messages held, in work or waiting, take about kHeldBytes.
+constexpr unsigned kMostThreads = 10;
+constexpr std::size_t kMostRun = 256;
+constexpr std::size_t kRunBytes = std::size_t{1} << 20;
+constexpr std::size_t kFilesAhead = 4096;
+constexpr std::size_t kHeldBytes = std::size_t{2} << 20;
 
 }  // namespace
 
@@ -56,34 +83,46 @@ common::Date FileMonth(const std::string& name) {
 }
 
 long ExportStore(const context::App& app, const ExportChoice& choice, MessageSink& sink) {
-    std::vector<store::StoredFile> files;
-    for (store::StoredFile& file : store::StoredMessageFiles(app))
-        if (Chosen(choice, file)) files.push_back(std::move(file));
+    std::vector<store::StoredFolder> folders = store::StoredMessageFolders(app);
+    std::erase_if(folders, [&](const store::StoredFolder& folder) { return !Chosen(choice, folder); });
+    // Each file as its folder and name.
+    std::vector<std::pair<const store::StoredFolder*, const std::string*>> files;
+    for (const store::StoredFolder& folder : folders)
+        for (const std::string& name : folder.names) files.emplace_back(&folder, &name);
     const auto newWork = [&] {
+        os::UseOwnFileTable();
         return [&](std::size_t item, const std::atomic<bool>&) {
-            const store::StoredFile& file = files[item];
-            const common::Date month = FileMonth(common::FileNamePart(file.path));
-            std::vector<Exported> messages;
-            const auto keep = [&](const MailMessage& message) {
-                messages.push_back({message.messageId, sink.text(message)});
-            };
-            if (file.kind == store::StoredKind::Mail)
-                ReadStoredMail(file.path, [&](StoredMail& mail) { keep(MailLogMessage(mail, month)); });
+            const auto [folder, name] = files[item];
+            const std::string path = common::JoinPath(folder->folder, *name);
+            const common::Date month = FileMonth(*name);
+            FileMessages messages;
+            const auto keep = [&](const MailMessage& message) { messages.add(message, sink); };
+            if (folder->kind == store::StoredKind::Mail)
+                ReadStoredMail(path, [&](StoredMail& mail) { keep(MailLogMessage(mail, month)); });
             else
-                ReadStoredNotes(file.path, file.key, [&](StoredNote& note) { keep(NoteMessage(note, month)); });
+                ReadStoredNotes(path, folder->key, [&](StoredNote& note) { keep(NoteMessage(note, month)); });
             return messages;
         };
     };
-    platform::OrderedWork<std::vector<Exported>> work(files.size(), newWork, platform::WorkerThreads(kMostThreads),
-                                                      kFilesAhead);
+    using Work = platform::OrderedWork<FileMessages>;
+    const auto weight = [](const FileMessages& messages) { return messages.weight(); };
+    Work work(files.size(), newWork, platform::WorkerThreads(kMostThreads), kFilesAhead,
+              Work::Runs{kMostRun, weight, kHeldBytes, weight, kRunBytes});
     // Each message is passed on once, as first met. Two message IDs of one
-    // 64-bit hash are not to be expected in any store.
-    std::unordered_set<std::uint64_t> seen;
+    // 64-bit hash are not to be expected in any store. A message ID names
+    // its forum (or the mail), whose files come one after another: what was
+    // met is forgotten at the next folder's files, so that memory stays within
+    // what one forum holds.
+    common::IdSet seen;
+    const store::StoredFolder* folder = nullptr;
     long count = 0;
-    while (const auto messages = work.next()) {
-        for (const Exported& message : *messages) {
-            if (!seen.insert(Hash(message.messageId)).second) continue;
-            sink.add(message.messageId, message.text);
+    for (const auto& file : files) {
+        const auto messages = work.next();
+        if (file.first != folder) seen.clear();
+        folder = file.first;
+        for (std::size_t i = 0; i < messages->size(); ++i) {
+            if (!seen.insert(Hash(messages->id(i)))) continue;
+            sink.add(messages->id(i), messages->text(i));
             ++count;
         }
     }

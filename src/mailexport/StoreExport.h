@@ -24,8 +24,8 @@ struct ExportChoice {
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    // The message as this sink writes it; called on several threads at once.
-    virtual std::string text(const MailMessage& message) const = 0;
+    // The message as this sink writes it onto the end of `out`; called on several threads at once.
+    virtual void appendText(std::string& out, const MailMessage& message) const = 0;
     // Writes the text of the message with this message ID.
     virtual void add(std::string_view messageId, std::string_view text) = 0;
 };

@@ -27,8 +27,10 @@ struct LineHit {
 class FileScan {
 public:
     static constexpr std::size_t kBlockBytes = std::size_t{128} << 10;
-    // A "line" longer than this is cut there (damaged data, no text).
-    static constexpr std::size_t kMaxBufferBytes = std::size_t{64} << 20;
+    // A "line" longer than this is cut there (damaged data, no text): it is
+    // searched, and a hit shown, a piece of this size at a time, so that a
+    // line of any length costs no more memory.
+    static constexpr std::size_t kMaxBufferBytes = std::size_t{1} << 20;
 
     explicit FileScan(Matcher& matcher) : m_matcher(matcher) {}
 
@@ -38,6 +40,8 @@ public:
     // the text; lines after the end of a message's text are none. A file
     // that cannot be read throws common::FileError. One scan serves many files.
     void run(const std::string& path, HeaderReader& headers, const std::function<bool(const LineHit&)>& onHit);
+    // The bytes of the file that the last run read.
+    std::uint64_t bytesRead() const { return m_offset + m_length; }
 
 private:
     std::size_t regionEnd(bool atEnd);

@@ -3,12 +3,14 @@
 #include <charconv>
 #include <iterator>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
+#include "common/IdSet.h"
+#include "common/Path.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
 #include "platform/OrderedWork.h"
+#include "platform/os/File.h"
 #include "search/FileScan.h"
 #include "search/MailLogScan.h"
 
@@ -32,17 +34,17 @@ bool Wanted(const Query& query, const Hit& hit, const std::optional<common::Date
 // one forum holds.
 class MetMessages {
 public:
-    void enter(const store::StoredFile& file) {
-        if (file.key == m_forum) return;
-        m_forum = file.key;
+    void enter(const store::StoredFolder& folder) {
+        if (folder.key == m_forum) return;
+        m_forum = folder.key;
         m_ids.clear();
     }
     // False when the message was met before.
-    bool firstTime(std::uint64_t id) { return m_ids.insert(id).second; }
+    bool firstTime(std::uint64_t id) { return m_ids.insert(id); }
 
 private:
     std::string m_forum;
-    std::unordered_set<std::uint64_t> m_ids;
+    common::IdSet m_ids;
 };
 
 // The hits of one file, gathered on a worker thread: each message's fields
@@ -52,8 +54,8 @@ private:
 // first hit.
 class FileHits {
 public:
-    FileHits(const Query& query, const store::StoredFile& file)
-        : m_query(&query), m_key(&file.key), m_forum(file.kind == store::StoredKind::Forum) {}
+    FileHits(const Query& query, const store::StoredFolder& folder)
+        : m_query(&query), m_key(&folder.key), m_forum(folder.kind == store::StoredKind::Forum) {}
 
     void add(const LineHit& found) {
         if (!m_started || found.messageOffset != m_messageOffset || (found.message != nullptr) != m_inMessage)
@@ -77,6 +79,11 @@ public:
         return any;
     }
 
+    // The bytes it holds.
+    std::size_t bytes() const {
+        return m_text.capacity() + m_messages.capacity() * sizeof(Message) + m_lines.capacity() * sizeof(Line);
+    }
+
     // The hits that are handed on.
     long long size() const {
         long long hits = 0;
@@ -84,7 +91,8 @@ public:
         return hits;
     }
 
-    // Every hit as a TabSeparated line onto `out`, each ending in "\n".
+    // Every hit as a TabSeparated line onto `out`, each ending in "\n". The
+    // hits' texts go then: only the lines are handed on.
     void appendLines(std::string& out) {
         Hit hit;
         while (next(hit)) {
@@ -92,6 +100,9 @@ public:
             out += '\n';
             m_messages[m_shown].linesEnd = out.size();
         }
+        m_text = {};
+        m_lines = {};
+        m_next = 0;
     }
 
     // The parts of those lines that belong to the messages handed on, each run
@@ -207,16 +218,30 @@ struct FileResult {
     std::optional<FileHits> hits;
     std::string lines;
     std::string failure;
+    std::uint64_t read = 0;  // the file's bytes
+    // The memory it holds.
+    std::size_t bytes() const { return sizeof(FileResult) + (hits ? hits->bytes() : 0) + lines.capacity(); }
 };
 
-// The files are scanned on threads of their own, this many at a time at most,
-// and only so many beyond the one whose hits are being handed on.
-constexpr unsigned kMostThreads = 12;
-constexpr std::size_t kFilesAhead = 32;
+// A file of the store that is searched.
+struct StoreFile {
+    const store::StoredFolder* folder;
+    const std::string* name;
+    std::string path() const { return common::JoinPath(folder->folder, *name); }
+};
 
-using Finish = std::function<void(FileResult&, const store::StoredFile&)>;
+// The files are scanned on threads of their own, this many at a time at
+// most, each taking a run of files of about kRunBytes at a time, at most
+// kMostRun files; the results held, in work or waiting, take about kHeldBytes.
+constexpr unsigned kMostThreads = 12;
+constexpr std::size_t kMostRun = 256;
+constexpr std::size_t kRunBytes = std::size_t{1} << 20;
+constexpr std::size_t kFilesAhead = 2048;
+constexpr std::size_t kHeldBytes = std::size_t{2} << 20;
+
+using Finish = std::function<void(FileResult&)>;
 // Adds the hits it hands on to `hits`.
-using Take = std::function<bool(FileResult&, const store::StoredFile&, long long& hits)>;
+using Take = std::function<bool(FileResult&, const StoreFile&, long long& hits)>;
 
 // Scans the files the query is for on worker threads, runs `finish` there on
 // each file's result, and hands the results to `take` in store order until it
@@ -224,41 +249,51 @@ using Take = std::function<bool(FileResult&, const store::StoredFile&, long long
 SearchReport ScanStore(context::App& app, const Query& query, const Finish& finish, const Take& take) {
     SearchReport report;
     if (!Matcher(query.text, query.loose).usable()) return report;
-    std::vector<store::StoredFile> files;
-    for (store::StoredFile& file : store::StoredMessageFiles(app))
-        if (!file.latest && (query.forum.empty() || file.key == query.forum)) files.push_back(std::move(file));
+    std::vector<store::StoredFolder> folders = store::StoredMessageFolders(app);
+    std::erase_if(folders, [&](const store::StoredFolder& folder) {
+        return !query.forum.empty() && folder.key != query.forum;
+    });
+    std::vector<StoreFile> files;
+    for (const store::StoredFolder& folder : folders)
+        for (const std::string& name : folder.names) files.push_back({&folder, &name});
     const settings::Settings& settings = app.settings;
     // Each thread has a matcher and a scan of its own; they learn from the files they read.
     const auto newWork = [&] {
+        os::UseOwnFileTable();
         auto matcher = std::make_shared<Matcher>(query.text, query.loose);
         auto scan = std::make_shared<FileScan>(*matcher);
         return [&, matcher, scan](std::size_t item, const std::atomic<bool>& stopping) {
-            const store::StoredFile& file = files[item];
+            const store::StoredFolder& folder = *files[item].folder;
+            const std::string path = files[item].path();
             FileResult result;
-            FileHits& hits = result.hits.emplace(query, file);
+            FileHits& hits = result.hits.emplace(query, folder);
             const auto add = [&](const LineHit& found) {
                 hits.add(found);
                 return !stopping;
             };
             try {
-                if (file.kind == store::StoredKind::Mail)
-                    ScanMailLog(file.path, *matcher, add);
+                if (folder.kind == store::StoredKind::Mail)
+                    ScanMailLog(path, *matcher, add);
                 else
-                    scan->run(file.path, *HeaderReader::For(file.kind, settings, file.key, file.path), add);
+                    scan->run(path, *HeaderReader::For(folder.kind, settings, folder.key, path), add);
+                result.read = scan->bytesRead();
             } catch (const common::FileError& e) {
                 result.failure = e.what();
             }
-            if (finish) finish(result, file);
+            if (finish) finish(result);
             return result;
         };
     };
-    platform::OrderedWork<FileResult> work(files.size(), newWork, platform::WorkerThreads(kMostThreads), kFilesAhead);
+    using Work = platform::OrderedWork<FileResult>;
+    Work work(files.size(), newWork, platform::WorkerThreads(kMostThreads), kFilesAhead,
+              Work::Runs{kMostRun, [](const FileResult& result) { return result.bytes(); }, kHeldBytes,
+                         [](const FileResult& result) { return static_cast<std::size_t>(result.read); }, kRunBytes});
     long count = 0;
-    for (const store::StoredFile& file : files) {
+    for (const StoreFile& file : files) {
         app.yield(count++);
         FileResult result = *work.next();
         if (!result.failure.empty() && report.failedPath.empty()) {
-            report.failedPath = file.path;
+            report.failedPath = file.path();
             report.failure = result.failure;
         }
         if (!take(result, file, report.hits)) break;
@@ -293,12 +328,14 @@ std::string TabSeparated(const Hit& hit) {
 SearchReport SearchStore(context::App& app, const Query& query, const std::function<bool(const Hit&)>& onHit) {
     Hit hit;
     MetMessages met;
-    return ScanStore(app, query, {}, [&](FileResult& result, const store::StoredFile& file, long long& hits) {
-        hit.kind = file.kind;
-        hit.path = file.path;
-        met.enter(file);
+    return ScanStore(app, query, {}, [&](FileResult& result, const StoreFile& file, long long& hits) {
+        met.enter(*file.folder);
         result.hits->leaveOutRepeats(met);
-        while (result.hits->next(hit)) {
+        for (bool first = true; result.hits->next(hit); first = false) {
+            if (first) {
+                hit.kind = file.folder->kind;
+                hit.path = file.path();
+            }
             app.yield(static_cast<long>(++hits));
             if (!onHit(hit)) return false;
         }
@@ -308,10 +345,10 @@ SearchReport SearchStore(context::App& app, const Query& query, const std::funct
 
 SearchReport SearchStoreLines(context::App& app, const Query& query,
                               const std::function<bool(std::string_view lines)>& onLines) {
-    const auto format = [](FileResult& result, const store::StoredFile&) { result.hits->appendLines(result.lines); };
+    const auto format = [](FileResult& result) { result.hits->appendLines(result.lines); };
     MetMessages met;
-    return ScanStore(app, query, format, [&](FileResult& result, const store::StoredFile& file, long long& hits) {
-        met.enter(file);
+    return ScanStore(app, query, format, [&](FileResult& result, const StoreFile& file, long long& hits) {
+        met.enter(*file.folder);
         const bool repeats = result.hits->leaveOutRepeats(met);
         hits += result.hits->size();
         if (result.lines.empty()) return true;

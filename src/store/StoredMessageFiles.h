@@ -29,4 +29,15 @@ struct StoredFile {
 // read throws common::FileError.
 std::vector<StoredFile> StoredMessageFiles(const context::App& app);
 
+// The same files a folder at a time, as a walk over a large store keeps them:
+// the names of the files that are not the latest capture, in the order above,
+// and the path of the latest capture ("" when there is none).
+struct StoredFolder {
+    StoredKind kind = StoredKind::Forum;
+    std::string key, folder;
+    std::vector<std::string> names;
+    std::string latest;
+};
+std::vector<StoredFolder> StoredMessageFolders(const context::App& app);
+
 }  // namespace store

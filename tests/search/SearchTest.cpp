@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Cp932.h"
+#include "common/TextFile.h"
 #include "search/FileScan.h"
 #include "search/SearchSandbox.h"
 
@@ -275,6 +276,89 @@ TEST_F(SearchTest, LinesLongerThanABlockAreSearchedWhole) {
         return true;
     });
     EXPECT_EQ(authors, (Lines{"QLB00011 " + std::to_string(longLine.size()), "QLB00012 13"}));
+}
+
+TEST_F(SearchTest, ALineLongerThanTheBufferIsSearchedInPiecesOfItsSize) {
+    // Damaged data: a line of more than three pieces; its hit shows one piece.
+    const std::string piece(FileScan::kMaxBufferBytes, 'x');
+    writeLines(data("FCOMM/%0069704.log"), Join({Header("FCOMM", "通信ソフト", 6, 1, "04/10/97", "QLB00011", "x"),
+                                                 {"", piece + piece + "検索" + piece + piece}}));
+    std::vector<Hit> hits;
+    SearchStore(app, Q("検索").query, [&](const Hit& hit) {
+        hits.push_back(hit);
+        return true;
+    });
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].authorId, "QLB00011");
+    EXPECT_NE(hits[0].line.find("検索"), std::string::npos);
+    EXPECT_LE(hits[0].line.size(), FileScan::kMaxBufferBytes + 2);  // "検索" is 4 bytes in CP932, 6 in UTF-8
+}
+
+// Many small files, as a store of years holds, go to the threads in runs.
+class ManyFilesTest : public SearchTest {
+protected:
+    static constexpr int kFiles = 900;
+    static std::string Name(int i) {
+        const std::string number = std::to_string(1000 + i);
+        return "%" + number + "9704.log";
+    }
+    // File i holds base note i; a hit in two of three files; files 300 to 309 are empty.
+    void SetUp() override {
+        SearchTest::SetUp();
+        writeLines(data("forum.dat"), {R"("FCOMM","通信ソフト","always","none","none")",
+                                       R"("FNONE","空の会議室","always","none","none")",
+                                       R"("FBOOK","本と雑誌","always","none","none")"});
+        common::CreateFolder(data("FNONE"));
+        for (int i = 0; i < kFiles; ++i) {
+            if (i >= 300 && i < 310) {
+                writeLines(data("FCOMM/" + Name(i)), Lines{});
+                continue;
+            }
+            writeLines(data("FCOMM/" + Name(i)),
+                       Join({Header("FCOMM", "通信ソフト", i + 1, 0, "04/10/97", "QLB00001", "x"),
+                             {"", i % 3 == 0 ? "本文" : "検索 " + std::to_string(i), ""}}));
+        }
+    }
+    static Lines Expected(const std::function<bool(int)>& kept) {
+        Lines hits;
+        for (int i = 0; i < kFiles; ++i)
+            if (i % 3 != 0 && (i < 300 || i >= 310) && kept(i))
+                hits.push_back("FCOMM\t" + std::to_string(i + 1) + "\t0\tQLB00001\tx\t1997-04-10\t検索 " +
+                               std::to_string(i));
+        return hits;
+    }
+};
+
+TEST_F(ManyFilesTest, HitsComeInStoreOrderAsOneFileAtATimeGivesThem) {
+    EXPECT_EQ(run(Q("検索 ")), Expected([](int) { return true; }));
+    EXPECT_EQ(report.hits, static_cast<long long>(Expected([](int) { return true; }).size()));
+    EXPECT_TRUE(report.failure.empty());
+    // The window stops early; what it got is the start of the same hits.
+    Lines first;
+    SearchStore(app, Q("検索 ").query, [&](const Hit& hit) {
+        first.push_back(TabSeparated(hit));
+        return first.size() < 250;
+    });
+    const Lines all = Expected([](int) { return true; });
+    EXPECT_EQ(first, Lines(all.begin(), all.begin() + 250));
+}
+
+TEST_F(ManyFilesTest, AFileThatVanishesMidRunIsNamedOrSearchedNeverLostUnseen) {
+    // Removed while the hits of the first file are taken: the threads may
+    // have read it before or not.
+    const std::string gone = data("FCOMM/" + Name(kFiles - 2));
+    Lines hits;
+    report = SearchStore(app, Q("検索 ").query, [&](const Hit& hit) {
+        if (hits.empty()) common::RemoveFile(gone);
+        hits.push_back(TabSeparated(hit));
+        return true;
+    });
+    if (report.failure.empty()) {
+        EXPECT_EQ(hits, Expected([](int) { return true; }));
+    } else {
+        EXPECT_EQ(report.failedPath, gone);
+        EXPECT_EQ(hits, Expected([](int i) { return i != kFiles - 2; }));
+    }
 }
 
 TEST_F(SearchTest, UnreadableFileIsReportedAndTheOthersSearched) {

@@ -70,4 +70,12 @@ void Sync(const std::string& path, std::error_code& ec);
 // or the new one, never missing.
 void RenameOver(const std::string& source, const std::string& target, std::error_code& ec);
 
+// Gives the calling thread a table of open files of its own, so that the
+// files it opens and closes do not wait on the other threads' (where the
+// system keeps one table a process and locks it at each open and close).
+// What the thread opens afterwards is its alone: for a worker thread that
+// opens and closes its files itself. The files open before stay open until
+// the thread ends.
+void UseOwnFileTable();
+
 }  // namespace os

@@ -25,4 +25,8 @@ std::size_t FindBytes(std::string_view bytes, std::string_view needle);
 // Where `byte` last stands in `bytes`, or npos.
 std::size_t FindLastByte(std::string_view bytes, char byte);
 
+// The processors this process may run on (fewer than the machine's when it
+// was started on some alone); at least 1.
+unsigned UsableProcessors();
+
 }  // namespace os

@@ -1,12 +1,17 @@
 // The system calls on POSIX systems.
 #include <fcntl.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "platform/os/File.h"
@@ -116,6 +121,21 @@ void Sync(const std::string& path, std::error_code& ec) {
 
 void RenameOver(const std::string& source, const std::string& target, std::error_code& ec) {
     ec = ::rename(source.c_str(), target.c_str()) == 0 ? std::error_code() : LastError();
+}
+
+unsigned UsableProcessors() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
+#endif
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+void UseOwnFileTable() {
+#ifdef __linux__
+    // A failure leaves the shared table, which serves as well.
+    (void)::unshare(CLONE_FILES);
+#endif
 }
 
 std::tm LocalTime(std::time_t moment) {

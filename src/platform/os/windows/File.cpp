@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "platform/os/File.h"
@@ -253,6 +254,14 @@ void RenameOver(const std::string& source, const std::string& target, std::error
                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     ec = ok ? std::error_code() : LastError();
 }
+
+unsigned UsableProcessors() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    return processors > 0 ? processors : 1;
+}
+
+// Each handle is the process's own and costs no shared lock worth avoiding.
+void UseOwnFileTable() {}
 
 std::tm LocalTime(std::time_t moment) {
     std::tm local{};
