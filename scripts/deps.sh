@@ -2,13 +2,14 @@
 # Installs the Debian packages the build, the tests and the demo need, when any is missing
 # (python3: its mail parser reads the export back in the tests).
 #   scripts/deps.sh            the Linux build
-#   scripts/deps.sh windows    and the Windows build: MinGW-w64, GoogleTest's sources, Wine
-#                              and the Japanese locale it runs the programs in
+#   scripts/deps.sh windows    and the Windows build: MinGW-w64, GoogleTest's sources, Wine with
+#                              its fonts, the Japanese locale it runs the programs in, and the
+#                              virtual display and tools its window tests use
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libfontconfig-dev fonts-ipafont-gothic lhasa python3)
 if [ "${1:-}" = "windows" ]; then
-  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 locales xvfb imagemagick xdotool)
+  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine locales xvfb imagemagick xdotool)
 fi
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

@@ -8,23 +8,9 @@
 #   . scripts/wine-desktop.sh; wine_desktop_start BUILD_DIR NAME; ...; wine_desktop_stop
 # (the prefix is BUILD_DIR/wine-NAME, so that scripts run side by side)
 
+# What the Windows build needs, with Wine's own fonts (Marlett draws the caption buttons).
 wine_desktop_install() {
-    local packages=(wine wine64 fonts-wine xvfb imagemagick xdotool locales fonts-ipafont-gothic) missing=() p
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        $sudo apt-get update -q
-        $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-    fi
-    if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
-        echo "ja_JP.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
-        $sudo locale-gen >/dev/null
-    fi
+    "$(dirname "${BASH_SOURCE[0]}")/deps.sh" windows
 }
 
 wine_desktop_start() {
