@@ -12,7 +12,6 @@ namespace mailexport {
 namespace {
 
 constexpr std::size_t kLineRoom = 78;
-constexpr std::size_t kLongestLine = 998;
 // Bytes of text per encoded-word: 48 base64 characters, 60 with the framing.
 constexpr std::size_t kWordBytes = 36;
 
@@ -136,66 +135,6 @@ void AppendFrom(std::string& out, const Sender& member) {
     out += address + "\n";
 }
 
-// Whether the text from a line's start begins with ">"s and "From ".
-bool NeedsFromQuote(std::string_view text) {
-    const std::size_t start = text.find_first_not_of('>');
-    return start != std::string_view::npos && text.substr(start).starts_with("From ");
-}
-
-// 8bit text holds no line of more than 998 bytes, no CR outside a line end and no NUL.
-bool NeedsQuotedPrintable(std::string_view body) {
-    if (body.find('\r') != std::string_view::npos || body.find('\0') != std::string_view::npos) return true;
-    std::size_t start = 0;
-    for (std::size_t end = body.find('\n'); end != std::string_view::npos; end = body.find('\n', start)) {
-        if (end - start > kLongestLine) return true;
-        start = end + 1;
-    }
-    return body.size() - start > kLongestLine;
-}
-
-// Quoted-printable (RFC 2045): "=" and every byte outside printable ASCII as
-// "=XX", a blank before a line end too, and soft line breaks ("=" at the end)
-// that keep each line within 76 characters.
-std::string QuotedPrintable(std::string_view body) {
-    std::string out;
-    std::size_t column = 0;
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        const auto c = static_cast<unsigned char>(body[i]);
-        if (c == '\n') {
-            out += '\n';
-            column = 0;
-            continue;
-        }
-        const bool lineEnd = i + 1 == body.size() || body[i + 1] == '\n';
-        const bool plain = c != '=' && ((c > ' ' && c < 0x7F) || (c == ' ' && !lineEnd));
-        char piece[4] = {static_cast<char>(c), 0, 0, 0};
-        if (!plain) std::snprintf(piece, sizeof piece, "=%02X", c);
-        const std::size_t width = plain ? 1 : 3;
-        if (column + width > 75) {
-            out += "=\n";
-            column = 0;
-        }
-        out += piece;
-        column += width;
-    }
-    return out;
-}
-
-void AppendBody(std::string& out, std::string_view body, FromQuoting quoting) {
-    std::size_t copied = 0;  // the body up to there is in `out`
-    for (std::size_t line = 0; quoting == FromQuoting::Mboxrd && line < body.size();) {
-        if ((body[line] == '>' || body[line] == 'F') && NeedsFromQuote(body.substr(line))) {
-            out.append(body, copied, line - copied);
-            out += '>';
-            copied = line;
-        }
-        line = body.find('\n', line);
-        if (line != std::string_view::npos) ++line;
-    }
-    out.append(body, copied);
-    if (!body.empty() && body.back() != '\n') out += '\n';
-}
-
 }  // namespace
 
 std::string AtomText(std::string_view text) {
@@ -249,7 +188,7 @@ std::string MboxFromLine(const MailMessage& message) {
     return line;
 }
 
-void AppendMessage(std::string& out, const MailMessage& message, FromQuoting quoting) {
+void AppendHead(std::string& out, const MailMessage& message, bool quotedPrintable) {
     // The texts show each character as written; the Message-ID was made of them as stored.
     AppendFrom(out, {message.from.id, common::ShownText(message.from.handle)});
     out += "Date: " + DateHeader(message.date) + "\n";
@@ -261,14 +200,121 @@ void AppendMessage(std::string& out, const MailMessage& message, FromQuoting quo
         out += "References: <" + message.inReplyTo + ">\n";
     }
     out += "MIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\n";
+    out += quotedPrintable ? "Content-Transfer-Encoding: quoted-printable\n\n" : "Content-Transfer-Encoding: 8bit\n\n";
+}
+
+void AppendMessage(std::string& out, const MailMessage& message, FromQuoting quoting) {
     const std::string body = common::ShownText(message.body);
-    if (NeedsQuotedPrintable(body)) {
-        out += "Content-Transfer-Encoding: quoted-printable\n\n";
-        AppendBody(out, QuotedPrintable(body), quoting);
-    } else {
-        out += "Content-Transfer-Encoding: 8bit\n\n";
-        AppendBody(out, body, quoting);
+    BodyCheck check;
+    check.add(body);
+    AppendHead(out, message, check.quotedPrintable());
+    BodyEncoder encoder(quoting, check.quotedPrintable());
+    encoder.add(out, body);
+    encoder.finish(out);
+}
+
+void BodyCheck::add(std::string_view piece) {
+    if (piece.find('\r') != std::string_view::npos || piece.find('\0') != std::string_view::npos)
+        m_quotedPrintable = true;
+    for (std::size_t start = 0; !m_quotedPrintable;) {
+        const std::size_t end = piece.find('\n', start);
+        m_lineBytes += (end == std::string_view::npos ? piece.size() : end) - start;
+        if (m_lineBytes > kLongestLine) m_quotedPrintable = true;
+        if (end == std::string_view::npos) break;
+        m_lineBytes = 0;
+        start = end + 1;
     }
+}
+
+void BodyEncoder::add(std::string& out, std::string_view piece) {
+    if (!m_quotedPrintable) return quote(out, piece);
+    encode(piece, false);
+    quote(out, m_encoded);
+}
+
+void BodyEncoder::finish(std::string& out) {
+    if (m_quotedPrintable) {
+        encode({}, true);
+        quote(out, m_encoded);
+    }
+    // A line start held back is no "From " line.
+    out.append(m_quotes, '>');
+    out.append("From ", m_fromBytes);
+    m_quotes = m_fromBytes = 0;
+    if (m_last != '\n') out += '\n';
+}
+
+// Quoted-printable (RFC 2045): "=" and every byte outside printable ASCII as
+// "=XX", a blank before a line end too, and soft line breaks ("=" at the end)
+// that keep each line within 76 characters.
+void BodyEncoder::encode(std::string_view piece, bool atEnd) {
+    m_encoded.clear();
+    const auto put = [this](unsigned char c, bool lineEnd) {
+        if (c == '\n') {
+            m_encoded += '\n';
+            m_column = 0;
+            return;
+        }
+        const bool plain = c != '=' && ((c > ' ' && c < 0x7F) || (c == ' ' && !lineEnd));
+        char code[4] = {static_cast<char>(c), 0, 0, 0};
+        if (!plain) std::snprintf(code, sizeof code, "=%02X", c);
+        const std::size_t width = plain ? 1 : 3;
+        if (m_column + width > 75) {
+            m_encoded += "=\n";
+            m_column = 0;
+        }
+        m_encoded.append(code, width);
+        m_column += width;
+    };
+    if (m_heldBlank && (!piece.empty() || atEnd)) {
+        m_heldBlank = false;
+        put(' ', piece.empty() || piece[0] == '\n');
+    }
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const auto c = static_cast<unsigned char>(piece[i]);
+        if (c == ' ' && i + 1 == piece.size() && !atEnd) {
+            m_heldBlank = true;
+            break;
+        }
+        put(c, i + 1 == piece.size() || piece[i + 1] == '\n');
+    }
+}
+
+// The text onto `out`, a line that begins with ">"s and "From " given one more ">" (mboxrd).
+void BodyEncoder::quote(std::string& out, std::string_view text) {
+    if (text.empty()) return;
+    if (m_quoting == FromQuoting::None) {
+        out += text;
+        m_last = text.back();
+        return;
+    }
+    static constexpr std::string_view kFrom = "From ";
+    for (std::size_t i = 0; i < text.size();) {
+        if (m_lineStart) {
+            while (i < text.size() && m_fromBytes < kFrom.size()) {
+                if (m_fromBytes == 0 && text[i] == '>') {
+                    ++m_quotes;
+                } else if (text[i] == kFrom[m_fromBytes]) {
+                    ++m_fromBytes;
+                } else {
+                    break;
+                }
+                ++i;
+            }
+            if (i == text.size() && m_fromBytes < kFrom.size()) break;  // the next piece tells
+            if (m_fromBytes == kFrom.size()) out += '>';
+            out.append(m_quotes, '>');
+            out.append(kFrom.substr(0, m_fromBytes));
+            m_quotes = m_fromBytes = 0;
+            m_lineStart = false;
+        }
+        const std::size_t end = text.find('\n', i);
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end + 1;
+        out.append(text.substr(i, stop - i));
+        i = stop;
+        m_lineStart = end != std::string_view::npos;
+    }
+    m_last = text.back();
 }
 
 }  // namespace mailexport

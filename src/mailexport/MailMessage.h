@@ -45,6 +45,46 @@ enum class FromQuoting { None, Mboxrd };
 
 // The header lines, an empty line and the body.
 void AppendMessage(std::string& out, const MailMessage& message, FromQuoting quoting);
+// The header lines and the empty line alone, for a body sent as quoted-printable or as 8bit.
+void AppendHead(std::string& out, const MailMessage& message, bool quotedPrintable);
+
+// Whether a body, shown (ShownText) and given in pieces, goes as
+// quoted-printable: 8bit holds no line of more than 998 bytes, no CR
+// outside a line end and no NUL.
+class BodyCheck {
+public:
+    void add(std::string_view piece);
+    bool quotedPrintable() const { return m_quotedPrintable || m_lineBytes > kLongestLine; }
+
+private:
+    static constexpr std::size_t kLongestLine = 998;
+    std::size_t m_lineBytes = 0;
+    bool m_quotedPrintable = false;
+};
+
+// A body as AppendMessage writes it, made of its shown text given in pieces
+// of any size: the output is the same however the body is cut.
+class BodyEncoder {
+public:
+    BodyEncoder(FromQuoting quoting, bool quotedPrintable) : m_quoting(quoting), m_quotedPrintable(quotedPrintable) {}
+    void add(std::string& out, std::string_view piece);
+    // The end of the body: what was held back, and a line end where the last line has none.
+    void finish(std::string& out);
+
+private:
+    void encode(std::string_view piece, bool atEnd);
+    void quote(std::string& out, std::string_view text);
+
+    FromQuoting m_quoting;
+    bool m_quotedPrintable;
+    std::string m_encoded;  // a piece as quoted-printable
+    std::size_t m_column = 0;
+    bool m_heldBlank = false;  // a blank at a piece's end, until the next byte tells whether a line ends there
+    // A line's start, held until it shows whether it is ">"s and "From ".
+    bool m_lineStart = true;
+    std::size_t m_quotes = 0, m_fromBytes = 0;
+    char m_last = '\n';  // the last byte given, '\n' before any
+};
 // The separator line of an mbox: "From QLB00005@member.invalid Thu Apr 10 20:00:00 1997".
 std::string MboxFromLine(const MailMessage& message);
 

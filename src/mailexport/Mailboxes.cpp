@@ -53,19 +53,17 @@ MboxWriter::~MboxWriter() {
     std::filesystem::remove(common::FsPath(m_companion), ec);
 }
 
-void MboxWriter::appendText(std::string& out, const MailMessage& message) const {
+void MboxWriter::appendStart(std::string& out, const MailMessage& message) const {
     out += MboxFromLine(message);
-    out += '\n';
-    AppendMessage(out, message, FromQuoting::Mboxrd);
     out += '\n';
 }
 
-void MboxWriter::add(std::string_view, std::string_view text) {
+void MboxWriter::write(std::string_view text) {
     if (m_buffer.size() + text.size() < kWriteSize) {
         m_buffer += text;
         return;
     }
-    // A long message goes out as it is, without a copy in the buffer.
+    // A long text goes out as it is, without a copy in the buffer.
     m_out.write(m_buffer);
     m_buffer.clear();
     m_out.write(text);
@@ -87,29 +85,43 @@ MaildirWriter::MaildirWriter(std::string folder) : m_folder(std::move(folder)) {
     AddNames(m_names, common::JoinPath(m_folder, "cur"));
 }
 
-void MaildirWriter::appendText(std::string& out, const MailMessage& message) const {
-    AppendMessage(out, message, FromQuoting::None);
+bool MaildirWriter::begin(std::string_view messageId) {
+    m_name = MaildirName(messageId);
+    if (!m_names.insert(m_name).second) {
+        ++m_present;
+        return false;
+    }
+    m_temporary = common::JoinPath(common::JoinPath(m_folder, "tmp"), m_name);
+    m_file.emplace(m_temporary);
+    return true;
 }
 
-void MaildirWriter::add(std::string_view messageId, std::string_view text) {
-    const std::string name = MaildirName(messageId);
-    if (!m_names.insert(name).second) {
-        ++m_present;
-        return;
-    }
-    const std::string temporary = common::JoinPath(common::JoinPath(m_folder, "tmp"), name);
+void MaildirWriter::write(std::string_view text) {
     try {
-        ByteFile out(temporary);
-        out.write(text);
-        out.close();
-        common::ReplaceFile(temporary, common::JoinPath(common::JoinPath(m_folder, "new"), name));
+        m_file->write(text);
     } catch (const common::FileError&) {
-        // A message that could not be written whole leaves nothing in tmp/.
-        std::error_code ec;
-        std::filesystem::remove(common::FsPath(temporary), ec);
+        dropTemporary();
+        throw;
+    }
+}
+
+void MaildirWriter::end() {
+    try {
+        m_file->close();
+        m_file.reset();
+        common::ReplaceFile(m_temporary, common::JoinPath(common::JoinPath(m_folder, "new"), m_name));
+    } catch (const common::FileError&) {
+        dropTemporary();
         throw;
     }
     ++m_written;
+}
+
+// A message that could not be written whole leaves nothing in tmp/.
+void MaildirWriter::dropTemporary() {
+    m_file.reset();
+    std::error_code ec;
+    std::filesystem::remove(common::FsPath(m_temporary), ec);
 }
 
 std::string MaildirName(std::string_view messageId) { return HashText(messageId) + ".quillbay"; }

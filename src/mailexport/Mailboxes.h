@@ -11,6 +11,7 @@
 //            cur/ where a mail program moved it) leaves it as it is.
 // File errors throw common::FileError, which names the path.
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -40,8 +41,12 @@ public:
     MboxWriter(const MboxWriter&) = delete;
     MboxWriter& operator=(const MboxWriter&) = delete;
 
-    void appendText(std::string& out, const MailMessage& message) const override;
-    void add(std::string_view messageId, std::string_view text) override;
+    FromQuoting quoting() const override { return FromQuoting::Mboxrd; }
+    void appendStart(std::string& out, const MailMessage& message) const override;
+    void appendEnd(std::string& out) const override { out += '\n'; }
+    bool begin(std::string_view) override { return true; }
+    void write(std::string_view text) override;
+    void end() override {}
     // Writes out the rest and puts the new mbox in place.
     void commit();
 
@@ -57,14 +62,21 @@ public:
     // Creates the folder and its three subfolders where they are missing.
     explicit MaildirWriter(std::string folder);
 
-    void appendText(std::string& out, const MailMessage& message) const override;
-    void add(std::string_view messageId, std::string_view text) override;
+    FromQuoting quoting() const override { return FromQuoting::None; }
+    bool begin(std::string_view messageId) override;
+    void write(std::string_view text) override;
+    void end() override;
     long written() const { return m_written; }
     long present() const { return m_present; }  // there already, left alone
 
 private:
+    void dropTemporary();
+
     std::string m_folder;
     std::unordered_set<std::string> m_names;  // of the messages in new/ and cur/, without ":2,..."
+    // The message being written, in tmp/.
+    std::string m_name, m_temporary;
+    std::optional<ByteFile> m_file;
     long m_written = 0, m_present = 0;
 };
 

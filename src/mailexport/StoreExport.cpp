@@ -1,9 +1,11 @@
 #include "mailexport/StoreExport.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/Clock.h"
+#include "common/Cp932.h"
 #include "common/IdSet.h"
 #include "common/Path.h"
 #include "common/Text.h"
@@ -38,6 +40,8 @@ public:
         sink.appendText(m_texts, message);
         m_ends.emplace_back(m_ids.size(), m_texts.size());
     }
+    // A message too long to hold: the file is written in pieces instead.
+    bool tooLarge = false;
     std::size_t size() const { return m_ends.size(); }
     std::string_view id(std::size_t i) const { return part(m_ids, i, &Ends::first); }
     std::string_view text(std::size_t i) const { return part(m_texts, i, &Ends::second); }
@@ -64,6 +68,69 @@ constexpr std::size_t kMostRun = 256;
 constexpr std::size_t kRunBytes = std::size_t{1} << 20;
 constexpr std::size_t kFilesAhead = 4096;
 constexpr std::size_t kHeldBytes = std::size_t{2} << 20;
+// A message whose body passes kLongestHeld is made and written in pieces of kPieceBytes.
+constexpr std::size_t kLongestHeld = std::size_t{1} << 20;
+constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
+
+// The messages of a forum's file that holds a message too long to hold, read
+// twice: for whether each body goes as quoted-printable, and then to write
+// them a piece at a time. Returns the number passed on.
+long WriteInPieces(const std::string& path, const std::string& forumId, const common::Date& month, MessageSink& sink,
+                   common::IdSet& seen) {
+    std::vector<bool> quotedPrintable;
+    BodyCheck check;
+    const auto checkPiece = [&](StoredNote& note) {
+        check.add(common::ShownText(note.body));
+        return true;
+    };
+    ReadStoredNotes(path, forumId, NotePieces{kPieceBytes, checkPiece, [&](StoredNote& note) {
+                                                  checkPiece(note);
+                                                  quotedPrintable.push_back(check.quotedPrintable());
+                                                  check = {};
+                                              }});
+    long count = 0;
+    std::size_t index = 0;
+    bool started = false, writing = false;
+    std::optional<BodyEncoder> encoder;
+    std::string out;
+    const auto writePiece = [&](StoredNote& note) {
+        if (!started) {
+            started = true;
+            StoredNote fields{note.forumId, note.baseNote, note.response, note.title, note.authorId,
+                              note.handle,  note.date,     note.time,     {}};
+            const MailMessage message = NoteMessage(fields, month);
+            // A file that changed since it was checked is written as far as it was.
+            writing = index < quotedPrintable.size() && seen.insert(Hash(message.messageId));
+            count += writing;
+            writing = writing && sink.begin(message.messageId);
+            if (writing) {
+                out.clear();
+                sink.appendStart(out, message);
+                AppendHead(out, message, quotedPrintable[index]);
+                sink.write(out);
+                encoder.emplace(sink.quoting(), quotedPrintable[index]);
+            }
+        }
+        if (!writing) return true;
+        out.clear();
+        encoder->add(out, common::ShownText(note.body));
+        sink.write(out);
+        return true;
+    };
+    ReadStoredNotes(path, forumId, NotePieces{kPieceBytes, writePiece, [&](StoredNote& note) {
+                                                  writePiece(note);
+                                                  if (writing) {
+                                                      out.clear();
+                                                      encoder->finish(out);
+                                                      sink.appendEnd(out);
+                                                      sink.write(out);
+                                                      sink.end();
+                                                  }
+                                                  started = false;
+                                                  ++index;
+                                              }});
+    return count;
+}
 
 }  // namespace
 
@@ -100,7 +167,13 @@ long ExportStore(const context::App& app, const ExportChoice& choice, MessageSin
             if (folder->kind == store::StoredKind::Mail)
                 ReadStoredMail(path, [&](StoredMail& mail) { keep(MailLogMessage(mail, month)); });
             else
-                ReadStoredNotes(path, folder->key, [&](StoredNote& note) { keep(NoteMessage(note, month)); });
+                ReadStoredNotes(path, folder->key,
+                                NotePieces{kLongestHeld,
+                                           [&](StoredNote&) {
+                                               messages.tooLarge = true;
+                                               return false;
+                                           },
+                                           [&](StoredNote& note) { keep(NoteMessage(note, month)); }});
             return messages;
         };
     };
@@ -120,6 +193,11 @@ long ExportStore(const context::App& app, const ExportChoice& choice, MessageSin
         const auto messages = work.next();
         if (file.first != folder) seen.clear();
         folder = file.first;
+        if (messages->tooLarge) {
+            count += WriteInPieces(common::JoinPath(folder->folder, *file.second), folder->key, FileMonth(*file.second),
+                                   sink, seen);
+            continue;
+        }
         for (std::size_t i = 0; i < messages->size(); ++i) {
             if (!seen.insert(Hash(messages->id(i)))) continue;
             sink.add(messages->id(i), messages->text(i));

@@ -20,14 +20,32 @@ struct ExportChoice {
 };
 
 // Where an export writes. Each message's text is made first, on the threads
-// that read the store, then written, in store order.
+// that read the store, then written, in store order; a message too long to
+// hold is made and written a piece at a time.
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
+    // How its "From " lines are quoted, and what comes before and after each message.
+    virtual FromQuoting quoting() const = 0;
+    virtual void appendStart(std::string& /*out*/, const MailMessage& /*message*/) const {}
+    virtual void appendEnd(std::string& /*out*/) const {}
     // The message as this sink writes it onto the end of `out`; called on several threads at once.
-    virtual void appendText(std::string& out, const MailMessage& message) const = 0;
-    // Writes the text of the message with this message ID.
-    virtual void add(std::string_view messageId, std::string_view text) = 0;
+    void appendText(std::string& out, const MailMessage& message) const {
+        appendStart(out, message);
+        AppendMessage(out, message, quoting());
+        appendEnd(out);
+    }
+    // Writes the message with this message ID, whose text `write` then gives
+    // in pieces until `end`; false when it is not written (it is there already).
+    virtual bool begin(std::string_view messageId) = 0;
+    virtual void write(std::string_view text) = 0;
+    virtual void end() = 0;
+    // Writes the message with this message ID and text.
+    void add(std::string_view messageId, std::string_view text) {
+        if (!begin(messageId)) return;
+        write(text);
+        end();
+    }
 };
 
 // The month a store file's name tells (%CNNYYMM.log, #YY-MM.log, %YY-MM.log),

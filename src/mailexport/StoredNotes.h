@@ -27,6 +27,18 @@ struct StoredNote {
 void ReadStoredNotes(const std::string& path, const std::string& forumId,
                      const std::function<void(StoredNote&)>& onNote);
 
+// The same with each body handed on in pieces, so that a body of any length
+// costs no more memory than a piece: `onPiece` gets the message once its
+// body holds `pieceBytes` or more (the piece in `body`, which is then
+// emptied; a piece ends at a character) and may stop the reading by
+// returning false; `onNote` gets it at its end, with the rest of its body.
+struct NotePieces {
+    std::size_t pieceBytes;
+    std::function<bool(StoredNote&)> onPiece;
+    std::function<void(StoredNote&)> onNote;
+};
+void ReadStoredNotes(const std::string& path, const std::string& forumId, const NotePieces& pieces);
+
 // "3.1.FCOMM@forum.invalid": response 1 of base note 3 of the forum FCOMM
 // (response 0 the base note itself).
 std::string NoteMessageId(const std::string& forumId, long long baseNote, long long response);

@@ -73,10 +73,25 @@ public:
     bool leaveOutRepeats(MetMessages& met) {
         bool any = false;
         for (Message& message : m_messages) {
-            message.repeat = message.keyed && !met.firstTime(message.id);
+            if (!message.decided) message.repeat = message.keyed && !met.firstTime(message.id);
+            message.decided = true;
             any = any || message.repeat;
         }
         return any;
+    }
+
+    // Once the hits gathered so far were handed on: keeps only the message
+    // being gathered, which the next hits may still belong to.
+    void clearHandedOn() {
+        dropLines();
+        if (m_wanted && !m_messages.empty()) {
+            Message last = m_messages.back();
+            last.hits = 0;
+            last.linesEnd = 0;
+            m_messages.assign(1, last);
+        } else {
+            m_messages.clear();
+        }
     }
 
     // The bytes it holds.
@@ -100,9 +115,7 @@ public:
             out += '\n';
             m_messages[m_shown].linesEnd = out.size();
         }
-        m_text = {};
-        m_lines = {};
-        m_next = 0;
+        dropLines();
     }
 
     // The parts of those lines that belong to the messages handed on, each run
@@ -143,6 +156,21 @@ public:
     }
 
 private:
+    // The hits' texts go, but for the fields of the message being gathered.
+    void dropLines() {
+        if (m_wanted && !m_messages.empty()) {
+            Message& last = m_messages.back();
+            m_text = m_text.substr(last.begin, last.ends[kTexts - 1] - last.begin);
+            for (std::size_t& end : last.ends) end -= last.begin;
+            last.begin = 0;
+        } else {
+            m_text = {};
+        }
+        m_lines = {};
+        m_next = 0;
+        m_shown = SIZE_MAX;
+    }
+
     void enter(const LineHit& found) {
         static const MessageInfo kNone;
         const MessageInfo& m = found.message ? *found.message : kNone;
@@ -190,6 +218,7 @@ private:
         std::size_t hits = 0;
         bool keyed = false;  // a forum message, with its id
         bool repeat = false;
+        bool decided = false;  // whether it is a repeat
         std::uint64_t id = 0;
         std::size_t linesEnd = 0;  // where its lines end in appendLines' text
     };
@@ -218,6 +247,7 @@ struct FileResult {
     std::optional<FileHits> hits;
     std::string lines;
     std::string failure;
+    bool tooLarge = false;  // its hits would take more than kFileHitBytes: searched again in parts
     std::uint64_t read = 0;  // the file's bytes
     // The memory it holds.
     std::size_t bytes() const { return sizeof(FileResult) + (hits ? hits->bytes() : 0) + lines.capacity(); }
@@ -238,6 +268,9 @@ constexpr std::size_t kMostRun = 256;
 constexpr std::size_t kRunBytes = std::size_t{1} << 20;
 constexpr std::size_t kFilesAhead = 2048;
 constexpr std::size_t kHeldBytes = std::size_t{2} << 20;
+// A file's hits (a long line holds one at every FileScan::kMaxBufferBytes)
+// are handed on in parts of about this size, in store order.
+constexpr std::size_t kFileHitBytes = std::size_t{1} << 20;
 
 using Finish = std::function<void(FileResult&)>;
 // Adds the hits it hands on to `hits`.
@@ -257,6 +290,42 @@ SearchReport ScanStore(context::App& app, const Query& query, const Finish& fini
     for (const store::StoredFolder& folder : folders)
         for (const std::string& name : folder.names) files.push_back({&folder, &name});
     const settings::Settings& settings = app.settings;
+    const auto scanFile = [&](Matcher& matcher, FileScan& scan, const StoreFile& file,
+                              const std::function<bool(const LineHit&)>& add) {
+        const store::StoredFolder& folder = *file.folder;
+        const std::string path = file.path();
+        if (folder.kind == store::StoredKind::Mail)
+            ScanMailLog(path, matcher, add);
+        else
+            scan.run(path, *HeaderReader::For(folder.kind, settings, folder.key, path), add);
+    };
+    // A file whose hits are too many to hold: searched again here, its hits
+    // handed on a part at a time. False once `take` returned false.
+    const auto takeInParts = [&](FileResult& result, const StoreFile& file) {
+        Matcher matcher(query.text, query.loose);
+        FileScan scan(matcher);
+        FileHits& hits = *result.hits;
+        bool taking = true;
+        const auto handOn = [&] {
+            if (finish) finish(result);
+            taking = take(result, file, report.hits);
+            hits.clearHandedOn();
+            result.lines.clear();
+            return taking;
+        };
+        try {
+            scanFile(matcher, scan, file, [&](const LineHit& found) {
+                hits.add(found);
+                return hits.bytes() <= kFileHitBytes || handOn();
+            });
+        } catch (const common::FileError& e) {
+            if (report.failedPath.empty()) {
+                report.failedPath = file.path();
+                report.failure = e.what();
+            }
+        }
+        return taking && handOn();
+    };
     // Each thread has a matcher and a scan of its own; they learn from the files they read.
     const auto newWork = [&] {
         os::UseOwnFileTable();
@@ -264,23 +333,24 @@ SearchReport ScanStore(context::App& app, const Query& query, const Finish& fini
         auto scan = std::make_shared<FileScan>(*matcher);
         return [&, matcher, scan](std::size_t item, const std::atomic<bool>& stopping) {
             const store::StoredFolder& folder = *files[item].folder;
-            const std::string path = files[item].path();
             FileResult result;
             FileHits& hits = result.hits.emplace(query, folder);
             const auto add = [&](const LineHit& found) {
                 hits.add(found);
-                return !stopping;
+                result.tooLarge = hits.bytes() > kFileHitBytes;
+                return !stopping && !result.tooLarge;
             };
             try {
-                if (folder.kind == store::StoredKind::Mail)
-                    ScanMailLog(path, *matcher, add);
-                else
-                    scan->run(path, *HeaderReader::For(folder.kind, settings, folder.key, path), add);
+                scanFile(*matcher, *scan, files[item], add);
                 result.read = scan->bytesRead();
             } catch (const common::FileError& e) {
                 result.failure = e.what();
             }
-            if (finish) finish(result);
+            if (result.tooLarge) {
+                result.hits.emplace(query, folder);
+            } else if (finish) {
+                finish(result);
+            }
             return result;
         };
     };
@@ -296,7 +366,7 @@ SearchReport ScanStore(context::App& app, const Query& query, const Finish& fini
             report.failedPath = file.path();
             report.failure = result.failure;
         }
-        if (!take(result, file, report.hits)) break;
+        if (!(result.tooLarge ? takeInParts(result, file) : take(result, file, report.hits))) break;
     }
     return report;
 }

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "mailexport/ExportTestStore.h"
+#include "mailexport/Mailboxes.h"
 #include "support/FileSizeLimit.h"
 
 namespace mailexport {
@@ -72,6 +74,43 @@ TEST_F(ExportCommandTest, ARerunIntoAMaildirAddsOnlyWhatIsNew) {
     EXPECT_EQ(Names(dir + "/new").size(), 7u);
     EXPECT_EQ(Names(dir + "/cur").size(), 1u);
     EXPECT_TRUE(Names(dir + "/tmp").empty());
+}
+
+TEST_F(ExportCommandTest, AMessageTooLongToHoldIsWrittenInPiecesAsAWholeOneIs) {
+    // A line of more than a megabyte whose read blocks (64 KB) cut a
+    // double-byte character, and "From " lines where a piece begins.
+    const std::vector<std::string> body = {std::string(65535, 'x') + "長" + std::string(1200000, 'y'), "From the piece",
+                                           ">From again", "", "end "};
+    std::vector<std::string> stored = {"", " Note 9 本と雑誌のフォーラム (FBOOK)", "[ BASENOTE ]", "Title:長い本文",
+                                       "Bytes:    10  Date : Mon Apr 04/14/97 21:00  Author:QLB00002 (たろう)", ""};
+    stored.insert(stored.end(), body.begin(), body.end());
+    stored.push_back("");
+    writeLines(data("FBOOK/%0099704.log"), stored);
+    MailMessage whole;
+    whole.from = {"QLB00002", "たろう"};
+    whole.date = {{1997, 4, 14}, 21, 0, 0};
+    whole.subject = "長い本文";
+    whole.messageId = "9.0.FBOOK@forum.invalid";
+    for (const std::string& line : body) whole.body += line + "\n";
+    const std::string mbox = common::JoinPath(root(), "long.mbox"), dir = common::JoinPath(root(), "Mail");
+    ASSERT_EQ(run({"mbox", mbox, "--forum", "FBOOK"}), 0) << err.str();
+    ASSERT_EQ(run({"maildir", dir, "--forum", "FBOOK"}), 0) << err.str();
+    // Where the texts first differ; npos when they are the same.
+    const auto differs = [](const std::string& text, const std::string& expected) {
+        const auto end = std::mismatch(text.begin(), text.end(), expected.begin(), expected.end());
+        return end.first == text.end() && end.second == expected.end()
+                   ? std::string::npos
+                   : static_cast<std::size_t>(end.first - text.begin());
+    };
+    std::string expected = MboxFromLine(whole) + "\n";
+    AppendMessage(expected, whole, FromQuoting::Mboxrd);
+    const std::string text = readFile(mbox);
+    const std::size_t at = text.find(MboxFromLine(whole));
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(differs(text.substr(at, expected.size() + 1), expected + "\n"), std::string::npos);
+    expected.clear();
+    AppendMessage(expected, whole, FromQuoting::None);
+    EXPECT_EQ(differs(readFile(dir + "/new/" + MaildirName(whole.messageId)), expected), std::string::npos);
 }
 
 TEST_F(ExportCommandTest, RefusesWrongUseAndNamesThePathThatFails) {

@@ -41,6 +41,41 @@ TEST(MailMessageTest, WritesTheHeaderAndQuotesFromLinesForAnMbox) {
     EXPECT_EQ(MboxFromLine(Response()), "From QLB00005@member.invalid Thu Apr 10 20:00:00 1997");
 }
 
+TEST(MailMessageTest, ABodyInPiecesIsWrittenAsTheWholeBodyIs) {
+    // Cut at every byte, in two pieces and in pieces of one byte: "From "
+    // lines, ">"s, blanks before a line end and quoted-printable lines whose
+    // cuts fall anywhere.
+    const std::string longLine(1000, 'x');
+    for (const std::string& body : std::vector<std::string>{"From a\n>>From b\nFro\n>\n>>\nFrom", ">From x \n \nFrom  \nlast ",
+                                   longLine + " \nFrom =\r\n" + longLine + " ", std::string("a\0 \n>From", 11)}) {
+        MailMessage m = Response();
+        m.body = body;
+        for (const FromQuoting quoting : {FromQuoting::Mboxrd, FromQuoting::None}) {
+            std::string whole;
+            AppendMessage(whole, m, quoting);
+            BodyCheck check;
+            for (const char c : body) check.add(std::string_view(&c, 1));
+            std::string head;
+            AppendHead(head, m, check.quotedPrintable());
+            ASSERT_TRUE(whole.starts_with(head)) << body;
+            const std::string expected = whole.substr(head.size());
+            for (std::size_t cut = 0; cut <= body.size(); ++cut) {
+                std::string out;
+                BodyEncoder encoder(quoting, check.quotedPrintable());
+                encoder.add(out, std::string_view(body).substr(0, cut));
+                encoder.add(out, std::string_view(body).substr(cut));
+                encoder.finish(out);
+                ASSERT_EQ(out, expected) << body << " cut at " << cut;
+            }
+            std::string out;
+            BodyEncoder encoder(quoting, check.quotedPrintable());
+            for (const char c : body) encoder.add(out, std::string_view(&c, 1));
+            encoder.finish(out);
+            EXPECT_EQ(out, expected) << body;
+        }
+    }
+}
+
 TEST(MailMessageTest, ABaseNoteStartsAThreadAndPlainTextsStayPlain) {
     MailMessage m = Response();
     m.inReplyTo.clear();

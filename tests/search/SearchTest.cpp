@@ -294,6 +294,28 @@ TEST_F(SearchTest, ALineLongerThanTheBufferIsSearchedInPiecesOfItsSize) {
     EXPECT_LE(hits[0].line.size(), FileScan::kMaxBufferBytes + 2);  // "検索" is 4 bytes in CP932, 6 in UTF-8
 }
 
+TEST_F(SearchTest, AFileWithMoreHitsThanItMayHoldIsHandedOnInPartsInStoreOrder) {
+    // A line of several pieces, a hit in each, in a message that a later
+    // file stores again; the parts keep each message's fields and repeats.
+    const std::string longLine(3 * FileScan::kMaxBufferBytes + 100, 'x');
+    const Lines longNote = Join({Header("FCOMM", "通信ソフト", 3, 0, "04/10/97", "QLB00011", "x"), {"", longLine, ""}});
+    writeLines(data("FCOMM/%0039704.log"),
+               Join({longNote, Header("FCOMM", "通信ソフト", 3, 1, "04/11/97", "QLB00012", "y"), {"", "xxx 1", ""}}));
+    writeLines(data("FCOMM/%0039705.log"),
+               Join({longNote, Header("FCOMM", "通信ソフト", 3, 2, "05/02/97", "QLB00013", "z"), {"", "xxx 2", ""}}));
+    const Lines hits = run(Q("xxx"));
+    Lines authors;
+    for (const std::string& hit : hits) authors.push_back(hit.substr(0, hit.find('\t', hit.find("QLB"))));
+    const std::string first = "FCOMM\t3\t0\tQLB00011";
+    EXPECT_EQ(authors, (Lines{first, first, first, first, "FCOMM\t3\t1\tQLB00012", "FCOMM\t3\t2\tQLB00013"}));
+    std::size_t largest = 0;
+    SearchStoreLines(app, Q("xxx").query, [&](std::string_view part) {
+        largest = std::max(largest, part.size());
+        return true;
+    });
+    EXPECT_LT(largest, 2 * FileScan::kMaxBufferBytes);
+}
+
 // Many small files, as a store of years holds, go to the threads in runs.
 class ManyFilesTest : public SearchTest {
 protected:
