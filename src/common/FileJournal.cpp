@@ -242,6 +242,11 @@ void FileJournal::beforeAppend(const std::string& path, long long length) {
     m_noted[path] = {Noted::Appended, length};
 }
 
+void FileJournal::beforeOwnAppend(const std::string& path, long long length) {
+    if (m_noted.count(path) > 0 || inNewFolder(path)) return;
+    note(length < 0 ? "new " + path : "append " + std::to_string(length) + " " + path);
+}
+
 void FileJournal::beforeReplace(const std::string& path) {
     auto found = m_noted.find(path);
     if (found != m_noted.end()) {

@@ -1,6 +1,7 @@
 #include "store/PastLogFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "common/FileJournal.h"
@@ -22,6 +23,14 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
     const std::size_t slash = path.find_last_of(common::kSeparator == '/' ? "/" : "/\\");
     if (slash == std::string::npos) return {".", path};
     return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Removes a file this split created, which the journal noted as new: that
+// entry covers it, and the journal keeps no record of the file to look up.
+void RemoveCreated(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(common::FsPath(path), ec);
+    if (ec) common::FailWithSystemReason(path, "cannot remove", ec);
 }
 
 }  // namespace
@@ -70,7 +79,7 @@ void PastLogFiles::truncate(std::uint64_t length) {
     writeOut(file, true);
     m_writer.wait();
     if (length == 0 && !file.known->existed())
-        common::RemoveFile(file.path);
+        RemoveCreated(file.path);
     else
         platform::TruncateFile(file.path, length);
     file.known->length = length;
@@ -101,11 +110,11 @@ PastLogFiles::Known& PastLogFiles::meet(const std::string& path, platform::Appen
     // Noted without a flush: the entry goes out before the file changes.
     // A name leaves the listing when it is met, so that the two never hold it both.
     if (folder->second.listed.erase(name) == 0 || !handle.open(path, false)) {
-        if (journal) journal->beforeAppend(path, -1);
+        if (journal) journal->beforeOwnAppend(path, -1);
         return known;
     }
     known.length = known.before = handle.size();
-    if (journal) journal->beforeAppend(path, static_cast<long long>(known.length));
+    if (journal) journal->beforeOwnAppend(path, static_cast<long long>(known.length));
     endsInsideLine = !handle.endsWithLineFeed();
     return known;
 }
