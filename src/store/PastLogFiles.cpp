@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 // Bytes gathered per file before they are handed to the writer.
-constexpr std::size_t kPendingBytes = 1 << 13;
+constexpr std::size_t kPendingBytes = 1 << 15;
 // Memory taken by the bytes handed to the writer and not yet written, at most.
 constexpr std::size_t kQueuedBytes = 1 << 19;
 
