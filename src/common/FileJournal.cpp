@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -31,20 +32,26 @@ std::string SavedPath(const std::string& journal, long long n) {
     return CompanionPath(journal, ".j" + std::to_string(n));
 }
 
-// The complete lines of the journal; a last line without its line feed was torn.
-std::vector<std::string> ReadEntries(const std::string& path) {
+// The journal as read, and its complete lines after the first as views of
+// that text: one buffer, however many files a run noted. A last line
+// without its line feed was torn.
+struct Entries {
+    std::string text;
+    std::vector<std::string_view> lines;
+};
+
+Entries ReadEntries(const std::string& path) {
     std::ifstream in(FsPath(path), std::ios::binary);
     if (!in) FailWithSystemReason(path, "cannot read the journal");
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (in.eof()) break;  // no line feed after it
-        lines.push_back(line);
-    }
+    Entries entries;
+    entries.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) FailWithSystemReason(path, "cannot read the journal");
-    if (lines.empty() || lines.front() != kFirstLine) return {};
-    lines.erase(lines.begin());
-    return lines;
+    const std::string_view text = entries.text;
+    for (std::size_t begin = 0, end; (end = text.find('\n', begin)) != std::string_view::npos; begin = end + 1)
+        entries.lines.push_back(text.substr(begin, end - begin));
+    if (entries.lines.empty() || entries.lines.front() != kFirstLine) return {};
+    entries.lines.erase(entries.lines.begin());
+    return entries;
 }
 
 // Splits "word rest" at the first blank.
@@ -61,6 +68,15 @@ long long Number(std::string_view text) {
 
 void Check(const std::error_code& ec, const std::string& path, const std::string& what) {
     if (ec) Fail(path, what + ": " + ec.message());
+}
+
+// Removes the saved copies up to number `saved`, and one more, which may lie
+// there as a copy is made before its entry is written; then the journal.
+void RemoveJournal(const std::string& path, long long saved) {
+    std::error_code ec;
+    for (long long n = 1; n <= saved + 1; ++n) fs::remove(FsPath(SavedPath(path, n)), ec);
+    fs::remove(FsPath(path), ec);
+    Check(ec, path, "cannot remove the journal");
 }
 
 // Undoes one entry; each step can be repeated, so that a recovery that is
@@ -137,18 +153,15 @@ FileJournal::Recovery FileJournal::Recover(const std::string& path) {
 FileJournal::Recovery FileJournal::RecoverLocked(const std::string& path) {
     std::error_code ec;
     if (!fs::exists(FsPath(path), ec)) return Recovery::Nothing;
-    const std::vector<std::string> entries = ReadEntries(path);
-    const bool committed = !entries.empty() && entries.back() == kCommit;
+    const Entries entries = ReadEntries(path);
+    const bool committed = !entries.lines.empty() && entries.lines.back() == kCommit;
     long long saved = 0;
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    for (auto it = entries.lines.rbegin(); it != entries.lines.rend(); ++it) {
         const auto [kind, rest] = Word(*it);
         if (kind == "saved") saved = std::max(saved, Number(Word(rest).first));
         if (!committed) Undo(path, *it);
     }
-    // A copy is made before its entry is written: one more may lie there.
-    for (long long n = 1; n <= saved + 1; ++n) fs::remove(FsPath(SavedPath(path, n)), ec);
-    fs::remove(FsPath(path), ec);
-    Check(ec, path, "cannot remove the journal");
+    RemoveJournal(path, saved);
     return committed ? Recovery::Finished : Recovery::RolledBack;
 }
 
@@ -212,7 +225,7 @@ void FileJournal::commit() {
         m_file.sync(ec);
         if (ec) FailWithSystemReason(m_path, "cannot sync the journal", ec);
         close();
-        RecoverLocked(m_path);
+        RemoveJournal(m_path, m_saved);  // complete: nothing in it to read back
     }
     m_noted.clear();
     m_active = false;
@@ -240,6 +253,11 @@ void FileJournal::beforeAppend(const std::string& path, long long length) {
     }
     note("append " + std::to_string(length) + " " + path);
     m_noted[path] = {Noted::Appended, length};
+}
+
+void FileJournal::beforeOwnAppend(const std::string& path, long long length) {
+    if (m_noted.count(path) > 0 || inNewFolder(path)) return;
+    note(length < 0 ? "new " + path : "append " + std::to_string(length) + " " + path);
 }
 
 void FileJournal::beforeReplace(const std::string& path) {

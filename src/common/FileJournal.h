@@ -52,6 +52,11 @@ public:
     // Called by the text-file layer before it changes a file.
     // `length` is the file's length as the caller found it, -1 when it is missing.
     void beforeAppend(const std::string& path, long long length);
+    // The same for a caller that notes each of its files once itself: the
+    // journal keeps no record of them, so that a run over tens of thousands
+    // of files holds none in memory. A file noted twice still rolls back
+    // right, the newest entry first.
+    void beforeOwnAppend(const std::string& path, long long length);
     void beforeReplace(const std::string& path);    // rewritten, truncated, removed or renamed over
     void beforeNewFolder(const std::string& path);  // flushed
     void flush();

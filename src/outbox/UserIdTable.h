@@ -4,6 +4,7 @@
 //   "QLB12345","handle","none"   user ID (8 characters), handle, mail state
 // Mail states: "none", "nosend", "send", "rcv". An ID occurs at most once.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     // True when some line is not a record of exactly three fields.
     bool damaged() const { return m_damaged; }
     std::vector<UserIdRecord> records() const;
+    // Whether a record of `id` with `handle` (as add trims them) is in the
+    // table or was, before an add took its place.
+    bool held(std::string_view id, std::string_view handle) const;
 
     // Nothing when the handle holds a double quote; otherwise every record of
     // the ID goes and the new record is appended.
@@ -52,15 +56,28 @@ public:
     void save(const std::string& path) const;
 
 private:
+    // A line of the file, its text in m_text: a record's three fields one
+    // after the other, or a line that is no record as read. Kept this small
+    // because the log splitter holds every author of a long capture.
     struct Entry {
-        std::string line;  // as read, for lines that are no record
-        UserIdRecord record;
+        std::size_t offset = 0;
+        std::uint32_t idLength = 0;  // the whole line's, for a line that is no record
+        std::uint32_t handleLength = 0;
+        std::uint32_t stateLength = 0;
         bool valid = false;
         bool removed = false;
     };
 
+    void append(const UserIdRecord& record);
+    void appendLine(std::string_view line);
+    std::string_view id(const Entry& entry) const;
+    std::string_view handle(const Entry& entry) const;
+    UserIdRecord record(const Entry& entry) const;
+
+    std::string m_text;
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::vector<std::size_t>> m_byId;
+    // Entries by the hash of their ID, removed ones too.
+    std::unordered_multimap<std::size_t, std::size_t> m_byId;
     bool m_damaged = false;
     bool m_changed = false;
 };

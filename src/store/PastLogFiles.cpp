@@ -1,5 +1,7 @@
 #include "store/PastLogFiles.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "common/FileJournal.h"
@@ -12,7 +14,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 // Bytes gathered per file before they are handed to the writer.
-constexpr std::size_t kPendingBytes = 1 << 13;
+constexpr std::size_t kPendingBytes = 1 << 15;
 // Memory taken by the bytes handed to the writer and not yet written, at most.
 constexpr std::size_t kQueuedBytes = 1 << 19;
 
@@ -21,6 +23,14 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
     const std::size_t slash = path.find_last_of(common::kSeparator == '/' ? "/" : "/\\");
     if (slash == std::string::npos) return {".", path};
     return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Removes a file this split created, which the journal noted as new: that
+// entry covers it, and the journal keeps no record of the file to look up.
+void RemoveCreated(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(common::FsPath(path), ec);
+    if (ec) common::FailWithSystemReason(path, "cannot remove", ec);
 }
 
 }  // namespace
@@ -68,8 +78,8 @@ void PastLogFiles::truncate(std::uint64_t length) {
     Gathering& file = *m_selected;
     writeOut(file, true);
     m_writer.wait();
-    if (length == 0 && !file.known->existed)
-        common::RemoveFile(file.path);
+    if (length == 0 && !file.known->existed())
+        RemoveCreated(file.path);
     else
         platform::TruncateFile(file.path, length);
     file.known->length = length;
@@ -82,30 +92,72 @@ void PastLogFiles::close() {
     m_byPath.clear();
     m_gathering.clear();
     m_folders.clear();
+    m_met.clear();
 }
 
 PastLogFiles::Known& PastLogFiles::meet(const std::string& path, platform::AppendFile& handle, bool& endsInsideLine) {
     auto [folderPath, name] = SplitPath(path);
     auto [folder, firstInFolder] = m_folders.try_emplace(std::move(folderPath));
     if (firstInFolder) {
+        folder->second.number = static_cast<std::uint32_t>(m_folders.size() - 1);
         for (std::string& listed : common::FileNamesMatching(folder->first, "*"))
             folder->second.listed.insert(std::move(listed));
     }
-    auto [found, first] = folder->second.met.try_emplace(std::move(name));
-    Known& known = found->second;
+    bool first = false;
+    Known& known = m_met.meet(folder->second.number, name, first);
     if (!first) return known;
     common::FileJournal* journal = common::FileJournal::Active();
     // Noted without a flush: the entry goes out before the file changes.
     // A name leaves the listing when it is met, so that the two never hold it both.
-    if (folder->second.listed.erase(found->first) == 0 || !handle.open(path, false)) {
-        if (journal) journal->beforeAppend(path, -1);
+    if (folder->second.listed.erase(name) == 0 || !handle.open(path, false)) {
+        if (journal) journal->beforeOwnAppend(path, -1);
         return known;
     }
-    known.existed = true;
     known.length = known.before = handle.size();
-    if (journal) journal->beforeAppend(path, static_cast<long long>(known.length));
+    if (journal) journal->beforeOwnAppend(path, static_cast<long long>(known.length));
     endsInsideLine = !handle.endsWithLineFeed();
     return known;
+}
+
+PastLogFiles::Known& PastLogFiles::MetFiles::meet(std::uint32_t folder, std::string_view name, bool& first) {
+    if ((m_entries.size() + 1) * 2 > m_slots.size()) grow();
+    const std::size_t slot = slotOf(folder, name);
+    first = m_slots[slot] == 0;
+    if (!first) return m_entries[m_slots[slot] - 1].known;
+    m_names += name;
+    m_entries.push_back({Known{}, m_names.size(), folder});
+    m_slots[slot] = static_cast<std::uint32_t>(m_entries.size());
+    return m_entries.back().known;
+}
+
+void PastLogFiles::MetFiles::clear() {
+    m_entries.clear();
+    m_names.clear();
+    m_names.shrink_to_fit();
+    m_slots = {};
+}
+
+std::string_view PastLogFiles::MetFiles::name(std::size_t entry) const {
+    const std::size_t begin = entry == 0 ? 0 : m_entries[entry - 1].nameEnd;
+    return std::string_view(m_names).substr(begin, m_entries[entry].nameEnd - begin);
+}
+
+// The slot of the file, or the free one where it goes.
+std::size_t PastLogFiles::MetFiles::slotOf(std::uint32_t folder, std::string_view name) const {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t slot = (std::hash<std::string_view>{}(name) + folder * 0x9e3779b97f4a7c15ULL) & mask;
+    for (; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        const Entry& entry = m_entries[m_slots[slot] - 1];
+        if (entry.folder == folder && this->name(m_slots[slot] - 1) == name) break;
+    }
+    return slot;
+}
+
+// Twice the slots (a power of two, at most half of them taken), every entry placed anew.
+void PastLogFiles::MetFiles::grow() {
+    m_slots.assign(std::max<std::size_t>(64, m_slots.size() * 2), 0);
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        m_slots[slotOf(m_entries[i].folder, name(i))] = static_cast<std::uint32_t>(i + 1);
 }
 
 // Hands the gathered bytes to the writer; with `close`, the file closes after them.

@@ -16,13 +16,6 @@ namespace store {
 
 namespace {
 
-// ID and handle as the table compares them; written into `key`, which keeps its capacity.
-void AuthorKey(std::string_view id, std::string_view handle, std::string& key) {
-    key = common::Trim(id);
-    key += '\n';
-    key += common::Trim(handle);
-}
-
 }  // namespace
 
 RegistrationPass::RegistrationPass(context::App& app, RegistrationOptions options, LogNameTable& logNames)
@@ -73,10 +66,6 @@ void RegistrationPass::loadUsers() {
         outbox::RepairUserIdFile(m_app, kInputPastEndError);
         m_users = outbox::UserIdTable::Load(path);
     }
-    for (const outbox::UserIdRecord& record : m_users.records()) {
-        AuthorKey(record.id, record.handle, m_authorKey);
-        m_authors.insert(m_authorKey);
-    }
 }
 
 void RegistrationPass::enterForum(const std::string& forumId, const std::string& forumTitle) {
@@ -119,9 +108,8 @@ void RegistrationPass::addAuthor(const std::string& line4) {
     const std::string id = AuthorId(line4);
     if (common::Trim(id).empty()) return;
     const std::string handle = AuthorHandle(line4);
-    AuthorKey(id, handle, m_authorKey);
-    if (m_authors.count(m_authorKey) > 0) return;
-    m_authors.insert(m_authorKey);
+    // An author met before with this handle keeps the record the table has.
+    if (m_users.held(id, handle)) return;
     m_users.add(id, handle, "none");
 }
 

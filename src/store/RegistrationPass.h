@@ -62,8 +62,6 @@ private:
     LogNameTable& m_logNames;
     std::unordered_set<std::string> m_forums;
     outbox::UserIdTable m_users;
-    std::unordered_set<std::string> m_authors;  // ID and handle, as AuthorKey makes them
-    std::string m_authorKey;
     long m_count = 0;
 
     // A forum's base-note list and L.scr, as far as the pass has changed them.

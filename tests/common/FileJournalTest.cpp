@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include <sys/stat.h>
@@ -57,6 +58,28 @@ TEST_F(FileJournalTest, ARunThatIsNotCommittedLeavesEverythingAsBefore) {
         FileJournal run(journal());
         change();
         EXPECT_NE(tree(), before);
+    }
+    EXPECT_EQ(tree(), before);
+}
+
+// Files noted by their owner, once or twice, then appended to, rewritten and created.
+TEST_F(FileJournalTest, FilesTheirOwnerNotesRollBackThoughTheJournalKeepsNoRecordOfThem) {
+    const Tree before = tree();
+    const auto append = [](const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::app) << bytes;  // past the journal, as the owner writes
+    };
+    {
+        FileJournal run(journal());
+        run.beforeOwnAppend(file("appended.log"), 5);
+        append(file("appended.log"), "first\r\n");
+        run.beforeOwnAppend(file("appended.log"), 12);
+        append(file("appended.log"), "second\r\n");
+        RewriteLines(file("appended.log"), {"rewritten"});
+        run.beforeOwnAppend(file("created.log"), -1);
+        append(file("created.log"), "new\r\n");
+        RemoveFile(file("created.log"));
+        run.beforeOwnAppend(file("created.log"), -1);
+        append(file("created.log"), "again\r\n");
     }
     EXPECT_EQ(tree(), before);
 }

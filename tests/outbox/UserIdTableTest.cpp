@@ -45,10 +45,19 @@ TEST_F(UserIdTableTest, TheTableInMemory) {
     EXPECT_FALSE(table.changed());
     table.add("QLB00001", "新", "none");
     table.add("QLB00001", "新二", "none");
+    EXPECT_TRUE(table.held(" QLB00001", "山田 ")) << "a record an add replaced was held";
+    EXPECT_TRUE(table.held("QLB00001", "新二"));
+    EXPECT_FALSE(table.held("QLB00002", "山田"));
     table.save(path());
     EXPECT_EQ(common::ReadLines(path()),
               (Lines{R"("broken)", R"("QLB00002","鈴木","rcv")", R"("QLB00001","新二","none")"}))
         << "a line that is no record is kept outside the repair";
+    table.edit([](UserIdRecord& record) {
+        record.handle += "様";
+        return record.id != "QLB00002";
+    });
+    table.save(path());
+    EXPECT_EQ(common::ReadLines(path()), (Lines{R"("broken)", R"("QLB00001","新二様","none")"}));
 }
 
 TEST_F(UserIdTableTest, RepairKeepsOnlyRecordsOfThreeFields) {

@@ -34,6 +34,30 @@ TEST_F(PastLogFilesTest, MoreFilesThanHandlesTakeTheirBytesInOrder) {
     EXPECT_EQ(readFile(file(count - 1)), "012");
 }
 
+TEST_F(PastLogFilesTest, FilesOfOneNameInTwoFoldersKeepTheirOwnLengths) {
+    const std::string folders[] = {programDir() + "/a", programDir() + "/b"};
+    for (const std::string& folder : folders) common::CreateFolder(folder);
+    writeFile(folders[1] + "/0.log", "old\r\n");
+    const int count = static_cast<int>(PastLogFiles::kOpenFiles) * 3;
+    {
+        PastLogFiles files;
+        for (int n = 0; n < count; ++n) {
+            for (int f = 0; f < 2; ++f) {
+                files.select(folders[f] + "/" + std::to_string(n) + ".log");
+                files.append(std::string(static_cast<std::size_t>(f + 1), 'x'));
+            }
+        }
+        EXPECT_EQ(files.select(folders[0] + "/0.log"), 1u);
+        EXPECT_EQ(files.lengthBefore(), 0u);
+        EXPECT_EQ(files.select(folders[1] + "/0.log"), 7u);
+        EXPECT_EQ(files.lengthBefore(), 5u);
+        EXPECT_EQ(files.select(folders[1] + "/" + std::to_string(count - 1) + ".log"), 2u);
+        files.close();
+    }
+    EXPECT_EQ(readFile(folders[0] + "/0.log"), "x");
+    EXPECT_EQ(readFile(folders[1] + "/0.log"), "old\r\nxx");
+}
+
 TEST_F(PastLogFilesTest, TruncateTakesBackAMessage) {
     writeFile(file(0), "old\r\n");
     PastLogFiles files;
