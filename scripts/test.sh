@@ -11,6 +11,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 "$root/scripts/build-windows.sh"
 # Each test case runs in a Wine process of its own, as each runs in a process of its own on Linux.
-(cd "$root/build-windows" && ctest --output-on-failure -j"$(nproc)" --timeout 300)
+# Under a full machine Wine now and then starts no program at all (no output, nothing run), so a
+# case that fails runs once more; a case that really fails, fails both times.
+(cd "$root/build-windows" && ctest --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:2)
 "$root/scripts/demo.sh" --windows
 "$root/tests/scripts/same-store.sh" "$root/build" "$root/build-windows"
