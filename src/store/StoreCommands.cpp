@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "common/Text.h"
 #include "common/TextFile.h"
 #include "store/ForumRegistry.h"
 #include "store/LogRegistration.h"
@@ -90,9 +91,9 @@ int RunRegisterLog(context::App& app, const std::vector<std::string>& args, std:
 
 bool CheckRegistered(const context::App& app, const std::string& forumId, std::ostream& err) {
     if (IsRegistered(app, forumId)) return true;
-    err << forumId
-        << ": 登録されていないフォーラムです。登録済みのフォーラムは quillbay forums で、登録は quillbay forums add "
-        << forumId << " で行います。\n";
+    err << common::FillIn(
+        "%1: 登録されていないフォーラムです。登録済みのフォーラムは quillbay forums で、登録は quillbay forums add %1 で行います。\n",
+        {forumId});
     return false;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // tellist.txt, the service's access-point list shipped beside the program
 // (read only). One access point per line, five record fields:
-//   1 area name          "東京"
-//   2 speed text         "2400/9600"
+//   1 area name          such as 東京
+//   2 speed text         such as 2400/9600
 //   3 network name       (shown nowhere)
-//   4 telephone number   as printed, "03-3451-0101"
+//   4 telephone number   as printed, such as 03-3451-0101
 //   5 access kind        0, 1 or 2: picks the patrol script variant quilbay<kind>.scr
 // Lines without exactly five fields are skipped.
 #include <string>

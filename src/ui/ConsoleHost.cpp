@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "common/Cp932.h"
+#include "common/Text.h"
 #include "platform/Fonts.h"
 #include "ui/Window.h"
 
@@ -48,8 +49,10 @@ std::optional<std::string> ConsoleHost::inputBox(const std::string& prompt, cons
 
 Closed ConsoleHost::showModal(Window& window) {
     const std::string note = window.commandLineNote();
-    m_out << "「" << window.caption() << "」の画面(" << window.name() << ")はコマンドラインでは開きません。"
-          << (note.empty() ? "この画面で決めることは何も変わりません。" : note) << std::endl;
+    m_out << common::FillIn("「%1」の画面(%2)はコマンドラインでは開きません。%3",
+                            {window.caption(), window.name(),
+                             note.empty() ? "この画面で決めることは何も変わりません。" : note})
+          << std::endl;
     return Closed::Cancelled;  // nothing was chosen: the opener goes on as after 取消
 }
 
