@@ -7,13 +7,11 @@
 
 #include "app/MainWindow.h"
 #include "app/Program.h"
-#include "app/Startup.h"
 #include "common/Path.h"
 #include "common/TextFile.h"
 #include "platform/Console.h"
 #include "qt/Desktop.h"
 #include "qt/QtHost.h"
-#include "ui/FatalError.h"
 
 namespace {
 
@@ -33,21 +31,12 @@ int RunDesktop(int argc, char** argv, const app::CommandLine& line) {
     qtfront::QtHost host;
     // No one looks at a screenshot run: it must not wait for an answer.
     if (!line.screenshot.empty()) host.neverWait(std::cerr);
-    context::App app(host, app::FindSystemDirectory(line));
-    app::ConnectOpeners(app);
-    try {
-        app::StartUp(app);
-        app::MainWindow window(app);
+    return app::RunMainWindow(host, line, [&](app::MainWindow& window) {
         qtfront::ReportWhenShown(std::cerr);
         if (!line.screenshot.empty()) return qtfront::RunForScreenshot(host, window, line.screenshot, std::cerr);
         host.open(window);
         return host.exec();
-    } catch (const ui::ProgramEnd& end) {
-        return end.exitCode;
-    } catch (const common::FileError& error) {
-        // Start-up and the windows report their own; past them there is nothing to go back to.
-        return app::EndAfterReport(host, error);
-    }
+    });
 }
 
 }  // namespace

@@ -4,10 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Program.h"
-#include "app/Startup.h"
-#include "common/TextFile.h"
 #include "platform/Console.h"
-#include "ui/FatalError.h"
 #include "win32/Win32Desktop.h"
 #include "win32/Win32Host.h"
 
@@ -20,19 +17,10 @@ int RunDesktop(const app::CommandLine& line) {
     }
     win32front::LeaveOwnConsole();
     win32front::Win32Host host;
-    context::App app(host, app::FindSystemDirectory(line));
-    app::ConnectOpeners(app);
-    try {
-        app::StartUp(app);
-        app::MainWindow window(app);
+    return app::RunMainWindow(host, line, [&](app::MainWindow& window) {
         host.open(window);
         return host.exec();
-    } catch (const ui::ProgramEnd& end) {
-        return end.exitCode;
-    } catch (const common::FileError& error) {
-        // Start-up and the windows report their own; past them there is nothing to go back to.
-        return app::EndAfterReport(host, error);
-    }
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Commands.h"
+#include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/Text.h"
 #include "common/TextFile.h"
@@ -29,6 +30,16 @@ int RunConsole(const CommandLine& line) {
     }
 }
 
+// A file error past start-up, reported in a window; returns the exit status.
+int EndAfterReport(ui::Host& host, const common::FileError& error) {
+    try {
+        ui::ReportFatalError(host, error);
+    } catch (const ui::ProgramEnd& end) {
+        return end.exitCode;
+    }
+    return 1;
+}
+
 }  // namespace
 
 std::string FindSystemDirectory(const CommandLine& line) {
@@ -40,13 +51,19 @@ std::string FindSystemDirectory(const CommandLine& line) {
     return dir;
 }
 
-int EndAfterReport(ui::Host& host, const common::FileError& error) {
+int RunMainWindow(ui::Host& host, const CommandLine& line, const MainWindowRun& run) {
+    context::App app(host, FindSystemDirectory(line));
+    ConnectOpeners(app);
     try {
-        ui::ReportFatalError(host, error);
+        StartUp(app);
+        MainWindow window(app);
+        return run(window);
     } catch (const ui::ProgramEnd& end) {
         return end.exitCode;
+    } catch (const common::FileError& error) {
+        // Start-up and the windows report their own; past them there is nothing to go back to.
+        return EndAfterReport(host, error);
     }
-    return 1;
 }
 
 int RunProgram(const std::vector<std::string>& args, const DesktopProgram& desktop) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "common/TextFile.h"
 #include "ui/Host.h"
 
 namespace app {
@@ -21,8 +20,14 @@ int RunProgram(const std::vector<std::string>& args, const DesktopProgram& deskt
 // standard error before start-up reports that there is none.
 std::string FindSystemDirectory(const CommandLine& line);
 
-// A file error past the start of the desktop program, reported in a window;
-// returns the exit status.
-int EndAfterReport(ui::Host& host, const common::FileError& error);
+class MainWindow;
+
+// Shows the main window and runs until it closes; returns the exit status.
+using MainWindowRun = std::function<int(MainWindow&)>;
+
+// The desktop program on the front end's host: start-up, then the main window
+// through `run`; a file error past start-up is reported in a window. Returns
+// the exit status.
+int RunMainWindow(ui::Host& host, const CommandLine& line, const MainWindowRun& run);
 
 }  // namespace app

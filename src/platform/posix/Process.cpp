@@ -122,23 +122,6 @@ Process Process::Start(const std::string& program, const std::vector<std::string
     return process;
 }
 
-Process::Process(Process&& other) noexcept
-    : m_pid(std::exchange(other.m_pid, -1)),
-      m_started(std::exchange(other.m_started, false)),
-      m_exitCode(std::exchange(other.m_exitCode, -1)) {}
-
-Process& Process::operator=(Process&& other) noexcept {
-    if (this != &other) {
-        release();
-        m_pid = std::exchange(other.m_pid, -1);
-        m_started = std::exchange(other.m_started, false);
-        m_exitCode = std::exchange(other.m_exitCode, -1);
-    }
-    return *this;
-}
-
-Process::~Process() { release(); }
-
 void Process::release() noexcept {
     if (m_pid < 0 || hasEnded()) return;
     const pid_t pid = Pid(std::exchange(m_pid, -1));
